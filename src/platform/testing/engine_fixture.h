@@ -1,0 +1,41 @@
+#pragma once
+// A fresh engine for each test: empty scenes, time at zero, the log collected.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/log.h"
+#include "platform/core/errors.h"
+#include "platform/core/loop.h"
+#include "platform/core/time.h"
+
+namespace gb {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() {
+        Loop::shut_down();
+        Time::reset();
+        reset_callback_errors();
+        log::set_listener([this](log::Level, std::string_view line) { m_logged.emplace_back(line); });
+    }
+    ~EngineFixture() override {
+        Loop::shut_down();
+        log::set_listener({});
+    }
+
+    static constexpr float kFrame = 1.0f / 60;
+    void frame(float seconds = kFrame) { Loop::frame(seconds); }
+    // Whole frames until at least the given scaled... real seconds have passed.
+    void run(float seconds) {
+        for (float t = 0; t < seconds - 1e-6f; t += kFrame) frame();
+    }
+    const std::vector<std::string>& logged() const { return m_logged; }
+
+private:
+    std::vector<std::string> m_logged;
+};
+
+}  // namespace gb
