@@ -200,7 +200,17 @@ def bake_sound(source, out):
     if peak < 1e-4:
         raise BakeError(f"{source}: the sound is silent")
     mono = [s * EFFECT_PEAK / peak for s in mix]
-    encode(mono, 1, out)
+    reverb = float(recipe.get("reverb", 0))
+    if reverb <= 0:
+        encode(mono, 1, out)
+        return
+    # A room around the effect; the tail is cut at the recipe's length and the peak brought back down.
+    with tempfile.TemporaryDirectory() as work:
+        dry, wet = os.path.join(work, "dry.wav"), os.path.join(work, "wet.wav")
+        write_wav(dry, mono, 1)
+        run("sox", dry, wet, "reverb", str(min(100.0, reverb)), "trim", "0", str(seconds), "norm", "-6")
+        samples, channels = read_wav(wet)
+    encode(samples, channels, out)
 
 
 def main(argv):
