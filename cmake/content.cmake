@@ -29,6 +29,7 @@ endfunction()
 file(MAKE_DIRECTORY ${GLINTBAY_CONTENT_OUTPUT}/music ${GLINTBAY_CONTENT_OUTPUT}/sounds)
 bake_each("music/*.abc" music ogg)
 bake_each("sounds/*.json" sound ogg)
+bake_each("sounds/*.abc" jingle ogg)
 
 # Pictures: each folder of SVG files is one atlas, rebaked when one of its files, a shared-defs file above it or a
 # palette changes.

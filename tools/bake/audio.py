@@ -2,6 +2,7 @@
 """Bakes the game's sound.
 
     audio.py music TUNE.abc OUT.ogg     an ABC tune, rendered with the General MIDI soundfont, as a gapless loop
+    audio.py jingle TUNE.abc OUT.ogg    an ABC tune played once, its ringing tail kept
     audio.py sound RECIPE.json OUT.ogg  a synthesised effect
 
 Tunes come out at one loudness, so that no tune is louder than the next; effects are peak-limited well below clipping.
@@ -103,20 +104,28 @@ def encode(samples, channels, out):
         run("oggenc", "-Q", "-q", "5", "-o", out, wav)
 
 
-def bake_music(source, out):
+def bake_music(source, out, loop_it=True):
     with tempfile.TemporaryDirectory() as work:
         mid, wav = os.path.join(work, "tune.mid"), os.path.join(work, "tune.wav")
         run("abc2midi", source, "-o", mid)
         loop = midi_seconds(mid)
-        if loop < 1:
+        if loop < 0.5:
             raise BakeError(f"{source}: the tune lasts only {loop:.2f} s")
         run("fluidsynth", "-ni", "-g", "1.0", "-r", str(RATE), "-F", wav, SOUNDFONT, mid)
         samples, channels = read_wav(wav)
-    # Cut at the loop's end and lay the ringing tail over the start, so that the loop joins without a gap.
     length = int(round(loop * RATE)) * channels
-    body = samples[:length] + [0.0] * max(0, length - len(samples))
-    for i, s in enumerate(samples[length:length * 2]):
-        body[i] += s
+    if loop_it:
+        # Cut at the loop's end and lay the ringing tail over the start, so that the loop joins without a gap.
+        body = samples[:length] + [0.0] * max(0, length - len(samples))
+        for i, s in enumerate(samples[length:length * 2]):
+            body[i] += s
+    else:
+        # Keep one second of the ringing tail, faded out.
+        tail = min(len(samples), length + RATE * channels)
+        body = samples[:tail]
+        fade = tail - length
+        for i in range(fade):
+            body[length + i] *= 1 - i / fade
     rms = math.sqrt(sum(s * s for s in body) / len(body))
     if rms < 1e-4:
         raise BakeError(f"{source}: the tune is silent")
@@ -214,11 +223,12 @@ def bake_sound(source, out):
 
 
 def main(argv):
-    if len(argv) != 4 or argv[1] not in ("music", "sound"):
+    kinds = {"music": bake_music, "jingle": lambda a, b: bake_music(a, b, loop_it=False), "sound": bake_sound}
+    if len(argv) != 4 or argv[1] not in kinds:
         print(__doc__, file=sys.stderr)
         return 2
     try:
-        (bake_music if argv[1] == "music" else bake_sound)(argv[2], argv[3])
+        kinds[argv[1]](argv[2], argv[3])
     except BakeError as fault:
         print(f"bake: {fault}", file=sys.stderr)
         return 1
