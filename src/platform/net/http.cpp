@@ -109,6 +109,11 @@ void route(HttpRequest request, CallPtr call) {
     const std::string host = lower(url.part(CURLUPART_HOST));
     if (auto address = s.addresses.find(host); address != s.addresses.end()) {
         Url target(address->second);
+        if (!target.valid()) {
+            HttpReply refused = failure(request.url, "the address set for " + host + " is not one");
+            answer_later(std::move(request), std::move(call), {}, std::move(refused), 0);
+            return;
+        }
         url.set(CURLUPART_SCHEME, target.part(CURLUPART_SCHEME));
         url.set(CURLUPART_HOST, target.part(CURLUPART_HOST));
         url.set(CURLUPART_PORT, target.part(CURLUPART_PORT));
