@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "platform/base/log.h"
 #include "platform/render/atlas.h"
 #include "platform/render/graphics_device.h"
@@ -15,8 +17,16 @@ namespace {
 constexpr glm::vec2 kPlaceholderSize{64, 64};  // design pixels
 constexpr int kPlaceholderTexels = 8;
 
+// The build bakes atlases into content/atlases beside the executables.
+std::filesystem::path default_folder() {
+    char* base = SDL_GetBasePath();
+    std::filesystem::path folder = base ? std::filesystem::path(base) : std::filesystem::current_path();
+    SDL_free(base);
+    return folder / "content" / "atlases";
+}
+
 struct Cache {
-    std::filesystem::path folder = "content/atlases";
+    std::filesystem::path folder = default_folder();
     uint64_t generation = 0;
     std::map<std::string, SpriteRef, std::less<>> pictures;
     std::map<std::string, SpriteRef, std::less<>> placeholders;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/circle_cover.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_device.h"
@@ -106,6 +107,28 @@ TEST_F(HeadlessRender, TexturesSurviveAResizeAndTheFrameWritesAsPng) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->at(72, 128), image->at(72, 128));
     std::filesystem::remove(path);
+}
+
+TEST_F(HeadlessRender, TheCircleCoverOpensFromTheCentreAndFades) {
+    camera->background = Color::white();
+    CircleCover& cover = Object::create("cover").add<CircleCover>();
+    struct Case {
+        float opacity, offset;
+        float centre, corner;  // how much of the black cover shows there
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1}, {1, 0.5f, 0, 1}, {1, 1, 0, 0}, {1, -0.3f, 1, 1}, {0, 0, 0, 0}, {0.5f, 0, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        cover.opacity = c.opacity;
+        cover.offset = c.offset;
+        frame();
+        auto image = device->read_frame();
+        const std::string what = "opacity " + std::to_string(c.opacity) + ", offset " + std::to_string(c.offset);
+        EXPECT_NEAR(1 - image->at(36, 64).r, c.centre, 0.02f) << what << " at the centre";
+        EXPECT_NEAR(1 - image->at(0, 0).r, c.corner, 0.02f) << what << " at a corner";
+        EXPECT_NEAR(1 - image->at(71, 127).r, c.corner, 0.02f) << what << " at the far corner";
+    }
 }
 
 }  // namespace
