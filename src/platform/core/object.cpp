@@ -43,9 +43,10 @@ void run_deactivation(const std::vector<Object*>& turned_off) {
 }
 }  // namespace
 
-Object::Object(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene) {}
+Object::Object(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene) { ++s_count; }
 
 Object::~Object() {
+    --s_count;
     m_components.clear();
     m_child_list.clear();
     m_children.clear();

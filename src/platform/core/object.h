@@ -33,6 +33,8 @@ public:
     static std::vector<Ref<Object>> find_all_with_tag(std::string_view tag);
 
     ~Object() override;
+    // Objects alive now, in every scene.
+    static size_t count() { return s_count; }
 
     const std::string& name() const { return m_name; }
     void set_name(std::string name) { m_name = std::move(name); }
@@ -151,6 +153,7 @@ private:
     mutable float m_world_z = 0;
     mutable bool m_pose_dirty = true;
     uint64_t m_pose_version = 0;
+    static inline size_t s_count = 0;
 };
 
 template <class T, class... Args>

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <set>
-#include <variant>
 
 namespace gb {
 
 namespace {
-struct Press { int id; glm::vec2 at; };
-struct MoveTo { int id; glm::vec2 at; };
-struct Release { int id; glm::vec2 at; };
-struct CancelAll {};
-struct Wheel { float notches; };
-struct Key { std::string name; bool down; };
-struct Text { std::string text; };
-using Event = std::variant<Press, MoveTo, Release, CancelAll, Wheel, Key, Text>;
+// One fed event; which fields count depends on the kind.
+struct Event {
+    enum Kind { Press, Move, Release, CancelAll, Wheel, Key, Text } kind;
+    int id = 0;
+    glm::vec2 at{0};
+    float notches = 0;
+    std::string text;  // the key's name, or the typed text
+    bool down = false;
+};
 
 constexpr float kWheelPerNotch = 0.1f;
 
@@ -61,13 +61,58 @@ const std::string& Input::typed() { return state().typed; }
 bool Input::pointer_over_interface() { return state().over_interface; }
 void Input::set_pointer_over_interface(bool over) { state().over_interface = over; }
 
-void Input::feed_press(int id, glm::vec2 position) { state().fed.push_back(Press{id, position}); }
-void Input::feed_move(int id, glm::vec2 position) { state().fed.push_back(MoveTo{id, position}); }
-void Input::feed_release(int id, glm::vec2 position) { state().fed.push_back(Release{id, position}); }
-void Input::feed_cancel_all() { state().fed.push_back(CancelAll{}); }
-void Input::feed_wheel(float notches) { state().fed.push_back(Wheel{notches}); }
-void Input::feed_key(std::string key, bool down) { state().fed.push_back(Key{std::move(key), down}); }
-void Input::feed_text(std::string text) { state().fed.push_back(Text{std::move(text)}); }
+void Input::feed_press(int id, glm::vec2 position) { state().fed.push_back({Event::Press, id, position}); }
+void Input::feed_move(int id, glm::vec2 position) { state().fed.push_back({Event::Move, id, position}); }
+void Input::feed_release(int id, glm::vec2 position) { state().fed.push_back({Event::Release, id, position}); }
+void Input::feed_cancel_all() { state().fed.push_back({Event::CancelAll}); }
+void Input::feed_wheel(float notches) { state().fed.push_back({.kind = Event::Wheel, .notches = notches}); }
+void Input::feed_key(std::string key, bool down) {
+    state().fed.push_back({.kind = Event::Key, .text = std::move(key), .down = down});
+}
+void Input::feed_text(std::string text) { state().fed.push_back({.kind = Event::Text, .text = std::move(text)}); }
+
+namespace {
+void apply(State& s, const Event& e) {
+    switch (e.kind) {
+        case Event::Press:
+            if (find(e.id)) return;
+            s.touches.push_back({e.id, e.at, {0, 0}, TouchPhase::Began});
+            if (s.touches.size() == 1) s.pointer_down = true;
+            s.last_pointer = s.touches.front().position;
+            break;
+        case Event::Move:
+            if (Touch* t = find(e.id)) {
+                t->delta += e.at - t->position;
+                t->position = e.at;
+                if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+            }
+            if (s.touches.empty() || s.touches.front().id == e.id) s.last_pointer = e.at;
+            break;
+        case Event::Release:
+            if (Touch* t = find(e.id)) {
+                t->delta += e.at - t->position;
+                t->position = e.at;
+                t->phase = TouchPhase::Ended;
+                if (t == &s.touches.front()) s.pointer_up = true;
+            }
+            s.last_pointer = e.at;
+            break;
+        case Event::CancelAll:
+            for (auto& t : s.touches) t.phase = TouchPhase::Canceled;
+            break;
+        case Event::Wheel: s.wheel += e.notches * kWheelPerNotch; break;
+        case Event::Key:
+            if (e.down && !s.held.contains(e.text)) {
+                s.held.insert(e.text);
+                s.went_down.insert(e.text);
+            } else if (!e.down && s.held.erase(e.text)) {
+                s.went_up.insert(e.text);
+            }
+            break;
+        case Event::Text: s.typed += e.text; break;
+    }
+}
+}  // namespace
 
 void Input::begin_frame() {
     auto& s = state();
@@ -85,47 +130,7 @@ void Input::begin_frame() {
 
     std::vector<Event> events = std::move(s.fed);
     s.fed.clear();
-    for (auto& event : events) {
-        std::visit(
-            [&](auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, Press>) {
-                    if (find(e.id)) return;
-                    s.touches.push_back({e.id, e.at, {0, 0}, TouchPhase::Began});
-                    if (s.touches.size() == 1) s.pointer_down = true;
-                    s.last_pointer = s.touches.front().position;
-                } else if constexpr (std::is_same_v<E, MoveTo>) {
-                    if (Touch* t = find(e.id)) {
-                        t->delta += e.at - t->position;
-                        t->position = e.at;
-                        if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
-                    }
-                    if (s.touches.empty() || s.touches.front().id == e.id) s.last_pointer = e.at;
-                } else if constexpr (std::is_same_v<E, Release>) {
-                    if (Touch* t = find(e.id)) {
-                        t->delta += e.at - t->position;
-                        t->position = e.at;
-                        t->phase = TouchPhase::Ended;
-                        if (t == &s.touches.front()) s.pointer_up = true;
-                    }
-                    s.last_pointer = e.at;
-                } else if constexpr (std::is_same_v<E, CancelAll>) {
-                    for (auto& t : s.touches) t.phase = TouchPhase::Canceled;
-                } else if constexpr (std::is_same_v<E, Wheel>) {
-                    s.wheel += e.notches * kWheelPerNotch;
-                } else if constexpr (std::is_same_v<E, Key>) {
-                    if (e.down && !s.held.contains(e.name)) {
-                        s.held.insert(e.name);
-                        s.went_down.insert(e.name);
-                    } else if (!e.down && s.held.erase(e.name)) {
-                        s.went_up.insert(e.name);
-                    }
-                } else {
-                    s.typed += e.text;
-                }
-            },
-            event);
-    }
+    for (auto& e : events) apply(s, e);
 }
 
 void Input::reset() { state() = State(); }

@@ -21,6 +21,18 @@ struct Runner : Component {
         co_await IEWaits("child", 0.1f);
         steps.push_back("parent resumes");
     }
+    Routine IEUntil(const bool* open) {
+        co_await until([open] { return *open; });
+        steps.push_back("opened");
+    }
+    Routine IEReal(float s) {
+        co_await real_seconds(s);
+        steps.push_back("real");
+    }
+    Routine IEFails() {
+        co_await next_frame();
+        throw std::runtime_error("bad wait");
+    }
     void tick() { steps.push_back("tick"); }
     void once() { steps.push_back("once"); }
 };
@@ -79,17 +91,9 @@ TEST_F(Routines_, EndWhenTheObjectIsDeactivatedButNotWhenTheComponentIsDisabled)
 
 TEST_F(Routines_, UntilAndRealSecondsIgnoreThePause) {
     bool open = false;
-    auto wait_open = [&]() -> Routine {
-        co_await until([&] { return open; });
-        runner.steps.push_back("opened");
-    };
-    runner.start_routine(wait_open());
+    runner.start_routine(runner.IEUntil(&open));
     Time::scale = 0;
-    auto real = [&]() -> Routine {
-        co_await real_seconds(0.1f);
-        runner.steps.push_back("real");
-    };
-    runner.start_routine(real());
+    runner.start_routine(runner.IEReal(0.1f));
     run(0.2f);
     open = true;
     frame();
@@ -110,11 +114,7 @@ TEST_F(Routines_, DelayedCallsRepeatAndCancelByFunctionAlsoOnInactiveObjects) {
 }
 
 TEST_F(Routines_, ThrownErrorEndsOnlyThatRoutine) {
-    auto failing = [&]() -> Routine {
-        co_await next_frame();
-        throw std::runtime_error("bad wait");
-    };
-    runner.start_routine(failing());
+    runner.start_routine(runner.IEFails());
     runner.start_routine(runner.IEWaits("fine", 0.05f));
     run(0.1f);
     EXPECT_EQ(callback_errors(), 1);

@@ -1,0 +1,11 @@
+#include "drive/commands.h"
+
+namespace gb::drive {
+
+void install_commands() {
+    install_time_commands();
+    install_input_commands();
+    install_report_commands();
+}
+
+}  // namespace gb::drive

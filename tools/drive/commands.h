@@ -1,0 +1,11 @@
+#pragma once
+// The driver's commands, a group a file. Each install function adds its group to the table.
+
+namespace gb::drive {
+
+void install_commands();
+void install_time_commands();
+void install_input_commands();
+void install_report_commands();
+
+}  // namespace gb::drive

@@ -1,0 +1,86 @@
+#pragma once
+// The test driver: runs the real game without a window, at a fixed 1/60 s step and as fast as it can, one command a
+// line in, one JSON object a line out. Scenario tests use it as a library.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace gb::drive {
+
+struct Options {
+    std::filesystem::path save;                    // empty: a fresh temporary folder
+    std::optional<std::filesystem::path> content;  // searched before the built content
+    uint64_t seed = 1;
+    glm::ivec2 size{720, 1280};
+    std::optional<std::string> now;  // the device clock at start, "2025-03-10T12:00:00"
+    std::string locale = "en_US";
+};
+
+// Reads the command line; on a fault, error names it.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+
+// The words of one command after its name.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string> words) : m_words(std::move(words)) {}
+    size_t size() const { return m_words.size(); }
+    const std::string& text(size_t i) const;
+    float number(size_t i) const;
+    std::optional<float> optional_number(size_t i) const;
+    // Everything from word i on, spaces kept as typed.
+    std::string rest(size_t i) const;
+
+private:
+    std::vector<std::string> m_words;
+};
+
+// A fault in a command: the reply says ok false with this message.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    using Command = std::function<nlohmann::json(Driver&, const Arguments&)>;
+    static constexpr float kStep = 1.0f / 60;
+
+    explicit Driver(Options options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Runs one command line and gives its reply.
+    nlohmann::json execute(std::string_view line);
+    // True while every command was ok and no callback failed.
+    bool all_ok() const;
+    bool quitting() const { return m_quitting; }
+
+    // For commands.
+    const Options& options() const { return m_options; }
+    void step();
+    // Steps until the condition holds or the seconds run out; the seconds waited, or nothing on a time-out.
+    std::optional<float> step_until(const std::function<bool()>& condition, float seconds);
+    void quit() { m_quitting = true; }
+    static void add_command(std::string name, Command command);
+
+private:
+    struct FrameStats;
+
+    Options m_options;
+    std::filesystem::path m_temporary_save;
+    bool m_failed = false;
+    bool m_quitting = false;
+    std::unique_ptr<FrameStats> m_stats;
+    friend nlohmann::json stats_command(Driver&, const Arguments&);
+};
+
+}  // namespace gb::drive

@@ -1,0 +1,51 @@
+// screen, stats and quit: what the driver tells about the running game.
+
+#include <fstream>
+
+#include <unistd.h>
+
+#include "drive/commands.h"
+#include "drive/driver.h"
+#include "drive/frame_stats.h"
+#include "platform/core/errors.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+
+namespace gb::drive {
+
+namespace {
+float resident_megabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long total = 0, resident = 0;
+    if (!(statm >> total >> resident)) return 0;
+    return static_cast<float>(resident) * static_cast<float>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+nlohmann::json screen(Driver&, const Arguments&) { return {{"scene", Scenes::active().name()}}; }
+
+nlohmann::json quit(Driver& driver, const Arguments&) {
+    driver.quit();
+    return {};
+}
+}  // namespace
+
+nlohmann::json stats_command(Driver& driver, const Arguments&) {
+    auto& stats = *driver.m_stats;
+    nlohmann::json reply = {
+        {"frames", stats.milliseconds.size()},
+        {"frameMs", {{"p50", stats.percentile(0.5f)}, {"p99", stats.percentile(0.99f)}, {"max", stats.max()}}},
+        {"objects", Object::count()},
+        {"rssMb", resident_megabytes()},
+        {"callbackErrors", callback_errors()},
+    };
+    stats.milliseconds.clear();
+    return reply;
+}
+
+void install_report_commands() {
+    Driver::add_command("screen", screen);
+    Driver::add_command("stats", stats_command);
+    Driver::add_command("quit", quit);
+}
+
+}  // namespace gb::drive
