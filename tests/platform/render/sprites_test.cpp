@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/atlas.h"
 #include "platform/render/graphics_device.h"
@@ -129,6 +131,28 @@ TEST_F(SpritesTest, InMemoryPicturesAndAtlases) {
     EXPECT_FALSE(Sprites::add_atlas("tiny", kOnePicture, Image::filled({4, 4}, Color::white()), "tiny atlas"));
     ASSERT_EQ(logged().size(), 1u);
     EXPECT_THAT(logged()[0], HasSubstr("tiny atlas"));
+}
+
+// What the build baked must load without a word.
+using BakedAtlases = EngineFixture;
+
+TEST_F(BakedAtlases, EveryOneLoads) {
+    Sprites::set_folder(std::filesystem::path(SDL_GetBasePath()) / "content" / "atlases");
+    if (!std::filesystem::exists(Sprites::folder())) GTEST_SKIP() << "no baked atlases in " << Sprites::folder();
+    int pictures = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Sprites::folder())) {
+        if (file.path().extension() != ".json") continue;
+        auto atlas = std::filesystem::relative(file.path(), Sprites::folder()).replace_extension().string();
+        std::ifstream in(file.path());
+        auto names = nlohmann::json::parse(in).at("pictures");
+        for (auto& [name, _] : names.items()) {
+            EXPECT_FALSE(Sprites::is_missing(Sprites::get(atlas + "/" + name))) << atlas << "/" << name;
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 0);
+    EXPECT_TRUE(logged().empty()) << logged().front();
+    Sprites::clear();
 }
 
 TEST(Bleeding, TransparentTexelsTakeTheirNeighboursColourAndStayTransparent) {
