@@ -5,6 +5,9 @@ probe=$1
 out=$(mktemp)
 trap 'rm -f "$out"; kill "$pid" 2>/dev/null || true' EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The X client libraries and the GL driver keep allocations past exit; the same code of ours runs leak-checked in
+# the headless tests.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 "$probe" >"$out" &
 pid=$!

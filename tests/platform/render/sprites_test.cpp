@@ -137,7 +137,9 @@ TEST_F(SpritesTest, InMemoryPicturesAndAtlases) {
 using BakedAtlases = EngineFixture;
 
 TEST_F(BakedAtlases, EveryOneLoads) {
-    Sprites::set_folder(std::filesystem::path(SDL_GetBasePath()) / "content" / "atlases");
+    char* base = SDL_GetBasePath();
+    Sprites::set_folder(std::filesystem::path(base) / "content" / "atlases");
+    SDL_free(base);
     if (!std::filesystem::exists(Sprites::folder())) GTEST_SKIP() << "no baked atlases in " << Sprites::folder();
     int pictures = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Sprites::folder())) {
