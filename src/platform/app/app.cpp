@@ -1,0 +1,112 @@
+#include "platform/app/app.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "platform/app/event_pump.h"
+#include "platform/app/window_size.h"
+#include "platform/core/loop.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_device.h"
+
+namespace gb {
+
+namespace {
+constexpr float kLongestFrame = 0.25f;  // seconds; a stall (a debugger, a dragged window) is not replayed
+constexpr Uint32 kBackgroundWaitMs = 100;
+}  // namespace
+
+std::unique_ptr<App> App::open(AppOptions options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "%s needs a display to open its window: %s\n", options.title.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const glm::ivec2 size = fit_window(options.design_size, {usable.w, usable.h});
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        std::fprintf(stderr, "%s cannot open its window: %s\n", options.title.c_str(), SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    auto device = SdlDevice::for_window(window, {.vsync = options.vsync});
+    if (!device) {
+        std::fprintf(stderr, "%s cannot draw into its window: %s\n", options.title.c_str(), SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, static_cast<int>(std::ceil(240 * kNarrowestAspect)), 240);
+    Graphics::set_device(std::move(device));
+
+    std::unique_ptr<App> app(new App());
+    app->m_options = std::move(options);
+    app->m_window = window;
+    app->m_pump = std::make_unique<EventPump>();
+    Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame);
+    RenderSystem::install();
+    RenderSystem::set_automatic(true);
+    return app;
+}
+
+App::~App() {
+    RenderSystem::uninstall();
+    Graphics::set_device(nullptr);  // the renderer goes before its window
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 App::window_size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    return {w, h};
+}
+
+void App::hold_window_aspect() {
+    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    const glm::ivec2 size = window_size();
+    const glm::ivec2 held = hold_aspect(size);
+    if (held != size) SDL_SetWindowSize(m_window, held.x, held.y);
+}
+
+bool App::pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) m_pump->handle(event, glm::vec2(window_size()));
+    if (m_pump->take_resized()) hold_window_aspect();
+    return !m_pump->closing();
+}
+
+void App::frame(float real_seconds) {
+    Loop::frame(real_seconds);
+}
+
+int App::run() {
+    const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
+    const double frame_budget = 1.0 / std::max(1, m_options.frame_rate);
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (pump()) {
+        if (Loop::in_background()) {
+            // Nothing runs while minimised; time away is not one long frame on return.
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / ticks_per_second;
+        last = now;
+        frame(static_cast<float>(std::min<double>(elapsed, kLongestFrame)));
+        // Vsync paces the frames where it works; the cap keeps a software renderer from spinning.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
+        if (spent < frame_budget * 0.9) SDL_Delay(static_cast<Uint32>((frame_budget - spent) * 1000));
+    }
+    Loop::shut_down();
+    return 0;
+}
+
+}  // namespace gb
