@@ -1,8 +1,8 @@
 #include "platform/physics/collider.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
+
+#include <glm/geometric.hpp>
 
 #include "platform/core/object.h"
 #include "platform/physics/world.h"
@@ -19,8 +19,12 @@ Collider::~Collider() {
     if (m_in_world) PhysicsWorld::get().remove(*this);
 }
 
-void Collider::on_enable() { PhysicsWorld::get().add(*this); }
-void Collider::on_disable() { PhysicsWorld::get().remove(*this); }
+void Collider::on_enable() {
+    PhysicsWorld::get().add(*this);
+}
+void Collider::on_disable() {
+    PhysicsWorld::get().remove(*this);
+}
 
 void Collider::changed() {
     if (m_in_world) PhysicsWorld::get().mark_dirty(*this);
@@ -79,13 +83,17 @@ void CircleCollider::set_radius(float radius) {
     changed();
 }
 
-Shape CircleCollider::local_shape() const { return {.kind = Shape::Kind::Circle, .center = offset(), .radius = m_radius}; }
+Shape CircleCollider::local_shape() const {
+    return {.kind = Shape::Kind::Circle, .center = offset(), .radius = m_radius};
+}
 
 void BoxCollider::set_size(glm::vec2 size) {
     m_size = size;
     changed();
 }
 
-Shape BoxCollider::local_shape() const { return {.kind = Shape::Kind::Box, .center = offset(), .half = m_size * 0.5f}; }
+Shape BoxCollider::local_shape() const {
+    return {.kind = Shape::Kind::Box, .center = offset(), .half = m_size * 0.5f};
+}
 
 }  // namespace gb

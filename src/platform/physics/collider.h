@@ -4,10 +4,10 @@
 // blocks bodies and senses and is sensed by triggers. A trigger blocks nothing and reports overlaps instead.
 // Sizes are world units before the object's scale.
 
-#include <glm/vec2.hpp>
-
 #include <cstdint>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/core/component.h"
 #include "platform/physics/shape.h"
@@ -70,7 +70,7 @@ private:
     int m_proxy = -1;
     Rigidbody* m_body = nullptr;
     b2Fixture* m_fixture = nullptr;
-    Shape m_fixture_local;  // the fixture's shape in its body's frame
+    Shape m_fixture_local;       // the fixture's shape in its body's frame
     b2Body* m_mirror = nullptr;  // a static stand-in while a body is near a body-less solid
     uint64_t m_near_step = 0;
     uint64_t m_moved_stamp = 0;

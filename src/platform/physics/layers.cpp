@@ -15,7 +15,9 @@ State& state() {
     return s;
 }
 
-bool valid(int layer) { return layer >= 0 && layer < Layers::kCount; }
+bool valid(int layer) {
+    return layer >= 0 && layer < Layers::kCount;
+}
 }  // namespace
 
 void Layers::set_name(int layer, std::string name) {
@@ -53,11 +55,17 @@ void Layers::set_collides(int a, int b, bool collides) {
     ++state().version;
 }
 
-bool Layers::collides(int a, int b) { return valid(a) && (state().collides[static_cast<size_t>(a)] & bit(b)) != 0; }
+bool Layers::collides(int a, int b) {
+    return valid(a) && (state().collides[static_cast<size_t>(a)] & bit(b)) != 0;
+}
 
-LayerMask Layers::collision_mask(int layer) { return valid(layer) ? state().collides[static_cast<size_t>(layer)] : 0; }
+LayerMask Layers::collision_mask(int layer) {
+    return valid(layer) ? state().collides[static_cast<size_t>(layer)] : 0;
+}
 
-uint64_t Layers::matrix_version() { return state().version; }
+uint64_t Layers::matrix_version() {
+    return state().version;
+}
 
 void Layers::reset() {
     const uint64_t version = state().version;

@@ -1,9 +1,9 @@
 #include "platform/physics/physics.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <set>
+
+#include <glm/geometric.hpp>
 
 #include "platform/core/object.h"
 #include "platform/physics/world.h"
@@ -171,6 +171,8 @@ glm::vec2 Physics::gravity() {
     return {g.x, g.y};
 }
 
-void Physics::set_gravity(glm::vec2 gravity) { PhysicsWorld::get().box2d().SetGravity({gravity.x, gravity.y}); }
+void Physics::set_gravity(glm::vec2 gravity) {
+    PhysicsWorld::get().box2d().SetGravity({gravity.x, gravity.y});
+}
 
 }  // namespace gb

@@ -6,10 +6,10 @@
 // step. They test shapes, not centres, include triggers and the caller's own colliders, give each object once
 // (its nearest collider) and list nearest first. A ray that starts inside a collider hits it at distance 0.
 
-#include <glm/vec2.hpp>
-
 #include <limits>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/core/ref.h"
 #include "platform/physics/collider.h"
@@ -44,8 +44,7 @@ public:
     static std::vector<RaycastHit> linecast_all(glm::vec2 from, glm::vec2 to, LayerMask mask = Layers::kAll);
     // Colliders that the circle touches, nearest surface first.
     static Ref<Collider> overlap_circle(glm::vec2 center, float radius, LayerMask mask = Layers::kAll);
-    static std::vector<Ref<Collider>> overlap_circle_all(glm::vec2 center, float radius,
-                                                         LayerMask mask = Layers::kAll);
+    static std::vector<Ref<Collider>> overlap_circle_all(glm::vec2 center, float radius, LayerMask mask = Layers::kAll);
     static Ref<Collider> overlap_point(glm::vec2 point, LayerMask mask = Layers::kAll);
 
     // World units per second squared; (0, -9.81) at start.

@@ -22,8 +22,12 @@ Rigidbody::~Rigidbody() {
     if (m_b2) PhysicsWorld::get().remove(*this);
 }
 
-void Rigidbody::on_enable() { PhysicsWorld::get().add(*this); }
-void Rigidbody::on_disable() { PhysicsWorld::get().remove(*this); }
+void Rigidbody::on_enable() {
+    PhysicsWorld::get().add(*this);
+}
+void Rigidbody::on_disable() {
+    PhysicsWorld::get().remove(*this);
+}
 
 void Rigidbody::set_type(BodyType type) {
     m_options.type = type;
@@ -43,7 +47,9 @@ void Rigidbody::set_velocity(glm::vec2 velocity) {
     if (m_b2) m_b2->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-float Rigidbody::angular_velocity() const { return m_b2 ? m_b2->GetAngularVelocity() / kRadians : m_angular_velocity; }
+float Rigidbody::angular_velocity() const {
+    return m_b2 ? m_b2->GetAngularVelocity() / kRadians : m_angular_velocity;
+}
 
 void Rigidbody::set_angular_velocity(float degrees_per_second) {
     m_angular_velocity = degrees_per_second;
@@ -91,7 +97,9 @@ void Rigidbody::set_simulated(bool simulated) {
     if (m_b2) PhysicsWorld::get().simulated_changed(*this);
 }
 
-bool Rigidbody::is_sleeping() const { return m_b2 && !m_b2->IsAwake(); }
+bool Rigidbody::is_sleeping() const {
+    return m_b2 && !m_b2->IsAwake();
+}
 
 void Rigidbody::sleep() {
     if (m_b2) m_b2->SetAwake(false);

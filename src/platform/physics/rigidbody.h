@@ -4,9 +4,9 @@
 // Velocities are world units per second, angular velocity degrees per second, forces and impulses in mass units.
 // Values set while the object is inactive are kept and take effect when it becomes active.
 
-#include <glm/vec2.hpp>
-
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/core/component.h"
 

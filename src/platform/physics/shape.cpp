@@ -1,14 +1,16 @@
 #include "platform/physics/shape.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 
 namespace gb {
 
 namespace {
-glm::vec2 perp(glm::vec2 v) { return {-v.y, v.x}; }
+glm::vec2 perp(glm::vec2 v) {
+    return {-v.y, v.x};
+}
 
 // The point in the box's own frame.
 glm::vec2 to_box(const Shape& box, glm::vec2 point) {
@@ -16,7 +18,9 @@ glm::vec2 to_box(const Shape& box, glm::vec2 point) {
     return {glm::dot(d, box.axis), glm::dot(d, perp(box.axis))};
 }
 
-glm::vec2 from_box(const Shape& box, glm::vec2 local) { return box.axis * local.x + perp(box.axis) * local.y; }
+glm::vec2 from_box(const Shape& box, glm::vec2 local) {
+    return box.axis * local.x + perp(box.axis) * local.y;
+}
 
 // Half of the box's width along a unit direction.
 float extent_along(const Shape& box, glm::vec2 direction) {
@@ -74,8 +78,8 @@ std::optional<ShapeHit> ray_box(const Shape& box, glm::vec2 origin, glm::vec2 di
 }  // namespace
 
 Bounds Shape::bounds() const {
-    const glm::vec2 reach = kind == Kind::Circle ? glm::vec2(radius)
-                                                 : glm::vec2(extent_along(*this, {1, 0}), extent_along(*this, {0, 1}));
+    const glm::vec2 reach =
+        kind == Kind::Circle ? glm::vec2(radius) : glm::vec2(extent_along(*this, {1, 0}), extent_along(*this, {0, 1}));
     return {center - reach, center + reach};
 }
 

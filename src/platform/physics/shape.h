@@ -2,9 +2,9 @@
 // A collider's shape in world units, and the exact tests that queries and triggers use. A box is oriented: axis is
 // its unit x direction, half its half extents along axis and its perpendicular.
 
-#include <glm/vec2.hpp>
-
 #include <optional>
+
+#include <glm/vec2.hpp>
 
 namespace gb {
 

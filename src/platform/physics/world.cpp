@@ -1,9 +1,9 @@
 #include "platform/physics/world.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 
 #include "platform/core/loop.h"
 #include "platform/core/object.h"
@@ -24,7 +24,9 @@ constexpr float kSmallest = 1e-3f;
 constexpr float kSameShape = 1e-4f;
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 
-b2Vec2 to_b2(glm::vec2 v) { return {v.x, v.y}; }
+b2Vec2 to_b2(glm::vec2 v) {
+    return {v.x, v.y};
+}
 
 b2AABB to_b2(const Bounds& b) {
     b2AABB box;
@@ -66,7 +68,9 @@ const b2Shape& to_b2(const Shape& s, b2CircleShape& circle, b2PolygonShape& poly
     return polygon;
 }
 
-Collider* collider_of(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+Collider* collider_of(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
 
 template <class F>
 struct TreeQuery {
@@ -91,7 +95,9 @@ PhysicsWorld::PhysicsWorld() {
     Loop::add_system(Loop::Stage::Physics, "physics", [] { get().step(); });
 }
 
-bool PhysicsWorld::takes_part(const Collider& c) { return c.m_in_world && !(c.m_body && !c.m_body->m_simulated); }
+bool PhysicsWorld::takes_part(const Collider& c) {
+    return c.m_in_world && !(c.m_body && !c.m_body->m_simulated);
+}
 
 Collider* PhysicsWorld::find(uint64_t id) const {
     auto it = std::lower_bound(m_colliders.begin(), m_colliders.end(), id,
@@ -378,15 +384,15 @@ void PhysicsWorld::ensure_mirrors(float dt) {
         const float margin = v.Length() * dt + kMirrorMargin;
         reach.min -= margin;
         reach.max += margin;
-        TreeQuery query{m_solids, [&](Collider& d) {
-                            if (d.m_body || !takes_part(d) || !(wanted & Layers::bit(d.object().layer()))) return;
-                            const Bounds b = d.m_shape.bounds();
-                            if (b.max.x < reach.min.x || b.max.y < reach.min.y || b.min.x > reach.max.x ||
-                                b.min.y > reach.max.y)
-                                return;
-                            d.m_near_step = m_near_round;
-                            if (!d.m_mirror) place_mirror(d);
-                        }};
+        TreeQuery query{
+            m_solids, [&](Collider& d) {
+                if (d.m_body || !takes_part(d) || !(wanted & Layers::bit(d.object().layer()))) return;
+                const Bounds b = d.m_shape.bounds();
+                if (b.max.x < reach.min.x || b.max.y < reach.min.y || b.min.x > reach.max.x || b.min.y > reach.max.y)
+                    return;
+                d.m_near_step = m_near_round;
+                if (!d.m_mirror) place_mirror(d);
+            }};
         m_solids.Query(&query, to_b2(reach));
     }
     for (size_t i = m_mirrored.size(); i-- > 0;)
@@ -411,7 +417,8 @@ void PhysicsWorld::step() {
     for (int i = 0; i < count; ++i) {
         ensure_mirrors(dt);
         for (Rigidbody* body : m_bodies)
-            if (body->m_pending_force != glm::vec2(0)) body->m_b2->ApplyForceToCenter(to_b2(body->m_pending_force), true);
+            if (body->m_pending_force != glm::vec2(0))
+                body->m_b2->ApplyForceToCenter(to_b2(body->m_pending_force), true);
         m_world.Step(dt, kVelocityIterations, kPositionIterations);
         write_back();
         find_trigger_pairs();

@@ -4,12 +4,12 @@
 // and triggers) kept in world space, so body-less colliders cost nothing until they move. A body-less solid gets a
 // static Box2D stand-in only while a dynamic body is near it.
 
-#include <box2d/box2d.h>
-
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"

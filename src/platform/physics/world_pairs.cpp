@@ -182,16 +182,20 @@ void PhysicsWorld::dispatch() {
         for (auto [target, contact] : {std::pair{&e.a, &to_a}, std::pair{&e.b, &to_b}}) {
             switch (e.kind) {
                 case EventKind::TriggerEnter:
-                    tell(*target, [&](ContactListener& l) { l.on_trigger_enter(*contact); }, "trigger enter");
+                    tell(
+                        *target, [&](ContactListener& l) { l.on_trigger_enter(*contact); }, "trigger enter");
                     break;
                 case EventKind::TriggerExit:
-                    tell(*target, [&](ContactListener& l) { l.on_trigger_exit(*contact); }, "trigger exit");
+                    tell(
+                        *target, [&](ContactListener& l) { l.on_trigger_exit(*contact); }, "trigger exit");
                     break;
                 case EventKind::CollisionEnter:
-                    tell(*target, [&](ContactListener& l) { l.on_collision_enter(*contact); }, "collision enter");
+                    tell(
+                        *target, [&](ContactListener& l) { l.on_collision_enter(*contact); }, "collision enter");
                     break;
                 case EventKind::CollisionExit:
-                    tell(*target, [&](ContactListener& l) { l.on_collision_exit(*contact); }, "collision exit");
+                    tell(
+                        *target, [&](ContactListener& l) { l.on_collision_exit(*contact); }, "collision exit");
                     break;
             }
         }

@@ -24,6 +24,8 @@ struct Listener : Component, ContactListener {
         normal = c.normal;
     }
     void on_collision_exit(const Contact& c) override { note("parts from", c); }
+    void on_trigger_stay(const Contact&) override { ++stays; }
+    int stays = 0;
     void note(const char* what, const Contact& c) {
         g_heard.push_back(object().name() + " " + what + " " + c.other_object->name());
     }
@@ -59,11 +61,13 @@ struct Contacts : EngineFixture {
 };
 
 TEST_F(Contacts, TriggerIsToldOncePerPairOfObjectsToBothAndEndsOnce) {
-    shot({0, 0}, {5, 0});
+    Object& s = shot({0, 0}, {5, 0});
     target("bubble", {2, 0}, true);
     run(1.0f);
-    EXPECT_THAT(g_heard, ElementsAre("shot enters bubble", "bubble enters shot", "shot leaves bubble",
-                                     "bubble leaves shot"));
+    // Overlapping for about (0.55 + 0.55) / 5 s, one stay a step.
+    EXPECT_THAT(s.get<Listener>()->stays, ::testing::AllOf(::testing::Ge(9), ::testing::Le(12)));
+    EXPECT_THAT(g_heard,
+                ElementsAre("shot enters bubble", "bubble enters shot", "shot leaves bubble", "bubble leaves shot"));
     EXPECT_EQ(callback_errors(), 0);
 }
 

@@ -114,9 +114,9 @@ TEST_F(Queries, MovesLayersAndEnableChangesAreSeenWithoutAStep) {
 }
 
 TEST_F(Queries, OverlapTestsShapesNotCentresNearestSurfaceFirst) {
-    box("long", {0, 3}, {10, 1});          // its centre is far, its edge 2.5 away
-    circle("near", {0, -1}, 0.5f);         // its edge 0.5 away
-    circle("inside", {0.2f, 0}, 0.1f);     // contains nothing but lies inside the circle
+    box("long", {0, 3}, {10, 1});       // its centre is far, its edge 2.5 away
+    circle("near", {0, -1}, 0.5f);      // its edge 0.5 away
+    circle("inside", {0.2f, 0}, 0.1f);  // contains nothing but lies inside the circle
     circle("out", {0, -4}, 0.5f);
     EXPECT_THAT(names(Physics::overlap_circle_all({0, 0}, 2.6f)), ElementsAre("inside", "near", "long"));
     EXPECT_EQ(Physics::overlap_circle({0, 0}, 1)->object().name(), "inside");
