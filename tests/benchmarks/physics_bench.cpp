@@ -72,6 +72,19 @@ void scrolling_frame(benchmark::State& state) {
 }
 BENCHMARK(scrolling_frame)->Unit(benchmark::kMillisecond);
 
+// Every bubble asks for its neighbours, as the board does after each turn.
+void neighbour_lists(benchmark::State& state) {
+    Object& board = build_board();
+    Loop::frame(kFrame);
+    std::vector<glm::vec2> centres;
+    for (Object* bubble : board.child(0).children()) centres.emplace_back(bubble->position());
+    for (auto _ : state)
+        for (glm::vec2 centre : centres)
+            benchmark::DoNotOptimize(Physics::overlap_circle_all(centre, 0.45f, Layers::bit(9)));
+    Loop::shut_down();
+}
+BENCHMARK(neighbour_lists)->Unit(benchmark::kMillisecond);
+
 // For comparison: Box2D alone moving as many bubbles, one body each.
 void bare_box2d_set_transform(benchmark::State& state) {
     b2World world(b2Vec2(0, -9.81f));

@@ -1,7 +1,6 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
-#include <set>
 
 #include <glm/geometric.hpp>
 
@@ -66,8 +65,15 @@ void order(std::vector<Found>& found) {
         if (a.tie != b.tie) return a.tie < b.tie;
         return a.collider->id() < b.collider->id();
     });
-    std::set<uint32_t> seen;
-    std::erase_if(found, [&](const Found& f) { return !seen.insert(f.collider->object().slot_index()).second; });
+    // Results are short: a linear look beats a set.
+    std::vector<const Object*> seen;
+    seen.reserve(found.size());
+    std::erase_if(found, [&](const Found& f) {
+        const Object* object = &f.collider->object();
+        if (std::find(seen.begin(), seen.end(), object) != seen.end()) return true;
+        seen.push_back(object);
+        return false;
+    });
 }
 
 std::vector<Found> cast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask) {
@@ -75,7 +81,7 @@ std::vector<Found> cast(glm::vec2 origin, glm::vec2 direction, float distance, L
     const float length = glm::length(direction);
     if (length < kZeroLength || !(distance >= 0)) {
         visit_box(origin, origin, [&](Collider& c) {
-            if (wanted(c, mask) && c.world_shape().contains(origin)) found.push_back({&c, 0, 0});
+            if (wanted(c, mask) && PhysicsWorld::shape_of(c).contains(origin)) found.push_back({&c, 0, 0});
         });
         order(found);
         return found;
@@ -83,7 +89,7 @@ std::vector<Found> cast(glm::vec2 origin, glm::vec2 direction, float distance, L
     const glm::vec2 unit = direction / length;
     auto test = [&](Collider& c) {
         if (!wanted(c, mask)) return;
-        if (auto hit = raycast(c.world_shape(), origin, unit, distance))
+        if (auto hit = raycast(PhysicsWorld::shape_of(c), origin, unit, distance))
             found.push_back({&c, hit->distance, 0, hit->normal});
     };
     PhysicsWorld& world = PhysicsWorld::get();
@@ -139,7 +145,7 @@ std::vector<Ref<Collider>> Physics::overlap_circle_all(glm::vec2 center, float r
     std::vector<Found> found;
     visit_box(center - radius, center + radius, [&](Collider& c) {
         if (!wanted(c, mask)) return;
-        const Shape shape = c.world_shape();
+        const Shape& shape = PhysicsWorld::shape_of(c);
         const float gap = shape.distance(center);
         if (gap <= radius) found.push_back({&c, gap, glm::length(shape.center - center)});
     });
@@ -159,7 +165,7 @@ Ref<Collider> Physics::overlap_point(glm::vec2 point, LayerMask mask) {
     std::vector<Found> found;
     visit_box(point, point, [&](Collider& c) {
         if (!wanted(c, mask)) return;
-        const Shape shape = c.world_shape();
+        const Shape& shape = PhysicsWorld::shape_of(c);
         if (shape.contains(point)) found.push_back({&c, 0, glm::length(shape.center - point)});
     });
     order(found);

@@ -40,6 +40,8 @@ public:
     const b2DynamicTree& triggers() const { return m_triggers; }
     // Live and taking part: enabled, active and not on a body that is switched off.
     static bool takes_part(const Collider& collider);
+    // The shape as of the last sync; queries sync first.
+    static const Shape& shape_of(const Collider& collider) { return collider.m_shape; }
     // A listener whose stay hook turned out to be the default.
     static bool ignores_stay(const Component* component);
 
