@@ -84,7 +84,8 @@ void Object::remove(Component& component) { Scenes::remove(component); }
 
 void Object::set_layer(int layer) {
     m_layer = layer;
-    ++m_pose_version;  // physics re-reads the filter with the pose
+    ++m_pose_version;
+    ++s_pose_epoch;  // physics re-reads the filter with the pose
 }
 
 std::string Object::path() const {
@@ -209,6 +210,7 @@ void Object::keep() {
 
 void Object::mark_pose_dirty() {
     ++m_pose_version;
+    ++s_pose_epoch;
     if (m_pose_dirty) return;  // its subtree is dirty already
     m_pose_dirty = true;
     for (Object* child : m_child_list) child->mark_pose_dirty();

@@ -92,6 +92,8 @@ public:
     glm::vec2 inverse_transform_point(glm::vec2 world) const;
     // Rises whenever the world pose may have changed, also through a parent.
     uint64_t pose_version() const;
+    // Rises whenever any object's pose or layer may have changed, so that a cache can skip a scan when it did not.
+    static uint64_t pose_epoch() { return s_pose_epoch; }
 
     // Components, in the order added.
     template <class T, class... Args>
@@ -154,6 +156,7 @@ private:
     mutable bool m_pose_dirty = true;
     uint64_t m_pose_version = 0;
     static inline size_t s_count = 0;
+    static inline uint64_t s_pose_epoch = 0;
 };
 
 template <class T, class... Args>
