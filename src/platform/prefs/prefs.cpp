@@ -65,6 +65,7 @@ std::optional<T> typed(std::string_view key) {
 }  // namespace
 
 void Prefs::open() {
+    SaveFolder::make();
     open(SaveFolder::file(kFileName));
 }
 
