@@ -16,7 +16,7 @@ std::optional<std::filesystem::path>& chosen() {
     return folder;
 }
 
-bool make(const std::filesystem::path& dir) {
+bool make_folder(const std::filesystem::path& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error || !std::filesystem::is_directory(dir)) {
@@ -37,18 +37,18 @@ std::filesystem::path SaveFolder::default_path() {
 }
 
 bool SaveFolder::choose(const std::filesystem::path& dir) {
-    if (!make(dir)) return false;
+    if (!make_folder(dir)) return false;
     chosen() = std::filesystem::absolute(dir).lexically_normal();
     return true;
 }
 
 const std::filesystem::path& SaveFolder::path() {
-    if (!chosen()) {
-        const auto fallback = default_path();
-        make(fallback);
-        chosen() = fallback;
-    }
+    if (!chosen()) chosen() = default_path();
     return *chosen();
+}
+
+bool SaveFolder::make() {
+    return make_folder(path());
 }
 
 }  // namespace gb

@@ -17,8 +17,10 @@ public:
     // folder chosen before stays.
     static bool choose(const std::filesystem::path& dir);
 
-    // The chosen folder; the default one, created on first use, when none was chosen.
+    // The chosen folder, else the default one. Reading it makes nothing: writers call make() first.
     static const std::filesystem::path& path();
+    // Makes the folder when missing; false after one log line when it can't be made.
+    static bool make();
 
     // A file inside the save folder.
     static std::filesystem::path file(std::string_view name) { return path() / name; }

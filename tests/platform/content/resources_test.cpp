@@ -41,7 +41,10 @@ TEST_F(ResourcesTest, NamesThatLeaveTheFoldersFindNothing) {
     built.write("content/inside.txt", "x");
     built.write("secret.txt", "x");
     Resources::set_content_folder(built / "content");
-    for (auto name : {"../secret", "Levels/../../secret", "Levels/../inside", "", (built / "secret").c_str()})
+    const std::string absolute = (built / "secret").string();
+    for (std::string_view name :
+         {std::string_view("../secret"), std::string_view("Levels/../../secret"), std::string_view("Levels/../inside"),
+          std::string_view(""), std::string_view(absolute)})
         EXPECT_EQ(Resources::find(name), std::nullopt) << name;
     EXPECT_TRUE(Resources::find("inside"));
 }
