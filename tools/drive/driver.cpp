@@ -7,10 +7,9 @@
 
 #include "drive/commands.h"
 #include "drive/frame_stats.h"
+#include "platform/app/headless_app.h"
 #include "platform/core/errors.h"
-#include "platform/core/loop.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 
 namespace gb::drive {
 
@@ -111,11 +110,11 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
     std::filesystem::create_directories(m_options.save);
     if (commands().empty()) install_commands();
     reset_callback_errors();
-    Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame);
+    m_app = std::make_unique<HeadlessApp>(HeadlessOptions{.size = m_options.size});
 }
 
 Driver::~Driver() {
-    Loop::shut_down();
+    m_app.reset();
     if (!m_temporary_save.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_temporary_save, ignored);
@@ -149,11 +148,17 @@ nlohmann::json Driver::execute(std::string_view line) {
     return reply;
 }
 
+void Driver::quit() {
+    if (m_quitting) return;
+    m_quitting = true;
+    m_app->quit();
+}
+
 bool Driver::all_ok() const { return !m_failed && callback_errors() == 0; }
 
 void Driver::step() {
     const auto begun = std::chrono::steady_clock::now();
-    Loop::frame(kStep);
+    m_app->step();
     m_stats->add(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - begun).count());
 }
 

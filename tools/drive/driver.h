@@ -14,6 +14,10 @@
 
 #include <glm/vec2.hpp>
 
+namespace gb {
+class HeadlessApp;
+}
+
 namespace gb::drive {
 
 struct Options {
@@ -69,7 +73,8 @@ public:
     void step();
     // Steps until the condition holds or the seconds run out; the seconds waited, or nothing on a time-out.
     std::optional<float> step_until(const std::function<bool()>& condition, float seconds);
-    void quit() { m_quitting = true; }
+    void quit();
+    HeadlessApp& app() { return *m_app; }
     static void add_command(std::string name, Command command);
 
 private:
@@ -80,6 +85,7 @@ private:
     bool m_failed = false;
     bool m_quitting = false;
     std::unique_ptr<FrameStats> m_stats;
+    std::unique_ptr<HeadlessApp> m_app;
     friend nlohmann::json stats_command(Driver&, const Arguments&);
 };
 

@@ -7,6 +7,7 @@
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "drive/frame_stats.h"
+#include "platform/app/headless_app.h"
 #include "platform/core/errors.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -22,6 +23,13 @@ float resident_megabytes() {
 }
 
 nlohmann::json screen(Driver&, const Arguments&) { return {{"scene", Scenes::active().name()}}; }
+
+nlohmann::json shot(Driver& driver, const Arguments& args) {
+    const std::string file = args.rest(0);
+    if (file.empty()) throw CommandError("shot wants a file name");
+    if (!driver.app().shot(file)) throw CommandError("could not write " + file);
+    return {};
+}
 
 nlohmann::json quit(Driver& driver, const Arguments&) {
     driver.quit();
@@ -45,6 +53,7 @@ nlohmann::json stats_command(Driver& driver, const Arguments&) {
 void install_report_commands() {
     Driver::add_command("screen", screen);
     Driver::add_command("stats", stats_command);
+    Driver::add_command("shot", shot);
     Driver::add_command("quit", quit);
 }
 
