@@ -1,11 +1,16 @@
-// The game: a window, the engine's backends and the loop.
+// The game: a window, the engine's services and the loop.
 
-#include "placeholder/placeholder_scene.h"
 #include "platform/app/app.h"
+#include "platform/engine.h"
+#include "scenes/game.h"
 
 int main() {
     auto app = gb::App::open();
     if (!app) return 1;
-    gb::add_placeholder_scene();
-    return app->run();
+    gb::Engine::start();
+    gb::game::install();
+    gb::game::launch();
+    const int status = app->run();
+    gb::Engine::stop();
+    return status;
 }

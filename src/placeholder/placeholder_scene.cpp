@@ -39,7 +39,6 @@ void add_placeholder_scene() {
             bubble.add<SpriteRenderer>(Sprites::get(std::string("bubbles/ball_") + kColours[i]));
         }
     });
-    Scenes::load("Placeholder");
 }
 
 }  // namespace gb

@@ -6,6 +6,7 @@ void install_commands() {
     install_time_commands();
     install_input_commands();
     install_report_commands();
+    install_state_commands();
 }
 
 }  // namespace gb::drive

@@ -7,5 +7,6 @@ void install_commands();
 void install_time_commands();
 void install_input_commands();
 void install_report_commands();
+void install_state_commands();
 
 }  // namespace gb::drive

@@ -8,6 +8,8 @@
 #include "drive/commands.h"
 #include "drive/frame_stats.h"
 #include "platform/app/headless_app.h"
+#include "platform/engine.h"
+#include "scenes/game.h"
 #include "platform/core/errors.h"
 #include "platform/core/time.h"
 
@@ -26,12 +28,7 @@ std::optional<float> to_number(const std::string& word) {
     return value;
 }
 
-std::vector<std::string> split(std::string_view line) {
-    std::vector<std::string> words;
-    std::istringstream in{std::string(line)};
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::filesystem::path make_temporary_folder() {
     std::random_device entropy;
@@ -99,10 +96,25 @@ std::optional<float> Arguments::optional_number(size_t i) const {
     return number(i);
 }
 
+Arguments::Arguments(std::string_view line) : m_line(line) {
+    for (size_t at = 0; at < m_line.size();) {
+        if (blank(m_line[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < m_line.size() && !blank(m_line[end])) ++end;
+        m_starts.push_back(at);
+        m_words.push_back(m_line.substr(at, end - at));
+        at = end;
+    }
+}
+
 std::string Arguments::rest(size_t i) const {
-    std::string joined;
-    for (size_t k = i; k < m_words.size(); ++k) joined += (k > i ? " " : "") + m_words[k];
-    return joined;
+    if (i >= m_words.size()) return {};
+    std::string tail = m_line.substr(m_starts[i]);
+    while (!tail.empty() && blank(tail.back())) tail.pop_back();
+    return tail;
 }
 
 Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::make_unique<FrameStats>()) {
@@ -111,10 +123,16 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
     if (commands().empty()) install_commands();
     reset_callback_errors();
     m_app = std::make_unique<HeadlessApp>(HeadlessOptions{.size = m_options.size});
+    Engine::start({.save = m_options.save,
+                   .content = m_options.content.value_or(std::filesystem::path()),
+                   .seed = m_options.seed,
+                   .now = m_options.now,
+                   .clocks_follow_loop = true});
 }
 
 Driver::~Driver() {
     m_app.reset();
+    Engine::stop();
     if (!m_temporary_save.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_temporary_save, ignored);
@@ -124,16 +142,17 @@ Driver::~Driver() {
 void Driver::add_command(std::string name, Command command) { commands()[std::move(name)] = std::move(command); }
 
 nlohmann::json Driver::execute(std::string_view line) {
-    std::vector<std::string> words = split(line);
-    if (words.empty()) return {{"ok", true}};
-    auto it = commands().find(words.front());
+    const Arguments words(line);
+    if (words.size() == 0) return {{"ok", true}};
+    auto it = commands().find(words.text(0));
     nlohmann::json reply;
     if (it == commands().end()) {
-        reply = {{"ok", false}, {"error", "unknown command " + words.front()}};
+        reply = {{"ok", false}, {"error", "unknown command " + words.text(0)}};
     } else {
         const int errors_before = callback_errors();
         try {
-            reply = it->second(*this, Arguments({words.begin() + 1, words.end()}));
+            const size_t name_end = line.find_first_of(" \t", line.find_first_not_of(" \t"));
+            reply = it->second(*this, Arguments(name_end == std::string_view::npos ? "" : line.substr(name_end)));
             if (!reply.is_object()) reply = nlohmann::json::object();
             reply["ok"] = true;
         } catch (const std::exception& e) {
@@ -146,6 +165,14 @@ nlohmann::json Driver::execute(std::string_view line) {
     }
     if (reply["ok"] == false) m_failed = true;
     return reply;
+}
+
+void Driver::launch() {
+    if (m_launched) return;
+    m_launched = true;
+    game::install();
+    game::launch();
+    step();
 }
 
 void Driver::quit() {

@@ -35,7 +35,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
 // The words of one command after its name.
 class Arguments {
 public:
-    explicit Arguments(std::vector<std::string> words) : m_words(std::move(words)) {}
+    // The words of line, and where each begins in it.
+    explicit Arguments(std::string_view line);
     size_t size() const { return m_words.size(); }
     const std::string& text(size_t i) const;
     float number(size_t i) const;
@@ -44,7 +45,9 @@ public:
     std::string rest(size_t i) const;
 
 private:
+    std::string m_line;
     std::vector<std::string> m_words;
+    std::vector<size_t> m_starts;
 };
 
 // A fault in a command: the reply says ok false with this message.
@@ -74,6 +77,9 @@ public:
     // Steps until the condition holds or the seconds run out; the seconds waited, or nothing on a time-out.
     std::optional<float> step_until(const std::function<bool()>& condition, float seconds);
     void quit();
+    // Starts the game as a player would; once.
+    void launch();
+    bool launched() const { return m_launched; }
     HeadlessApp& app() { return *m_app; }
     static void add_command(std::string name, Command command);
 
@@ -84,6 +90,7 @@ private:
     std::filesystem::path m_temporary_save;
     bool m_failed = false;
     bool m_quitting = false;
+    bool m_launched = false;
     std::unique_ptr<FrameStats> m_stats;
     std::unique_ptr<HeadlessApp> m_app;
     friend nlohmann::json stats_command(Driver&, const Arguments&);

@@ -56,5 +56,34 @@ TEST(Driver, WaitMovesTheClockByWholeStepsAndStatsCountThem) {
     EXPECT_EQ(stats["callbackErrors"], 0);
 }
 
+TEST(Driver, PreferencesTakeJsonAndSurviveIntoTheNextRunOnOneSaveFolder) {
+    const auto save = std::filesystem::temp_directory_path() / "glintbay-drive-test-save";
+    std::filesystem::remove_all(save);
+    {
+        Driver driver({.save = save});
+        EXPECT_EQ(driver.execute("set coin 50")["ok"], true);
+        EXPECT_EQ(driver.execute(R"(set name "Jack \" Sparrow")")["ok"], true);
+        driver.execute("set speed 1.5");
+        EXPECT_EQ(driver.execute("set broken {")["ok"], false);
+        driver.execute("unset speed");
+        driver.execute("quit");
+    }
+    Driver driver({.save = save});
+    EXPECT_EQ(driver.execute("get coin")["value"], 50);
+    EXPECT_EQ(driver.execute("get name")["value"], "Jack \" Sparrow");
+    EXPECT_TRUE(driver.execute("get speed")["value"].is_null());
+    std::filesystem::remove_all(save);
+}
+
+TEST(Driver, LaunchStartsTheGameAndAShotIsWritten) {
+    Driver driver({});
+    EXPECT_EQ(driver.execute("launch")["ok"], true);
+    EXPECT_NE(driver.execute("screen")["scene"], "");
+    const auto file = std::filesystem::temp_directory_path() / "glintbay-drive-test-shot.png";
+    EXPECT_EQ(driver.execute("shot " + file.string())["ok"], true);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace gb::drive

@@ -1,0 +1,55 @@
+#include "platform/engine.h"
+
+#include "platform/audio/audio.h"
+#include "platform/base/log.h"
+#include "platform/content/resources.h"
+#include "platform/content/settings.h"
+#include "platform/prefs/prefs.h"
+#include "platform/services/services.h"
+#include "platform/system/clock.h"
+#include "platform/system/culture.h"
+#include "platform/system/device.h"
+#include "platform/system/random.h"
+#include "platform/system/save_folder.h"
+
+namespace gb {
+
+namespace {
+std::optional<SystemTime> start_time(const EngineOptions& options) {
+    if (!options.now) return std::nullopt;
+    auto reading = culture::parse_date_time(*options.now);
+    if (!reading) {
+        log::error("The start time \"{}\" is no date and time; the machine's clock is used", *options.now);
+        return std::nullopt;
+    }
+    return from_local(*reading);
+}
+}  // namespace
+
+bool Engine::start(const EngineOptions& options) {
+    const bool saved = SaveFolder::choose(options.save.empty() ? SaveFolder::default_path() : options.save);
+    if (!options.content.empty()) Resources::set_override_folder(options.content);
+    Settings::load();
+    Device::set_facts(Device::detect());
+    Prefs::open();
+
+    const auto now = start_time(options);
+    if (options.clocks_follow_loop)
+        Clock::use_manual_time(now.value_or(Clock::device_now()));
+    else if (now)
+        Clock::set_now(*now);
+    Random::seed(options.seed.value_or(Random::seed_from_clock()));
+
+    if (!Audio::start()) log::info("No sound device: the game runs silent");
+    Services::install({});
+    return saved;
+}
+
+void Engine::stop() {
+    Prefs::close();
+    Audio::shut_down();
+    Services::reset();
+    Clock::use_real_time();
+}
+
+}  // namespace gb

@@ -1,0 +1,28 @@
+#pragma once
+// Starting and stopping the engine's services in one order, for the game, the driver and the scenario tests: the
+// save folder, settings, device facts, preferences, the random source, the clocks, sound and the outside services.
+// The window or the headless screen is the caller's (App, HeadlessApp).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gb {
+
+struct EngineOptions {
+    std::filesystem::path save;          // empty: the player's own save folder
+    std::filesystem::path content;       // searched before the built content; empty for none
+    std::optional<uint64_t> seed;        // none: drawn from the clock
+    std::optional<std::string> now;      // the device clock at start, "2025-03-10T12:00:00"; none: the machine's
+    bool clocks_follow_loop = false;     // the driver: time passes only as frames are stepped
+};
+
+class Engine {
+public:
+    // False, after a log line, when the save folder cannot be used; the game then keeps its state in memory.
+    static bool start(const EngineOptions& options = {});
+    static void stop();
+};
+
+}  // namespace gb

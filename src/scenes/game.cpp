@@ -1,0 +1,16 @@
+#include "scenes/game.h"
+
+#include "placeholder/placeholder_scene.h"
+#include "platform/core/scene.h"
+
+namespace gb::game {
+
+namespace {
+constexpr const char* kFirstScene = "Placeholder";
+}
+
+void install() { add_placeholder_scene(); }
+
+void launch() { Scenes::load(kFirstScene); }
+
+}  // namespace gb::game

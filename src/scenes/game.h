@@ -1,0 +1,11 @@
+#pragma once
+// The game as a whole: what a start registers, and where a player begins.
+
+namespace gb::game {
+
+// Registers the scenes, templates and tables; once a run, after the engine has started.
+void install();
+// Loads the first scene, as a player's start does.
+void launch();
+
+}  // namespace gb::game
