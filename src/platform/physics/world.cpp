@@ -85,6 +85,14 @@ struct TreeQuery {
 
 PhysicsWorld& PhysicsWorld::get() {
     static PhysicsWorld* world = new PhysicsWorld();  // outlives every component, also at exit
+    // An emptied world starts afresh, so that the next scene steps exactly as after a fresh start: Box2D hands out
+    // recycled proxy ids in another order, which changes the order it solves contacts in.
+    if (world->m_used && world->m_colliders.empty() && world->m_bodies.empty()) {
+        const b2Vec2 gravity = world->m_world.GetGravity();
+        delete world;
+        world = new PhysicsWorld();
+        world->m_world.SetGravity(gravity);
+    }
     return *world;
 }
 
@@ -119,6 +127,7 @@ void PhysicsWorld::mark_moved(Collider& c) {
 void PhysicsWorld::add(Collider& c) {
     if (c.m_in_world) return;
     c.m_in_world = true;
+    m_used = true;
     auto at = std::lower_bound(m_colliders.begin(), m_colliders.end(), c.m_id,
                                [](const Collider* x, uint64_t key) { return x->m_id < key; });
     m_colliders.insert(at, &c);
@@ -176,6 +185,7 @@ void PhysicsWorld::rebind(Collider& c) {
 
 void PhysicsWorld::add(Rigidbody& body) {
     if (body.m_b2) return;
+    m_used = true;
     Object& object = body.object();
     b2BodyDef def;
     def.type = body.m_options.type == BodyType::Dynamic     ? b2_dynamicBody

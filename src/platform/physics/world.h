@@ -107,6 +107,7 @@ private:
     uint64_t m_synced_epoch = ~uint64_t{0};
     uint64_t m_matrix_version = 0;
     bool m_any_dirty = false;
+    bool m_used = false;  // something was added since the world began
 };
 
 }  // namespace gb
