@@ -8,6 +8,11 @@
 
 namespace gb {
 
+// How a control takes a value set by code.
+struct ValueOptions {
+    bool notify = true;  // raise its value-changed event
+};
+
 class Selectable : public Component, public PointerHandler {
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
