@@ -77,7 +77,8 @@ void Dropdown::open() {
     blocker.add<Button>().on_click.add(*this, [this] { close(); });
 
     Object& rows = Object::create("Options", &list);
-    rows.add<RectTransform>(RectSpec::stretch());
+    // Hung from the list's top, so that fitting the rows grows it downwards.
+    rows.add<RectTransform>(RectSpec{.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}});
     LayoutGroup& layout = rows.add<LayoutGroup>();
     layout.control_child_width = true;
     layout.fit_height = true;

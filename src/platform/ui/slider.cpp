@@ -20,7 +20,7 @@ int axis_of(Slider::Direction d) {
 void Slider::set_value(float value, ValueOptions options) {
     const float lo = std::min(min, max), hi = std::max(min, max);
     value = std::clamp(value, lo, hi);
-    if (whole_numbers) value = std::round(value);
+    if (whole_numbers) value = std::nearbyint(value);  // halves to even
     if (value == m_value) return;
     m_value = value;
     show();
