@@ -1,0 +1,27 @@
+#pragma once
+// Where content sits inside a rectangle: texts in their element, children in a layout group.
+
+namespace gb {
+
+enum class Align {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// 0 left, 0.5 centre, 1 right.
+constexpr float horizontal_fraction(Align a) {
+    return static_cast<int>(a) % 3 * 0.5f;
+}
+// 0 top, 0.5 middle, 1 bottom.
+constexpr float vertical_fraction(Align a) {
+    return static_cast<int>(a) / 3 * 0.5f;
+}
+
+}  // namespace gb

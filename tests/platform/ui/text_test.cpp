@@ -1,0 +1,123 @@
+#include "platform/ui/text.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/ui/font.h"
+#include "platform/ui/glyph_atlas.h"
+#include "platform/ui/ui_fixture.h"
+#include "platform/ui/unicode.h"
+
+namespace gb {
+namespace {
+
+struct Texts : UiFixture {
+    Object& root = canvas("Canvas");
+    Text& label(glm::vec2 size, const std::string& text) {
+        Text& t = element(root, "Label", {.size = size}).add<Text>();
+        t.set_text(text);
+        return t;
+    }
+    static Rect bounds(const GraphicMesh& mesh) {
+        glm::vec2 lo{1e9f}, hi{-1e9f};
+        for (const Vertex& v : mesh.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+        return Rect::from_corners(lo, hi);
+    }
+};
+
+TEST_F(Texts, WrapsAtSpacesWithinTheWidthAndFlagsWhatDoesNotFitTheHeight) {
+    Text& t = label({300, 400}, "Match three bubbles of the same colour to pop them");
+    t.font_size = 40;
+    const TextLayout one_line = lay_out(unicode::decode(t.text()), 40);
+    EXPECT_GT(one_line.width, 300);
+    GraphicMesh mesh;
+    t.populate(mesh);
+    EXPECT_FALSE(t.overflows());
+    EXPECT_GE(bounds(mesh).size.y, 2 * 40);  // more than one line
+    EXPECT_LE(bounds(mesh).size.x, 300);
+
+    t.rect_transform().set_size({300, 60});
+    EXPECT_TRUE(t.overflows());
+    t.wrap = false;
+    t.rect_transform().set_size({300, 400});
+    EXPECT_TRUE(t.overflows());  // one line, too wide
+}
+
+TEST_F(Texts, BestFitTakesTheLargestSizeThatFitsAndTheSmallestWhenNoneDoes) {
+    Text& t = label({400, 60}, "CONTINUE");
+    t.best_fit = true;
+    t.min_size = 10;
+    t.max_size = 80;
+    const int shown = t.shown_size();
+    EXPECT_LT(shown, 80);
+    EXPECT_FALSE(t.overflows());
+    // One size more would not fit.
+    const TextLayout bigger = lay_out(unicode::decode(t.text()), shown + 1, 400);
+    EXPECT_TRUE(bigger.height > 60.5f || bigger.width > 400.5f);
+
+    t.set_text("An unreasonably long sentence that cannot ever fit a box this small at any size at all, however hard");
+    t.rect_transform().set_size({100, 20});
+    EXPECT_EQ(t.shown_size(), 10);
+    EXPECT_TRUE(t.overflows());
+}
+
+TEST_F(Texts, OutlineAndShadowDrawBeneathTheFillAndReachFurther) {
+    Text& t = label({400, 100}, "Go!");
+    t.font_size = 48;
+    GraphicMesh plain;
+    t.populate(plain);
+    const size_t fill_quads = plain.vertices.size() / 4;
+    ASSERT_GT(fill_quads, 0u);
+
+    t.outline = {Color::bytes(0x16, 0x30, 0x5c), 4};
+    t.shadow = {Color::black(0.5f), {3, -3}};
+    GraphicMesh styled;
+    t.populate(styled);
+    ASSERT_EQ(styled.vertices.size(), plain.vertices.size() * 3);
+    // Shadow first, outline next, the fill last and unchanged.
+    EXPECT_EQ(styled.vertices[0].color.a, 0.5f);
+    EXPECT_EQ(styled.vertices[fill_quads * 4].color, t.outline.color);
+    EXPECT_EQ(styled.vertices[fill_quads * 8].position, plain.vertices[0].position);
+    const Rect fill = bounds(plain);
+    GraphicMesh outline_only;
+    outline_only.vertices.assign(styled.vertices.begin() + static_cast<long>(fill_quads * 4),
+                                 styled.vertices.begin() + static_cast<long>(fill_quads * 8));
+    const Rect ring = bounds(outline_only);
+    EXPECT_NEAR(ring.min.x, fill.min.x - 4, 1.5f);
+    EXPECT_NEAR(ring.max().y, fill.max().y + 4, 1.5f);
+}
+
+TEST_F(Texts, KoreanComesFromTheFallbackAndUnknownCharactersAreReported) {
+    Text& t = label({600, 100}, "ねこ 고양이 Cat \U000F0001");
+    EXPECT_EQ(Fonts::face_for(U'고'), &Fonts::fallback());
+    EXPECT_EQ(Fonts::face_for(U'ね'), &Fonts::main());
+    EXPECT_EQ(Fonts::face_for(U'C'), &Fonts::main());
+    EXPECT_EQ(t.missing_glyphs(), U"\U000F0001");
+    frame();
+    auto texts = Interface::texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(texts[0].missing_glyphs, testing::ElementsAre("\xF3\xB0\x80\x81"));
+}
+
+TEST_F(Texts, MarkupIsShownAsItIs) {
+    Text& t = label({2000, 100}, "<b>Ann</b>");
+    const TextLayout l = lay_out(unicode::decode("<b>Ann</b>"), t.font_size);
+    EXPECT_EQ(l.glyphs.size(), 10u);
+}
+
+TEST(Unicode, CutsCountsAndChangesCaseByCharacter) {
+    const std::string name = "Ngọc Ánh 猫🐱";
+    EXPECT_EQ(unicode::length(name), 11u);
+    EXPECT_EQ(unicode::truncate(name, 3), "Ngọ");
+    EXPECT_EQ(unicode::substr(name, 9, 2), "猫🐱");
+    EXPECT_EQ(unicode::drop_last(name), "Ngọc Ánh 猫");
+    EXPECT_EQ(unicode::upper("ngọc ánh"), "NGỌC ÁNH");
+    EXPECT_EQ(unicode::lower("ÀÉÎ"), "àéî");
+    // A broken byte reads as one replacement character rather than cutting its neighbours.
+    EXPECT_EQ(unicode::decode("a\xff"
+                              "b"),
+              U"a\uFFFDb");
+}
+
+}  // namespace
+}  // namespace gb
