@@ -13,4 +13,7 @@ void install() { add_placeholder_scene(); }
 
 void launch() { Scenes::load(kFirstScene); }
 
+// No scene has forms yet.
+std::vector<std::string> open_forms() { return {}; }
+
 }  // namespace gb::game

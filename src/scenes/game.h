@@ -1,11 +1,16 @@
 #pragma once
 // The game as a whole: what a start registers, and where a player begins.
 
+#include <string>
+#include <vector>
+
 namespace gb::game {
 
 // Registers the scenes, templates and tables; once a run, after the engine has started.
 void install();
 // Loads the first scene, as a player's start does.
 void launch();
+// The classes of the forms open now, for the test driver.
+std::vector<std::string> open_forms();
 
 }  // namespace gb::game

@@ -7,6 +7,7 @@ void install_commands() {
     install_input_commands();
     install_report_commands();
     install_state_commands();
+    install_screen_commands();
 }
 
 }  // namespace gb::drive

@@ -8,5 +8,6 @@ void install_time_commands();
 void install_input_commands();
 void install_report_commands();
 void install_state_commands();
+void install_screen_commands();
 
 }  // namespace gb::drive

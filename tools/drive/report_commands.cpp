@@ -22,8 +22,6 @@ float resident_megabytes() {
     return static_cast<float>(resident) * static_cast<float>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-nlohmann::json screen(Driver&, const Arguments&) { return {{"scene", Scenes::active().name()}}; }
-
 nlohmann::json shot(Driver& driver, const Arguments& args) {
     const std::string file = args.rest(0);
     if (file.empty()) throw CommandError("shot wants a file name");
@@ -51,7 +49,6 @@ nlohmann::json stats_command(Driver& driver, const Arguments&) {
 }
 
 void install_report_commands() {
-    Driver::add_command("screen", screen);
     Driver::add_command("stats", stats_command);
     Driver::add_command("shot", shot);
     Driver::add_command("quit", quit);

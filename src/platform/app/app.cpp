@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/interface_view.h"
 #include "platform/render/sdl_device.h"
 
 namespace gb {
@@ -50,6 +51,7 @@ std::unique_ptr<App> App::open(AppOptions options) {
     app->m_window = window;
     app->m_pump = std::make_unique<EventPump>();
     Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame);
+    InterfaceView::set_source(&RenderSystem::current_view);
     RenderSystem::install();
     RenderSystem::set_automatic(true);
     return app;

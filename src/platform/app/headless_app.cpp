@@ -6,6 +6,7 @@
 #include "platform/render/graphics_device.h"
 #include "platform/render/recording_device.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/interface_view.h"
 #include "platform/render/sdl_device.h"
 
 namespace gb {
@@ -20,6 +21,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
         Graphics::set_device(std::make_unique<RecordingDevice>(options.size));
     }
     Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame);
+    InterfaceView::set_source(&RenderSystem::current_view);
     RenderSystem::install();
     RenderSystem::set_automatic(false);
 }

@@ -1,0 +1,57 @@
+// What is on the screen, and tapping it as a player would: a press and a release through hit testing.
+
+#include "drive/commands.h"
+#include "drive/driver.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/ui/interface.h"
+#include "scenes/game.h"
+
+namespace gb::drive {
+
+namespace {
+constexpr int kTapFrames = 2;  // frames between press and release, as a quick finger
+
+nlohmann::json screen(Driver&, const Arguments&) {
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const ButtonInfo& b : Interface::buttons())
+        buttons.push_back({{"name", b.name}, {"text", b.text}, {"x", b.centre.x}, {"y", b.centre.y},
+                           {"w", b.size.x}, {"h", b.size.y}});
+    nlohmann::json texts = nlohmann::json::array();
+    for (const TextInfo& t : Interface::texts())
+        texts.push_back({{"text", t.text}, {"overflows", t.overflows}, {"missingGlyphs", t.missing_glyphs}});
+    return {{"scene", Scenes::active().name()}, {"forms", game::open_forms()}, {"buttons", buttons},
+            {"texts", texts}};
+}
+
+void tap_at(Driver& driver, glm::vec2 point) {
+    Input::feed_press(0, point);
+    driver.step();
+    for (int i = 1; i < kTapFrames; ++i) driver.step();
+    Input::feed_release(0, point);
+    driver.step();
+}
+
+// tap X Y, or tap NAME: the named button must be shown and reachable at its centre.
+nlohmann::json tap(Driver& driver, const Arguments& args) {
+    if (args.size() >= 2 && args.optional_number(0).has_value()) {
+        tap_at(driver, {args.number(0), args.number(1)});
+        return {};
+    }
+    const std::string name = args.rest(0);
+    if (name.empty()) throw CommandError("tap wants a button's name or a point");
+    for (const ButtonInfo& b : Interface::buttons())
+        if (b.name == name) {
+            tap_at(driver, b.centre);
+            return {{"x", b.centre.x}, {"y", b.centre.y}};
+        }
+    throw CommandError("no button " + name + " can be tapped now");
+}
+}  // namespace
+
+void install_screen_commands() {
+    Driver::add_command("screen", screen);
+    Driver::add_command("tap", tap);
+}
+
+}  // namespace gb::drive
