@@ -3,6 +3,12 @@
 
 #include "drive/driver.h"
 #include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raycaster.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
 
 namespace gb::drive {
 namespace {
@@ -83,6 +89,52 @@ TEST(Driver, LaunchStartsTheGameAndAShotIsWritten) {
     EXPECT_EQ(driver.execute("shot " + file.string())["ok"], true);
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     std::filesystem::remove(file);
+}
+
+int g_clicks = 0;
+
+// A canvas with an OK button near the top and a cover that hides the bottom half of the screen.
+void build_taps_scene(bool covered) {
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    canvas.add<Raycaster>();
+    Object& ok = Object::create("OK", &canvas);
+    ok.add<RectTransform>(RectSpec{.position = {0, covered ? -300.0f : 300.0f}, .size = {240, 100}});
+    ok.add<UiImage>();
+    Button& button = ok.add<Button>();
+    button.role = "Popup/ok";
+    button.on_click.add([] { ++g_clicks; });
+    Object& label = Object::create("Label", &ok);
+    label.add<RectTransform>(RectSpec::stretch());
+    label.add<Text>().set_text("OK");
+    Object& cover = Object::create("Cover", &canvas);
+    cover.add<RectTransform>(RectSpec{.anchor_min = {0, 0}, .anchor_max = {1, 0.5f}, .size = {0, 0}});
+    cover.add<UiImage>().color = Color::clear();
+}
+
+TEST(Driver, TapReachesOnlyButtonsAPlayerCouldTap) {
+    Driver driver({});
+    build_taps_scene(false);
+    driver.execute("wait 0.1");
+    auto screen = driver.execute("screen");
+    ASSERT_EQ(screen["buttons"].size(), 1u);
+    EXPECT_EQ(screen["buttons"][0]["name"], "Popup/ok");
+    EXPECT_EQ(screen["buttons"][0]["text"], "OK");
+    g_clicks = 0;
+    EXPECT_EQ(driver.execute("tap Popup/ok")["ok"], true);
+    EXPECT_EQ(g_clicks, 1);
+    EXPECT_EQ(driver.execute("tap Popup/nothing")["ok"], false);
+}
+
+TEST(Driver, ACoveredButtonCannotBeTapped) {
+    Driver driver({});
+    build_taps_scene(true);
+    driver.execute("wait 0.1");
+    EXPECT_EQ(driver.execute("screen")["buttons"].size(), 0u);
+    EXPECT_EQ(driver.execute("tap Popup/ok")["ok"], false);
+    g_clicks = 0;
+    driver.execute("tap 360 940");
+    EXPECT_EQ(g_clicks, 0);
 }
 
 }  // namespace
