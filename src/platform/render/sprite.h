@@ -23,6 +23,7 @@ struct Sprite {
     // Where the picture's trimmed pixels sit inside its full size (design pixels from the bottom left); the whole
     // picture unless the atlas trimmed empty margins.
     glm::vec2 trim_min{0, 0}, trim_max{1, 1};
+    bool missing = false;  // a placeholder standing in for a picture that could not be found
 
     bool sliced() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 };

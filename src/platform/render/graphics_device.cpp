@@ -1,0 +1,69 @@
+#include "platform/render/graphics_device.h"
+
+#include "platform/render/recording_device.h"
+
+namespace gb {
+
+namespace {
+struct Current {
+    std::unique_ptr<GraphicsDevice> device = std::make_unique<RecordingDevice>();
+    uint64_t generation = 1;
+};
+Current& current() {
+    static Current c;
+    return c;
+}
+}  // namespace
+
+TextureInfo GraphicsDevice::create_texture(const Image& image, TextureOptions options) {
+    if (!options.bleed) return {upload(image, options), image.size};
+    Image bled = image;
+    bleed_transparent(bled);
+    return {upload(bled, options), image.size};
+}
+
+bool GraphicsDevice::update_texture(TextureId id, const Image& image, TextureOptions options) {
+    if (id == kWhiteTexture || texture_size(id) != image.size) return false;
+    if (!options.bleed) return replace(id, image, options);
+    Image bled = image;
+    bleed_transparent(bled);
+    return replace(id, bled, options);
+}
+
+std::optional<TextureInfo> GraphicsDevice::load_texture(const std::filesystem::path& png, TextureOptions options) {
+    auto image = Image::load_png(png);
+    if (!image) return std::nullopt;
+    return create_texture(*image, options);
+}
+
+void GraphicsDevice::begin_frame(Color background) {
+    m_draw_calls = 0;
+    clear(background);
+}
+
+void GraphicsDevice::draw(const DrawBatch& batch) {
+    if (batch.indices.empty()) return;
+    ++m_draw_calls;
+    submit(batch);
+}
+
+void GraphicsDevice::end_frame() {
+    present();
+    m_last_draw_calls = m_draw_calls;
+}
+
+GraphicsDevice& Graphics::device() {
+    return *current().device;
+}
+
+void Graphics::set_device(std::unique_ptr<GraphicsDevice> device) {
+    auto& c = current();
+    c.device = device ? std::move(device) : std::make_unique<RecordingDevice>();
+    ++c.generation;
+}
+
+uint64_t Graphics::generation() {
+    return current().generation;
+}
+
+}  // namespace gb

@@ -1,0 +1,105 @@
+#include "platform/render/image.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/base/log.h"
+
+namespace gb {
+
+namespace {
+size_t offset(const Image& image, int x, int y) {
+    return (static_cast<size_t>(y) * image.size.x + x) * 4;
+}
+}  // namespace
+
+Image Image::filled(glm::ivec2 size, Color color) {
+    Image image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) image.set(x, y, color);
+    return image;
+}
+
+Color Image::at(int x, int y) const {
+    const uint8_t* p = &rgba[offset(*this, x, y)];
+    return Color::bytes(p[0], p[1], p[2], p[3]);
+}
+
+void Image::set(int x, int y, Color color) {
+    const uint32_t c = color.rgba8();
+    uint8_t* p = &rgba[offset(*this, x, y)];
+    p[0] = c >> 24, p[1] = (c >> 16) & 0xff, p[2] = (c >> 8) & 0xff, p[3] = c & 0xff;
+}
+
+std::optional<Image> Image::load_png(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        log::error("{}: cannot read the picture: {}", path.string(), IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        log::error("{}: cannot convert the picture: {}", path.string(), SDL_GetError());
+        return std::nullopt;
+    }
+    Image image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.rgba[offset(image, 0, y)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+bool Image::save_png(const std::filesystem::path& path) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), size.x, size.y, 32,
+                                                              size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log::error("{}: cannot write the picture: {}", path.string(), SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) log::error("{}: cannot write the picture: {}", path.string(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void bleed_transparent(Image& image) {
+    // Rings of transparent texels take the average colour of their coloured neighbours, a few texels deep: enough
+    // for the filter's reach at any scale the game draws.
+    constexpr int kPasses = 4;
+    const int w = image.size.x, h = image.size.y;
+    std::vector<uint8_t> coloured(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < coloured.size(); ++i) coloured[i] = image.rgba[i * 4 + 3] != 0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::vector<uint8_t> next = coloured;
+        bool changed = false;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (coloured[y * w + x]) continue;
+                int sum[3] = {0, 0, 0}, count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !coloured[ny * w + nx]) continue;
+                        const uint8_t* p = &image.rgba[offset(image, nx, ny)];
+                        sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], ++count;
+                    }
+                if (count == 0) continue;
+                uint8_t* p = &image.rgba[offset(image, x, y)];
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(sum[c] / count);
+                next[y * w + x] = 1;
+                changed = true;
+            }
+        }
+        coloured.swap(next);
+        if (!changed) break;
+    }
+}
+
+}  // namespace gb

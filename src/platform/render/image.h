@@ -1,0 +1,33 @@
+#pragma once
+// Pixels in memory: straight (not premultiplied) RGBA8, rows top to bottom. PNG files are read and written through
+// SDL2_image; a file that cannot be read gives one log line naming it and the fault.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/color.h"
+
+namespace gb {
+
+struct Image {
+    glm::ivec2 size{0, 0};
+    std::vector<uint8_t> rgba;  // size.x * size.y * 4 bytes
+
+    static Image filled(glm::ivec2 size, Color color);
+    bool empty() const { return size.x <= 0 || size.y <= 0; }
+    Color at(int x, int y) const;
+    void set(int x, int y, Color color);
+
+    static std::optional<Image> load_png(const std::filesystem::path& path);
+    bool save_png(const std::filesystem::path& path) const;
+};
+
+// Gives fully transparent texels the colour of their visible neighbours, so that filtering a scaled picture blends
+// towards its own edge colour instead of black.
+void bleed_transparent(Image& image);
+
+}  // namespace gb

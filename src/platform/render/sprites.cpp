@@ -1,0 +1,167 @@
+#include "platform/render/sprites.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/base/log.h"
+#include "platform/render/atlas.h"
+#include "platform/render/graphics_device.h"
+
+namespace gb {
+
+namespace {
+constexpr glm::vec2 kPlaceholderSize{64, 64};  // design pixels
+constexpr int kPlaceholderTexels = 8;
+
+struct Cache {
+    std::filesystem::path folder = "content/atlases";
+    uint64_t generation = 0;
+    std::map<std::string, SpriteRef, std::less<>> pictures;
+    std::map<std::string, SpriteRef, std::less<>> placeholders;
+    std::set<std::string, std::less<>> atlases_tried;
+    std::vector<TextureId> textures;
+    TextureId placeholder_texture = kWhiteTexture;
+};
+
+Cache& cache() {
+    static Cache c;
+    // Texture ids of a replaced device mean nothing: start over.
+    if (c.generation != Graphics::generation()) {
+        c.pictures.clear();
+        c.placeholders.clear();
+        c.atlases_tried.clear();
+        c.textures.clear();
+        c.placeholder_texture = kWhiteTexture;
+        c.generation = Graphics::generation();
+    }
+    return c;
+}
+
+void register_atlas(Cache& c, AtlasDescription& atlas, const Image& image) {
+    const TextureId texture = Graphics::device().create_texture(image).id;
+    c.textures.push_back(texture);
+    for (auto& entry : atlas.pictures) {
+        entry.sprite.texture = texture;
+        std::string name = entry.sprite.name;
+        c.pictures[name] = std::make_shared<const Sprite>(std::move(entry.sprite));
+    }
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+void load_atlas(Cache& c, std::string_view atlas) {
+    if (!c.atlases_tried.emplace(atlas).second) return;
+    const std::filesystem::path json_path = c.folder / (std::string(atlas) + ".json");
+    if (!std::filesystem::exists(json_path)) return;
+    auto text = read_file(json_path);
+    if (!text) {
+        log::error("{}: cannot read the atlas", json_path.string());
+        return;
+    }
+    AtlasDescription description = parse_atlas(atlas, *text);
+    if (!description.error.empty()) {
+        log::error("{}: {}", json_path.string(), description.error);
+        return;
+    }
+    auto image = Image::load_png(json_path.parent_path() / description.image);
+    if (!image) return;
+    if (!description.fit(image->size)) {
+        log::error("{}: {}", json_path.string(), description.error);
+        return;
+    }
+    register_atlas(c, description, *image);
+}
+
+SpriteRef lookup(Cache& c, std::string_view name) {
+    if (auto it = c.pictures.find(name); it != c.pictures.end()) return it->second;
+    // The deepest folder first: "worlds/reef/floor" is "floor" of worlds/reef before "reef/floor" of worlds.
+    for (size_t slash = name.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = name.rfind('/', slash - 1)) {
+        load_atlas(c, name.substr(0, slash));
+        if (auto it = c.pictures.find(name); it != c.pictures.end()) return it->second;
+    }
+    return nullptr;
+}
+
+TextureId placeholder_texture(Cache& c) {
+    if (c.placeholder_texture != kWhiteTexture) return c.placeholder_texture;
+    Image check = Image::filled({kPlaceholderTexels, kPlaceholderTexels}, Color::white());
+    for (int y = 0; y < kPlaceholderTexels; ++y)
+        for (int x = 0; x < kPlaceholderTexels; ++x)
+            if ((x / 2 + y / 2) % 2 == 0) check.set(x, y, Color::bytes(255, 0, 255));
+    c.placeholder_texture = Graphics::device().create_texture(check, {.smooth = false, .bleed = false}).id;
+    return c.placeholder_texture;
+}
+}  // namespace
+
+SpriteRef Sprites::find(std::string_view name) {
+    return lookup(cache(), name);
+}
+
+SpriteRef Sprites::get(std::string_view name) {
+    Cache& c = cache();
+    if (SpriteRef found = lookup(c, name)) return found;
+    if (auto it = c.placeholders.find(name); it != c.placeholders.end()) return it->second;
+    log::error("missing picture \"{}\" (no atlas under {} holds it)", name, c.folder.string());
+    Sprite placeholder{.name = std::string(name), .texture = placeholder_texture(c), .size = kPlaceholderSize};
+    placeholder.trim_max = kPlaceholderSize;
+    placeholder.missing = true;
+    auto made = std::make_shared<const Sprite>(std::move(placeholder));
+    c.placeholders.emplace(std::string(name), made);
+    return made;
+}
+
+void Sprites::set_folder(std::filesystem::path folder) {
+    Cache& c = cache();
+    c.folder = std::move(folder);
+    c.atlases_tried.clear();
+    c.placeholders.clear();
+}
+
+const std::filesystem::path& Sprites::folder() {
+    return cache().folder;
+}
+
+SpriteRef Sprites::add(Sprite sprite) {
+    if (sprite.trim_min == glm::vec2(0, 0) && sprite.trim_max == glm::vec2(1, 1)) sprite.trim_max = sprite.size;
+    Cache& c = cache();
+    std::string name = sprite.name;
+    auto made = std::make_shared<const Sprite>(std::move(sprite));
+    c.placeholders.erase(name);
+    c.pictures[name] = made;
+    return made;
+}
+
+bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Image& image, std::string_view source) {
+    AtlasDescription description = parse_atlas(atlas, json);
+    if (description.error.empty()) description.fit(image.size);
+    if (!description.error.empty()) {
+        log::error("{}: {}", source, description.error);
+        return false;
+    }
+    Cache& c = cache();
+    c.atlases_tried.emplace(atlas);
+    register_atlas(c, description, image);
+    return true;
+}
+
+void Sprites::clear() {
+    Cache& c = cache();
+    for (TextureId id : c.textures) Graphics::device().destroy_texture(id);
+    if (c.placeholder_texture != kWhiteTexture) Graphics::device().destroy_texture(c.placeholder_texture);
+    c.pictures.clear();
+    c.placeholders.clear();
+    c.atlases_tried.clear();
+    c.textures.clear();
+    c.placeholder_texture = kWhiteTexture;
+}
+
+}  // namespace gb

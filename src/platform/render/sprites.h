@@ -1,0 +1,37 @@
+#pragma once
+// Pictures by name. "<atlas>/<name>" loads the baked atlas <folder>/<atlas>.json (and its PNG) on first use; atlases
+// may sit in subfolders ("worlds/reef/floor") and picture names may hold a '/' (the parts of a sheet), so the deepest
+// atlas that holds the picture wins. The format is described in docs/content.md.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/render/image.h"
+#include "platform/render/sprite.h"
+
+namespace gb {
+
+class Sprites {
+public:
+    // The picture, or a visible placeholder (a magenta check, marked missing) after one log line naming it.
+    static SpriteRef get(std::string_view name);
+    // The picture, or nothing; logs only a damaged atlas.
+    static SpriteRef find(std::string_view name);
+    static bool is_missing(const SpriteRef& sprite) { return !sprite || sprite->missing; }
+
+    // The folder of baked atlases; pictures already loaded stay.
+    static void set_folder(std::filesystem::path folder);
+    static const std::filesystem::path& folder();
+
+    // A picture made in memory (tests, generated art); replaces one of the same name. A trim left at its default
+    // covers the whole size.
+    static SpriteRef add(Sprite sprite);
+    // An atlas from its description and image, as if loaded from files named after `source`; false (and one log
+    // line naming `source` and the fault) when the description is damaged.
+    static bool add_atlas(std::string_view atlas, std::string_view json, const Image& image, std::string_view source);
+    // Forgets every picture and atlas and destroys the atlases' textures.
+    static void clear();
+};
+
+}  // namespace gb

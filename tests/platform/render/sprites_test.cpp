@@ -1,0 +1,144 @@
+#include "platform/render/sprites.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/atlas.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/recording_device.h"
+#include "platform/testing/engine_fixture.h"
+
+namespace gb {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct BadAtlas {
+    const char* json;
+    const char* fault;
+};
+
+TEST(AtlasDescription, NamesTheFaultOfADamagedDescription) {
+    const BadAtlas cases[] = {
+        {"{", "parse error"},
+        {"[]", "not an object"},
+        {R"({"pictures": 3})", "no \"pictures\""},
+        {R"({"pictures": {"a": {"size": [1, 1]}}})", "picture \"a\" has no \"rect\""},
+        {R"({"pictures": {"a": {"rect": [0, 0, 4], "size": [1, 1]}}})", "\"rect\" must be a list of 4"},
+        {R"({"pictures": {"a": {"rect": [0, 0, 4, "x"], "size": [1, 1]}}})", "non-number"},
+        {R"({"pictures": {"a": {"rect": [0, 0, 0, 4], "size": [1, 1]}}})", "empty rect"},
+        {R"({"pictures": {"a": {"rect": [0, 0, 4, 4], "size": [10, 10], "slice": [6, 0, 6, 0]}}})", "slice"},
+        {R"({"image": "../secret.png", "pictures": {}})", "beside the description"},
+    };
+    for (const auto& c : cases) {
+        AtlasDescription atlas = parse_atlas("ui", c.json);
+        EXPECT_THAT(atlas.error, HasSubstr(c.fault)) << c.json;
+        EXPECT_TRUE(atlas.pictures.empty());
+    }
+}
+
+TEST(AtlasDescription, TurnsFileCoordinatesIntoSpriteCoordinates) {
+    AtlasDescription atlas = parse_atlas("ui/menu", R"({"pictures": {"panel": {
+        "rect": [10, 20, 30, 40], "size": [100, 50], "trim": [5, 10, 20, 30], "pivot": [0.25, 0.2],
+        "slice": [1, 2, 3, 4]}}})");
+    ASSERT_EQ(atlas.error, "");
+    EXPECT_EQ(atlas.image, "menu.png");
+    ASSERT_TRUE(atlas.fit({100, 200}));
+    const Sprite& s = atlas.pictures.at(0).sprite;
+    EXPECT_EQ(s.name, "ui/menu/panel");
+    EXPECT_EQ(s.uv_min, glm::vec2(0.1f, 0.1f));
+    EXPECT_EQ(s.uv_max, glm::vec2(0.4f, 0.3f));
+    EXPECT_EQ(s.trim_min, glm::vec2(5, 10));  // y up: 50 - 10 - 30
+    EXPECT_EQ(s.trim_max, glm::vec2(25, 40));
+    EXPECT_EQ(s.pivot, glm::vec2(0.25f, 0.8f));
+    EXPECT_EQ(s.border, glm::vec4(1, 4, 3, 2));  // left, bottom, right, top
+
+    EXPECT_FALSE(atlas.fit({35, 200}));
+    EXPECT_THAT(atlas.error, HasSubstr("outside the 35x200 image"));
+}
+
+struct SpritesTest : EngineFixture {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("gb-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    SpritesTest() {
+        Graphics::set_device(std::make_unique<RecordingDevice>());
+        std::filesystem::create_directories(folder / "worlds");
+        Sprites::set_folder(folder);
+    }
+    ~SpritesTest() override {
+        Sprites::clear();
+        std::filesystem::remove_all(folder);
+    }
+    void write_atlas(const std::string& atlas, const std::string& json, Color color = Color::white()) {
+        std::ofstream(folder / (atlas + ".json")) << json;
+        ASSERT_TRUE(Image::filled({16, 16}, color).save_png(folder / (atlas + ".png")));
+    }
+};
+
+constexpr const char* kOnePicture = R"({"pictures": {"floor": {"rect": [0, 0, 8, 8], "size": [4, 4]}}})";
+
+TEST_F(SpritesTest, LoadsTheDeepestAtlasThatHoldsThePictureOnFirstUse) {
+    write_atlas("worlds", R"({"pictures": {"reef/floor": {"rect": [0, 0, 8, 8], "size": [2, 2]}}})");
+    write_atlas("worlds/reef", kOnePicture, Color::bytes(0, 0, 255));
+    SpriteRef floor = Sprites::get("worlds/reef/floor");
+    ASSERT_FALSE(Sprites::is_missing(floor));
+    EXPECT_EQ(floor->size, glm::vec2(4, 4));
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    ASSERT_NE(device.texture(floor->texture), nullptr);
+    EXPECT_EQ(device.texture(floor->texture)->at(3, 3), Color::bytes(0, 0, 255));
+    EXPECT_EQ(Sprites::get("worlds/reef/floor"), floor);  // cached
+    EXPECT_TRUE(logged().empty());
+}
+
+TEST_F(SpritesTest, AMissingPictureLogsOnceAndDrawsAPlaceholder) {
+    write_atlas("ui", kOnePicture);
+    SpriteRef missing = Sprites::get("ui/nothing");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->missing);
+    EXPECT_NE(missing->texture, kWhiteTexture);
+    Sprites::get("ui/nothing");
+    EXPECT_EQ(Sprites::find("ui/nothing"), nullptr);
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_THAT(logged()[0], HasSubstr("ui/nothing"));
+}
+
+TEST_F(SpritesTest, ADamagedAtlasLogsOneLineNamingTheFile) {
+    write_atlas("ui", R"({"pictures": {"floor": {"rect": [0, 0, 80, 8], "size": [4, 4]}}})");
+    EXPECT_EQ(Sprites::find("ui/floor"), nullptr);
+    EXPECT_EQ(Sprites::find("ui/floor"), nullptr);
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_THAT(logged()[0], HasSubstr((folder / "ui.json").string()));
+    EXPECT_THAT(logged()[0], HasSubstr("outside"));
+
+    std::ofstream(folder / "bad.json") << kOnePicture;  // no PNG beside it
+    EXPECT_EQ(Sprites::find("bad/floor"), nullptr);
+    ASSERT_EQ(logged().size(), 2u);
+    EXPECT_THAT(logged()[1], HasSubstr("bad.png"));
+}
+
+TEST_F(SpritesTest, InMemoryPicturesAndAtlases) {
+    SpriteRef dot = Sprites::add({.name = "test/dot", .size = {10, 20}});
+    EXPECT_EQ(Sprites::get("test/dot"), dot);
+    EXPECT_EQ(dot->trim_max, glm::vec2(10, 20));
+    EXPECT_TRUE(Sprites::add_atlas("mem", kOnePicture, Image::filled({8, 8}, Color::white()), "mem atlas"));
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("mem/floor")));
+    EXPECT_FALSE(Sprites::add_atlas("tiny", kOnePicture, Image::filled({4, 4}, Color::white()), "tiny atlas"));
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_THAT(logged()[0], HasSubstr("tiny atlas"));
+}
+
+TEST(Bleeding, TransparentTexelsTakeTheirNeighboursColourAndStayTransparent) {
+    Image image = Image::filled({6, 1}, Color::clear());
+    image.set(0, 0, Color::bytes(200, 100, 0));
+    bleed_transparent(image);
+    EXPECT_EQ(image.at(1, 0), Color::bytes(200, 100, 0, 0));
+    EXPECT_EQ(image.at(4, 0), Color::bytes(200, 100, 0, 0));
+    EXPECT_EQ(image.at(5, 0), Color::clear());  // beyond the bleed's reach
+}
+
+}  // namespace
+}  // namespace gb
