@@ -26,7 +26,7 @@ struct AnimationClip {
     bool loop = false;
     std::vector<ClipTrack> tracks;
 
-    // Helpers for views: a track with keys of (time, value) and an ease towards each.
+    // For views: a track with keys of (time, value) and an ease towards each.
     AnimationClip& track(std::string path, ClipProperty property, std::vector<Keyframe> keys);
     AnimationClip& pictures(std::string path, std::vector<std::pair<float, SpriteRef>> keys);
 };
