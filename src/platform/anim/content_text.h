@@ -1,0 +1,24 @@
+#pragma once
+// Text files of content by path ("skeletons/jack.json"), for the skeleton and effect loaders. Reads from the
+// content folder until the resource loader is wired in through set_reader.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gb {
+
+class ContentText {
+public:
+    using Reader = std::function<std::optional<std::string>(std::string_view path)>;
+
+    // The file's text, or nothing when it cannot be read.
+    static std::optional<std::string> read(std::string_view path);
+    // Replaces where texts come from; an empty function goes back to the folder.
+    static void set_reader(Reader reader);
+    static void set_folder(std::filesystem::path folder);
+};
+
+}  // namespace gb
