@@ -23,7 +23,7 @@ struct BubbleScene {
     explicit BubbleScene(bool pixels) {
         if (!pixels) Graphics::set_device(std::make_unique<RecordingDevice>());
         Object::create("Main Camera").add<Camera>();
-        Image sheet = Image::filled({64, 32}, Color::white());
+        Bitmap sheet = Bitmap::filled({64, 32}, Color::white());
         Sprites::add_atlas("bench",
                            R"({"pictures": {"a": {"rect": [0, 0, 32, 32], "size": [76, 76]},
                                             "b": {"rect": [32, 0, 32, 32], "size": [76, 76]}}})",

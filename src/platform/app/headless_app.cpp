@@ -6,8 +6,8 @@
 #include "platform/render/graphics_device.h"
 #include "platform/render/recording_device.h"
 #include "platform/render/render_system.h"
-#include "platform/ui/interface_view.h"
 #include "platform/render/sdl_device.h"
+#include "platform/ui/interface_view.h"
 
 namespace gb {
 
@@ -37,7 +37,7 @@ void HeadlessApp::step(int frames) {
     for (int i = 0; i < frames; ++i) Loop::frame(kStep);
 }
 
-std::optional<Image> HeadlessApp::draw() {
+std::optional<Bitmap> HeadlessApp::draw() {
     RenderSystem::draw_frame();
     return Graphics::device().read_frame();
 }

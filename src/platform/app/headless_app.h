@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace gb {
 
@@ -29,7 +29,7 @@ public:
     // Runs whole frames of kStep, drawing none.
     void step(int frames = 1);
     // Draws the scene as it stands, without advancing time.
-    std::optional<Image> draw();
+    std::optional<Bitmap> draw();
     // Draws and writes the frame as PNG; false (and a log line) when it cannot be written.
     bool shot(const std::filesystem::path& png);
     // As closing the window: background, disable and destroy steps, then Save.

@@ -15,23 +15,23 @@ Current& current() {
 }
 }  // namespace
 
-TextureInfo GraphicsDevice::create_texture(const Image& image, TextureOptions options) {
+TextureInfo GraphicsDevice::create_texture(const Bitmap& image, TextureOptions options) {
     if (!options.bleed) return {upload(image, options), image.size};
-    Image bled = image;
+    Bitmap bled = image;
     bleed_transparent(bled);
     return {upload(bled, options), image.size};
 }
 
-bool GraphicsDevice::update_texture(TextureId id, const Image& image, TextureOptions options) {
+bool GraphicsDevice::update_texture(TextureId id, const Bitmap& image, TextureOptions options) {
     if (id == kWhiteTexture || texture_size(id) != image.size) return false;
     if (!options.bleed) return replace(id, image, options);
-    Image bled = image;
+    Bitmap bled = image;
     bleed_transparent(bled);
     return replace(id, bled, options);
 }
 
 std::optional<TextureInfo> GraphicsDevice::load_texture(const std::filesystem::path& png, TextureOptions options) {
-    auto image = Image::load_png(png);
+    auto image = Bitmap::load_png(png);
     if (!image) return std::nullopt;
     return create_texture(*image, options);
 }

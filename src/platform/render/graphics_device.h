@@ -9,8 +9,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/bitmap.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/image.h"
 #include "platform/render/texture.h"
 
 namespace gb {
@@ -25,9 +25,9 @@ public:
     virtual ~GraphicsDevice() = default;
 
     // A new texture holding the image; never kWhiteTexture.
-    TextureInfo create_texture(const Image& image, TextureOptions options = {});
+    TextureInfo create_texture(const Bitmap& image, TextureOptions options = {});
     // Replaces the texels of a texture with an image of the same size; false when the id or size does not match.
-    bool update_texture(TextureId id, const Image& image, TextureOptions options = {});
+    bool update_texture(TextureId id, const Bitmap& image, TextureOptions options = {});
     // A texture from a PNG file; nothing (and one log line) when it cannot be read.
     std::optional<TextureInfo> load_texture(const std::filesystem::path& png, TextureOptions options = {});
     virtual void destroy_texture(TextureId id) = 0;
@@ -42,11 +42,11 @@ public:
     // Draw calls of the last finished frame.
     int draw_calls() const { return m_last_draw_calls; }
     // The last finished frame's pixels, when the device keeps any.
-    virtual std::optional<Image> read_frame() { return std::nullopt; }
+    virtual std::optional<Bitmap> read_frame() { return std::nullopt; }
 
 protected:
-    virtual TextureId upload(const Image& image, TextureOptions options) = 0;
-    virtual bool replace(TextureId id, const Image& image, TextureOptions options) = 0;
+    virtual TextureId upload(const Bitmap& image, TextureOptions options) = 0;
+    virtual bool replace(TextureId id, const Bitmap& image, TextureOptions options) = 0;
     virtual void clear(Color background) = 0;
     virtual void submit(const DrawBatch& batch) = 0;
     virtual void present() = 0;

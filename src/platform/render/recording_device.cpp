@@ -8,17 +8,17 @@ glm::ivec2 RecordingDevice::texture_size(TextureId id) const {
     return it == m_textures.end() ? glm::ivec2{0, 0} : it->second.size;
 }
 
-const Image* RecordingDevice::texture(TextureId id) const {
+const Bitmap* RecordingDevice::texture(TextureId id) const {
     auto it = m_textures.find(id);
     return it == m_textures.end() ? nullptr : &it->second;
 }
 
-TextureId RecordingDevice::upload(const Image& image, TextureOptions) {
+TextureId RecordingDevice::upload(const Bitmap& image, TextureOptions) {
     m_textures[m_next] = image;
     return m_next++;
 }
 
-bool RecordingDevice::replace(TextureId id, const Image& image, TextureOptions) {
+bool RecordingDevice::replace(TextureId id, const Bitmap& image, TextureOptions) {
     auto it = m_textures.find(id);
     if (it == m_textures.end()) return false;
     it->second = image;

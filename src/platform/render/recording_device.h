@@ -19,15 +19,15 @@ public:
     void set_output_size(glm::ivec2 size) { m_output_size = size; }
 
     // The texels as uploaded (after bleeding); nullptr for an unknown id.
-    const Image* texture(TextureId id) const;
+    const Bitmap* texture(TextureId id) const;
     size_t texture_count() const { return m_textures.size(); }
     // The batches of the last finished frame, in drawing order.
     const std::vector<DrawBatch>& frame() const { return m_frame; }
     Color background() const { return m_background; }
 
 protected:
-    TextureId upload(const Image& image, TextureOptions options) override;
-    bool replace(TextureId id, const Image& image, TextureOptions options) override;
+    TextureId upload(const Bitmap& image, TextureOptions options) override;
+    bool replace(TextureId id, const Bitmap& image, TextureOptions options) override;
     void clear(Color background) override;
     void submit(const DrawBatch& batch) override { m_drawing.push_back(batch); }
     void present() override {
@@ -37,7 +37,7 @@ protected:
 
 private:
     glm::ivec2 m_output_size;
-    std::map<TextureId, Image> m_textures;
+    std::map<TextureId, Bitmap> m_textures;
     TextureId m_next = 1;
     std::vector<DrawBatch> m_drawing, m_frame;
     Color m_background = Color::black();

@@ -109,7 +109,7 @@ glm::ivec2 SdlDevice::output_size() const {
     return {w, h};
 }
 
-TextureId SdlDevice::upload(const Image& image, TextureOptions options) {
+TextureId SdlDevice::upload(const Bitmap& image, TextureOptions options) {
     // Streaming, so that an offscreen device can carry its textures to a resized surface.
     SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
                                              m_window ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING,
@@ -131,7 +131,7 @@ TextureId SdlDevice::upload(const Image& image, TextureOptions options) {
     return id;
 }
 
-bool SdlDevice::replace(TextureId id, const Image& image, TextureOptions options) {
+bool SdlDevice::replace(TextureId id, const Bitmap& image, TextureOptions options) {
     SDL_Texture* texture = id < m_textures.size() ? m_textures[id] : nullptr;
     if (!texture) return false;
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.size.x * 4);
@@ -192,9 +192,9 @@ void SdlDevice::present() {
     SDL_RenderPresent(m_renderer);
 }
 
-std::optional<Image> SdlDevice::read_target() const {
+std::optional<Bitmap> SdlDevice::read_target() const {
     const glm::ivec2 size = output_size();
-    Image image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+    Bitmap image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
     SDL_RenderSetClipRect(m_renderer, nullptr);
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.x * 4) != 0) {
         log::error("cannot read the frame back: {}", SDL_GetError());
@@ -203,7 +203,7 @@ std::optional<Image> SdlDevice::read_target() const {
     return image;
 }
 
-std::optional<Image> SdlDevice::read_frame() {
+std::optional<Bitmap> SdlDevice::read_frame() {
     if (m_window) return m_kept;
     return read_target();
 }

@@ -35,26 +35,26 @@ public:
     void resize(glm::ivec2 size);
     // A window's frame can be read back only when it was kept before it was shown.
     void keep_frames(bool keep) { m_keep_frames = keep; }
-    std::optional<Image> read_frame() override;
+    std::optional<Bitmap> read_frame() override;
     bool accelerated() const { return m_accelerated; }
 
 protected:
-    TextureId upload(const Image& image, TextureOptions options) override;
-    bool replace(TextureId id, const Image& image, TextureOptions options) override;
+    TextureId upload(const Bitmap& image, TextureOptions options) override;
+    bool replace(TextureId id, const Bitmap& image, TextureOptions options) override;
     void clear(Color background) override;
     void submit(const DrawBatch& batch) override;
     void present() override;
 
 private:
     SdlDevice() = default;
-    std::optional<Image> read_target() const;
+    std::optional<Bitmap> read_target() const;
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;  // offscreen only
     SDL_Renderer* m_renderer = nullptr;
     bool m_accelerated = false;
     bool m_keep_frames = false;
-    std::optional<Image> m_kept;
+    std::optional<Bitmap> m_kept;
     std::vector<SDL_Texture*> m_textures;  // by id; slot 0 is the white texel, drawn as no texture
     std::vector<TextureId> m_free;
     struct Buffer;

@@ -49,7 +49,7 @@ Cache& cache() {
     return c;
 }
 
-void register_atlas(Cache& c, AtlasDescription& atlas, const Image& image) {
+void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image) {
     const TextureId texture = Graphics::device().create_texture(image).id;
     c.textures.push_back(texture);
     for (auto& entry : atlas.pictures) {
@@ -81,7 +81,7 @@ void load_atlas(Cache& c, std::string_view atlas) {
         log::error("{}: {}", json_path.string(), description.error);
         return;
     }
-    auto image = Image::load_png(json_path.parent_path() / description.image);
+    auto image = Bitmap::load_png(json_path.parent_path() / description.image);
     if (!image) return;
     if (!description.fit(image->size)) {
         log::error("{}: {}", json_path.string(), description.error);
@@ -103,7 +103,7 @@ SpriteRef lookup(Cache& c, std::string_view name) {
 
 TextureId placeholder_texture(Cache& c) {
     if (c.placeholder_texture != kWhiteTexture) return c.placeholder_texture;
-    Image check = Image::filled({kPlaceholderTexels, kPlaceholderTexels}, Color::white());
+    Bitmap check = Bitmap::filled({kPlaceholderTexels, kPlaceholderTexels}, Color::white());
     for (int y = 0; y < kPlaceholderTexels; ++y)
         for (int x = 0; x < kPlaceholderTexels; ++x)
             if ((x / 2 + y / 2) % 2 == 0) check.set(x, y, Color::bytes(255, 0, 255));
@@ -150,7 +150,7 @@ SpriteRef Sprites::add(Sprite sprite) {
     return made;
 }
 
-bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Image& image, std::string_view source) {
+bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Bitmap& image, std::string_view source) {
     AtlasDescription description = parse_atlas(atlas, json);
     if (description.error.empty()) description.fit(image.size);
     if (!description.error.empty()) {

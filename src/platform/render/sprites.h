@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/sprite.h"
 
 namespace gb {
@@ -29,7 +29,7 @@ public:
     static SpriteRef add(Sprite sprite);
     // An atlas from its description and image, as if loaded from files named after `source`; false (and one log
     // line naming `source` and the fault) when the description is damaged.
-    static bool add_atlas(std::string_view atlas, std::string_view json, const Image& image, std::string_view source);
+    static bool add_atlas(std::string_view atlas, std::string_view json, const Bitmap& image, std::string_view source);
     // Forgets every picture and atlas and destroys the atlases' textures.
     static void clear();
 };

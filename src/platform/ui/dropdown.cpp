@@ -5,11 +5,11 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_image.h"
 
 namespace gb {
 
@@ -45,7 +45,7 @@ void Dropdown::on_disable() {
 Button& Dropdown::default_item(Object& list, int, const std::string& option) {
     Object& row = Object::create(option, &list);
     row.add<RectTransform>();
-    row.add<UiImage>();
+    row.add<Image>();
     Button& button = row.add<Button>();
     Object& label = Object::create("Label", &row);
     label.add<RectTransform>(RectSpec::stretch(16, 0, 16, 0));
@@ -73,7 +73,7 @@ void Dropdown::open() {
     // A tap outside the options only closes the list.
     Object& blocker = Object::create("Blocker", &list);
     blocker.add<RectTransform>(RectSpec{.size = {kBlockerSize, kBlockerSize}});
-    blocker.add<UiImage>().color = Color::clear();
+    blocker.add<Image>().color = Color::clear();
     blocker.add<Button>().on_click.add(*this, [this] { close(); });
 
     Object& rows = Object::create("Options", &list);

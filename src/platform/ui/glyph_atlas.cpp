@@ -14,7 +14,7 @@ namespace {
 constexpr int kPadding = 1;  // keeps filtering from bleeding between neighbours
 }
 
-GlyphAtlas::GlyphAtlas() : m_image(Image::filled({kSize, kSize}, Color::clear())) {}
+GlyphAtlas::GlyphAtlas() : m_image(Bitmap::filled({kSize, kSize}, Color::clear())) {}
 
 GlyphAtlas& GlyphAtlas::instance() {
     static GlyphAtlas atlas;

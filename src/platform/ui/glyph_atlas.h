@@ -11,7 +11,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
 
 namespace gb {
@@ -35,14 +35,14 @@ public:
     uint32_t generation() const { return m_generation; }
     // The texture with every glyph packed so far.
     TextureId texture();
-    const Image& image() const { return m_image; }
+    const Bitmap& image() const { return m_image; }
     void clear();
 
 private:
     GlyphAtlas();
     bool pack(glm::ivec2 size, glm::ivec2& at);
 
-    Image m_image;
+    Bitmap m_image;
     std::unordered_map<uint64_t, AtlasGlyph> m_glyphs;
     std::unordered_map<const FontFace*, uint32_t> m_face_ids;
     glm::ivec2 m_pen{1, 1};

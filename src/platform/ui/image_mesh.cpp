@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "platform/ui/ui_image.h"
+#include "platform/ui/image.h"
 
 namespace gb::image_mesh {
 

@@ -38,7 +38,7 @@ TEST_F(HeadlessAppTest, HeadlessStepsAreExactSixtiethsAndDrawOnlyWhenAsked) {
 
     const auto path = std::filesystem::temp_directory_path() / "gb-headless-app.png";
     ASSERT_TRUE(app.shot(path));
-    auto image = Image::load_png(path);
+    auto image = Bitmap::load_png(path);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size, glm::ivec2(90, 160));
     EXPECT_EQ(image->at(45, 80), Color::bytes(255, 0, 0));

@@ -30,7 +30,7 @@ struct HeadlessRender : EngineFixture {
         Graphics::set_device(nullptr);
     }
     SpriteRef square(const std::string& name, Color color) {
-        TextureInfo texture = Graphics::device().create_texture(Image::filled({4, 4}, color));
+        TextureInfo texture = Graphics::device().create_texture(Bitmap::filled({4, 4}, color));
         return Sprites::add({.name = name, .texture = texture.id, .size = {200, 200}});
     }
     SpriteRenderer& place(SpriteRef sprite, glm::vec2 at, int order = 0) {
@@ -103,7 +103,7 @@ TEST_F(HeadlessRender, TexturesSurviveAResizeAndTheFrameWritesAsPng) {
     expect_color(image->at(72, 128), Color::bytes(255, 0, 0), "centre after resize");
     const auto path = std::filesystem::temp_directory_path() / "gb-headless-shot.png";
     ASSERT_TRUE(image->save_png(path));
-    auto back = Image::load_png(path);
+    auto back = Bitmap::load_png(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->at(72, 128), image->at(72, 128));
     std::filesystem::remove(path);

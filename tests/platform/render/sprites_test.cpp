@@ -77,7 +77,7 @@ struct SpritesTest : EngineFixture {
     }
     void write_atlas(const std::string& atlas, const std::string& json, Color color = Color::white()) {
         std::ofstream(folder / (atlas + ".json")) << json;
-        ASSERT_TRUE(Image::filled({16, 16}, color).save_png(folder / (atlas + ".png")));
+        ASSERT_TRUE(Bitmap::filled({16, 16}, color).save_png(folder / (atlas + ".png")));
     }
 };
 
@@ -126,9 +126,9 @@ TEST_F(SpritesTest, InMemoryPicturesAndAtlases) {
     SpriteRef dot = Sprites::add({.name = "test/dot", .size = {10, 20}});
     EXPECT_EQ(Sprites::get("test/dot"), dot);
     EXPECT_EQ(dot->trim_max, glm::vec2(10, 20));
-    EXPECT_TRUE(Sprites::add_atlas("mem", kOnePicture, Image::filled({8, 8}, Color::white()), "mem atlas"));
+    EXPECT_TRUE(Sprites::add_atlas("mem", kOnePicture, Bitmap::filled({8, 8}, Color::white()), "mem atlas"));
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("mem/floor")));
-    EXPECT_FALSE(Sprites::add_atlas("tiny", kOnePicture, Image::filled({4, 4}, Color::white()), "tiny atlas"));
+    EXPECT_FALSE(Sprites::add_atlas("tiny", kOnePicture, Bitmap::filled({4, 4}, Color::white()), "tiny atlas"));
     ASSERT_EQ(logged().size(), 1u);
     EXPECT_THAT(logged()[0], HasSubstr("tiny atlas"));
 }
@@ -158,7 +158,7 @@ TEST_F(BakedAtlases, EveryOneLoads) {
 }
 
 TEST(Bleeding, TransparentTexelsTakeTheirNeighboursColourAndStayTransparent) {
-    Image image = Image::filled({6, 1}, Color::clear());
+    Bitmap image = Bitmap::filled({6, 1}, Color::clear());
     image.set(0, 0, Color::bytes(200, 100, 0));
     bleed_transparent(image);
     EXPECT_EQ(image.at(1, 0), Color::bytes(200, 100, 0, 0));

@@ -4,13 +4,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_fixture.h"
-#include "platform/ui/ui_image.h"
 
 namespace gb {
 namespace {
@@ -21,7 +21,7 @@ struct Controls : UiFixture {
     template <class T>
     T& control(const std::string& name, RectSpec spec = {.size = {200, 100}}) {
         Object& o = element(root, name, spec);
-        o.add<UiImage>();
+        o.add<Image>();
         return o.add<T>();
     }
 };
@@ -87,7 +87,7 @@ TEST_F(Controls, ADropdownOpensAboveEverythingAndATapOutsideOnlyClosesIt) {
     // Something drawn later, where the list will open.
     element(root, "Panel",
             {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -400}, .size = {720, 400}})
-        .add<UiImage>();
+        .add<Image>();
     std::vector<int> chosen;
     language.on_value_changed.add([&](int i) { chosen.push_back(i); });
 
@@ -160,8 +160,8 @@ TEST_F(Controls, DrawingFadesWithGroupsClipsToMasksAndSkipsWhatIsInvisible) {
     Object& viewport =
         element(popup, "Viewport", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .pivot = {0, 1}, .size = {100, 50}});
     viewport.add<RectMask>();
-    element(viewport, "Row").add<UiImage>().color = Color::white().with_alpha(0.8f);
-    element(popup, "Gone").add<UiImage>().color = Color::clear();
+    element(viewport, "Row").add<Image>().color = Color::white().with_alpha(0.8f);
+    element(popup, "Gone").add<Image>().color = Color::clear();
     DrawList list;
     root.get<Canvas>()->draw(list, InterfaceView::current());
     auto batches = list.batches();

@@ -3,9 +3,9 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/ui_fixture.h"
-#include "platform/ui/ui_image.h"
 
 namespace gb {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 constexpr glm::vec2 kCentre{360, 640};
 
 struct HitOrder : UiFixture {
-    static UiImage& image(Object& parent, const std::string& name, RectSpec spec = {}) {
-        return element(parent, name, spec).add<UiImage>();
+    static Image& image(Object& parent, const std::string& name, RectSpec spec = {}) {
+        return element(parent, name, spec).add<Image>();
     }
     static std::string top() {
         Object* o = Interface::top_object(kCentre);
@@ -39,7 +39,7 @@ TEST_F(HitOrder, LaterSiblingsAndHigherCanvasesAreOnTop) {
 TEST_F(HitOrder, NestedCanvasWithOverrideSortingLiftsItsSubtreeWhenAddedAndDropsBackWhenRemoved) {
     Object& root = canvas("Canvas");
     Object& button = element(root, "Back", {.size = {200, 200}});
-    button.add<UiImage>();
+    button.add<Image>();
     image(root, "Dim", RectSpec::stretch());
     frame();
     EXPECT_EQ(top(), "Dim");
@@ -64,7 +64,7 @@ TEST_F(HitOrder, NestedCanvasWithOverrideSortingLiftsItsSubtreeWhenAddedAndDrops
 TEST_F(HitOrder, TransparentImagesBlockUnlessTheyAreNoRaycastTarget) {
     Object& root = canvas("Canvas");
     image(root, "Button");
-    UiImage& blocker = image(root, "Blocker", RectSpec::stretch());
+    Image& blocker = image(root, "Blocker", RectSpec::stretch());
     blocker.color = Color::clear();
     frame();
     EXPECT_EQ(top(), "Blocker");

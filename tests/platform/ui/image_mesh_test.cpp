@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ui/ui_image.h"
+#include "platform/ui/image.h"
 
 namespace gb {
 namespace {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/ui_fixture.h"
-#include "platform/ui/ui_image.h"
 
 namespace gb {
 namespace {
@@ -17,7 +17,7 @@ struct Pointer : UiFixture {
 
     Button& button(Object& parent, const std::string& name, RectSpec spec = {.size = {200, 100}}) {
         Object& o = element(parent, name, spec);
-        o.add<UiImage>();
+        o.add<Image>();
         Button& b = o.add<Button>();
         b.on_click.add([this] { ++clicks; });
         return b;
@@ -61,7 +61,7 @@ struct Scrolling : Pointer {
 
     Scrolling() {
         Object& viewport = element(root, "List", {.size = {600, 800}});
-        viewport.add<UiImage>();
+        viewport.add<Image>();
         view = &viewport.add<ScrollView>();
         Object& c = element(viewport, "Content",
                             {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 3000}});
@@ -128,7 +128,7 @@ TEST_F(Scrolling, PulledPastTheTopItSpringsBackAndTheWheelScrollsByNotches) {
 
 TEST_F(Pointer, TypedTextGoesInAtTheCaretByWholeCharactersUpToTheLimit) {
     Object& o = element(root, "Name", {.size = {400, 80}});
-    o.add<UiImage>();
+    o.add<Image>();
     TextField& field = o.add<TextField>();
     Object& shown = element(o, "Text", RectSpec::stretch());
     field.text_component = Ref<Text>(shown.add<Text>());
@@ -169,7 +169,7 @@ TEST_F(Pointer, TheDriverSeesOnlyButtonsThatATapWouldReach) {
     label.add<Text>().set_text("PLAY");
     Button& hidden = button(root, "Settings", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {100, -100}});
     Object& cover = element(root, "Cover", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {100, -100}});
-    cover.add<UiImage>();
+    cover.add<Image>();
     frame();
     auto found = Interface::buttons();
     ASSERT_EQ(found.size(), 1u);

@@ -1,14 +1,15 @@
+#include "drive/driver.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_image.h"
 
 namespace gb::drive {
 namespace {
@@ -25,8 +26,10 @@ TEST(DriveOptions, ReadsEveryFlagAndNamesTheFaultyOne) {
         std::vector<std::string> args;
         std::string fault;
     };
-    for (const Case& c : std::vector<Case>{{{"--size", "big"}, "--size"}, {{"--seed"}, "missing value"},
-                                           {{"--colour", "red"}, "unknown option"}, {{"--seed", "x"}, "--seed"}}) {
+    for (const Case& c : std::vector<Case>{{{"--size", "big"}, "--size"},
+                                           {{"--seed"}, "missing value"},
+                                           {{"--colour", "red"}, "unknown option"},
+                                           {{"--seed", "x"}, "--seed"}}) {
         EXPECT_FALSE(parse_options(c.args, error));
         EXPECT_THAT(error, ::testing::HasSubstr(c.fault));
     }
@@ -100,7 +103,7 @@ void build_taps_scene(bool covered) {
     canvas.add<Raycaster>();
     Object& ok = Object::create("OK", &canvas);
     ok.add<RectTransform>(RectSpec{.position = {0, covered ? -300.0f : 300.0f}, .size = {240, 100}});
-    ok.add<UiImage>();
+    ok.add<Image>();
     Button& button = ok.add<Button>();
     button.role = "Popup/ok";
     button.on_click.add([] { ++g_clicks; });
@@ -109,7 +112,7 @@ void build_taps_scene(bool covered) {
     label.add<Text>().set_text("OK");
     Object& cover = Object::create("Cover", &canvas);
     cover.add<RectTransform>(RectSpec{.anchor_min = {0, 0}, .anchor_max = {1, 0.5f}, .size = {0, 0}});
-    cover.add<UiImage>().color = Color::clear();
+    cover.add<Image>().color = Color::clear();
 }
 
 TEST(Driver, TapReachesOnlyButtonsAPlayerCouldTap) {

@@ -1,5 +1,5 @@
 #pragma once
-// A picture on the interface (UiImage, to stay apart from the pixel buffer Image): stretched over the element
+// A picture on the interface: stretched over the element
 // (simple), cut in nine so that its borders keep their size (sliced), or partly shown for bars and timers (filled:
 // horizontally, or radially around the centre). Without a picture it is a plain rectangle of its colour. A
 // transparent image still takes the pointer unless its raycast target is off.
@@ -15,7 +15,7 @@ constexpr int Left = 0, Right = 1;
 constexpr int Bottom = 0, RadialRight = 1, Top = 2, RadialLeft = 3;
 }  // namespace fill_origin
 
-class UiImage : public Graphic {
+class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Radial360 };
@@ -34,7 +34,7 @@ public:
     void populate(GraphicMesh& mesh) override;
 };
 
-// The geometry of each kind, in the element's space, for UiImage and for tests.
+// The geometry of each kind, in the element's space, for Image and for tests.
 namespace image_mesh {
 void simple(GraphicMesh& mesh, Rect rect, const Sprite* sprite, Color color);
 void sliced(GraphicMesh& mesh, Rect rect, const Sprite& sprite, Color color, bool fill_center);

@@ -1,14 +1,14 @@
-#include "platform/ui/ui_image.h"
+#include "platform/ui/image.h"
 
 #include "platform/ui/rect_transform.h"
 
 namespace gb {
 
-void UiImage::set_native_size() {
+void Image::set_native_size() {
     if (sprite) rect_transform().set_size(sprite->size);
 }
 
-void UiImage::populate(GraphicMesh& mesh) {
+void Image::populate(GraphicMesh& mesh) {
     RectTransform& rt = rect_transform();
     Rect rect = rt.rect();
     const Sprite* picture = sprite.get();

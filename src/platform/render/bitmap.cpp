@@ -1,4 +1,4 @@
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,30 +11,30 @@
 namespace gb {
 
 namespace {
-size_t offset(const Image& image, int x, int y) {
+size_t offset(const Bitmap& image, int x, int y) {
     return (static_cast<size_t>(y) * image.size.x + x) * 4;
 }
 }  // namespace
 
-Image Image::filled(glm::ivec2 size, Color color) {
-    Image image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+Bitmap Bitmap::filled(glm::ivec2 size, Color color) {
+    Bitmap image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) image.set(x, y, color);
     return image;
 }
 
-Color Image::at(int x, int y) const {
+Color Bitmap::at(int x, int y) const {
     const uint8_t* p = &rgba[offset(*this, x, y)];
     return Color::bytes(p[0], p[1], p[2], p[3]);
 }
 
-void Image::set(int x, int y, Color color) {
+void Bitmap::set(int x, int y, Color color) {
     const uint32_t c = color.rgba8();
     uint8_t* p = &rgba[offset(*this, x, y)];
     p[0] = c >> 24, p[1] = (c >> 16) & 0xff, p[2] = (c >> 8) & 0xff, p[3] = c & 0xff;
 }
 
-std::optional<Image> Image::load_png(const std::filesystem::path& path) {
+std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         log::error("{}: cannot read the picture: {}", path.string(), IMG_GetError());
@@ -46,7 +46,7 @@ std::optional<Image> Image::load_png(const std::filesystem::path& path) {
         log::error("{}: cannot convert the picture: {}", path.string(), SDL_GetError());
         return std::nullopt;
     }
-    Image image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    Bitmap image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&image.rgba[offset(image, 0, y)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
@@ -56,7 +56,7 @@ std::optional<Image> Image::load_png(const std::filesystem::path& path) {
     return image;
 }
 
-bool Image::save_png(const std::filesystem::path& path) const {
+bool Bitmap::save_png(const std::filesystem::path& path) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), size.x, size.y, 32,
                                                               size.x * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
@@ -69,7 +69,7 @@ bool Image::save_png(const std::filesystem::path& path) const {
     return ok;
 }
 
-void bleed_transparent(Image& image) {
+void bleed_transparent(Bitmap& image) {
     // Rings of transparent texels take the average colour of their coloured neighbours, a few texels deep: enough
     // for the filter's reach at any scale the game draws.
     constexpr int kPasses = 4;

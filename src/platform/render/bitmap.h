@@ -13,21 +13,21 @@
 
 namespace gb {
 
-struct Image {
+struct Bitmap {
     glm::ivec2 size{0, 0};
     std::vector<uint8_t> rgba;  // size.x * size.y * 4 bytes
 
-    static Image filled(glm::ivec2 size, Color color);
+    static Bitmap filled(glm::ivec2 size, Color color);
     bool empty() const { return size.x <= 0 || size.y <= 0; }
     Color at(int x, int y) const;
     void set(int x, int y, Color color);
 
-    static std::optional<Image> load_png(const std::filesystem::path& path);
+    static std::optional<Bitmap> load_png(const std::filesystem::path& path);
     bool save_png(const std::filesystem::path& path) const;
 };
 
 // Gives fully transparent texels the colour of their visible neighbours, so that filtering a scaled picture blends
 // towards its own edge colour instead of black.
-void bleed_transparent(Image& image);
+void bleed_transparent(Bitmap& image);
 
 }  // namespace gb
