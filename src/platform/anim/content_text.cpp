@@ -1,7 +1,6 @@
 #include "platform/anim/content_text.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/content/resources.h"
 
 namespace gb {
 
@@ -10,26 +9,16 @@ ContentText::Reader& reader() {
     static ContentText::Reader r;
     return r;
 }
-std::filesystem::path& folder() {
-    static std::filesystem::path f = "content";
-    return f;
-}
 }  // namespace
 
 std::optional<std::string> ContentText::read(std::string_view path) {
     if (reader()) return reader()(path);
-    std::ifstream in(folder() / std::filesystem::path(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto file = Resources::find(path);
+    return file ? Resources::read_file(*file) : std::nullopt;
 }
 
 void ContentText::set_reader(Reader r) {
     reader() = std::move(r);
-}
-void ContentText::set_folder(std::filesystem::path f) {
-    folder() = std::move(f);
 }
 
 }  // namespace gb

@@ -1,8 +1,7 @@
 #pragma once
-// Text files of content by path ("skeletons/jack.json"), for the skeleton and effect loaders. Reads from the
-// content folder until the resource loader is wired in through set_reader.
+// Text files of content by path ("skeletons/jack.json"), for the skeleton and effect loaders: the resources, unless
+// a test reads from memory instead.
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,7 +17,6 @@ public:
     static std::optional<std::string> read(std::string_view path);
     // Replaces where texts come from; an empty function goes back to the folder.
     static void set_reader(Reader reader);
-    static void set_folder(std::filesystem::path folder);
 };
 
 }  // namespace gb

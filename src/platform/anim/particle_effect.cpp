@@ -6,11 +6,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/anim/cosmetic_random.h"
 #include "platform/core/loop.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
 #include "platform/render/sprites.h"
+#include "platform/system/random.h"
 
 namespace gb {
 
@@ -31,7 +31,7 @@ void run_all() {
 }
 
 float pick(Range r) {
-    return CosmeticRandom::range(r.least, r.most);
+    return Random::cosmetic().range(r.least, r.most);
 }
 
 // Content space (pixels, y down) to world units (y up).
@@ -105,16 +105,16 @@ void ParticleEffect::emit(const EmitterData& data, Emitter& emitter, int count) 
         Particle p;
         const float angle = pick(data.direction) * kDegrees;
         const glm::vec2 direction{std::cos(angle), -std::sin(angle)};
-        const glm::vec2 spot = data.offset + glm::vec2(CosmeticRandom::range(-0.5f, 0.5f) * data.area.x,
-                                                       CosmeticRandom::range(-0.5f, 0.5f) * data.area.y);
+        const glm::vec2 spot = data.offset + glm::vec2(Random::cosmetic().range(-0.5f, 0.5f) * data.area.x,
+                                                       Random::cosmetic().range(-0.5f, 0.5f) * data.area.y);
         p.position = units(spot) + direction * pick(data.radius) * kUnitsPerPixel;
         p.velocity = direction * pick(data.speed) * kUnitsPerPixel;
         p.life = pick(data.life);
         p.size = pick(data.size);
         p.rotation = -pick(data.rotation);
         p.spin = -pick(data.spin);
-        p.color = data.colors[CosmeticRandom::range(0, static_cast<int>(data.colors.size()))];
-        p.picture = CosmeticRandom::range(0, static_cast<int>(data.pictures.size()));
+        p.color = data.colors[Random::cosmetic().range(0, static_cast<int>(data.colors.size()))];
+        p.picture = Random::cosmetic().range(0, static_cast<int>(data.pictures.size()));
         p.born_scale = scale;
         if (!data.attached) {
             p.position = glm::vec2(world * glm::vec3(p.position * scale, 1));

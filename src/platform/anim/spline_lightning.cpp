@@ -5,9 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "platform/anim/catmull_rom.h"
-#include "platform/anim/cosmetic_random.h"
 #include "platform/anim/line_renderer.h"
 #include "platform/core/time.h"
+#include "platform/system/random.h"
 
 namespace gb {
 
@@ -36,7 +36,7 @@ void SplineLightning::strike() {
             glm::vec2 along = glm::vec2(spline.at_distance(std::min(1.0f, t + 0.01f))) - previous;
             const float length = glm::length(along);
             const glm::vec2 side = length > 0 ? glm::vec2(-along.y, along.x) / length : glm::vec2(0, 1);
-            p += side * CosmeticRandom::range(-jitter, jitter);
+            p += side * Random::cosmetic().range(-jitter, jitter);
         }
         previous = glm::vec2(spline.at_distance(t));
         m_bolt.push_back(p);

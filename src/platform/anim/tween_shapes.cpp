@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "platform/anim/catmull_rom.h"
-#include "platform/anim/cosmetic_random.h"
 #include "platform/anim/tween.h"
 #include "platform/anim/tween_core.h"
+#include "platform/system/random.h"
 
 namespace gb::tween {
 
@@ -36,8 +36,8 @@ Tween shake(Object& object, TweenChannel channel, glm::vec4 strength, float seco
     core.prepare = [points, strength, steps](glm::vec4) {
         points->assign(1, glm::vec4(0));
         for (int i = 1; i < steps; ++i)
-            points->push_back(strength *
-                              glm::vec4(CosmeticRandom::range(-1.0f, 1.0f), CosmeticRandom::range(-1.0f, 1.0f), 0, 0));
+            points->push_back(strength * glm::vec4(Random::cosmetic().range(-1.0f, 1.0f),
+                                                   Random::cosmetic().range(-1.0f, 1.0f), 0, 0));
         points->push_back(glm::vec4(0));
     };
     core.shape = [points](glm::vec4 from, float u) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/anim/cosmetic_random.h"
+#include "platform/system/random.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/render/sprites.h"
 #include "platform/scene.h"
@@ -101,7 +101,7 @@ TEST_F(Particles, SameSeedGivesTheSameEffectAndTintAndScaleApply) {
     const char* json = R"({"emitters": [{"picture": "fx/spark", "burst": 5, "speed": [50, 150], "life": 2,
                                          "colors": ["#ff0000", "#00ff00"], "tinted": true}]})";
     auto positions = [&] {
-        CosmeticRandom::seed(7);
+        Random::seed(7);
         auto& fx = effect(json);
         fx.set_color(Color{1, 1, 1, 0.5f});
         fx.scale = 2;
