@@ -40,7 +40,7 @@ bool Engine::start(const EngineOptions& options) {
         Clock::set_now(*now);
     Random::seed(options.seed.value_or(Random::seed_from_clock()));
 
-    if (!Audio::start()) log::info("No sound device: the game runs silent");
+    if (options.sound && !Audio::start()) log::info("No sound device: the game runs silent");
     Services::install({});
     return saved;
 }

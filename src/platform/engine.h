@@ -16,6 +16,7 @@ struct EngineOptions {
     std::optional<uint64_t> seed;        // none: drawn from the clock
     std::optional<std::string> now;      // the device clock at start, "2025-03-10T12:00:00"; none: the machine's
     bool clocks_follow_loop = false;     // the driver: time passes only as frames are stepped
+    bool sound = true;                   // false runs silent without looking for a sound device
 };
 
 class Engine {

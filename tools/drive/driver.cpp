@@ -9,6 +9,7 @@
 #include "drive/frame_stats.h"
 #include "platform/app/headless_app.h"
 #include "platform/engine.h"
+#include "platform/net/http.h"
 #include "scenes/game.h"
 #include "platform/core/errors.h"
 #include "platform/core/time.h"
@@ -127,10 +128,13 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
                    .content = m_options.content.value_or(std::filesystem::path()),
                    .seed = m_options.seed,
                    .now = m_options.now,
-                   .clocks_follow_loop = true});
+                   .clocks_follow_loop = true,
+                   .sound = false});
+    Http::set_observer([this](const HttpRequest& request) { m_sent.push_back(request); });
 }
 
 Driver::~Driver() {
+    Http::set_observer({});
     m_app.reset();
     Engine::stop();
     if (!m_temporary_save.empty()) {

@@ -10,9 +10,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "platform/net/http_request.h"
 
 namespace gb {
 class HeadlessApp;
@@ -81,6 +84,8 @@ public:
     void launch();
     bool launched() const { return m_launched; }
     HeadlessApp& app() { return *m_app; }
+    // Requests sent since the last call.
+    std::vector<HttpRequest> take_sent() { return std::exchange(m_sent, {}); }
     static void add_command(std::string name, Command command);
 
 private:
@@ -93,6 +98,7 @@ private:
     bool m_launched = false;
     std::unique_ptr<FrameStats> m_stats;
     std::unique_ptr<HeadlessApp> m_app;
+    std::vector<HttpRequest> m_sent;
     friend nlohmann::json stats_command(Driver&, const Arguments&);
 };
 

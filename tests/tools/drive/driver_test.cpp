@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/net/http.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -92,6 +93,20 @@ TEST(Driver, LaunchStartsTheGameAndAShotIsWritten) {
     EXPECT_EQ(driver.execute("shot " + file.string())["ok"], true);
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     std::filesystem::remove(file);
+}
+
+TEST(Driver, SentListsEachRequestOnce) {
+    Driver driver({});
+    Http::serve_locally("game", [](const HttpRequest&) { return HttpReply{.status = 200, .text = "{}"}; });
+    Http::send({.method = "PUT", .url = "https://game/user", .headers = {{"access-key", "k"}}, .body = "{\"a\":1}"});
+    driver.execute("wait 0.1");
+    auto sent = driver.execute("sent");
+    ASSERT_EQ(sent["requests"].size(), 1u);
+    EXPECT_EQ(sent["requests"][0]["method"], "PUT");
+    EXPECT_EQ(sent["requests"][0]["headers"]["access-key"], "k");
+    EXPECT_EQ(sent["requests"][0]["body"], "{\"a\":1}");
+    EXPECT_EQ(driver.execute("sent")["requests"].size(), 0u);
+    Http::reset();
 }
 
 int g_clicks = 0;
