@@ -9,11 +9,20 @@ namespace {
 constexpr const char* kFirstScene = "Placeholder";
 }
 
-void install() { add_placeholder_scene(); }
+void install() {
+    add_placeholder_scene();
+}
 
-void launch() { Scenes::load(kFirstScene); }
+void launch() {
+    Scenes::load(kFirstScene);
+}
 
-// No scene has forms yet.
-std::vector<std::string> open_forms() { return {}; }
+// No scene has forms or levels yet.
+std::vector<std::string> open_forms() {
+    return {};
+}
+std::string level_state() {
+    return {};
+}
 
 }  // namespace gb::game

@@ -12,5 +12,7 @@ void install();
 void launch();
 // The classes of the forms open now, for the test driver.
 std::vector<std::string> open_forms();
+// The running level's state ("Playing", "Win"), empty outside a level.
+std::string level_state();
 
 }  // namespace gb::game

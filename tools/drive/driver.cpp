@@ -8,11 +8,11 @@
 #include "drive/commands.h"
 #include "drive/frame_stats.h"
 #include "platform/app/headless_app.h"
+#include "platform/core/errors.h"
+#include "platform/core/time.h"
 #include "platform/engine.h"
 #include "platform/net/http.h"
 #include "scenes/game.h"
-#include "platform/core/errors.h"
-#include "platform/core/time.h"
 
 namespace gb::drive {
 
@@ -29,7 +29,9 @@ std::optional<float> to_number(const std::string& word) {
     return value;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::filesystem::path make_temporary_folder() {
     std::random_device entropy;
@@ -143,7 +145,9 @@ Driver::~Driver() {
     }
 }
 
-void Driver::add_command(std::string name, Command command) { commands()[std::move(name)] = std::move(command); }
+void Driver::add_command(std::string name, Command command) {
+    commands()[std::move(name)] = std::move(command);
+}
 
 nlohmann::json Driver::execute(std::string_view line) {
     const Arguments words(line);
@@ -185,7 +189,9 @@ void Driver::quit() {
     m_app->quit();
 }
 
-bool Driver::all_ok() const { return !m_failed && callback_errors() == 0; }
+bool Driver::all_ok() const {
+    return !m_failed && callback_errors() == 0;
+}
 
 void Driver::step() {
     const auto begun = std::chrono::steady_clock::now();

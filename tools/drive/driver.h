@@ -2,8 +2,6 @@
 // The test driver: runs the real game without a window, at a fixed 1/60 s step and as fast as it can, one command a
 // line in, one JSON object a line out. Scenario tests use it as a library.
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/net/http_request.h"
 

@@ -9,7 +9,9 @@ namespace gb::drive {
 namespace {
 glm::vec2 last_pointer{0};
 
-glm::vec2 point(const Arguments& args) { return {args.number(0), args.number(1)}; }
+glm::vec2 point(const Arguments& args) {
+    return {args.number(0), args.number(1)};
+}
 
 nlohmann::json press(Driver& driver, const Arguments& args) {
     last_pointer = point(args);

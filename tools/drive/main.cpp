@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     {
         gb::drive::Driver driver(*options);
         std::string line;
-        while (!driver.quitting() && std::getline(std::cin, line)) std::cout << driver.execute(line).dump() << std::endl;
+        while (!driver.quitting() && std::getline(std::cin, line))
+            std::cout << driver.execute(line).dump() << std::endl;
         if (!driver.quitting()) std::cout << driver.execute("quit").dump() << std::endl;
         ok = driver.all_ok();
     }

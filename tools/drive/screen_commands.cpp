@@ -15,13 +15,16 @@ constexpr int kTapFrames = 2;  // frames between press and release, as a quick f
 nlohmann::json screen(Driver&, const Arguments&) {
     nlohmann::json buttons = nlohmann::json::array();
     for (const ButtonInfo& b : Interface::buttons())
-        buttons.push_back({{"name", b.name}, {"text", b.text}, {"x", b.centre.x}, {"y", b.centre.y},
-                           {"w", b.size.x}, {"h", b.size.y}});
+        buttons.push_back({{"name", b.name},
+                           {"text", b.text},
+                           {"x", b.centre.x},
+                           {"y", b.centre.y},
+                           {"w", b.size.x},
+                           {"h", b.size.y}});
     nlohmann::json texts = nlohmann::json::array();
     for (const TextInfo& t : Interface::texts())
         texts.push_back({{"text", t.text}, {"overflows", t.overflows}, {"missingGlyphs", t.missing_glyphs}});
-    return {{"scene", Scenes::active().name()}, {"forms", game::open_forms()}, {"buttons", buttons},
-            {"texts", texts}};
+    return {{"scene", Scenes::active().name()}, {"forms", game::open_forms()}, {"buttons", buttons}, {"texts", texts}};
 }
 
 void tap_at(Driver& driver, glm::vec2 point) {

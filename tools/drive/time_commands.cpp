@@ -1,8 +1,13 @@
 // wait, until: the driver's clock moves only when a command asks.
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "platform/core/scene.h"
+#include "scenes/game.h"
 
 namespace gb::drive {
 
@@ -23,11 +28,18 @@ nlohmann::json until(Driver& driver, const Arguments& args) {
     std::function<bool()> condition;
     if (what == "scene") {
         condition = [&] { return Scenes::active().name() == name; };
+    } else if (what == "form") {
+        condition = [&] {
+            auto forms = game::open_forms();
+            return std::find(forms.begin(), forms.end(), name) != forms.end();
+        };
+    } else if (what == "state") {
+        condition = [&] { return game::level_state() == name; };
     } else {
         throw CommandError("until wants scene, form or state, not " + what);
     }
     auto waited = driver.step_until(condition, seconds);
-    if (!waited) throw CommandError("no " + what + " " + name + " within " + args.text(2 < args.size() ? 2 : 1));
+    if (!waited) throw CommandError(fmt::format("no {} {} within {} s", what, name, seconds));
     return {{"waited", *waited}};
 }
 }  // namespace
