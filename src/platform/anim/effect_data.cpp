@@ -22,9 +22,7 @@ struct Fault : std::runtime_error {
     throw Fault(field + ": " + what);
 }
 
-std::string file_of(std::string_view name) {
-    return "effects/" + std::string(name) + ".json";
-}
+std::string file_of(std::string_view name);
 
 float number(const Json& j, const std::string& field) {
     if (!j.is_number()) fail(field, "expected a number");
@@ -114,9 +112,13 @@ EmitterData emitter(const Json& e, const std::string& f) {
     return out;
 }
 
-std::map<std::string, std::shared_ptr<const EffectData>, std::less<>>& cache() {
-    static std::map<std::string, std::shared_ptr<const EffectData>, std::less<>> c;
+ContentCache<EffectData>& cache() {
+    static ContentCache<EffectData> c("effects", &EffectData::parse);
     return c;
+}
+
+std::string file_of(std::string_view name) {
+    return cache().file_of(name);
 }
 }  // namespace
 
@@ -145,15 +147,7 @@ std::shared_ptr<const EffectData> EffectData::parse(std::string_view name, std::
 }
 
 std::shared_ptr<const EffectData> EffectData::load(std::string_view name) {
-    if (auto it = cache().find(name); it != cache().end()) return it->second;
-    std::shared_ptr<const EffectData> data;
-    if (auto json = ContentText::read(file_of(name))) {
-        data = parse(name, *json);
-    } else {
-        log::error("{}: cannot read the file", file_of(name));
-    }
-    cache().emplace(std::string(name), data);
-    return data;
+    return cache().load(name);
 }
 
 void EffectData::clear_cache() {

@@ -27,9 +27,7 @@ struct Fault : std::runtime_error {
     throw Fault(field + ": " + what);
 }
 
-std::string file_of(std::string_view name) {
-    return "skeletons/" + std::string(name) + ".json";
-}
+std::string file_of(std::string_view name);
 
 Json read_file(std::string_view name, std::set<std::string>& seen) {
     const std::string path = file_of(name);
@@ -293,9 +291,13 @@ private:
     SkeletonData& m_out;
 };
 
-std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& cache() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> c;
+ContentCache<SkeletonData>& cache() {
+    static ContentCache<SkeletonData> c("skeletons", &SkeletonData::parse);
     return c;
+}
+
+std::string file_of(std::string_view name) {
+    return cache().file_of(name);
 }
 }  // namespace
 
@@ -346,15 +348,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view name, s
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view name) {
-    if (auto it = cache().find(name); it != cache().end()) return it->second;
-    std::shared_ptr<const SkeletonData> data;
-    if (auto json = ContentText::read(file_of(name))) {
-        data = parse(name, *json);
-    } else {
-        log::error("{}: cannot read the file", file_of(name));
-    }
-    cache().emplace(std::string(name), data);
-    return data;
+    return cache().load(name);
 }
 
 void SkeletonData::clear_cache() {
