@@ -30,7 +30,12 @@ bool Engine::start(const EngineOptions& options) {
     const bool saved = SaveFolder::choose(options.save.empty() ? SaveFolder::default_path() : options.save);
     if (!options.content.empty()) Resources::set_override_folder(options.content);
     Settings::load();
-    Device::set_facts(Device::detect());
+    DeviceFacts device = Device::detect();
+    if (options.locale) {
+        device.locale = *options.locale;
+        device.region = region_of(*options.locale);
+    }
+    Device::set_facts(device);
     Prefs::open();
 
     const auto now = start_time(options);

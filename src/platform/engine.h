@@ -11,12 +11,13 @@
 namespace gb {
 
 struct EngineOptions {
-    std::filesystem::path save;       // empty: the player's own save folder
-    std::filesystem::path content;    // searched before the built content; empty for none
-    std::optional<uint64_t> seed;     // none: drawn from the clock
-    std::optional<std::string> now;   // the device clock at start, "2025-03-10T12:00:00"; none: the machine's
-    bool clocks_follow_loop = false;  // the driver: time passes only as frames are stepped
-    bool sound = true;                // false runs silent without looking for a sound device
+    std::filesystem::path save;         // empty: the player's own save folder
+    std::filesystem::path content;      // searched before the built content; empty for none
+    std::optional<uint64_t> seed;       // none: drawn from the clock
+    std::optional<std::string> now;     // the device clock at start, "2025-03-10T12:00:00"; none: the machine's
+    std::optional<std::string> locale;  // the device's language and territory, "pt_BR"; none: the machine's
+    bool clocks_follow_loop = false;    // the driver: time passes only as frames are stepped
+    bool sound = true;                  // false runs silent without looking for a sound device
 };
 
 class Engine {

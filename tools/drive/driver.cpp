@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <sstream>
 
@@ -25,7 +26,7 @@ std::map<std::string, Driver::Command, std::less<>>& commands() {
 std::optional<float> to_number(const std::string& word) {
     float value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -42,6 +43,10 @@ std::filesystem::path make_temporary_folder() {
     }
 }
 }  // namespace
+
+std::string to_line(const nlohmann::json& reply) {
+    return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -130,6 +135,7 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
                    .content = m_options.content.value_or(std::filesystem::path()),
                    .seed = m_options.seed,
                    .now = m_options.now,
+                   .locale = m_options.locale,
                    .clocks_follow_loop = true,
                    .sound = false});
     Http::set_observer([this](const HttpRequest& request) { m_sent.push_back(request); });

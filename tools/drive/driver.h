@@ -31,6 +31,10 @@ struct Options {
     std::string locale = "en_US";
 };
 
+// A reply as one line of JSON; text that is no valid UTF-8 (a name from outside, a mistyped command) is written
+// with replacement characters rather than failing.
+std::string to_line(const nlohmann::json& reply);
+
 // Reads the command line; on a fault, error names it.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 
@@ -41,6 +45,7 @@ public:
     explicit Arguments(std::string_view line);
     size_t size() const { return m_words.size(); }
     const std::string& text(size_t i) const;
+    // A finite number; anything else is a fault of the command.
     float number(size_t i) const;
     std::optional<float> optional_number(size_t i) const;
     // Everything from word i on, spaces kept as typed.

@@ -10,6 +10,7 @@ namespace gb::drive {
 
 struct Driver::FrameStats {
     std::vector<float> milliseconds;
+    int errors_before = 0;  // callback errors at the last report
 
     void add(float ms) { milliseconds.push_back(ms); }
     // The value below which the given share of frames fall.

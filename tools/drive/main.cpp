@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
         gb::drive::Driver driver(*options);
         std::string line;
         while (!driver.quitting() && std::getline(std::cin, line))
-            std::cout << driver.execute(line).dump() << std::endl;
-        if (!driver.quitting()) std::cout << driver.execute("quit").dump() << std::endl;
+            std::cout << gb::drive::to_line(driver.execute(line)) << std::endl;
+        if (!driver.quitting()) std::cout << gb::drive::to_line(driver.execute("quit")) << std::endl;
         ok = driver.all_ok();
     }
     return ok ? 0 : 1;

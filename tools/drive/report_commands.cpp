@@ -53,9 +53,10 @@ nlohmann::json stats_command(Driver& driver, const Arguments&) {
         {"frameMs", {{"p50", stats.percentile(0.5f)}, {"p99", stats.percentile(0.99f)}, {"max", stats.max()}}},
         {"objects", Object::count()},
         {"rssMb", resident_megabytes()},
-        {"callbackErrors", callback_errors()},
+        {"callbackErrors", callback_errors() - stats.errors_before},
     };
     stats.milliseconds.clear();
+    stats.errors_before = callback_errors();
     return reply;
 }
 

@@ -38,7 +38,11 @@ void tap_at(Driver& driver, glm::vec2 point) {
 // tap X Y, or tap NAME: the named button must be shown and reachable at its centre.
 nlohmann::json tap(Driver& driver, const Arguments& args) {
     if (args.size() >= 2 && args.optional_number(0).has_value()) {
-        tap_at(driver, {args.number(0), args.number(1)});
+        const glm::vec2 point{args.number(0), args.number(1)};
+        const glm::vec2 screen = driver.options().size;
+        if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
+            throw CommandError("that point lies off the screen");
+        tap_at(driver, point);
         return {};
     }
     const std::string name = args.rest(0);

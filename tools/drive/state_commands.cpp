@@ -1,6 +1,8 @@
 // The game's state from outside: preferences, starting the game, time away and the device's clock.
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 
 #include "drive/commands.h"
 #include "drive/driver.h"
@@ -15,9 +17,17 @@ nlohmann::json to_json(const PrefValue& value) {
     return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
 }
 
+constexpr double kLongestShift = 100.0 * 365 * 24 * 3600;  // a century either way
+
 // Whole numbers are saved as integers, other numbers as floats, texts as texts.
 PrefValue from_json(const nlohmann::json& value) {
-    if (value.is_number_integer()) return static_cast<int32_t>(value.get<int64_t>());
+    if (value.is_number_integer()) {
+        if (!value.is_number_unsigned() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX)
+            return static_cast<int32_t>(value.get<int64_t>());
+        if (value.is_number_unsigned() && value.get<uint64_t>() <= INT32_MAX)
+            return static_cast<int32_t>(value.get<uint64_t>());
+        throw CommandError("a whole number saved must lie within 32 bits, not " + value.dump());
+    }
     if (value.is_number()) return value.get<float>();
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return static_cast<int32_t>(value.get<bool>());
@@ -48,14 +58,16 @@ nlohmann::json launch(Driver& driver, const Arguments&) {
 }
 
 Ticks seconds_to_ticks(float seconds) {
+    if (std::abs(seconds) > kLongestShift) throw CommandError("a time within a century, please");
     return std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(seconds));
 }
 
 nlohmann::json away(Driver& driver, const Arguments& args) {
     const float seconds = args.number(0);
     if (seconds < 0) throw CommandError("away wants a time of 0 or more");
+    const Ticks away_for = seconds_to_ticks(seconds);
     Loop::set_background(true);
-    Clock::advance(seconds_to_ticks(seconds));
+    Clock::advance(away_for);
     Loop::set_background(false);
     driver.step();
     return {};

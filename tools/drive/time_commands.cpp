@@ -13,10 +13,16 @@ namespace gb::drive {
 
 namespace {
 constexpr float kDefaultUntil = 30;
+constexpr float kLongestWait = 24 * 3600;  // a day of game time; more is a mistyped command
+
+float duration(const Arguments& args, size_t i, float fallback) {
+    const float seconds = args.optional_number(i).value_or(fallback);
+    if (seconds < 0 || seconds > kLongestWait) throw CommandError("a time from 0 to a day, please");
+    return seconds;
+}
 
 nlohmann::json wait(Driver& driver, const Arguments& args) {
-    const float seconds = args.number(0);
-    if (seconds < 0) throw CommandError("wait wants a time of 0 or more");
+    const float seconds = duration(args, 0, -1);
     driver.step_until([] { return false; }, seconds);
     return {};
 }
@@ -24,7 +30,7 @@ nlohmann::json wait(Driver& driver, const Arguments& args) {
 nlohmann::json until(Driver& driver, const Arguments& args) {
     const std::string& what = args.text(0);
     const std::string& name = args.text(1);
-    const float seconds = args.optional_number(2).value_or(kDefaultUntil);
+    const float seconds = duration(args, 2, kDefaultUntil);
     std::function<bool()> condition;
     if (what == "scene") {
         condition = [&] { return Scenes::active().name() == name; };

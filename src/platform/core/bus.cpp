@@ -13,11 +13,20 @@ struct Subscription {
     Ref<Component> subscriber;
     std::string name;
     std::function<void(const Notification&)> deliver;
+    uint64_t id = 0;
 };
+uint64_t g_next_id = 1;
+
+bool still_subscribed(uint64_t id);
 
 std::vector<Subscription>& subscriptions() {
     static std::vector<Subscription> list;
     return list;
+}
+bool still_subscribed(uint64_t id) {
+    for (auto& s : subscriptions())
+        if (s.id == id) return true;
+    return false;
 }
 }  // namespace
 
@@ -38,7 +47,7 @@ std::string Notification::get(const std::string& key, std::string fallback) cons
 void Notifications::add(Component& subscriber, std::string name, std::function<void(const Notification&)> deliver) {
     for (auto& s : subscriptions())
         if (s.subscriber.get() == &subscriber && s.name == name) return;
-    subscriptions().push_back({Ref<Component>(subscriber), std::move(name), std::move(deliver)});
+    subscriptions().push_back({Ref<Component>(subscriber), std::move(name), std::move(deliver), g_next_id++});
 }
 
 void Notifications::unsubscribe(const Component& subscriber, std::string_view name) {
@@ -58,8 +67,11 @@ void Notifications::post(std::string_view name, Payload data) {
     std::vector<Subscription> targets;
     for (auto& s : subscriptions())
         if (s.name == name) targets.push_back(s);
-    for (auto& s : targets)
-        if (Component* c = s.subscriber.get()) guarded(*c, notification.name.c_str(), [&] { s.deliver(notification); });
+    for (auto& s : targets) {
+        Component* c = s.subscriber.get();
+        // A handler may have unsubscribed one that comes later.
+        if (c && still_subscribed(s.id)) guarded(*c, notification.name.c_str(), [&] { s.deliver(notification); });
+    }
 }
 
 size_t Notifications::subscribers(std::string_view name) {

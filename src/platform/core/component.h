@@ -108,6 +108,7 @@ private:
     bool m_start_queued = false;
     bool m_live = false;  // its enable step has run and no disable step since
     bool m_removed = false;
+    bool m_retired = false;  // its destroy step has run
     // Which per-frame hooks turned out to be the empty defaults.
     bool m_no_update = false, m_no_late_update = false, m_no_fixed_update = false;
     int m_hook_index[3] = {-1, -1, -1};

@@ -119,7 +119,7 @@ detail::WaitAwaiter next_frame();
 detail::WaitAwaiter end_of_frame();
 // After the next physics step.
 detail::WaitAwaiter physics_step();
-// Checked once a frame; returns at once when it already holds.
+// Checked once a frame, after the per-frame steps; the first check comes in the next pass of the routines.
 detail::WaitAwaiter until(std::function<bool()> condition);
 detail::WaitAwaiter wait_for(Wait& custom);
 

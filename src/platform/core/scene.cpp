@@ -67,8 +67,12 @@ void Scenes::retire(Object& object) {
             Scenes::disable(*c);
             Routines::stop_all(*c);
         }
-    for (auto& ref : components)
-        if (Component* c = ref.get(); c && c->awoken()) guarded(*c, "destroy", [&] { c->on_destroy(); });
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || c->m_retired) continue;
+        c->m_retired = true;  // an ancestor destroyed in the same frame walks this subtree again
+        if (c->awoken()) guarded(*c, "destroy", [&] { c->on_destroy(); });
+    }
     for (auto& ref : components)
         if (Component* c = ref.get()) c->cancel_all_calls();
 }
@@ -210,8 +214,8 @@ void Scenes::end_of_frame() {
         disable(*c);
         Routines::stop_all(*c);
         c->cancel_all_calls();
-        if (c->m_awoken) guarded(*c, "destroy", [&] { c->on_destroy(); });
-        c->m_removed = true;
+        if (c->m_awoken && !c->m_retired) guarded(*c, "destroy", [&] { c->on_destroy(); });
+        c->m_retired = c->m_removed = true;
         std::erase_if(c->m_object->m_components, [&](auto& p) { return p.get() == c; });
     }
 

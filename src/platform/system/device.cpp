@@ -44,22 +44,31 @@ std::string new_id() {
     return id;
 }
 
-std::string region() {
+// The user's locale as language_TERRITORY, without codeset or modifier; "en_US" when the machine names none.
+std::string locale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (!value || !*value) continue;
-        // language_TERRITORY.codeset@modifier
-        const std::string locale = value;
-        const size_t underscore = locale.find('_');
-        if (underscore == std::string::npos) return "US";
-        const std::string territory = locale.substr(underscore + 1, 2);
-        if (territory.size() == 2 && std::isupper(static_cast<unsigned char>(territory[0])) &&
-            std::isupper(static_cast<unsigned char>(territory[1])))
-            return territory;
-        return "US";
+        std::string found = value;
+        found = found.substr(0, found.find_first_of(".@"));
+        if (found == "C" || found == "POSIX") break;
+        return found;
     }
+    return "en_US";
+}
+}  // namespace
+
+std::string region_of(std::string_view locale) {
+    const size_t underscore = locale.find('_');
+    if (underscore == std::string_view::npos) return "US";
+    const std::string_view territory = locale.substr(underscore + 1, 2);
+    if (territory.size() == 2 && std::isupper(static_cast<unsigned char>(territory[0])) &&
+        std::isupper(static_cast<unsigned char>(territory[1])))
+        return std::string(territory);
     return "US";
 }
+
+namespace {
 
 std::string time_zone() {
     if (const char* tz = std::getenv("TZ"); tz && *tz) return *tz == ':' ? tz + 1 : tz;
@@ -118,7 +127,8 @@ DeviceFacts Device::detect() {
     DeviceFacts facts;
     SaveFolder::make();
     facts.unique_id = unique_id_in(SaveFolder::path());
-    facts.region = region();
+    facts.locale = locale();
+    facts.region = region_of(facts.locale);
     facts.time_zone = time_zone();
     facts.model = model();
     facts.memory_mb = memory_mb();

@@ -25,10 +25,15 @@ protected:
         Loop::shut_down();
         log::set_listener({});
     }
+    // A callback that failed fails the test, unless the test meant it and reset the count.
+    void TearDown() override {
+        EXPECT_EQ(callback_errors(), 0) << "a callback failed; see the log";
+        reset_callback_errors();
+    }
 
     static constexpr float kFrame = 1.0f / 60;
     void frame(float seconds = kFrame) { Loop::frame(seconds); }
-    // Whole frames until at least the given scaled... real seconds have passed.
+    // Whole frames of kFrame until at least the given seconds have passed.
     void run(float seconds) {
         for (float t = 0; t < seconds - 1e-6f; t += kFrame) frame();
     }

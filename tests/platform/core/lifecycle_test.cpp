@@ -18,6 +18,7 @@ struct Recorder : Component {
     void on_enable() override { g_steps.push_back(name + ".enable"); }
     void start() override { g_steps.push_back(name + ".start"); }
     void update() override { g_steps.push_back(name + ".update"); }
+    void fixed_update() override { g_steps.push_back(name + ".fixed"); }
     void on_disable() override { g_steps.push_back(name + ".disable"); }
     void on_destroy() override { g_steps.push_back(name + ".destroy"); }
 };
@@ -41,7 +42,25 @@ TEST_F(Lifecycle, SceneLoadRunsEveryCreationStepThenEnableThenStartsInTheSceneOr
     EXPECT_THAT(g_steps, ElementsAre("a.awake", "first.awake", "a.enable", "first.enable"));
     g_steps.clear();
     frame();
-    EXPECT_THAT(g_steps, ElementsAre("first.start", "a.start", "a.update", "first.update"));
+    EXPECT_THAT(g_steps, ElementsAre("first.start", "a.start", "a.fixed", "first.fixed", "a.update", "first.update"));
+}
+
+TEST_F(Lifecycle, FirstFrameStepComesBeforeAnyPhysicsStep) {
+    Object::create("late").add<Recorder>("late");
+    frame(0.05f);  // two physics steps in this frame
+    EXPECT_THAT(g_steps, ElementsAre("late.awake", "late.enable", "late.start", "late.fixed", "late.fixed",
+                                     "late.update"));
+}
+
+TEST_F(Lifecycle, ChildAndParentDestroyedInOneFrameRunTheDestroyStepOnce) {
+    Object& parent = Object::create("parent");
+    Object& child = Object::create("child", &parent);
+    child.add<Recorder>("c");
+    g_steps.clear();
+    Object::destroy(child);
+    Object::destroy(parent);
+    frame();
+    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "c.destroy"), 1);
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivatedAndDisablesWithItsParent) {
@@ -111,7 +130,8 @@ TEST_F(Lifecycle, OldSceneIsTornDownBeforeTheNewOneStartsAndKeptObjectsSurvive) 
     g_steps.clear();
     Scenes::load("Two");
     frame();
-    EXPECT_THAT(g_steps, ElementsAre("old.update", "kept.update", "old.disable", "old.destroy", "new.awake", "new.enable"));
+    EXPECT_THAT(g_steps, ElementsAre("old.fixed", "kept.fixed", "old.update", "kept.update", "old.disable", "old.destroy",
+                                     "new.awake", "new.enable"));
     EXPECT_TRUE(Object::find("kept"));
     EXPECT_EQ(Scenes::active().name(), "two");
 }

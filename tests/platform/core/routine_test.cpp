@@ -145,5 +145,20 @@ TEST_F(Routines_, BusDeliversOnceToEachSubscriberAndDropsDestroyedOnes) {
     EXPECT_EQ(Notifications::subscribers("stopAll"), 0u);
 }
 
+struct Unsubscriber : Component {
+    Listener* other = nullptr;
+    void stopAll() { Notifications::unsubscribe(*other, "stopAll"); }
+};
+
+TEST_F(Routines_, SubscriberDroppedByAnEarlierHandlerOfTheSamePostHearsNothing) {
+    auto& first = Object::create("first").add<Unsubscriber>();
+    auto& second = Object::create("second").add<Listener>();
+    first.other = &second;
+    Notifications::subscribe(first, "stopAll", &Unsubscriber::stopAll);
+    Notifications::subscribe(second, "stopAll", &Listener::stopAll);
+    Notifications::post("stopAll");
+    EXPECT_EQ(second.plain, 0);
+}
+
 }  // namespace
 }  // namespace gb

@@ -98,6 +98,7 @@ TEST_F(Services_, WorkPostedFromAnotherThreadRunsGuardedOnTheMainThread) {
     ASSERT_EQ(ran_on.size(), 1u);
     EXPECT_EQ(ran_on[0], std::this_thread::get_id());
     EXPECT_EQ(callback_errors(), 1);
+    reset_callback_errors();
 }
 
 }  // namespace

@@ -94,5 +94,15 @@ TEST_F(LinksTest, OtherSchemesAndBlanksAreRefusedAndLogged) {
     EXPECT_FALSE(std::filesystem::exists(received));
 }
 
+TEST(DeviceRegion, ComesFromTheLocalesTerritory) {
+    struct Case {
+        const char* locale;
+        const char* region;
+    };
+    for (const Case& c :
+         {Case{"pt_BR", "BR"}, Case{"ja_JP", "JP"}, Case{"vi", "US"}, Case{"en_us", "US"}, Case{"", "US"}})
+        EXPECT_EQ(region_of(c.locale), c.region) << c.locale;
+}
+
 }  // namespace
 }  // namespace gb
