@@ -233,18 +233,23 @@ void PhysicsWorld::simulated_changed(Rigidbody& body) {
     for (Collider* c : body.m_colliders) mark_moved(*c);
 }
 
-void PhysicsWorld::create_fixture(Collider& c) {
-    if (!c.m_body || !c.m_body->m_b2 || c.m_trigger || degenerate(c.m_shape)) return;
-    const Shape local = in_frame(c.m_shape, c.m_body->object());
+// A fixture of the shape, with the collider's material, that knows its collider.
+b2Fixture* PhysicsWorld::add_fixture(b2Body& body, const Collider& c, const Shape& local, float density) {
     b2CircleShape circle;
     b2PolygonShape polygon;
     b2FixtureDef def;
     def.shape = &to_b2(local, circle, polygon);
-    def.density = c.m_density;
+    def.density = density;
     def.friction = c.m_friction;
     def.restitution = c.m_bounciness;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.m_fixture = c.m_body->m_b2->CreateFixture(&def);
+    return body.CreateFixture(&def);
+}
+
+void PhysicsWorld::create_fixture(Collider& c) {
+    if (!c.m_body || !c.m_body->m_b2 || c.m_trigger || degenerate(c.m_shape)) return;
+    const Shape local = in_frame(c.m_shape, c.m_body->object());
+    c.m_fixture = add_fixture(*c.m_body->m_b2, c, local, c.m_density);
     c.m_fixture_local = local;
 }
 
@@ -282,14 +287,7 @@ void PhysicsWorld::place_mirror(Collider& c) {
     Shape local = c.m_shape;
     local.center = {0, 0};
     local.axis = {1, 0};
-    b2CircleShape circle;
-    b2PolygonShape polygon;
-    b2FixtureDef def;
-    def.shape = &to_b2(local, circle, polygon);
-    def.friction = c.m_friction;
-    def.restitution = c.m_bounciness;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.m_mirror->CreateFixture(&def);
+    add_fixture(*c.m_mirror, c, local, 0);
     c.m_fixture_local = c.m_shape;
     m_mirrored.push_back(&c);
 }

@@ -71,6 +71,7 @@ private:
     void refresh(Collider& collider);
     void rebind(Collider& collider);
     Rigidbody* owning_body(const Collider& collider) const;
+    static b2Fixture* add_fixture(b2Body& body, const Collider& collider, const Shape& local, float density);
     void create_fixture(Collider& collider);
     void destroy_fixture(Collider& collider);
     void destroy_mirror(Collider& collider);

@@ -34,7 +34,7 @@ glm::vec2 RectTransform::reference_point(glm::vec2 parent) const {
 }
 
 // keep_local: the object's local position is right (a re-parent that kept the world pose); otherwise it is placed
-// from the spec's anchored position.
+// from its anchored position.
 void RectTransform::apply(bool keep_local) {
     const glm::vec2 parent = parent_size();
     const glm::vec2 old_size = m_size;
