@@ -13,7 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/anim/effect_data.h"
-#include "platform/anim/properties.h"
+#include "platform/render/properties.h"
 #include "platform/render/renderer.h"
 
 namespace gb {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/properties.h"
 #include "platform/anim/skeleton.h"
+#include "platform/render/properties.h"
 #include "platform/render/renderer.h"
 
 namespace gb {

@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/properties.h"
 #include "platform/ui/rect.h"
 
 namespace gb {
@@ -24,13 +25,15 @@ struct GraphicMesh {
     void clear();
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public Tintable {
 public:
-    Color color = Color::white();
     // Off: the pointer passes through, even where the graphic is opaque. On: the whole rectangle takes it, even
     // where it is transparent.
     bool raycast_target = true;
     Blend blend = Blend::Alpha;
+
+    Color color() const override { return m_color; }
+    void set_color(Color color) override { m_color = color; }
 
     RectTransform& rect_transform() const;
     // The canvas that draws it: the nearest enabled one above, or none.
@@ -42,6 +45,9 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    Color m_color = Color::white();
 };
 
 }  // namespace gb
