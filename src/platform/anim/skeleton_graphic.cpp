@@ -24,11 +24,9 @@ void SkeletonGraphic::populate(GraphicMesh& mesh) {
     m_skeleton->build_mesh(m_quads);
     for (const SkeletonQuad& q : m_quads) {
         mesh.use(q.texture, q.additive ? Blend::Additive : blend);
-        const int base = static_cast<int>(mesh.vertices.size());
-        const glm::vec2 uv[4] = {q.uv_min, {q.uv_max.x, q.uv_min.y}, q.uv_max, {q.uv_min.x, q.uv_max.y}};
-        for (int k = 0; k < 4; ++k)
-            mesh.vertices.push_back({q.corners[k] * Screen::kDesignPixelsPerUnit, uv[k], q.color});
-        for (int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + i);
+        glm::vec2 corners[4];
+        for (int k = 0; k < 4; ++k) corners[k] = q.corners[k] * Screen::kDesignPixelsPerUnit;
+        mesh.quad(corners, q.uv_min, q.uv_max, q.color);
     }
 }
 

@@ -15,6 +15,14 @@ void GraphicMesh::quad(glm::vec2 lo, glm::vec2 hi, glm::vec2 uv_top_left, glm::v
     for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 
+void GraphicMesh::quad(const glm::vec2 (&corners)[4], glm::vec2 uv_top_left, glm::vec2 uv_bottom_right, Color color) {
+    const int base = static_cast<int>(vertices.size());
+    const glm::vec2 uv[4] = {
+        uv_top_left, {uv_bottom_right.x, uv_top_left.y}, uv_bottom_right, {uv_top_left.x, uv_bottom_right.y}};
+    for (int k = 0; k < 4; ++k) vertices.push_back({corners[k], uv[k], color});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+}
+
 void GraphicMesh::use(TextureId run_texture, Blend blend) {
     if (!runs.empty() && runs.back().first_index == indices.size()) runs.pop_back();  // nothing drawn in it yet
     if (!runs.empty() && runs.back().texture == run_texture && runs.back().blend == blend) return;

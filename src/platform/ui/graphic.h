@@ -34,6 +34,8 @@ struct GraphicMesh {
 
     // A quad over [lo, hi]; uv_top_left and uv_bottom_right are texture coordinates (y down).
     void quad(glm::vec2 lo, glm::vec2 hi, glm::vec2 uv_top_left, glm::vec2 uv_bottom_right, Color color);
+    // A quad of any shape: corners top left, top right, bottom right, bottom left.
+    void quad(const glm::vec2 (&corners)[4], glm::vec2 uv_top_left, glm::vec2 uv_bottom_right, Color color);
     // What is added next draws with this texture and blending; a run only starts where they change.
     void use(TextureId texture, Blend blend);
     void clear();
