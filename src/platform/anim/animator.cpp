@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/anim/properties.h"
 #include "platform/base/log.h"
 #include "platform/core/loop.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
+#include "platform/render/properties.h"
 
 namespace gb {
 

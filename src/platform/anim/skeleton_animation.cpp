@@ -1,67 +1,21 @@
 #include "platform/anim/skeleton_animation.h"
 
-#include <algorithm>
-
-#include "platform/core/loop.h"
 #include "platform/core/object.h"
-#include "platform/core/time.h"
 
 namespace gb {
 
-namespace {
-std::vector<SkeletonAnimation*>& live() {
-    static std::vector<SkeletonAnimation*> list;
-    return list;
-}
-
-void run_all() {
-    std::vector<Ref<SkeletonAnimation>> all(live().begin(), live().end());
-    for (auto& ref : all)
-        if (SkeletonAnimation* s = ref.get(); s && s->valid() && s->active_and_enabled())
-            guarded(*s, "skeleton", [&] { s->skeleton().update(Time::delta); });
-}
-}  // namespace
-
 SkeletonAnimation::SkeletonAnimation(std::string_view name) : SkeletonAnimation(SkeletonData::load(name)) {}
 
-SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) {
-    if (data) m_skeleton.emplace(std::move(data));
-}
-
-Skeleton& SkeletonAnimation::skeleton() {
-    if (!m_skeleton) throw EmptyRefError("use of a skeleton that did not load");
-    return *m_skeleton;
-}
-
-const Skeleton& SkeletonAnimation::skeleton() const {
-    if (!m_skeleton) throw EmptyRefError("use of a skeleton that did not load");
-    return *m_skeleton;
-}
-
-Color SkeletonAnimation::color() const {
-    return m_skeleton ? m_skeleton->tint : Color::white();
-}
-
-void SkeletonAnimation::set_color(Color color) {
-    if (m_skeleton) m_skeleton->tint = color;
-}
-
-void SkeletonAnimation::awake() {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Loop::add_system(Loop::Stage::Animate, "skeletons", run_all);
-    }
-}
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) : SkeletonPlayer(std::move(data)) {}
 
 void SkeletonAnimation::on_enable() {
     Renderer::on_enable();
-    live().push_back(this);
+    start_playing(*this);
 }
 
 void SkeletonAnimation::on_disable() {
     Renderer::on_disable();
-    std::erase(live(), this);
+    stop_playing();
 }
 
 void SkeletonAnimation::draw(DrawList& list, const View& view) {

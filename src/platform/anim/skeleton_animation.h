@@ -7,39 +7,31 @@
 //     jack.skeleton().subscribe(*this, &Partner::HandleEvent);
 
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/properties.h"
-#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_player.h"
+#include "platform/render/properties.h"
 #include "platform/render/renderer.h"
 
 namespace gb {
 
-class SkeletonAnimation : public Renderer, public Tintable {
+class SkeletonAnimation : public Renderer, public Tintable, public SkeletonPlayer {
 public:
     // By name (content/skeletons/<name>.json); a skeleton that does not load draws nothing and plays nothing.
     explicit SkeletonAnimation(std::string_view name);
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
-    bool valid() const { return m_skeleton.has_value(); }
-    // Throws EmptyRefError when the skeleton did not load; check valid() where that may be.
-    Skeleton& skeleton();
-    const Skeleton& skeleton() const;
-
-    Color color() const override;
-    void set_color(Color color) override;
+    Color color() const override { return tint(); }
+    void set_color(Color color) override { set_tint(color); }
 
     void draw(DrawList& list, const View& view) override;
 
 protected:
-    void awake() override;
     void on_enable() override;
     void on_disable() override;
 
 private:
-    std::optional<Skeleton> m_skeleton;
     std::vector<SkeletonQuad> m_quads;
 };
 

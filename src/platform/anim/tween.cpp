@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/anim/properties.h"
 #include "platform/anim/tween_core.h"
 #include "platform/base/log.h"
+#include "platform/render/properties.h"
 
 namespace gb {
 

@@ -1,8 +1,8 @@
 #include "platform/anim/tween_set.h"
 
-#include "platform/anim/properties.h"
 #include "platform/base/log.h"
 #include "platform/core/object.h"
+#include "platform/render/properties.h"
 
 namespace gb {
 

@@ -7,11 +7,12 @@
 
 #include "platform/core/component.h"
 #include "platform/render/color.h"
+#include "platform/render/properties.h"
 #include "platform/render/renderer.h"
 
 namespace gb {
 
-class Camera : public Component {
+class Camera : public Component, public Zoomable {
 public:
     static constexpr Color kSea = Color{0x39 / 255.0f, 0xd0 / 255.0f, 0xe0 / 255.0f, 1};
 
@@ -21,6 +22,9 @@ public:
     // The camera that draws: the first enabled one tagged "MainCamera" on an active object, else the first
     // enabled one; nullptr when there is none.
     static Camera* main();
+
+    float ortho_size() const override { return size; }
+    void set_ortho_size(float half_height) override { size = half_height; }
 
     float aspect() const;
     // How the world maps to the screen this frame.

@@ -24,6 +24,7 @@ State& state() {
 }  // namespace
 
 void RenderSystem::install() {
+    state().stats = {};  // a frame drawn before belongs to an earlier app
     Loop::add_system(Loop::Stage::Draw, kSystemName, [] {
         if (state().automatic) draw_frame();
     });

@@ -24,7 +24,7 @@ SpriteRenderer::Local SpriteRenderer::local() const {
     // Flipping mirrors about the pivot, as a negative scale would.
     if (flip_x) out.mesh.lo.x = -out.mesh.lo.x - extent.x, out.mesh.hi.x = out.mesh.lo.x + extent.x;
     if (flip_y) out.mesh.lo.y = -out.mesh.lo.y - extent.y, out.mesh.hi.y = out.mesh.lo.y + extent.y;
-    out.mesh.color = color;
+    out.mesh.color = m_color;
     out.mesh.flip_x = flip_x;
     out.mesh.flip_y = flip_y;
     out.mesh.border_scale = 1 / Screen::kDesignPixelsPerUnit;
@@ -49,7 +49,7 @@ bool SpriteRenderer::world_bounds(glm::vec2& lo, glm::vec2& hi) const {
 
 void SpriteRenderer::draw(DrawList& list, const View& view) {
     glm::vec2 lo, hi;
-    if (!visible || color.a <= 0 || !world_bounds(lo, hi) || !view.visible(lo, hi)) return;
+    if (!visible || m_color.a <= 0 || !world_bounds(lo, hi) || !view.visible(lo, hi)) return;
     Local l = local();
     l.mesh.to_screen = view.world_to_screen * object().world_matrix();
     const DrawList::Style style{sort_key(), sprite->texture, additive ? Blend::Additive : Blend::Alpha, std::nullopt};

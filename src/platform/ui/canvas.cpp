@@ -79,7 +79,7 @@ void Canvas::draw(DrawList& list, const View& view) {
     GraphicMesh mesh;
     std::vector<Vertex> placed;
     for_each_graphic(*this, view, [&](Graphic& graphic, const ElementState& state) {
-        const float alpha = state.alpha * graphic.color.a;
+        const float alpha = state.alpha * graphic.color().a;
         if (alpha <= 0) return;
         mesh.clear();
         graphic.populate(mesh);
@@ -100,7 +100,11 @@ void Canvas::draw(DrawList& list, const View& view) {
         DrawList::Style style{key, mesh.texture, graphic.blend, std::nullopt};
         if (state.clip)
             style.clip = ClipRect{state.clip->min.x, state.clip->min.y, state.clip->size.x, state.clip->size.y};
-        list.add_mesh(style, placed, mesh.indices);
+        mesh.each_run(graphic.blend, placed, [&](TextureId texture, Blend blend, auto vertices, auto indices) {
+            style.texture = texture;
+            style.blend = blend;
+            list.add_mesh(style, vertices, indices);
+        });
     });
 }
 

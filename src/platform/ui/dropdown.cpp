@@ -51,7 +51,7 @@ Button& Dropdown::default_item(Object& list, int, const std::string& option) {
     label.add<RectTransform>(RectSpec::stretch(16, 0, 16, 0));
     Text& text = label.add<Text>();
     text.set_text(option);
-    text.color = Color::black();
+    text.set_color(Color::black());
     text.best_fit = true;
     return button;
 }
@@ -73,7 +73,7 @@ void Dropdown::open() {
     // A tap outside the options only closes the list.
     Object& blocker = Object::create("Blocker", &list);
     blocker.add<RectTransform>(RectSpec{.size = {kBlockerSize, kBlockerSize}});
-    blocker.add<Image>().color = Color::clear();
+    blocker.add<Image>().set_color(Color::clear());
     blocker.add<Button>().on_click.add(*this, [this] { close(); });
 
     Object& rows = Object::create("Options", &list);

@@ -17,11 +17,11 @@ void apply_own(ElementState& state, const Object& object, const View& view) {
         if (component->removed() || !component->enabled()) continue;
         if (auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
             if (group->ignore_parent_groups) {
-                state.alpha = group->alpha;
+                state.alpha = group->alpha();
                 state.interactable = group->interactable;
                 state.blocks_raycasts = group->blocks_raycasts;
             } else {
-                state.alpha *= group->alpha;
+                state.alpha *= group->alpha();
                 state.interactable = state.interactable && group->interactable;
                 state.blocks_raycasts = state.blocks_raycasts && group->blocks_raycasts;
             }

@@ -18,19 +18,19 @@ void Image::populate(GraphicMesh& mesh) {
     switch (type) {
         case Type::Sliced:
             if (picture && picture->sliced()) {
-                image_mesh::sliced(mesh, rect, *picture, color, fill_center);
+                image_mesh::sliced(mesh, rect, *picture, color(), fill_center);
                 return;
             }
             break;
         case Type::Filled:
             if (fill_method == FillMethod::Horizontal)
-                image_mesh::horizontal(mesh, rect, picture, color, fill_amount, fill_origin);
+                image_mesh::horizontal(mesh, rect, picture, color(), m_fill_amount, fill_origin);
             else
-                image_mesh::radial(mesh, rect, picture, color, fill_amount, fill_origin, fill_clockwise);
+                image_mesh::radial(mesh, rect, picture, color(), m_fill_amount, fill_origin, fill_clockwise);
             return;
         case Type::Simple: break;
     }
-    image_mesh::simple(mesh, rect, picture, color);
+    image_mesh::simple(mesh, rect, picture, color());
 }
 
 }  // namespace gb

@@ -15,7 +15,7 @@ constexpr int Left = 0, Right = 1;
 constexpr int Bottom = 0, RadialRight = 1, Top = 2, RadialLeft = 3;
 }  // namespace fill_origin
 
-class Image : public Graphic {
+class Image : public Graphic, public Fillable, public Pictured {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Radial360 };
@@ -24,14 +24,22 @@ public:
     Type type = Type::Simple;
     FillMethod fill_method = FillMethod::Horizontal;
     int fill_origin = fill_origin::Left;
-    float fill_amount = 1;  // 0 to 1
     bool fill_clockwise = true;
     bool fill_center = true;       // sliced: draw the middle part
     bool preserve_aspect = false;  // simple and filled: fit the picture inside the element
 
+    // 0 to 1; shown only by filled images.
+    float fill_amount() const override { return m_fill_amount; }
+    void set_fill_amount(float amount) override { m_fill_amount = amount; }
+    SpriteRef picture() const override { return sprite; }
+    void set_picture(SpriteRef picture) override { sprite = std::move(picture); }
+
     // Sizes the element to the picture's design size.
     void set_native_size();
     void populate(GraphicMesh& mesh) override;
+
+private:
+    float m_fill_amount = 1;
 };
 
 // The geometry of each kind, in the element's space, for Image and for tests.

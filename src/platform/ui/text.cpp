@@ -110,10 +110,10 @@ void Text::populate(GraphicMesh& mesh) {
     std::vector<Pass> passes;
     // Outline and shadow fade with the text.
     if (shadow.color.a > 0)
-        passes.push_back({outline_px, shadow.offset, shadow.color.with_alpha(shadow.color.a * color.a)});
+        passes.push_back({outline_px, shadow.offset, shadow.color.with_alpha(shadow.color.a * color().a)});
     if (outline_px > 0 && outline.color.a > 0)
-        passes.push_back({outline_px, {0, 0}, outline.color.with_alpha(outline.color.a * color.a)});
-    passes.push_back({0, {0, 0}, color});
+        passes.push_back({outline_px, {0, 0}, outline.color.with_alpha(outline.color.a * color().a)});
+    passes.push_back({0, {0, 0}, color()});
 
     // Packing may restart the atlas halfway; then every quad is made again.
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/anim/properties.h"
 #include "platform/anim/sequence.h"
 #include "platform/anim/tween_set.h"
+#include "platform/render/properties.h"
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
 

@@ -57,7 +57,7 @@ TEST_F(HeadlessRender, DrawsSpritesInOrderWithAlphaAndAdditiveBlending) {
     place(square("red", Color::bytes(255, 0, 0)), {0, 0}, 1);
     place(square("green", Color::bytes(0, 255, 0)), {1.5f, 0}, 0);  // under the red one where they overlap
     SpriteRenderer& glass = place(square("white", Color::white()), {0, -4});
-    glass.color = Color::white().with_alpha(0.5f);
+    glass.set_color(Color::white().with_alpha(0.5f));
     SpriteRenderer& glow = place(square("glow", Color::bytes(0, 128, 0)), {0, 4});
     glow.additive = true;
     frame();

@@ -99,7 +99,7 @@ TEST_F(SpriteRendererTest, HiddenDisabledAndTransparentSpritesDrawNothing) {
     frame();
     EXPECT_EQ(RenderSystem::last_frame().items, 0);
     r.set_enabled(true);
-    r.color.a = 0;
+    r.set_color(Color::clear());
     frame();
     EXPECT_EQ(RenderSystem::last_frame().items, 0);
 }

@@ -156,12 +156,12 @@ TEST_F(Controls, LayoutGroupsStackChildrenAndFitTheirContent) {
 
 TEST_F(Controls, DrawingFadesWithGroupsClipsToMasksAndSkipsWhatIsInvisible) {
     Object& popup = element(root, "Popup", RectSpec::stretch());
-    popup.add<CanvasGroup>().alpha = 0.5f;
+    popup.add<CanvasGroup>().set_alpha(0.5f);
     Object& viewport =
         element(popup, "Viewport", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .pivot = {0, 1}, .size = {100, 50}});
     viewport.add<RectMask>();
-    element(viewport, "Row").add<Image>().color = Color::white().with_alpha(0.8f);
-    element(popup, "Gone").add<Image>().color = Color::clear();
+    element(viewport, "Row").add<Image>().set_color(Color::white().with_alpha(0.8f));
+    element(popup, "Gone").add<Image>().set_color(Color::clear());
     DrawList list;
     root.get<Canvas>()->draw(list, InterfaceView::current());
     auto batches = list.batches();

@@ -65,7 +65,7 @@ TEST_F(HitOrder, TransparentImagesBlockUnlessTheyAreNoRaycastTarget) {
     Object& root = canvas("Canvas");
     image(root, "Button");
     Image& blocker = image(root, "Blocker", RectSpec::stretch());
-    blocker.color = Color::clear();
+    blocker.set_color(Color::clear());
     frame();
     EXPECT_EQ(top(), "Blocker");
     blocker.raycast_target = false;

@@ -19,12 +19,10 @@ namespace gb {
 class UiFixture : public EngineFixture {
 protected:
     UiFixture() {
-        static bool input_installed = false;
-        if (!input_installed) {
-            // Input first: the interface reads the frame's touches.
-            Loop::add_system(Loop::Stage::Input, "input", Input::begin_frame);
-            input_installed = true;
-        }
+        // Input first: the interface reads the frame's touches. Every time, since an app made by an earlier test
+        // puts its own input step after the interface's.
+        Loop::add_system(Loop::Stage::Input, "input", Input::begin_frame);
+        Loop::add_system(Loop::Stage::Input, "interface events", EventSystem::process);
         Input::reset();
         EventSystem::reset();
         InterfaceView::set_source({});

@@ -136,7 +136,7 @@ void build_taps_scene(bool covered) {
     label.add<Text>().set_text("OK");
     Object& cover = Object::create("Cover", &canvas);
     cover.add<RectTransform>(RectSpec{.anchor_min = {0, 0}, .anchor_max = {1, 0.5f}, .size = {0, 0}});
-    cover.add<Image>().color = Color::clear();
+    cover.add<Image>().set_color(Color::clear());
 }
 
 TEST(Driver, TapReachesOnlyButtonsAPlayerCouldTap) {
