@@ -20,7 +20,7 @@ Image& picture(Object& parent, std::string name, const PictureSpec& spec) {
     Image& image = element(parent, std::move(name), spec.rect).add<Image>();
     if (spec.picture) image.sprite = Sprites::get(spec.picture);
     image.type = spec.sliced ? Image::Type::Sliced : Image::Type::Simple;
-    image.color = spec.color;
+    image.set_color(spec.color);
     image.raycast_target = spec.takes_pointer;
     return image;
 }
@@ -28,7 +28,7 @@ Image& picture(Object& parent, std::string name, const PictureSpec& spec) {
 Text& label(Object& parent, std::string name, const LabelSpec& spec) {
     Text& text = element(parent, std::move(name), spec.rect).add<Text>();
     text.font_size = spec.size;
-    text.color = spec.color;
+    text.set_color(spec.color);
     text.alignment = spec.alignment;
     text.raycast_target = false;
     text.best_fit = spec.shrink;
