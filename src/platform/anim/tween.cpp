@@ -164,16 +164,16 @@ Tween move_local(Object& o, glm::vec2 to, float s, TweenOptions opt) {
     return move_local(o, glm::vec3(to, z), s, opt);
 }
 Tween move_x(Object& o, float to, float s, TweenOptions opt) {
-    return start(o, TweenChannel::Position, axis_channel(o, true, 0), v4(to), s, opt);
+    return start(o, TweenChannel::PositionX, axis_channel(o, true, 0), v4(to), s, opt);
 }
 Tween move_y(Object& o, float to, float s, TweenOptions opt) {
-    return start(o, TweenChannel::Position, axis_channel(o, true, 1), {0, to, 0, 0}, s, opt);
+    return start(o, TweenChannel::PositionY, axis_channel(o, true, 1), {0, to, 0, 0}, s, opt);
 }
 Tween move_local_x(Object& o, float to, float s, TweenOptions opt) {
-    return start(o, TweenChannel::Position, axis_channel(o, false, 0), v4(to), s, opt);
+    return start(o, TweenChannel::PositionX, axis_channel(o, false, 0), v4(to), s, opt);
 }
 Tween move_local_y(Object& o, float to, float s, TweenOptions opt) {
-    return start(o, TweenChannel::Position, axis_channel(o, false, 1), {0, to, 0, 0}, s, opt);
+    return start(o, TweenChannel::PositionY, axis_channel(o, false, 1), {0, to, 0, 0}, s, opt);
 }
 Tween scale(Object& o, glm::vec2 to, float s, TweenOptions opt) {
     return start(o, TweenChannel::Scale, scale_channel(o), v4(to), s, opt);
@@ -255,13 +255,13 @@ Tween value(Object& owner, Color from, Color to, float s, std::function<void(Col
 }
 
 Tween punch_position(Object& o, glm::vec2 amount, float s, PunchOptions p, TweenOptions opt) {
-    return punch(o, TweenChannel::Position, position_channel(o, false), v4(amount), s, p, opt);
+    return punch(o, TweenChannel::PunchPosition, position_channel(o, false), v4(amount), s, p, opt);
 }
 Tween punch_scale(Object& o, glm::vec2 amount, float s, PunchOptions p, TweenOptions opt) {
-    return punch(o, TweenChannel::Scale, scale_channel(o), v4(amount), s, p, opt);
+    return punch(o, TweenChannel::PunchScale, scale_channel(o), v4(amount), s, p, opt);
 }
 Tween punch_rotation(Object& o, float degrees, float s, PunchOptions p, TweenOptions opt) {
-    return punch(o, TweenChannel::Rotation, rotation_channel(o, false), v4(degrees), s, p, opt);
+    return punch(o, TweenChannel::PunchRotation, rotation_channel(o, false), v4(degrees), s, p, opt);
 }
 
 void kill(Object& object, bool complete) {
@@ -273,7 +273,7 @@ void kill(Object& object, bool complete) {
 void kill(Object& object, TweenChannel channel, bool complete) {
     auto list = detail::TweenRunner::running();
     for (auto& t : list)
-        if (!t->nested && t->channel == channel && t->owner == &object)
+        if (!t->nested && covers(channel, t->channel) && t->owner == &object)
             complete ? t->finish_now(true) : void(t->finished = true);
 }
 

@@ -35,8 +35,29 @@ struct TweenOptions {
     bool unscaled = false;  // real time: runs on while the game is paused
 };
 
-// What a tween drives; one tween of each per object at a time.
-enum class TweenChannel : uint8_t { Position, Scale, Rotation, Alpha, Color, Fill, Size, Value, Sequence };
+// What a tween drives; one tween of each per object at a time. A tween of the whole position also replaces those of
+// one axis; punches and shakes have channels of their own, so that they shake what moves without stopping it.
+enum class TweenChannel : uint8_t {
+    Position,
+    PositionX,
+    PositionY,
+    Scale,
+    Rotation,
+    Alpha,
+    Color,
+    Fill,
+    Size,
+    Value,
+    Sequence,
+    PunchPosition,
+    PunchScale,
+    PunchRotation
+};
+// Whether a new tween on `newer` replaces (or a kill of it ends) one on `older`.
+constexpr bool covers(TweenChannel newer, TweenChannel older) {
+    return newer == older ||
+           (newer == TweenChannel::Position && (older == TweenChannel::PositionX || older == TweenChannel::PositionY));
+}
 
 namespace detail {
 class TweenCore;

@@ -149,7 +149,7 @@ void TweenRunner::replace(const TweenCore& except) {
     if (except.channel == TweenChannel::Value || except.channel == TweenChannel::Sequence) return;
     for (auto& tween : running())
         if (tween.get() != &except && !tween->finished && !tween->nested && tween->begun() &&
-            tween->channel == except.channel && tween->owner == except.owner)
+            covers(except.channel, tween->channel) && tween->owner == except.owner)
             tween->finished = true;
 }
 

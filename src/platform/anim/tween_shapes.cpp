@@ -19,7 +19,8 @@ PropertyTween& make(Object& object, TweenChannel channel, bool world, float seco
                     Tween& out) {
     // Start with a plain tween of the channel and give it its shape.
     switch (channel) {
-        case TweenChannel::Rotation: out = rotate_local(object, 0, seconds, options); break;
+        case TweenChannel::Rotation:
+        case TweenChannel::PunchRotation: out = rotate_local(object, 0, seconds, options); break;
         default:
             out = world ? move(object, glm::vec3(0), seconds, options)
                         : move_local(object, glm::vec3(0), seconds, options);
@@ -31,6 +32,7 @@ Tween shake(Object& object, TweenChannel channel, glm::vec4 strength, float seco
             const TweenOptions& options) {
     Tween out;
     PropertyTween& core = make(object, channel, false, seconds, options, out);
+    core.channel = channel;  // before it begins, so that it replaces only another shake
     auto points = std::make_shared<std::vector<glm::vec4>>();
     const int steps = std::max(vibrato, 1);
     core.prepare = [points, strength, steps](glm::vec4) {
@@ -66,11 +68,11 @@ Tween follow(Object& object, bool world, std::vector<glm::vec3> points, float se
 }  // namespace
 
 Tween shake_position(Object& o, glm::vec2 strength, float s, int vibrato, TweenOptions opt) {
-    return shake(o, TweenChannel::Position, {strength, 0, 0}, s, vibrato, opt);
+    return shake(o, TweenChannel::PunchPosition, {strength, 0, 0}, s, vibrato, opt);
 }
 Tween shake_rotation(Object& o, float degrees, float s, int vibrato, TweenOptions opt) {
     // One axis: the second random draw is ignored by the rotation setter.
-    return shake(o, TweenChannel::Rotation, {degrees, 0, 0, 0}, s, vibrato, opt);
+    return shake(o, TweenChannel::PunchRotation, {degrees, 0, 0, 0}, s, vibrato, opt);
 }
 Tween path(Object& o, std::vector<glm::vec3> points, float s, TweenOptions opt) {
     return follow(o, true, std::move(points), s, opt);

@@ -55,6 +55,22 @@ TEST_F(Tweens, DifferentPropertiesRunSideBySide) {
     EXPECT_FLOAT_EQ(thing.local_scale().x, 2);
 }
 
+TEST_F(Tweens, AxesAndPunchesAreTheirOwnPropertiesButAWholeMoveTakesBothAxes) {
+    tween::move_x(thing, 4, 0.5f, {.ease = Ease::Linear});
+    tween::move_y(thing, 2, 0.5f, {.ease = Ease::Linear});
+    tween::punch_scale(thing, {0.2f, 0.2f}, 0.5f);
+    tween::scale(thing, 3, 0.5f);
+    steps(4);
+    EXPECT_FLOAT_EQ(x(), 4);
+    EXPECT_FLOAT_EQ(thing.position().y, 2);
+
+    tween::move_x(thing, 0, 0.5f);
+    tween::move(thing, glm::vec2(1, 1), 0.5f);
+    steps(4);
+    EXPECT_FLOAT_EQ(x(), 1);
+    EXPECT_EQ(tween::count(thing), 0u);
+}
+
 TEST_F(Tweens, LoopsEndOnTheRightSideAfterTheRightTime) {
     struct Case {
         int loops;
