@@ -1,5 +1,7 @@
 // What is on the screen, and tapping it as a player would: a press and a release through hit testing.
 
+#include <charconv>
+
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "platform/core/scene.h"
@@ -27,6 +29,12 @@ nlohmann::json screen(Driver&, const Arguments&) {
     return {{"scene", Scenes::active().name()}, {"forms", game::open_forms()}, {"buttons", buttons}, {"texts", texts}};
 }
 
+bool is_number(const std::string& word) {
+    float ignored = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ignored);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
 void tap_at(Driver& driver, glm::vec2 point) {
     Input::feed_press(0, point);
     driver.step();
@@ -37,7 +45,7 @@ void tap_at(Driver& driver, glm::vec2 point) {
 
 // tap X Y, or tap NAME: the named button must be shown and reachable at its centre.
 nlohmann::json tap(Driver& driver, const Arguments& args) {
-    if (args.size() >= 2 && args.optional_number(0).has_value()) {
+    if (args.size() == 2 && is_number(args.text(0))) {
         const glm::vec2 point{args.number(0), args.number(1)};
         const glm::vec2 screen = driver.options().size;
         if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)

@@ -28,7 +28,11 @@ PrefValue from_json(const nlohmann::json& value) {
             return static_cast<int32_t>(value.get<uint64_t>());
         throw CommandError("a whole number saved must lie within 32 bits, not " + value.dump());
     }
-    if (value.is_number()) return value.get<float>();
+    if (value.is_number()) {
+        const float number = value.get<float>();
+        if (!std::isfinite(number)) throw CommandError("a number saved must fit a float, not " + value.dump());
+        return number;
+    }
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return static_cast<int32_t>(value.get<bool>());
     throw CommandError("set wants a number or a text, not " + value.dump());

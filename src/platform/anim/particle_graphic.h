@@ -22,6 +22,8 @@ public:
     explicit ParticleGraphic(std::shared_ptr<const EffectData> data, ParticleOptions options = {});
 
     void populate(GraphicMesh& mesh) override;
+    // Its colour tints only the emitters marked tinted, so a clear colour still shows the others, as in the world.
+    bool invisible(float group_alpha) const override { return group_alpha <= 0; }
 
 protected:
     void on_enable() override;

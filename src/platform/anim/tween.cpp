@@ -18,7 +18,7 @@ bool Tween::paused() const {
     return m_core && m_core->paused;
 }
 void Tween::kill() {
-    if (m_core) m_core->finished = true;
+    if (m_core) m_core->stop();
 }
 void Tween::complete() {
     if (m_core) m_core->finish_now(true);
@@ -144,6 +144,7 @@ Tween punch(Object& object, TweenChannel channel, Channel property, glm::vec4 am
     Tween t = start(object, channel, std::move(property), glm::vec4(0), seconds, tween_options);
     auto& core = static_cast<PropertyTween&>(*t.core());
     core.shape = [amount, options](glm::vec4 from, float u) { return from + amount * punch_curve(u, options); };
+    core.additive = true;
     return t;
 }
 
@@ -267,14 +268,14 @@ Tween punch_rotation(Object& o, float degrees, float s, PunchOptions p, TweenOpt
 void kill(Object& object, bool complete) {
     auto list = detail::TweenRunner::running();  // completions may start tweens
     for (auto& t : list)
-        if (!t->nested && t->owner == &object) complete ? t->finish_now(true) : void(t->finished = true);
+        if (!t->nested && t->owner == &object) complete ? t->finish_now(true) : t->stop();
 }
 
 void kill(Object& object, TweenChannel channel, bool complete) {
     auto list = detail::TweenRunner::running();
     for (auto& t : list)
         if (!t->nested && covers(channel, t->channel) && t->owner == &object)
-            complete ? t->finish_now(true) : void(t->finished = true);
+            complete ? t->finish_now(true) : t->stop();
 }
 
 size_t count(const Object& object) {

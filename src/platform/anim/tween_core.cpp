@@ -117,12 +117,31 @@ void PropertyTween::begin() {
     if (!owner) return;
     m_from = fixed_from ? *fixed_from : property.get();
     m_to = options.relative ? m_from + to : to;
-    if (prepare) prepare(m_from);
+    m_applied = glm::vec4(0);
+    if (prepare) prepare(additive ? glm::vec4(0) : m_from);
+}
+
+void TweenCore::stop() {
+    if (finished) return;
+    withdraw();
+    finished = true;
+}
+
+void PropertyTween::withdraw() {
+    if (!additive || !owner) return;
+    property.set(property.get() - m_applied);
+    m_applied = glm::vec4(0);
 }
 
 void PropertyTween::seek(float t) {
     if (!owner) return;
     const float u = seconds > 0 ? std::clamp(t / seconds, 0.0f, 1.0f) : 1.0f;
+    if (shape && additive) {
+        const glm::vec4 offset = shape(glm::vec4(0), u);
+        property.set(property.get() + offset - m_applied);
+        m_applied = offset;
+        return;
+    }
     if (shape) {
         property.set(shape(m_from, u));
         return;
@@ -150,7 +169,7 @@ void TweenRunner::replace(const TweenCore& except) {
     for (auto& tween : running())
         if (tween.get() != &except && !tween->finished && !tween->nested && tween->begun() &&
             covers(except.channel, tween->channel) && tween->owner == except.owner)
-            tween->finished = true;
+            tween->stop();
 }
 
 void TweenRunner::run() {

@@ -33,6 +33,10 @@ public:
     virtual void seek(float t) = 0;
     // Takes a fixed start value (as vec4) in place of the live one.
     virtual void set_from(glm::vec4) {}
+    // Undoes what it alone has added to its property when stopped early; most tweens leave the value as it is.
+    virtual void withdraw() {}
+    // Ends it without completing it, as a kill or a newer tween of its property does.
+    void stop();
 
     // One pass and all its loops; infinite when looping for ever.
     float total_duration() const;
@@ -69,14 +73,20 @@ public:
     std::function<glm::vec4(glm::vec4 from, float u)> shape;
     // Run at begin, for shapes that need the start value (paths) or a random draw (shakes).
     std::function<void(glm::vec4 from)> prepare;
+    // The shape is an offset on top of whatever else moves the property (punches, shakes): each step takes back the
+    // last step's offset and adds this one's, so that a move under it goes on.
+    bool additive = false;
 
     float duration() const override { return seconds; }
     void begin() override;
     void seek(float t) override;
     void set_from(glm::vec4 value) override { fixed_from = value; }
+    // An additive shape takes back what it added.
+    void withdraw() override;
 
 private:
     glm::vec4 m_from{0}, m_to{0};
+    glm::vec4 m_applied{0};  // the offset an additive shape has added so far
 };
 
 class TweenRunner {

@@ -33,6 +33,7 @@ Tween shake(Object& object, TweenChannel channel, glm::vec4 strength, float seco
     Tween out;
     PropertyTween& core = make(object, channel, false, seconds, options, out);
     core.channel = channel;  // before it begins, so that it replaces only another shake
+    core.additive = true;
     auto points = std::make_shared<std::vector<glm::vec4>>();
     const int steps = std::max(vibrato, 1);
     core.prepare = [points, strength, steps](glm::vec4) {

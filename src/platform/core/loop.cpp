@@ -198,10 +198,10 @@ void Loop::frame(float real_seconds) {
     Time::advance(real_seconds);
     Scenes::advance_loads();
     run_stage(Stage::Input);
-    Hooks::run_starts();
 
     s.physics_debt += std::min(Time::delta, kMaxPhysicsFrame);
     while (s.physics_debt >= Time::fixed_delta) {
+        Hooks::run_starts();  // what the input or the last step made starts before its first physics step
         s.physics_debt -= Time::fixed_delta;
         Time::fixed_time += Time::fixed_delta;
         Time::in_fixed_step = true;
@@ -212,7 +212,7 @@ void Loop::frame(float real_seconds) {
         Routines::run(Routines::Phase::PhysicsStep);
     }
 
-    Hooks::run_starts();  // those made during the physics steps
+    Hooks::run_starts();
     Hooks::run(UpdateHook, "update");
     run_calls();
     Routines::run(Routines::Phase::Update);

@@ -2,9 +2,10 @@
 // The frame. Systems of the engine layer (input, physics, tweens, drawing, saving) register at a stage; the loop
 // runs the stages and the components' hooks in a fixed order:
 //
-//   Input, first-frame steps, fixed steps (physics-step hooks, Physics, routines waiting on a step), first-frame
-//   steps of what those made, per-frame steps, delayed calls, routines, Animate, late per-frame steps, Layout,
-//   Draw, end-of-frame routines, destruction and scene change, Save.
+//   Input, fixed steps (first-frame steps, physics-step hooks, Physics, routines waiting on a step), first-frame
+//   steps, per-frame steps, delayed calls, routines, Animate, late per-frame steps, Layout, Draw, end-of-frame
+//   routines, destruction and scene change, Save. Each component's first-frame step comes before its first
+//   physics step or per-frame step, wherever it was made.
 
 #include <functional>
 #include <string>

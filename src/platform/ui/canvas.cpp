@@ -79,8 +79,7 @@ void Canvas::draw(DrawList& list, const View& view) {
     GraphicMesh mesh;
     std::vector<Vertex> placed;
     for_each_graphic(*this, view, [&](Graphic& graphic, const ElementState& state) {
-        const float alpha = state.alpha * graphic.color().a;
-        if (alpha <= 0) return;
+        if (graphic.invisible(state.alpha)) return;
         mesh.clear();
         graphic.populate(mesh);
         if (mesh.indices.empty()) return;

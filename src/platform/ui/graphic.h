@@ -59,6 +59,8 @@ public:
     Canvas* canvas() const;
 
     virtual void populate(GraphicMesh& mesh) = 0;
+    // Whether nothing of it shows at the given group alpha; most graphics vanish with their colour's alpha.
+    virtual bool invisible(float group_alpha) const { return group_alpha * color().a <= 0; }
     // A point in the element's space; the rectangle by default.
     virtual bool hit(glm::vec2 local) const;
 

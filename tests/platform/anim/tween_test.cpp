@@ -71,6 +71,17 @@ TEST_F(Tweens, AxesAndPunchesAreTheirOwnPropertiesButAWholeMoveTakesBothAxes) {
     EXPECT_EQ(tween::count(thing), 0u);
 }
 
+TEST_F(Tweens, APunchOrAShakeRidesOnAMoveAndLeavesItWhereItEnds) {
+    tween::move_x(thing, 10, 0.3f, {.ease = Ease::Linear});
+    tween::shake_position(thing, {0.5f, 0.5f}, 1);
+    tween::punch_position(thing, {0, 1}, 0.5f);
+    steps(2);
+    EXPECT_GT(x(), 2);  // still moving
+    steps(10);
+    EXPECT_NEAR(x(), 10, 1e-4);
+    EXPECT_NEAR(thing.position().y, 0, 1e-4);
+}
+
 TEST_F(Tweens, LoopsEndOnTheRightSideAfterTheRightTime) {
     struct Case {
         int loops;

@@ -48,8 +48,22 @@ TEST_F(Lifecycle, SceneLoadRunsEveryCreationStepThenEnableThenStartsInTheSceneOr
 TEST_F(Lifecycle, FirstFrameStepComesBeforeAnyPhysicsStep) {
     Object::create("late").add<Recorder>("late");
     frame(0.05f);  // two physics steps in this frame
-    EXPECT_THAT(g_steps, ElementsAre("late.awake", "late.enable", "late.start", "late.fixed", "late.fixed",
-                                     "late.update"));
+    EXPECT_THAT(g_steps,
+                ElementsAre("late.awake", "late.enable", "late.start", "late.fixed", "late.fixed", "late.update"));
+}
+
+TEST_F(Lifecycle, ObjectMadeInAPhysicsStepStartsBeforeItsOwnPhysicsStep) {
+    struct Spawner : Component {
+        bool made = false;
+        void fixed_update() override {
+            if (!std::exchange(made, true)) Object::create("new").add<Recorder>("new");
+        }
+    };
+    Object::create("spawner").add<Spawner>();
+    frame();
+    g_steps.clear();
+    frame(0.05f);  // three physics steps, with what the first frame left over; the first makes the object
+    EXPECT_THAT(g_steps, ElementsAre("new.awake", "new.enable", "new.start", "new.fixed", "new.fixed", "new.update"));
 }
 
 TEST_F(Lifecycle, ChildAndParentDestroyedInOneFrameRunTheDestroyStepOnce) {
@@ -130,8 +144,8 @@ TEST_F(Lifecycle, OldSceneIsTornDownBeforeTheNewOneStartsAndKeptObjectsSurvive) 
     g_steps.clear();
     Scenes::load("Two");
     frame();
-    EXPECT_THAT(g_steps, ElementsAre("old.fixed", "kept.fixed", "old.update", "kept.update", "old.disable", "old.destroy",
-                                     "new.awake", "new.enable"));
+    EXPECT_THAT(g_steps, ElementsAre("old.fixed", "kept.fixed", "old.update", "kept.update", "old.disable",
+                                     "old.destroy", "new.awake", "new.enable"));
     EXPECT_TRUE(Object::find("kept"));
     EXPECT_EQ(Scenes::active().name(), "two");
 }
@@ -160,7 +174,7 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     b.set_parent(&a);
     EXPECT_NEAR(b.position().x, 3, 1e-5);
     EXPECT_NEAR(b.position().y, 3, 1e-5);
-    EXPECT_NEAR(b.local_position().x, 1, 1e-5);   // (1, 2) from a, turned back and halved
+    EXPECT_NEAR(b.local_position().x, 1, 1e-5);  // (1, 2) from a, turned back and halved
     EXPECT_NEAR(b.local_position().y, -0.5, 1e-5);
     a.set_local_position(glm::vec2(0, 0));
     EXPECT_NEAR(b.position().x, 1, 1e-5);

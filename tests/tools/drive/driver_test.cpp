@@ -60,7 +60,7 @@ TEST(Driver, RepliesOkPerCommandAndFailsTheRunOnAnyCallbackError) {
 TEST(Driver, RefusesCommandsThatWouldHangCorruptOrCrashIt) {
     Driver driver({});
     for (const char* line : {"wait nan", "wait inf", "wait 1e30", "until scene x nan", "clock 1e30", "away -1",
-                             "set big 3000000000", "tap 1e30 1e30", "press 1", "set"})
+                             "set big 3000000000", "set huge 3.5e38", "tap 1e30 1e30", "press 1", "set"})
         EXPECT_EQ(driver.execute(line)["ok"], false) << line;
     // A line that is no valid UTF-8 still gives a line of JSON.
     EXPECT_THAT(to_line(driver.execute("foo\xff")), ::testing::HasSubstr("\"ok\":false"));
