@@ -2,23 +2,64 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 #include <SDL.h>
 
 #include "platform/app/event_pump.h"
 #include "platform/app/window_size.h"
+#include "platform/base/log.h"
+#include "platform/content/resources.h"
 #include "platform/core/loop.h"
 #include "platform/input/input.h"
+#include "platform/render/atlas.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/render_system.h"
-#include "platform/ui/interface_view.h"
 #include "platform/render/sdl_device.h"
+#include "platform/ui/interface_view.h"
 
 namespace gb {
 
 namespace {
 constexpr float kLongestFrame = 0.25f;  // seconds; a stall (a debugger, a dragged window) is not replayed
 constexpr Uint32 kBackgroundWaitMs = 100;
+constexpr std::string_view kIconAtlas = "logo";
+constexpr std::string_view kIconPicture = "logo/icon";
+
+// The baked window icon, cut out of its atlas. Without it the window keeps the desktop's default icon: a missing
+// or damaged picture gives one log line and never stops the game.
+void set_window_icon(SDL_Window* window) {
+    const std::filesystem::path json_path =
+        Resources::content_folder() / "atlases" / (std::string(kIconAtlas) + ".json");
+    auto text = Resources::read_file(json_path);
+    if (!text) return;
+    AtlasDescription description = parse_atlas(kIconAtlas, *text);
+    auto image =
+        description.error.empty() ? Bitmap::load_png(json_path.parent_path() / description.image) : std::nullopt;
+    if (!image) {
+        if (!description.error.empty()) log::error("{}: {}", json_path.string(), description.error);
+        return;
+    }
+    if (!description.fit(image->size)) {
+        log::error("{}: {}", json_path.string(), description.error);
+        return;
+    }
+    const auto entry = std::find_if(description.pictures.begin(), description.pictures.end(),
+                                    [](const AtlasDescription::Entry& e) { return e.sprite.name == kIconPicture; });
+    if (entry == description.pictures.end()) {
+        log::error("{}: no picture {}", json_path.string(), kIconPicture);
+        return;
+    }
+    const glm::ivec4 r = entry->rect;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(&image->rgba[(static_cast<size_t>(r.y) * image->size.x + r.x) * 4], r.z, r.w,
+                                           32, image->size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 }  // namespace
 
 std::unique_ptr<App> App::open(AppOptions options) {
@@ -43,6 +84,7 @@ std::unique_ptr<App> App::open(AppOptions options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    set_window_icon(window);
     SDL_SetWindowMinimumSize(window, static_cast<int>(std::ceil(240 * kNarrowestAspect)), 240);
     Graphics::set_device(std::move(device));
 
