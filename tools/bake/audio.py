@@ -73,7 +73,8 @@ def midi_seconds(path):
             else:
                 i += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
             last_tick = max(last_tick, tick)
-    tempo_changes.sort()
+    # By tick alone, and stable: a tempo that the file sets at tick 0 replaces the default before it.
+    tempo_changes.sort(key=lambda change: change[0])
     seconds, tick_at, tempo = 0.0, 0, 500000
     for change_tick, change_tempo in tempo_changes:
         if change_tick > last_tick:
