@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures the baked sound with SoX: no file is silent or clipped, the tunes are equally loud, and every loop joins
-without a gap or a click.
+without a gap or a click; and the bake refuses broken recipes and tunes, naming the file.
 
     audio_check.py BAKED_CONTENT SOURCE_CONTENT
 
@@ -10,6 +10,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 import numpy as np
 
@@ -54,8 +55,35 @@ def joint_faults(path, rms_db):
     return faults
 
 
+BAKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "bake", "audio.py")
+BROKEN_SOURCES = {
+    "malformed.json": '{"layers": [',
+    "no_layers.json": '{"seconds": 0.2, "layers": []}',
+    "unknown_field.json": '{"layers": [{"wave": "sine", "pitch": "A4"}]}',
+    "unknown_wave.json": '{"layers": [{"wave": "chirp"}]}',
+    "unknown_note.json": '{"layers": [{"notes": ["H4"]}]}',
+    "silent.json": '{"layers": [{"volume": 0}]}',
+    "bad_notation.abc": "X:1\nT:Bad\nM:4/4\nL:1/8\nK:F\nc2 d2 (e2 f2 | g2 ]] a2 |]\n",
+    "silent_tune.abc": "X:1\nT:Rests\nM:4/4\nL:1/8\nK:F\nz8|z8|]\n",
+}
+
+
+def bake_faults():
+    """Every broken recipe or tune fails the bake with a line that names its file, and writes nothing."""
+    faults = []
+    with tempfile.TemporaryDirectory() as work:
+        for name, text in BROKEN_SOURCES.items():
+            broken, out = os.path.join(work, name), os.path.join(work, name + ".ogg")
+            open(broken, "w").write(text)
+            kind = "music" if name.endswith(".abc") else "sound"
+            result = subprocess.run([sys.executable, BAKER, kind, broken, out], capture_output=True, text=True)
+            if result.returncode == 0 or broken not in result.stderr or os.path.exists(out):
+                faults.append(f"the bake took the broken {name}: {result.stderr.strip()!r}")
+    return faults
+
+
 def main(baked, source):
-    faults, tunes = [], {}
+    faults, tunes = bake_faults(), {}
     for folder in ("music", "sounds"):
         for name in sorted(os.listdir(os.path.join(baked, folder))):
             if not name.endswith(".ogg"):

@@ -38,6 +38,7 @@ def run(*command):
     result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:
         raise BakeError(f"{command[0]} failed: {result.stderr.strip() or result.stdout.strip()}")
+    return result.stdout + result.stderr
 
 
 def midi_seconds(path):
@@ -149,7 +150,10 @@ def bring_to_loudness(samples, rms, circular):
 def bake_music(source, out, loop_it=True):
     with tempfile.TemporaryDirectory() as work:
         mid, wav = os.path.join(work, "tune.mid"), os.path.join(work, "tune.wav")
-        run("abc2midi", source, "-o", mid)
+        # abc2midi reports a fault in the notation and writes what it could: refuse the tune instead.
+        errors = [line for line in run("abc2midi", source, "-o", mid).splitlines() if line.startswith("Error")]
+        if errors:
+            raise BakeError(errors[0])
         loop = midi_seconds(mid)
         if loop < 0.5:
             raise BakeError(f"{source}: the tune lasts only {loop:.2f} s")
@@ -287,9 +291,9 @@ def bake_sound(source, out):
         looping = bool(recipe.get("loop", False))
         reverb = float(recipe.get("reverb", 0))
         if not isinstance(layers, list) or not layers:
-            raise BakeError(f"{source}: layers: needs at least one layer")
+            raise BakeError("layers: needs at least one layer")
         for index, layer in enumerate(layers):
-            check_layer(layer, f"{source}: layers[{index}]")
+            check_layer(layer, f"layers[{index}]")
         total = int(seconds * RATE)
         # Seeded by the file's name alone, so that the same recipe bakes the same wherever it is.
         noise = np.random.default_rng(zlib.crc32(os.path.basename(source).encode()))
@@ -310,7 +314,7 @@ def bake_sound(source, out):
                 mix += voice[:, None] * np.array([math.cos(angle), math.sin(angle)]) * math.sqrt(2)
             else:
                 mix[:, 0] += voice
-    except (OSError, ValueError, KeyError, TypeError, IndexError) as fault:
+    except (BakeError, OSError, ValueError, KeyError, TypeError, IndexError) as fault:
         raise BakeError(f"{source}: {fault}")
     if np.abs(mix).max() < 1e-4:
         raise BakeError(f"{source}: the sound is silent")
@@ -338,7 +342,8 @@ def main(argv):
     try:
         kinds[argv[1]](argv[2], argv[3])
     except BakeError as fault:
-        print(f"bake: {fault}", file=sys.stderr)
+        message = str(fault)
+        print(f"bake: {message if argv[2] in message else f'{argv[2]}: {message}'}", file=sys.stderr)
         return 1
     return 0
 
