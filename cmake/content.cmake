@@ -28,6 +28,7 @@ endfunction()
 
 file(MAKE_DIRECTORY ${GLINTBAY_CONTENT_OUTPUT}/music ${GLINTBAY_CONTENT_OUTPUT}/sounds)
 bake_each("music/*.abc" music ogg)
+bake_each("music/*.json" sound ogg)
 bake_each("sounds/*.json" sound ogg)
 bake_each("sounds/*.abc" jingle ogg)
 
