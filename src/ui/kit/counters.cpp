@@ -14,6 +14,10 @@ constexpr float kIconOverhang = 1.3f;  // the counter's icon stands taller than 
 constexpr float kBadgeSize = 48;
 constexpr float kStarSize = 56;
 constexpr float kFillInset = 6;
+
+std::string star_name(size_t index) {
+    return "Star" + std::to_string(index + 1);
+}
 }  // namespace
 
 CounterParts counter(Object& parent, const CounterSpec& spec) {
@@ -56,37 +60,37 @@ Text& badge(Object& owner, std::string text) {
     return label(disc.object(), "Count", number);
 }
 
-BarParts progress_bar(Object& parent, const BarSpec& spec) {
+Object& progress_bar(Object& parent, const BarSpec& spec) {
     Image& trough = picture(parent, spec.name, {.picture = style::kBar, .rect = spec.rect, .sliced = true});
-    Image& fill = picture(trough.object(), "Fill",
-                          {.picture = style::kBarFill,
-                           .rect = RectSpec::stretch(kFillInset, kFillInset, kFillInset, kFillInset),
-                           .sliced = true});
-    BarParts parts{trough.object(), fill, {}};
+    picture(trough.object(), "Fill",
+            {.picture = style::kBarFill,
+             .rect = RectSpec::stretch(kFillInset, kFillInset, kFillInset, kFillInset),
+             .sliced = true});
     for (size_t i = 0; i < spec.stars.size(); ++i) {
         const float at = spec.stars[i];
-        parts.stars.push_back(
-            &picture(trough.object(), "Star" + std::to_string(i + 1),
-                     {.picture = style::kStarEmpty,
-                      .rect = {.anchor_min = {at, 0.5f}, .anchor_max = {at, 0.5f}, .size = {kStarSize, kStarSize}}}));
+        picture(trough.object(), star_name(i),
+                {.picture = style::kStarEmpty,
+                 .rect = {.anchor_min = {at, 0.5f}, .anchor_max = {at, 0.5f}, .size = {kStarSize, kStarSize}}});
     }
-    show_progress(parts, spec.value, spec.stars);
-    return parts;
+    show_progress(trough.object(), spec.value, spec.stars);
+    return trough.object();
 }
 
-void show_progress(BarParts& bar, float value, const std::vector<float>& stars) {
+void show_progress(Object& bar, float value, const std::vector<float>& stars) {
     value = std::clamp(value, 0.0f, 1.0f);
-    // A sliced fill keeps its rounded ends: it shortens rather than being cut.
-    auto* rect = bar.fill.object().get<RectTransform>();
-    const float full = bar.root.get<RectTransform>()->size().x - 2 * kFillInset;
-    rect->set(RectSpec{.anchor_min = {0, 0},
-                       .anchor_max = {0, 1},
-                       .pivot = {0, 0.5f},
-                       .position = {kFillInset, 0},
-                       .size = {full * value, -2 * kFillInset}});
-    bar.fill.object().set_active(value > 0);
-    for (size_t i = 0; i < bar.stars.size() && i < stars.size(); ++i)
-        bar.stars[i]->sprite = Sprites::get(value >= stars[i] ? style::kStar : style::kStarEmpty);
+    if (Object* fill = bar.find_child("Fill")) {
+        // A sliced fill keeps its rounded ends: it shortens rather than being cut.
+        const float full = bar.get<RectTransform>()->size().x - 2 * kFillInset;
+        fill->get<RectTransform>()->set(RectSpec{.anchor_min = {0, 0},
+                                                 .anchor_max = {0, 1},
+                                                 .pivot = {0, 0.5f},
+                                                 .position = {kFillInset, 0},
+                                                 .size = {full * value, -2 * kFillInset}});
+        fill->set_active(value > 0);
+    }
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (Object* star = bar.find_child(star_name(i)))
+            star->get<Image>()->sprite = Sprites::get(value >= stars[i] ? style::kStar : style::kStarEmpty);
 }
 
 Object& reward_icon(Object& parent, const RewardSpec& spec) {

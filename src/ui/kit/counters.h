@@ -1,6 +1,6 @@
 #pragma once
 // Counters of the top bar (coins, lives), a red badge with a number, a progress bar with stars, and a reward: an
-// icon over its amount.
+// icon over its amount. The parts returned are for the view to wire at once; keep Refs to what outlives the build.
 
 #include <functional>
 #include <string>
@@ -42,14 +42,9 @@ struct BarSpec {
     float value = 0;           // 0 to 1
     std::vector<float> stars;  // where the stars stand along the bar, 0 to 1
 };
-struct BarParts {
-    Object& root;
-    Image& fill;
-    std::vector<Image*> stars;
-};
-BarParts progress_bar(Object& parent, const BarSpec& spec);
-// Lights the stars that the value has reached.
-void show_progress(BarParts& bar, float value, const std::vector<float>& stars);
+Object& progress_bar(Object& parent, const BarSpec& spec);
+// Sets the fill of a progress bar and lights the stars that the value has reached.
+void show_progress(Object& bar, float value, const std::vector<float>& stars);
 
 struct RewardSpec {
     std::string name = "Reward";

@@ -37,8 +37,8 @@ Object& tabs(Object& parent, const TabsSpec& spec) {
         button.role = role;
         add_press_motion(button);
         const int index = static_cast<int>(i);
-        button.on_click.add(button, [&strip, index, choose = spec.on_choose] {
-            choose_tab(strip, index);
+        button.on_click.add(button, [strip = Ref<Object>(strip), index, choose = spec.on_choose] {
+            choose_tab(*strip, index);
             if (choose) choose(index);
         });
         picture(hit.object(), "btn_off", {.picture = "kit/button_blue", .sliced = true});
