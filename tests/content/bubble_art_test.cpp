@@ -105,8 +105,9 @@ std::vector<const char*> target_skins() {
 
 const std::vector<Expected>& expected() {
     static const std::vector<Expected> table = {
+        // Idle_off_big lets a big cloud that was switched off rest as it looks, not loop the on idle.
         {"bubble_dark_cloud",
-         {"Idle_off", "Idle_on", "Idle_on_big", "Force", "Force_big", "Force_off", "Force_off_big"},
+         {"Idle_off", "Idle_off_big", "Idle_on", "Idle_on_big", "Force", "Force_big", "Force_off", "Force_off_big"},
          {{"Force", {"end_force"}}, {"Force_big", {"end_force"}}, {"Force_off", {"end_force"}},
           {"Force_off_big", {"end_force"}}},
          {}},
