@@ -19,6 +19,7 @@ namespace gb {
 namespace {
 
 // Every bubble kind but `random`, in the order of its value from 1.
+// clang-format off
 constexpr const char* kKinds[] = {
     "blue", "green", "red", "yellow", "violet", "pink",                                              // 1-6
     "blue_target", "green_target", "red_target", "yellow_target", "violet_target", "pink_target",  // 7-12
@@ -52,6 +53,7 @@ constexpr const char* kKinds[] = {
     "convolve_red_1", "convolve_red_2", "convolve_yellow_1", "convolve_yellow_2", "convolve_pink_1",
     "convolve_pink_2", "convolve_violet_1", "convolve_violet_2",  // to 159
 };
+// clang-format on
 
 // The pictures of a baked atlas by full name; a failure names the file when it cannot be read or is damaged.
 std::set<std::string> baked(const std::string& atlas) {
@@ -108,7 +110,9 @@ const std::vector<Expected>& expected() {
         // Idle_off_big lets a big cloud that was switched off rest as it looks, not loop the on idle.
         {"bubble_dark_cloud",
          {"Idle_off", "Idle_off_big", "Idle_on", "Idle_on_big", "Force", "Force_big", "Force_off", "Force_off_big"},
-         {{"Force", {"end_force"}}, {"Force_big", {"end_force"}}, {"Force_off", {"end_force"}},
+         {{"Force", {"end_force"}},
+          {"Force_big", {"end_force"}},
+          {"Force_off", {"end_force"}},
           {"Force_off_big", {"end_force"}}},
          {}},
         {"bubble_mask",
@@ -190,8 +194,8 @@ TEST_F(BubbleContent, SkeletonsHaveTheAnimationsSkinsAndEventsThatPlayNeeds) {
 TEST_F(BubbleContent, EffectsLoadAndDrawBakedPictures) {
     const auto pictures = baked("effects");
     for (const char* name : {"pop", "fall", "blast", "row_clear", "column_clear", "rainbow", "dragon", "item_fire",
-                             "item_sun", "item_tree", "item_water", "target_free", "score_pop", "change",
-                             "mal_switch", "vine_break", "ice_break", "chain_break", "gift_open"}) {
+                             "item_sun", "item_tree", "item_water", "target_free", "score_pop", "change", "mal_switch",
+                             "vine_break", "ice_break", "chain_break", "gift_open"}) {
         const std::string file = std::string("effects/") + name + ".json";
         auto data = EffectData::load(name);
         ASSERT_TRUE(data) << file;
