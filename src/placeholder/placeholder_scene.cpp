@@ -36,7 +36,7 @@ void add_placeholder_scene() {
             auto& bob = bubble.add<Bob>();
             bob.home = {kSpacing * (i - 2.5f), 1.5f - 0.6f * (i % 2)};
             bob.phase = 0.7f * i;
-            bubble.add<SpriteRenderer>(Sprites::get(std::string("bubbles/ball_") + kColours[i]));
+            bubble.add<SpriteRenderer>(Sprites::get(std::string("bubbles/") + kColours[i]));
         }
     });
 }

@@ -124,7 +124,9 @@ def jobs_of_file(path, name, atlas, defs, root):
     for entry_name, entry in palette(root, family, path).items():
         text = fill(raw, entry_name, entry, path)
         filled_defs = fill(defs, entry_name, entry, path)
-        jobs += jobs_of_element(text, ET.fromstring(text), f"{name}_{entry_name}", atlas, filled_defs, path, root)
+        filled = ET.fromstring(text)
+        jobs += jobs_of_element(text, filled, filled.get("data-name", f"{name}_{entry_name}"), atlas, filled_defs,
+                                path, root)
     return jobs
 
 
