@@ -48,6 +48,11 @@ const std::vector<const char*> kJackPoses = {"idleNormal",
 
 const Character kCharacters[] = {
     {"jack", kJackPoses, {"Normal", "Noel"}, {"start/end_start", "winOpen/end_open"}},
+    {"cannon", {"idle", "load", "fire"}, {}, {}},
+    {"kitten",
+     {"fly", "fly_end", "idle_1", "idle_2", "idle_3", "idle_4", "cry"},
+     {"baby_cat_blue", "baby_cat_orange", "baby_cat_white"},
+     {}},
 };
 
 class Characters : public ::testing::Test {
