@@ -53,6 +53,11 @@ const Character kCharacters[] = {
      {"fly", "fly_end", "idle_1", "idle_2", "idle_3", "idle_4", "cry"},
      {"baby_cat_blue", "baby_cat_orange", "baby_cat_white"},
      {}},
+    {"octopus",
+     {"idle", "start", "attack", "endAttack", "move"},
+     {},
+     {"start/start_audio", "start/play_jump_audio", "start/play_smile_audio", "start/end_start", "attack/end_attack",
+      "endAttack/end_end_attack", "move/play_jump_audio"}},
 };
 
 class Characters : public ::testing::Test {
