@@ -46,6 +46,11 @@ const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "winOpen",
                                              "winLoop"};
 
+// A partner's act: appear ends with "end_jump", the attack delivers the item on "attack" and ends with
+// "end_ani_attack", the finish ends with "end"; the map shows the cage shut and open.
+#define PARTNER_ACT "idle", "appear", "attack", "finish", "caged", "freed"
+#define PARTNER_EVENTS "appear/sound_1", "appear/end_jump", "attack/attack", "attack/end_ani_attack", "finish/end"
+
 const Character kCharacters[] = {
     {"jack", kJackPoses, {"Normal", "Noel"}, {"start/end_start", "winOpen/end_open"}},
     {"cannon", {"idle", "load", "fire"}, {}, {}},
@@ -58,6 +63,10 @@ const Character kCharacters[] = {
      {},
      {"start/start_audio", "start/play_jump_audio", "start/play_smile_audio", "start/end_start", "attack/end_attack",
       "endAttack/end_end_attack", "move/play_jump_audio"}},
+    {"alfred", {PARTNER_ACT, "charging"}, {}, {PARTNER_EVENTS, "charging/Detonator_01", "charging/end_tu"}},
+    {"curly", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
+    {"mermew", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
+    {"arthur", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
 };
 
 class Characters : public ::testing::Test {
