@@ -67,6 +67,10 @@ const Character kCharacters[] = {
     {"curly", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
     {"mermew", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
     {"arthur", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
+    {"poseidon",
+     {"idle", "ani_appear", "ani_tu2", "ani_attack1", "animFinish"},
+     {},
+     {"ani_appear/end_jump", "ani_attack1/attack"}},
 };
 
 class Characters : public ::testing::Test {
