@@ -29,25 +29,43 @@ float sample_time(const SkeletonAnimationData& animation, int frame, int frames)
     return frames > 1 ? animation.seconds * frame / (frames - 1) : 0;
 }
 
-// Every pose that the sheet will show, so that one scale fits them all.
-Bounds bounds_of(const std::shared_ptr<const SkeletonData>& data, int frames) {
+// One row of poses: the skins in the setup pose (no animation), or one animation's frames.
+struct Row {
+    const SkeletonAnimationData* animation = nullptr;
+    float scale = 1;      // design pixels of the skeleton to page pixels
+    glm::vec2 cell{0};    // page pixels
+    glm::vec2 origin{0};  // where the skeleton's origin stands in a cell, from its top left
+};
+
+void pose_probe(Skeleton& probe, const std::string& skin, const SkeletonAnimationData* animation, float time) {
+    probe.set_skin(skin);
+    probe.set_to_setup_pose();
+    if (animation) probe.set_animation(0, animation->name, false);
+    probe.update(time);
+}
+
+// Each row is scaled to fit its own poses, so that a character walking in does not shrink every other strip.
+Row layout_row(const std::shared_ptr<const SkeletonData>& data, const SkeletonAnimationData* animation, int frames,
+               float height) {
     Bounds bounds;
     Skeleton probe(data);
-    for (const SkeletonSkin& skin : data->skins) {
-        probe.set_skin(skin.name);
-        probe.set_to_setup_pose();
-        probe.update(0);
-        bounds.add(probe);
-    }
-    probe.set_skin(data->skins.front().name);
-    for (const SkeletonAnimationData& animation : data->animations)
+    if (animation) {
         for (int f = 0; f < frames; ++f) {
-            probe.set_to_setup_pose();
-            probe.set_animation(0, animation.name, false);
-            probe.update(sample_time(animation, f, frames));
+            pose_probe(probe, data->skins.front().name, animation, sample_time(*animation, f, frames));
             bounds.add(probe);
         }
-    return bounds;
+    } else {
+        for (const SkeletonSkin& skin : data->skins) {
+            pose_probe(probe, skin.name, nullptr, 0);
+            bounds.add(probe);
+        }
+    }
+    constexpr float pad = 8;
+    Row row{.animation = animation};
+    row.scale = (height - 2 * pad) / (bounds.size().y * 100);
+    row.cell = {bounds.size().x * 100 * row.scale + 2 * pad, height};
+    row.origin = {pad - bounds.lo.x * 100 * row.scale, pad + bounds.hi.y * 100 * row.scale};
+    return row;
 }
 
 std::string events_text(const SkeletonAnimationData& animation) {
@@ -57,22 +75,13 @@ std::string events_text(const SkeletonAnimationData& animation) {
     return text;
 }
 
-struct Layout {
-    float scale;       // design pixels of the skeleton to page pixels
-    glm::vec2 cell;    // page pixels
-    glm::vec2 origin;  // where the skeleton's origin stands in a cell, from its top left
-};
-
 // One pose, frozen: its skeleton is moved to the time by hand and does not run on.
-void pose(SheetPage& page, const std::shared_ptr<const SkeletonData>& data, const Layout& layout, glm::vec2 cell,
-          const std::string& skin, const SkeletonAnimationData* animation, float time) {
-    page.panel(cell, layout.cell);
-    Object& o = page.place(data->name, cell + layout.origin, layout.scale);
+void pose(SheetPage& page, const std::shared_ptr<const SkeletonData>& data, const Row& row, glm::vec2 cell,
+          const std::string& skin, float time) {
+    page.panel(cell, row.cell);
+    Object& o = page.place(data->name, cell + row.origin, row.scale);
     Skeleton& skeleton = o.add<SkeletonAnimation>(data).skeleton();
-    skeleton.set_skin(skin);
-    skeleton.set_to_setup_pose();
-    if (animation) skeleton.set_animation(0, animation->name, false);
-    skeleton.update(time);
+    pose_probe(skeleton, skin, row.animation, time);
     skeleton.time_scale = 0;
 }
 
@@ -83,42 +92,40 @@ bool write_skeleton_sheet(HeadlessApp& app, const std::string& name, const std::
     auto data = SkeletonData::load(name);
     if (!data) return false;
     const int frames = std::max(1, options.frames);
-    const Bounds bounds = bounds_of(data, frames);
-    const float pad = 8;
-    Layout layout;
-    layout.scale = (options.frame_height - 2 * pad) / (bounds.size().y * 100);
-    layout.cell = {bounds.size().x * 100 * layout.scale + 2 * pad, options.frame_height};
-    layout.origin = {pad - bounds.lo.x * 100 * layout.scale, pad + bounds.hi.y * 100 * layout.scale};
-
-    const int columns = std::max<int>(frames, static_cast<int>(data->skins.size()));
-    const float row = options.frame_height + kTimes + kGap;
-    const int rows = 1 + static_cast<int>(data->animations.size());
-    SheetPage page(app, {static_cast<int>(2 * kMargin + kNames + columns * (layout.cell.x + kGap)),
-                         static_cast<int>(2 * kMargin + kTitle + rows * row)});
-    page.label(fmt::format("{}  ({})", name, data->art), {kMargin, 4}, {kNames + columns * layout.cell.x, kTitle - 6},
-               24);
-
-    auto strip_at = [&](int r, int c) {
-        return glm::vec2{kMargin + kNames + c * (layout.cell.x + kGap), kMargin + kTitle + r * row + kTimes};
-    };
-    page.label("skins", {kMargin, kMargin + kTitle + kTimes}, {kNames - 8, 26}, 20);
-    for (size_t s = 0; s < data->skins.size(); ++s) {
-        const glm::vec2 at = strip_at(0, static_cast<int>(s));
-        pose(page, data, layout, at, data->skins[s].name, nullptr, 0);
-        page.label(data->skins[s].name, at - glm::vec2(0, kTimes), {layout.cell.x, kTimes}, 14);
+    std::vector<Row> rows{layout_row(data, nullptr, frames, options.frame_height)};
+    for (const SkeletonAnimationData& animation : data->animations)
+        rows.push_back(layout_row(data, &animation, frames, options.frame_height));
+    float widest = 0;
+    for (const Row& row : rows) {
+        const int columns = row.animation ? frames : static_cast<int>(data->skins.size());
+        widest = std::max(widest, columns * (row.cell.x + kGap));
     }
-    for (size_t a = 0; a < data->animations.size(); ++a) {
-        const SkeletonAnimationData& animation = data->animations[a];
-        const int r = 1 + static_cast<int>(a);
-        const glm::vec2 left{kMargin, kMargin + kTitle + r * row + kTimes};
+    const float pitch = options.frame_height + kTimes + kGap;
+    SheetPage page(app, {static_cast<int>(2 * kMargin + kNames + widest),
+                         static_cast<int>(2 * kMargin + kTitle + rows.size() * pitch)});
+    page.label(fmt::format("{}  ({})", name, data->art), {kMargin, 4}, {kNames + widest, kTitle - 6}, 24);
+
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        const glm::vec2 left{kMargin, kMargin + kTitle + r * pitch + kTimes};
+        auto cell_at = [&](int c) { return left + glm::vec2(kNames + c * (row.cell.x + kGap), 0); };
+        if (!row.animation) {
+            page.label("skins", left, {kNames - 8, 26}, 20);
+            for (size_t s = 0; s < data->skins.size(); ++s) {
+                pose(page, data, row, cell_at(static_cast<int>(s)), data->skins[s].name, 0);
+                page.label(data->skins[s].name, cell_at(static_cast<int>(s)) - glm::vec2(0, kTimes),
+                           {row.cell.x, kTimes}, 14);
+            }
+            continue;
+        }
+        const SkeletonAnimationData& animation = *row.animation;
         page.label(animation.name, left, {kNames - 8, 26}, 20);
         page.label(fmt::format("{:.2f} s", animation.seconds), left + glm::vec2(0, 28), {kNames - 8, 20}, 15);
         page.label(events_text(animation), left + glm::vec2(0, 50), {kNames - 8, 20}, 13);
         for (int f = 0; f < frames; ++f) {
             const float t = sample_time(animation, f, frames);
-            const glm::vec2 at = strip_at(r, f);
-            pose(page, data, layout, at, data->skins.front().name, &animation, t);
-            page.label(fmt::format("{:.2f}", t), at - glm::vec2(0, kTimes), {layout.cell.x, kTimes}, 13);
+            pose(page, data, row, cell_at(f), data->skins.front().name, t);
+            page.label(fmt::format("{:.2f}", t), cell_at(f) - glm::vec2(0, kTimes), {row.cell.x, kTimes}, 13);
         }
     }
     return page.write(png);

@@ -11,7 +11,7 @@ namespace sheet {
 
 struct StripOptions {
     int frames = 8;
-    float frame_height = 190;  // page pixels
+    float frame_height = 240;  // page pixels
 };
 
 // `name` is content/skeletons/<name>.json. False when it does not load (it logged why) or cannot be written.
