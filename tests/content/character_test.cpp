@@ -104,10 +104,10 @@ std::set<std::string> parts_of(const SkeletonData& data) {
 }
 
 TEST_F(Characters, EverySkeletonLoadsAndShowsOnlyPicturesItsAtlasHolds) {
-    const auto folder = Resources::content_folder() / "skeletons";
     int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().stem().string();
+    // The bubbles' skeletons are checked with the bubble art, skin by skin.
+    for (const Character& character : kCharacters) {
+        const std::string name = character.skeleton;
         SCOPED_TRACE(name);
         auto data = SkeletonData::load(name);
         ASSERT_TRUE(data) << ::testing::PrintToString(faults);

@@ -56,7 +56,7 @@ void SheetPage::panel(glm::vec2 top_left, glm::vec2 size, Color color) {
     Object& o = place("panel", top_left + size / 2.0f);
     o.set_local_scale(size / 100.0f);
     auto& r = o.add<SpriteRenderer>(flat());
-    r.color = color;
+    r.set_color(color);
     r.order = -1000;
 }
 
@@ -74,7 +74,7 @@ void SheetPage::label(const std::string& text, glm::vec2 top_left, glm::vec2 siz
     t.best_fit = true;
     t.wrap = false;
     t.alignment = Align::MiddleLeft;
-    t.color = kInk;
+    t.set_color(kInk);
     t.set_text(text);
 }
 
