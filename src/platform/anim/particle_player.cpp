@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/anim/animate_list.h"
 #include "platform/core/component.h"
 #include "platform/core/loop.h"
 #include "platform/core/time.h"
@@ -17,23 +18,9 @@ namespace gb {
 namespace {
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 
-struct Playing {
-    Ref<Component> owner;
-    ParticlePlayer* player;
-};
-
-std::vector<Playing>& playing() {
-    static std::vector<Playing> list;
+AnimateList<ParticlePlayer>& playing() {
+    static AnimateList<ParticlePlayer> list("particles", [](ParticlePlayer& p) { p.simulate(Time::delta); });
     return list;
-}
-
-void play_all() {
-    const std::vector<Playing> all = playing();
-    for (const Playing& p : all) {
-        Component* owner = p.owner.get();
-        if (!owner || !owner->active_and_enabled()) continue;
-        guarded(*owner, "particles", [&] { p.player->simulate(Time::delta); });
-    }
 }
 
 float pick(Range r) {
@@ -55,17 +42,12 @@ ParticlePlayer::~ParticlePlayer() {
 }
 
 void ParticlePlayer::start_playing(Component& owner) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Loop::add_system(Loop::Stage::Animate, "particles", play_all);
-    }
-    playing().push_back({Ref<Component>(owner), this});
+    playing().add(owner, *this);
     if (m_options.play_on_enable) play();
 }
 
 void ParticlePlayer::stop_playing() {
-    std::erase_if(playing(), [this](const Playing& p) { return p.player == this; });
+    playing().remove(*this);
 }
 
 void ParticlePlayer::play() {

@@ -1,32 +1,16 @@
 #include "platform/anim/skeleton_player.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "platform/core/loop.h"
+#include "platform/anim/animate_list.h"
 #include "platform/core/time.h"
 
 namespace gb {
 
 namespace {
-struct Playing {
-    Ref<Component> owner;
-    SkeletonPlayer* player;
-};
-
-std::vector<Playing>& playing() {
-    static std::vector<Playing> list;
+AnimateList<SkeletonPlayer>& playing() {
+    static AnimateList<SkeletonPlayer> list("skeletons", [](SkeletonPlayer& p) {
+        if (p.valid()) p.skeleton().update(Time::delta);
+    });
     return list;
-}
-
-// A copy, so that a handler that enables or disables skeletons does not upset the walk.
-void play_all() {
-    const std::vector<Playing> all = playing();
-    for (const Playing& p : all) {
-        Component* owner = p.owner.get();
-        if (!owner || !owner->active_and_enabled() || !p.player->valid()) continue;
-        guarded(*owner, "skeleton", [&] { p.player->skeleton().update(Time::delta); });
-    }
 }
 }  // namespace
 
@@ -57,16 +41,11 @@ void SkeletonPlayer::set_tint(Color color) {
 }
 
 void SkeletonPlayer::start_playing(Component& owner) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Loop::add_system(Loop::Stage::Animate, "skeletons", play_all);
-    }
-    playing().push_back({Ref<Component>(owner), this});
+    playing().add(owner, *this);
 }
 
 void SkeletonPlayer::stop_playing() {
-    std::erase_if(playing(), [this](const Playing& p) { return p.player == this; });
+    playing().remove(*this);
 }
 
 }  // namespace gb
