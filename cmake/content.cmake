@@ -58,10 +58,14 @@ foreach(atlas ${atlases})
     list(APPEND shared ${defs})
   endforeach()
   set(output ${GLINTBAY_CONTENT_OUTPUT}/atlases/${atlas})
+  # The folder's file list, rewritten only when it changes, so that a deleted or renamed picture rebakes too.
+  set(listing ${PROJECT_BINARY_DIR}/content-lists/${atlas}.txt)
+  string(REPLACE ";" "\n" listed "${own}")
+  file(CONFIGURE OUTPUT ${listing} CONTENT "${listed}\n" @ONLY)
   add_custom_command(
     OUTPUT ${output}.png ${output}.json
     COMMAND ${Python3_EXECUTABLE} ${bake_atlas} ${GLINTBAY_CONTENT_SOURCE}/art ${atlas} ${GLINTBAY_CONTENT_OUTPUT}/atlases
-    DEPENDS ${own} ${shared} ${palettes} ${bake_atlas}
+    DEPENDS ${own} ${shared} ${palettes} ${bake_atlas} ${listing}
     COMMENT "Baking the atlas ${atlas}"
     VERBATIM)
   list(APPEND content_outputs ${output}.png ${output}.json)

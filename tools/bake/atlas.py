@@ -27,6 +27,8 @@ DENSITY = 1.5  # texels a design pixel: sharp at 1080 x 1920
 PADDING = 2  # texels around each picture, filled with its edge
 MAX_SIZE = 4096
 PLACEHOLDER = re.compile(r"\{\{(\w+)\}\}")
+IDENTIFIER = re.compile(r'\bid="([^"]+)"')
+REFERENCE = re.compile(r'url\(#([^)\s]+)\)|href="#([^"]+)"')
 
 
 class BakeError(Exception):
@@ -175,7 +177,17 @@ def jobs_of_element(text, element, name, atlas, defs, where, root):
                  slice=slices, trim=False, where=where)]
 
 
+def check_references(job):
+    """A reference to a gradient, filter or drawing that does not exist draws nothing without a word: refuse it."""
+    known = set(IDENTIFIER.findall(job["svg"]))
+    for match in REFERENCE.finditer(job["svg"]):
+        name = match.group(1) or match.group(2)
+        if name not in known:
+            raise BakeError(f"{job['where']}: nothing is named \"{name}\"")
+
+
 def render(job):
+    check_references(job)
     w, h = job["size"]
     density = job["density"]
     texels = (max(1, round(w * density)), max(1, round(h * density)))
