@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/elements.h"
+#include "ui/kit/sounds.h"
 
 namespace gb::kit {
 
@@ -21,6 +22,14 @@ constexpr float kUnderRibbon = 70;    // content starts below the ribbon
 
 constexpr float kShowSeconds = 0.34f;
 constexpr float kHideSeconds = 0.2f;
+
+// The popup's own sounds: a swish in as it shows, and out as it hides.
+struct PopupSounds : StateBehaviour {
+    void on_state_enter(Animator&, const AnimatorStateInfo& state, int) override {
+        if (state.is_name("Show")) play_sound(style::kOpenSound);
+        if (state.is_name("Hide")) play_sound(style::kCloseSound);
+    }
+};
 
 std::shared_ptr<const AnimationClip> show_clip() {
     auto clip = std::make_shared<AnimationClip>();
@@ -49,8 +58,8 @@ std::shared_ptr<AnimatorController> popup_motion() {
     auto graph = std::make_shared<AnimatorController>();
     graph->add_bool("Is Show").add_trigger("Play").add_bool("Can Transition To Self");
     graph->add_state("Idle");
-    graph->add_state("Show", show_clip());
-    graph->add_state("Hide", hide_clip());
+    graph->add_state("Show", show_clip()).add_behaviour<PopupSounds>();
+    graph->add_state("Hide", hide_clip()).add_behaviour<PopupSounds>();
     graph->add_any_state({.to = "Show", .conditions = {{"Play"}, {"Is Show"}}});
     graph->add_any_state({.to = "Hide", .conditions = {{"Play"}, {"Is Show", ConditionMode::IfNot}}});
     return graph;

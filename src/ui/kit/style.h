@@ -48,7 +48,8 @@ inline constexpr const char* kHeart = "kit/heart";
 // Sounds.
 inline constexpr const char* kClick = "sounds/click_ok";
 inline constexpr const char* kCancel = "sounds/click_cancel";
-inline constexpr const char* kOpen = "sounds/form_open";
+inline constexpr const char* kOpenSound = "sounds/form_open";
+inline constexpr const char* kCloseSound = "sounds/form_close";
 inline constexpr const char* kToast = "sounds/ui_select";
 
 }  // namespace gb::kit::style
