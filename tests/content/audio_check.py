@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Measures the baked sound with SoX: no file is silent or clipped, the tunes are equally loud, and every loop joins
-without a gap or a click; and the bake refuses broken recipes and tunes, naming the file.
+"""Measures the baked sound with SoX: no file is silent or clipped, the tunes are equally loud and so are the jingles,
+the ambience keeps to its band under them, and every loop joins without a gap (a few milliseconds of silence are
+enough) or a click; the joint check itself is tried on made-up loops first; and the bake refuses broken recipes and
+tunes, naming the file.
 
     audio_check.py BAKED_CONTENT SOURCE_CONTENT
 
-Tunes are the ABC files of music/; everything baked into music/ loops. Prints a line of figures a file.
+Tunes are the ABC files of music/, jingles those of sounds/; everything baked into music/ loops, and what is not a
+tune there is ambience. Prints a line of figures a file.
 """
 import os
 import re
@@ -17,9 +20,13 @@ import numpy as np
 SILENT_DB = -45.0  # RMS under this is silence
 CLIPPED_DB = -0.5  # a peak over this is clipped, or all but
 TUNE_SPREAD_DB = 2.0  # the loudest tune against the quietest
-EDGE_SECONDS = 0.02  # how much of a loop's end and start is compared
-GAP_DB = 30.0  # an edge this far under the loop's own level is a gap
-CLICK_FACTOR = 3.0  # a step across the joint this many times the steepest step near it is a click
+JINGLE_SPREAD_DB = 2.0  # the same among the jingles (the ABC files of sounds/)
+AMBIENCE_DB = (-31.0, -27.0)  # a looping recipe sits in this band of RMS, under the music
+RATE = 44100
+EDGE_SECONDS = 0.03  # how much of a loop's end and start is looked at across the joint
+WINDOW_SECONDS, HOP_SECONDS = 0.002, 0.001  # short enough that a gap of 5 ms holds two whole windows
+GAP_DB = 40.0  # a window this far under the loop's own level is a gap: silence, not a soft note
+CLICK_FACTOR = 3.0  # a bend at the joint this many times the sharpest bend near it is a click
 CLICK_FLOOR = 0.01
 
 
@@ -39,20 +46,72 @@ def frames(path):
     return np.frombuffer(raw, dtype=np.float32).astype(np.float64)
 
 
-def joint_faults(path, rms_db):
-    samples = frames(path)
-    edge = int(EDGE_SECONDS * 44100)
-    end, start = samples[-edge:], samples[:edge]
+def joint_faults(samples, rms_db):
+    """What a listener hears where the loop comes round: the end followed by the start, in mono samples."""
+    edge = int(EDGE_SECONDS * RATE)
+    joined = np.concatenate([samples[-edge:], samples[:edge]])
     faults = []
-    for name, part in (("end", end), ("start", start)):
-        level = 20 * np.log10(max(np.sqrt(np.mean(part ** 2)), 1e-9))
-        if level < rms_db - GAP_DB:
-            faults.append(f"a gap at its {name} ({level:.1f} dB against {rms_db:.1f} dB)")
-    steepest = max(np.abs(np.diff(end)).max(), np.abs(np.diff(start)).max())
-    jump = abs(start[0] - end[-1])
-    if jump > CLICK_FACTOR * steepest + CLICK_FLOOR:
-        faults.append(f"a click at the joint (a step of {jump:.3f} against {steepest:.3f} near it)")
+    window, hop = int(WINDOW_SECONDS * RATE), int(HOP_SECONDS * RATE)
+    starts = np.arange(0, len(joined) - window + 1, hop)
+    levels = np.array([np.sqrt(np.mean(joined[i : i + window] ** 2)) for i in starts])
+    quietest = int(np.argmin(levels))
+    level = 20 * np.log10(max(levels[quietest], 1e-9))
+    if level < rms_db - GAP_DB:
+        at = (starts[quietest] - edge) / RATE * 1000
+        faults.append(f"a gap {at:+.0f} ms from the joint ({level:.1f} dB against {rms_db:.1f} dB)")
+    # A click is a bend that the waveform makes nowhere else: the second difference across the joint against the
+    # sharpest one on either side of it.
+    bends = np.abs(np.diff(joined, 2))
+    across = bends[edge - 2 : edge].max()
+    near = max(bends[: edge - 2].max(), bends[edge:].max())
+    if across > CLICK_FACTOR * near + CLICK_FLOOR:
+        faults.append(f"a click at the joint (a bend of {across:.3f} against {near:.3f} near it)")
     return faults
+
+
+def level_db(samples):
+    return 20 * np.log10(max(np.sqrt(np.mean(samples**2)), 1e-9))
+
+
+def made_up_loops():
+    """The joint check against loops made here: a clean one passes, a short silence or a step at the joint fails."""
+    seconds = 1.0
+    t = np.arange(int(seconds * RATE)) / RATE
+    tone = 0.3 * np.sin(2 * np.pi * 441 * t) + 0.1 * np.sin(2 * np.pi * 882 * t)  # whole periods: joins cleanly
+    noise = np.random.default_rng(7).normal(0, 0.03, len(t))  # surf, which hides nothing but a real gap
+    gap = int(0.005 * RATE)
+
+    def silenced(samples, start, length=gap):
+        out = samples.copy()
+        out[start : start + length] = 0
+        return out
+
+    def stepped(samples):
+        out = samples.copy()
+        out[: len(out) // 2] += 0.08
+        return out
+
+    cases = [
+        ("clean tone", tone, []),
+        ("clean surf", noise, []),
+        ("5 ms of silence ending the loop", silenced(tone, len(tone) - gap), ["gap"]),
+        ("5 ms of silence opening the loop", silenced(tone, 0), ["gap"]),
+        ("5 ms of silence in surf, 10 ms before the end", silenced(noise, len(noise) - int(0.010 * RATE)), ["gap"]),
+        ("a step at the joint", stepped(tone), ["click"]),
+    ]
+    faults = []
+    for name, samples, expected in cases:
+        found = [kind for kind in ("gap", "click") if any(kind in f for f in joint_faults(samples, level_db(samples)))]
+        if found != expected:
+            faults.append(f"the joint check on a made-up loop ({name}) found {found or 'nothing'}, not {expected}")
+    return faults
+
+
+def spread_fault(kind, levels, most):
+    if len(levels) < 2 or max(levels.values()) - min(levels.values()) <= most:
+        return []
+    loud, quiet = max(levels, key=levels.get), min(levels, key=levels.get)
+    return [f"the {kind} differ by {levels[loud] - levels[quiet]:.1f} dB in loudness ({loud}, {quiet})"]
 
 
 BAKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "bake", "audio.py")
@@ -83,7 +142,7 @@ def bake_faults():
 
 
 def main(baked, source):
-    faults, tunes = bake_faults(), {}
+    faults, tunes, jingles = bake_faults() + made_up_loops(), {}, {}
     for folder in ("music", "sounds"):
         for name in sorted(os.listdir(os.path.join(baked, folder))):
             if not name.endswith(".ogg"):
@@ -95,13 +154,16 @@ def main(baked, source):
                 faults.append(f"{path}: silent (RMS {rms:.1f} dB)")
             if peak > CLIPPED_DB:
                 faults.append(f"{path}: clipped (peak {peak:.1f} dB)")
+            from_abc = os.path.exists(os.path.join(source, folder, name[:-4] + ".abc"))
             if folder == "music":
-                faults += [f"{path}: {fault}" for fault in joint_faults(path, rms)]
-                if os.path.exists(os.path.join(source, folder, name[:-4] + ".abc")):
+                faults += [f"{path}: {fault}" for fault in joint_faults(frames(path), rms)]
+                if from_abc:
                     tunes[name] = rms
-    if len(tunes) > 1 and max(tunes.values()) - min(tunes.values()) > TUNE_SPREAD_DB:
-        loud, quiet = max(tunes, key=tunes.get), min(tunes, key=tunes.get)
-        faults.append(f"the tunes differ by {tunes[loud] - tunes[quiet]:.1f} dB in loudness ({loud}, {quiet})")
+                elif not AMBIENCE_DB[0] <= rms <= AMBIENCE_DB[1]:
+                    faults.append(f"{path}: an ambience at {rms:.1f} dB, outside {AMBIENCE_DB[0]} to {AMBIENCE_DB[1]}")
+            elif from_abc:
+                jingles[name] = rms
+    faults += spread_fault("tunes", tunes, TUNE_SPREAD_DB) + spread_fault("jingles", jingles, JINGLE_SPREAD_DB)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -29,4 +29,8 @@ std::vector<std::string> list_skeletons(const std::filesystem::path& skeleton_fo
     return list(skeleton_folder, ".json");
 }
 
+std::vector<std::string> list_effects(const std::filesystem::path& effect_folder) {
+    return list(effect_folder, ".json");
+}
+
 }  // namespace gb::sheet

@@ -1,7 +1,8 @@
-// glintbay-sheet [--out DIR] [--frames N] [--atlas NAME]... [--skeleton NAME]...
-// Writes contact sheets of the built content as PNG: DIR/atlases/<atlas>.png (a '/' in the name becomes '_') and
-// DIR/skeletons/<name>.png. Without --atlas or --skeleton, every atlas and every skeleton. The exit status is 0 only
-// when every sheet was written and nothing was logged as an error (a missing picture, a damaged skeleton).
+// glintbay-sheet [--out DIR] [--frames N] [--atlas NAME]... [--skeleton NAME]... [--effects] [--kit]
+// Writes contact sheets of the built content as PNG: DIR/atlases/<atlas>.png (a '/' in the name becomes '_'),
+// DIR/skeletons/<name>.png, DIR/effects.png (every particle effect) and DIR/kit.png (the screen kit's gallery).
+// Without any choice, all of them. The exit status is 0 only when every sheet was written and nothing was logged as
+// an error (a missing picture, a damaged skeleton or effect).
 
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +15,8 @@
 #include "platform/render/sprites.h"
 #include "sheet/atlas_sheet.h"
 #include "sheet/content_list.h"
+#include "sheet/effect_sheet.h"
+#include "sheet/kit_sheet.h"
 #include "sheet/skeleton_sheet.h"
 
 namespace {
@@ -22,11 +25,16 @@ struct Options {
     std::filesystem::path out = "sheets";
     gb::sheet::StripOptions strip;
     std::vector<std::string> atlases, skeletons;
+    bool effects = false, kit = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--effects" || arg == "--kit") {
+            (arg == "--kit" ? options.kit : options.effects) = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
         if (arg == "--out")
@@ -40,9 +48,10 @@ bool parse(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    if (options.atlases.empty() && options.skeletons.empty()) {
+    if (options.atlases.empty() && options.skeletons.empty() && !options.effects && !options.kit) {
         options.atlases = gb::sheet::list_atlases(gb::Sprites::folder());
         options.skeletons = gb::sheet::list_skeletons(gb::Resources::content_folder() / "skeletons");
+        options.effects = options.kit = true;
     }
     return options.strip.frames > 0;
 }
@@ -57,9 +66,11 @@ std::string file_name(std::string name) {
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the kit's buttons bring their click sounds
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: glintbay-sheet [--out DIR] [--frames N] [--atlas NAME]... [--skeleton NAME]...\n";
+        std::cerr << "usage: glintbay-sheet [--out DIR] [--frames N] [--atlas NAME]... [--skeleton NAME]... "
+                     "[--effects] [--kit]\n";
         return 2;
     }
     int errors = 0;
@@ -78,6 +89,11 @@ int main(int argc, char** argv) {
             ok = gb::sheet::write_skeleton_sheet(app, skeleton, options.out / "skeletons" / file_name(skeleton),
                                                  options.strip) &&
                  ok;
+        if (options.effects) {
+            const auto effects = gb::sheet::list_effects(gb::Resources::content_folder() / "effects");
+            ok = gb::sheet::write_effect_sheet(app, effects, options.out / "effects.png", options.strip) && ok;
+        }
+        if (options.kit) ok = gb::sheet::write_kit_sheet(app, options.out / "kit.png") && ok;
     }
     gb::log::set_listener({});
     return ok && errors == 0 ? 0 : 1;

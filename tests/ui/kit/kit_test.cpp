@@ -3,8 +3,6 @@
 
 #include "ui/kit/kit.h"
 
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/raycaster.h"
+#include "ui/kit/gallery.h"
 
 namespace gb {
 namespace {
@@ -41,56 +40,10 @@ struct Kit : ::testing::Test {
         return made;
     }
     void run(float seconds) { app.step(static_cast<int>(seconds * 60)); }
-
-    // The settings-like popup that the gallery shows: one of each piece.
-    kit::PopupParts gallery() {
-        kit::counter(canvas,
-                     {.name = "Coins",
-                      .icon = kit::style::kCoin,
-                      .text = "1,350",
-                      .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-150, -50}, .size = {240, 64}},
-                      .plus_role = "Top/coins"});
-        kit::counter(canvas,
-                     {.name = "Lives",
-                      .icon = kit::style::kHeart,
-                      .text = "12:41",
-                      .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {150, -50}, .size = {240, 64}},
-                      .plus_role = "Top/lives"});
-        auto parts = kit::popup(canvas, {.name = "FormGallery", .title = "Level 26", .size = {620, 860}});
-        Object& content = parts.content;
-        kit::tabs(
-            content,
-            {.name = "FormGallery",
-             .titles = {"Daily", "Goals"},
-             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -60}, .size = {480, 84}}});
-        kit::progress_bar(
-            content,
-            {.rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -150}, .size = {460, 40}},
-             .value = 0.55f,
-             .stars = {0.3f, 0.6f, 0.9f}});
-        kit::list_row(content,
-                      {.icon = kit::style::kCoin,
-                       .title = "Save 7 kittens",
-                       .detail = "Reward: 50 coins",
-                       .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -270}, .size = {-40, 120}},
-                       .action_role = "FormGallery/claim",
-                       .action_text = "Claim"});
-        Object& rewards = kit::element(
-            content, "Rewards",
-            {.anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = {0, -40}, .size = {460, 160}});
-        kit::reward_icon(
-            rewards, {.icon = kit::style::kCoin, .amount = "500", .rect = {.position = {-150, 0}, .size = {140, 160}}});
-        kit::reward_icon(rewards, {.icon = kit::style::kHeart, .amount = "x3", .rect = {.size = {140, 160}}});
-        Object& star = kit::reward_icon(
-            rewards, {.icon = kit::style::kStar, .amount = "x2", .rect = {.position = {150, 0}, .size = {140, 160}}});
-        kit::badge(star, "2");
-        kit::button(content, {.role = "FormGallery/play", .text = "Play", .rect = kit::at_bottom(110, 300, 30)});
-        return parts;
-    }
 };
 
 TEST_F(Kit, EveryPieceFindsItsPicturesFitsItsTextsAndCanBeTapped) {
-    auto parts = gallery();
+    auto parts = kit::gallery(canvas);
     parts.panel.get<Animator>()->set_bool("Is Show", true);
     parts.panel.get<Animator>()->set_trigger("Play");
     run(1);
@@ -104,10 +57,9 @@ TEST_F(Kit, EveryPieceFindsItsPicturesFitsItsTextsAndCanBeTapped) {
         roles.push_back(b.name);
         EXPECT_GE(std::min(b.size.x, b.size.y), kit::style::kMinTouch) << b.name;
     }
+    // The dim cover keeps taps from the counters behind the popup.
     EXPECT_THAT(roles, ::testing::UnorderedElementsAre("FormGallery/close", "FormGallery/play", "FormGallery/claim",
                                                        "FormGallery/tab/0", "FormGallery/tab/1"));
-    // The dim cover keeps taps from the counters behind the popup.
-    if (const char* shot = std::getenv("GLINTBAY_KIT_SHOT")) app.shot(shot);
 }
 
 TEST_F(Kit, ButtonsSquashWhilePressedAndSpringBack) {
