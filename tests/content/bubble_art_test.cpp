@@ -125,6 +125,9 @@ const std::vector<Expected>& expected() {
         {"bubble_convolve", {"idle", "open"}, {}, {"on", "off"}},
         {"bubble_vines", {"idle", "open"}, {}, {"stage_1", "stage_2"}},
         {"bubble_balloon_die", {"die"}, {{"die", {"die"}}}, {"blue", "green", "red", "yellow", "pink", "violet"}},
+        // The two breaks that the explosion effects play as skeletons rather than as particles.
+        {"bubble_rainbow_break", {"ball_rainbow_break"}, {}, {}},
+        {"bubble_lava_broken", {"ball_lava_broken"}, {}, {}},
     };
     return table;
 }
