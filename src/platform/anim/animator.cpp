@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/looks.h"
 #include "platform/base/log.h"
 #include "platform/core/loop.h"
 #include "platform/core/object.h"
@@ -34,20 +35,16 @@ glm::vec4 read(const Object& o, ClipProperty property, SpriteRef* picture) {
         case ClipProperty::Position: return {o.local_position(), 0};
         case ClipProperty::Scale: return {o.local_scale(), 0, 0};
         case ClipProperty::Rotation: return {o.local_rotation(), 0, 0, 0};
-        case ClipProperty::Alpha:
-            if (auto* f = o.get<Fadable>()) return {f->alpha(), 0, 0, 0};
-            if (auto* t = o.get<Tintable>()) return {t->color().a, 0, 0, 0};
-            return {1, 0, 0, 0};
-        case ClipProperty::Color:
-            if (auto* t = o.get<Tintable>()) return {t->color().r, t->color().g, t->color().b, t->color().a};
-            return glm::vec4(1);
+        case ClipProperty::Alpha: return {looks::alpha(o), 0, 0, 0};
+        case ClipProperty::Color: {
+            const Color c = looks::color(o);
+            return {c.r, c.g, c.b, c.a};
+        }
         case ClipProperty::Active: return {o.active_self() ? 1.0f : 0.0f, 0, 0, 0};
         case ClipProperty::Picture:
             if (auto* p = o.get<Pictured>()) *picture = p->picture();
             return glm::vec4(0);
-        case ClipProperty::Fill:
-            if (auto* f = o.get<Fillable>()) return {f->fill_amount(), 0, 0, 0};
-            return glm::vec4(0);
+        case ClipProperty::Fill: return {looks::fill(o), 0, 0, 0};
     }
     return glm::vec4(0);
 }
@@ -57,25 +54,15 @@ void write(Object& o, ClipProperty property, glm::vec4 v, const SpriteRef& pictu
         case ClipProperty::Position: o.set_local_position(glm::vec3(v)); break;
         case ClipProperty::Scale: o.set_local_scale(glm::vec2(v)); break;
         case ClipProperty::Rotation: o.set_local_rotation(v.x); break;
-        case ClipProperty::Alpha:
-            if (auto* f = o.get<Fadable>()) {
-                f->set_alpha(v.x);
-            } else if (auto* t = o.get<Tintable>()) {
-                t->set_color(t->color().with_alpha(v.x));
-            }
-            break;
-        case ClipProperty::Color:
-            if (auto* t = o.get<Tintable>()) t->set_color({v.x, v.y, v.z, v.w});
-            break;
+        case ClipProperty::Alpha: looks::set_alpha(o, v.x); break;
+        case ClipProperty::Color: looks::set_color(o, {v.x, v.y, v.z, v.w}); break;
         case ClipProperty::Active:
             if (o.active_self() != (v.x > 0.5f)) o.set_active(v.x > 0.5f);
             break;
         case ClipProperty::Picture:
             if (auto* p = o.get<Pictured>(); p && p->picture() != picture) p->set_picture(picture);
             break;
-        case ClipProperty::Fill:
-            if (auto* f = o.get<Fillable>()) f->set_fill_amount(v.x);
-            break;
+        case ClipProperty::Fill: looks::set_fill(o, v.x); break;
     }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/anim/looks.h"
 #include "platform/anim/tween_core.h"
 #include "platform/base/log.h"
 #include "platform/render/properties.h"
@@ -190,17 +191,9 @@ Tween rotate_local(Object& o, float degrees, float s, TweenOptions opt) {
 }
 
 Tween fade(Object& o, float alpha, float s, TweenOptions opt) {
-    Channel channel;
-    if (o.get<Fadable>()) {
-        channel = component_channel<Fadable>(
-            o, [](const Fadable& f) { return v4(f.alpha()); }, [](Fadable& f, glm::vec4 v) { f.set_alpha(v.x); });
-    } else if (o.get<Tintable>()) {
-        channel = component_channel<Tintable>(
-            o, [](const Tintable& t) { return v4(t.color().a); },
-            [](Tintable& t, glm::vec4 v) { t.set_color(t.color().with_alpha(v.x)); });
-    } else {
-        return missing(o, "fade", "opacity or colour");
-    }
+    if (!o.get<Fadable>() && !o.get<Tintable>()) return missing(o, "fade", "opacity or colour");
+    Ref<Object> ref(o);
+    Channel channel{[ref] { return v4(looks::alpha(*ref)); }, [ref](glm::vec4 v) { looks::set_alpha(*ref, v.x); }};
     return start(o, TweenChannel::Alpha, std::move(channel), v4(alpha), s, opt);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/anim/tween_set.h"
 
+#include "platform/anim/looks.h"
 #include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/render/properties.h"
@@ -32,16 +33,9 @@ glm::vec4 read(Kind kind, const Object& o) {
         case Kind::PunchScale: return {o.local_scale(), 0, 0};
         case Kind::Rotate: return {o.rotation(), 0, 0, 0};
         case Kind::RotateLocal: return {o.local_rotation(), 0, 0, 0};
-        case Kind::Fade:
-            if (auto* f = o.get<Fadable>()) return {f->alpha(), 0, 0, 0};
-            if (auto* t = o.get<Tintable>()) return {t->color().a, 0, 0, 0};
-            return glm::vec4(1, 0, 0, 0);
-        case Kind::Color:
-            if (auto* t = o.get<Tintable>()) return v4(t->color());
-            return glm::vec4(1);
-        case Kind::Fill:
-            if (auto* f = o.get<Fillable>()) return {f->fill_amount(), 0, 0, 0};
-            return glm::vec4(0);
+        case Kind::Fade: return {looks::alpha(o), 0, 0, 0};
+        case Kind::Color: return v4(looks::color(o));
+        case Kind::Fill: return {looks::fill(o), 0, 0, 0};
     }
     return glm::vec4(0);
 }
@@ -55,19 +49,9 @@ void write(Kind kind, Object& o, glm::vec4 v) {
         case Kind::PunchScale: o.set_local_scale(glm::vec2(v)); break;
         case Kind::Rotate: o.set_rotation(v.x); break;
         case Kind::RotateLocal: o.set_local_rotation(v.x); break;
-        case Kind::Fade:
-            if (auto* f = o.get<Fadable>()) {
-                f->set_alpha(v.x);
-            } else if (auto* t = o.get<Tintable>()) {
-                t->set_color(t->color().with_alpha(v.x));
-            }
-            break;
-        case Kind::Color:
-            if (auto* t = o.get<Tintable>()) t->set_color({v.x, v.y, v.z, v.w});
-            break;
-        case Kind::Fill:
-            if (auto* f = o.get<Fillable>()) f->set_fill_amount(v.x);
-            break;
+        case Kind::Fade: looks::set_alpha(o, v.x); break;
+        case Kind::Color: looks::set_color(o, {v.x, v.y, v.z, v.w}); break;
+        case Kind::Fill: looks::set_fill(o, v.x); break;
     }
 }
 }  // namespace

@@ -6,13 +6,8 @@
 #include <string>
 
 #include "platform/ui/rect_transform.h"
+#include "ui/kit/forward.h"
 #include "ui/kit/style.h"
-
-namespace gb {
-class Button;
-class Object;
-class Text;
-}  // namespace gb
 
 namespace gb::kit {
 

@@ -6,12 +6,8 @@
 #include "platform/render/color.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/kit/forward.h"
 #include "ui/kit/style.h"
-
-namespace gb {
-class Image;
-class Object;
-}  // namespace gb
 
 namespace gb::kit {
 

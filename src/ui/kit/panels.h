@@ -6,13 +6,7 @@
 #include <vector>
 
 #include "platform/ui/rect_transform.h"
-
-namespace gb {
-class Button;
-class Image;
-class Object;
-class Text;
-}  // namespace gb
+#include "ui/kit/forward.h"
 
 namespace gb::kit {
 

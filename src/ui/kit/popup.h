@@ -12,14 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/ui/rect_transform.h"
-
-namespace gb {
-struct AnimatorController;
-class Button;
-class Image;
-class Object;
-class Text;
-}  // namespace gb
+#include "ui/kit/forward.h"
 
 namespace gb::kit {
 
