@@ -30,6 +30,20 @@ public:
         (void)_eventBuyAmount;
         co_return;
     }
+    // The whole level table text, for the player's social id ("updateleveldata.php").
+    // TODO: the game-server branch fills this in.
+    static Routine PostUpdateLevelData(std::string fbId, std::string levelData) {
+        (void)fbId;
+        (void)levelData;
+        co_return;
+    }
+    // The whole race table text ("updatedataracer.php").
+    // TODO: the game-server branch fills this in.
+    static Routine PostUpdateRacerData(std::string fbId, std::string racerData) {
+        (void)fbId;
+        (void)racerData;
+        co_return;
+    }
 };
 
 }  // namespace gb

@@ -3,12 +3,16 @@
 
 #include <string_view>
 
+#include "platform/system/culture.h"
 #include "platform/ui/unicode.h"
 
 namespace gb {
 
 class CoreUtils {
 public:
+    // A decimal integer with an optional sign, blanks around it ignored; 0 for anything else.
+    // TODO: the services branch fills this in.
+    static int GetInt(std::string_view num) { return culture::parse_int(num).value_or(0); }
     // True for "true" in any letter case, blanks around it ignored; false for anything else.
     // TODO: the services branch fills this in.
     static bool IsBool(std::string_view data) {
