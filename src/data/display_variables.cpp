@@ -1,5 +1,6 @@
 #include "data/display_variables.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -62,7 +63,9 @@ bool DisplayVariables::PassedTime() {
         exit = now_text();
         since = VariableSystem::GetNow();
     }
-    const float elapsed = std::chrono::duration<float>(VariableSystem::GetNow() - *since).count();
+    // An exit "in the future" (the clock switch changed, or the device's time went back) is no time away; counted
+    // as negative it would push the next life beyond a whole period.
+    const float elapsed = std::max(0.0f, std::chrono::duration<float>(VariableSystem::GetNow() - *since).count());
     const int missing = VariableSystem::maxOfHeart - VariableSystem::Heart();
     if (TotalTimeForRestLife * static_cast<float>(missing) < elapsed) {
         VariableSystem::RestoreHeart();

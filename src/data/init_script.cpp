@@ -134,8 +134,7 @@ void InitScript::BuyBoost(BoostType boostType, int count, int price, bool isSpen
     Report(boostType);
     if (!is_partner_item(boostType) && boostType != BoostType::TenBallsBoost) {
         ShowEffBooster(boostType);
-        ReloadBoosts();
-        VariableSystem::ReloadBoosts();
+        ReloadBoosts();  // the player state's stocks too
     }
     play_effect(&SoundBase::Purchasecomplete);
 }

@@ -90,6 +90,12 @@ TEST_F(LivesCounter, ACountedAbsenceIsNotCountedAgain) {
     EXPECT_NEAR(VariableSystem::RestLifeTimer, 300, 1);
 }
 
+TEST_F(LivesCounter, AnExitDateAheadOfTheClockCountsAsNoTimeAway) {
+    VariableSystem::DateOfExit = saved::DateText(VariableSystem::GetNow() + 1h);
+    open(2, std::nullopt, 300);
+    EXPECT_NEAR(VariableSystem::RestLifeTimer, 300, 1);
+}
+
 TEST_F(LivesCounter, AnUnreadableExitDateCountsAsNoTimeAway) {
     VariableSystem::DateOfExit = "31.12.2024 23:59:59";  // another culture's text
     open(2, std::nullopt);
