@@ -43,6 +43,7 @@ public:
     // Seconds to the next life, and when the lives were last counted (a date text). Only the map saves them.
     static inline float RestLifeTimer = 0;
     static inline std::string DateOfExit;
+
     // Effects play only while isSound is on; music follows isMusic. All three are on until loaded.
     static inline bool isSound = true;
     static inline bool isMusic = true;
@@ -70,6 +71,7 @@ public:
     static int Coins();
     static void Coins(int value);
     static void AddCoin(int value);
+
     // The caller has checked the balance. Feeds the spending milestones, the free-user rule and the achievement.
     static void SpendCoins(int value);
 
@@ -77,10 +79,12 @@ public:
     static int Heart();
     static void Heart(int value);  // saved, not flushed
     static void AddHeart(int value);
+
     // Nothing with no lives or while unlimited lives run.
     static void SpendHeart(int value);
     static int GetHeart();
     static void RestoreHeart();
+
     // Extends unlimited lives, and adds a life per 15 minutes.
     static void AddUnlimitedTime(int minutes);
 
@@ -108,8 +112,10 @@ public:
     // Coins for Gold, minutes for UnLimitTimePlay, otherwise a booster count added to the stock.
     static void AddBoost(BoostType boostType, int count);
     static void ReloadBoosts();
+
     // The stock of a counted bar booster; -1 for other kinds.
     static int GetBoosterNumber(BoostType _type);
+
     // The start boosters a level's booster ids offer, in their order, each with whether it is locked (a negative
     // id). Below level 13 only None.
     static OrderedMap<BoostType, bool> GetBoostType(std::span<const int> _indexs);
@@ -128,8 +134,10 @@ public:
     // ---- Odds and ends ----
     static void SaveData();
     static void LogEventString(std::string_view str);
+
     // Spends a life for "game", then loads the scene in the background unless a load started here still runs.
     static void LoadScene(std::string_view name);
+
     // Asks the probe address once and calls back with whether the request finished without an error.
     static Routine CheckInternetConnection(std::function<void(bool)> action);
 
@@ -160,6 +168,7 @@ public:
     static void IsJackAndArthurSaid17(bool value);
     static bool IsJackAndArthurSaid18();
     static void IsJackAndArthurSaid18(bool value);
+
     // Packs: bought flags (the four special packs share one) and the day the last offer left the map.
     static int IslandPack();
     static void IslandPack(int value);
@@ -171,6 +180,7 @@ public:
     static void SpecialPack(int value);
     static int DayOfYearPack();
     static void DayOfYearPack(int value);
+
     // Shop, adverts and VIP.
     static bool isRemoveAd();
     static void isRemoveAd(bool value);
@@ -180,9 +190,11 @@ public:
     static void StepShowAdsFull(int value);
     static int NumberClickPackShop();
     static void NumberClickPackShop(int value);
+
     // Social: the day the connect popup last opened.
     static int DayOfYearLoginFacebook();
     static void DayOfYearLoginFacebook(int value);
+
     // Race tournament: where its flag stands, where the running one began, its number and the player's rank.
     static int RaceTournamentFlagLevel();
     static void RaceTournamentFlagLevel(int value);
@@ -196,9 +208,11 @@ public:
     static void RaceTournament(int value);
     static int UserRankRaceTournament();
     static void UserRankRaceTournament(int value);
+
     // Duel: one is running.
     static bool IsPVP();
     static void IsPVP(bool value);
+
     // Reminders, seasonal mode and hero skins. Unlimited-lives minutes waiting for the map wait in
     // NoelAddUnlimitedTime.
     static bool IsLastWeekPush();
@@ -221,6 +235,7 @@ public:
     static void HeroSkin(int value);
     static bool HeroNoelSkin();
     static void HeroNoelSkin(bool value);
+
     // Daily gift and calendar.
     static int LoginSecondTimes();
     static void LoginSecondTimes(int value);
@@ -228,6 +243,7 @@ public:
     static void IsNormalClaimDailyGift(bool value);
     static bool IsDailyGiftClaimed();
     static void IsDailyGiftClaimed(bool value);
+
     // Daily challenge: the day's entry of the challenge table, its story level, and a bought replay at triple rewards.
     static bool FirstCreateDailyChallenge();
     static void FirstCreateDailyChallenge(bool value);
@@ -237,6 +253,7 @@ public:
     static void DailyChallenge(int value);
     static int DailyChallengeLevel();
     static void DailyChallengeLevel(int value);
+
     // Coin spending milestones; the spending itself works on these keys directly.
     static int CountSpendCoin();
     static void CountSpendCoin(int value);
@@ -250,6 +267,7 @@ public:
     static void EventSpendCoin900(bool value);
     static bool EventSpendCoin1400();
     static void EventSpendCoin1400(bool value);
+
     // Recruit friends: the window as Unix-millisecond texts, installs through the player's link, boxes received.
     static std::string RecruitFriendFirstTime();
     static void RecruitFriendFirstTime(std::string_view value);
@@ -267,6 +285,7 @@ public:
     static void RecruitGiftBox4Received(bool value);
     static bool RecruitGiftBox5Received();
     static void RecruitGiftBox5Received(bool value);
+
     // Islands: building levels and filled storages.
     static int LightHouseLevel();
     static void LightHouseLevel(int value);
@@ -292,6 +311,7 @@ public:
     static void GoldCastle(int value);
     static int GoldGoldmine();
     static void GoldGoldmine(int value);
+
     // Mini games: "None" outside them, else the mode's name and a number.
     static std::string MiniGameMode();
     static void MiniGameMode(std::string_view value);
@@ -303,6 +323,7 @@ public:
     static int GetCountLevelLose(int _level);
     static void SetCountWatchVideoFreeBooster(int _level, int _value);
     static int GetCountWatchVideoFreeBooster(int _level);
+
     // Whether the pre-level popup offers its video gift box; on until switched off.
     static void SetKeyShowVideoRewardUIPlayLevel(bool _value);
     static bool CheckShowVideoRewardUIPlayLevel();
@@ -310,16 +331,20 @@ public:
     // The timed pack now offered: Island to Super; anything else reads and is written as None.
     static PACK PackCurrent();
     static void PackCurrent(PACK value);
+
     // (0, bought): made at start-up when missing.
     static glm::vec2 SuperPack();
     static void SuperPack(glm::vec2 value);
     static bool CheckPackBought(PACK _pack);
+
     // The next normal pack to offer: one not bought, other than the one now offered when there is a choice.
     static PACK RandomNormalPack();
     static PACK RandomThreePack();
+
     // Where a pack's offer countdown is saved; nothing for None and Super.
     static std::optional<std::string_view> GetKeyCountDownTimePack(PACK _type);
     static bool CheckANewDayPack();
+
     // Keeps no value.
     static bool IsOnNormalPack() { return false; }
     static void IsOnNormalPack(bool) {}
@@ -333,6 +358,7 @@ public:
     static void ArrayLevelRaceTournament(const std::vector<int>& value);
     static std::vector<int> ArrayAvatarRaceTournament();
     static void ArrayAvatarRaceTournament(const std::vector<int>& value);
+
     // One line per saved level; a shorter names or avatars list gives empty names and avatar 0.
     static std::vector<Rank> RankRaceTournament();
     static void RankRaceTournament(const std::vector<Rank>& value);
@@ -344,6 +370,7 @@ public:
     // True once a day: reads whether today differs from the saved day; writing true saves today.
     static bool DailyChallengeCheckNewDay();
     static void DailyChallengeCheckNewDay(bool value);
+
     // Gold to LocksubHolo, or None.
     static DailyChallengeRewardType DailyChallengeRandom();
     static void DailyChallengeRandom(DailyChallengeRewardType value);
@@ -356,6 +383,7 @@ public:
     static void AddUnlimitedTimeCastle(int value);
     static void AddGoldCastle(int value);
     static void AddGoldmine(int value);
+
     // A playground game's turns: (used, allowed a day); (0, 0) when not stored.
     static glm::vec2 GodseaTurnYourIsland();
     static void GodseaTurnYourIsland(glm::vec2 value);
@@ -365,8 +393,10 @@ public:
     static void SuperSwapTurnYourIsland(glm::vec2 value);
     static glm::vec2 TelescopeTurnYourIsland();
     static void TelescopeTurnYourIsland(glm::vec2 value);
+
     // A limit above 0 replaces the allowed turns and keeps those used.
     static void InitTurn(int _godseaLimited, int _rainbowLimited, int _superSwapLimited, int _telescopeLimited);
+
     // A new day: every stored pair gets 0 used and the given limit (the old one for a negative limit).
     static void ResetTurn(int _godsea, int _rainbow, int _superSwap, int _telescope);
     static void YourIslandFireBaseLogEventGoMap();
