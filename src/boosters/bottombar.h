@@ -1,0 +1,15 @@
+#pragma once
+// The booster bar of a level.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class bottombar : public Component {
+public:
+    // Refreshes the count texts from the booster inventory.
+    // TODO: the boosters branch fills this in.
+    void SetTextBooster() {}
+};
+
+}  // namespace gb

@@ -1,0 +1,14 @@
+#pragma once
+// The daily challenge scene's controller; present only while that scene runs.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class DailyChallengeMain : public Component {
+public:
+    // TODO: the daily-rewards branch fills this in.
+    static inline Ref<DailyChallengeMain> Instance;
+};
+
+}  // namespace gb

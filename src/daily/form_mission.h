@@ -1,0 +1,18 @@
+#pragma once
+// The missions and achievements screen: the counters that play and spending feed.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class FormMission : public Component {
+public:
+    // Adds to a group's achievement record; nothing during an island mini game. Group 7 counts coins spent.
+    // TODO: the daily-rewards branch fills this in.
+    static void AddAchievement(int groupLevel, int addValue) {
+        (void)groupLevel;
+        (void)addValue;
+    }
+};
+
+}  // namespace gb

@@ -1,0 +1,69 @@
+#include "data/key_data.h"
+#include "data/saved_forms.h"
+#include "data/variable_system.h"
+#include "data/variable_system/saved_keys.h"
+#include "platform/content/settings.h"
+#include "platform/prefs/prefs.h"
+
+namespace gb {
+
+namespace {
+constexpr int kLevelCount = 1210;
+constexpr int kRaceTableSize = 40;
+constexpr int kFirstLaunchCoins = 50;
+constexpr std::string_view kFirstLanguage = "English";
+constexpr std::string_view kStorePageSetting = "links.store_page";
+
+void write_missing_keys() {
+    Prefs::set_int(KeyData::keyNoel, 0);  // the seasonal mode is off after every start
+    if (!saved::HasPair(KeyData::keySuperPack)) saved::SetPair(KeyData::keySuperPack, {0, 0});
+    for (auto key : {KeyData::keyPartner0, KeyData::keyPartner1, KeyData::keyPartner2, KeyData::keyPartner3})
+        if (!Prefs::has(key)) Prefs::set_int(key, 0);
+    if (!Prefs::has(KeyData::keyUseCheatTime)) Prefs::set_int(KeyData::keyUseCheatTime, 1);
+}
+
+void load_switches() {
+    VariableSystem::isMusic = saved::GetSwitch(KeyData::keyMusic);
+    VariableSystem::isSound = saved::GetSwitch(KeyData::keySound);
+    VariableSystem::isEnableNotify = saved::GetSwitch(KeyData::keyNotification);
+}
+
+void load_language_and_grant() {
+    VariableSystem::language = Prefs::get_text(KeyData::keyLanguage, kFirstLanguage);
+    if (Prefs::get_int(player_keys::kLaunched) != 0) return;
+    VariableSystem::AddCoin(kFirstLaunchCoins);
+    VariableSystem::AddHeart(VariableSystem::maxOfHeart);
+    Prefs::set_text(KeyData::keyLanguage, VariableSystem::language);
+    Prefs::set_int(player_keys::kLaunched, 1);
+}
+}  // namespace
+
+void VariableSystem::Start() {
+    devMode = false;
+    racerTournamentLimit = kRaceTableSize;
+    levelLimited = kLevelCount;
+    linkGame = Settings::text(kStorePageSetting);
+    write_missing_keys();
+
+    IdStory(Prefs::get_int(KeyData::keyStory));
+    Coins(Prefs::get_int(KeyData::keyCoin));
+    HighScore(Prefs::get_int(player_keys::kHighScore));
+    Vip(Prefs::get_int(player_keys::kVip));
+    Heart(Prefs::get_int(KeyData::keyHeart));
+    load_switches();
+    ReloadBoosts();
+    load_language_and_grant();
+
+    DateOfExit = Prefs::get_text(player_keys::kDateOfExit);
+    RestLifeTimer = Prefs::get_float(player_keys::kRestLifeTimer);
+    UserId(Prefs::get_text(KeyData::keyUserId));
+    LevelMax(Prefs::get_int(KeyData::levelMax, 1));
+    levelCurrent = LevelMax();
+    CountMatchShowAds(Prefs::get_int(player_keys::kCountMatchShowAds));
+}
+
+void VariableSystem::SaveData() {
+    Prefs::set_text(KeyData::keyLanguage, language);
+}
+
+}  // namespace gb

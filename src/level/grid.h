@@ -1,0 +1,15 @@
+#pragma once
+// A shooter slot: the bubble it holds.
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+
+namespace gb {
+
+class Grid : public Component {
+public:
+    // TODO: the level-play branch fills this in.
+    Ref<Object> busy;
+};
+
+}  // namespace gb

@@ -1,0 +1,30 @@
+#pragma once
+// The player's analytics profile in the current scene: coin totals kept under "keyCoinsCollect" and "keyCoinsSpend".
+
+#include "platform/core/component.h"
+#include "platform/prefs/prefs.h"
+
+namespace gb {
+
+class AnalyticsServer : public Component {
+public:
+    // TODO: the analytics branch fills this in.
+    static inline Ref<AnalyticsServer> instance;
+
+    int CoinsCollect() const { return m_coinsCollect; }
+    void CoinsCollect(int value) {
+        m_coinsCollect = value;
+        Prefs::set_int("keyCoinsCollect", value);
+    }
+    int CoinsSpend() const { return m_coinsSpend; }
+    void CoinsSpend(int value) {
+        m_coinsSpend = value;
+        Prefs::set_int("keyCoinsSpend", value);
+    }
+
+private:
+    int m_coinsCollect = Prefs::get_int("keyCoinsCollect");
+    int m_coinsSpend = Prefs::get_int("keyCoinsSpend");
+};
+
+}  // namespace gb

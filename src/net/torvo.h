@@ -1,0 +1,49 @@
+#pragma once
+// The game server's client: tasks that the caller starts on a component and never awaits.
+
+#include <string>
+
+#include "platform/core/routine.h"
+
+namespace gb {
+
+class Torvo {
+public:
+    // Marks the device as a free user ("updatetypeuser.php").
+    // TODO: the game-server branch fills this in.
+    static Routine IESendTypeUser(std::string _deviceID, int _typeUser) {
+        (void)_deviceID;
+        (void)_typeUser;
+        co_return;
+    }
+    // A booster bought in a level, as "buy_<name>_at_lv<level>_IS," and the like.
+    // TODO: the game-server branch fills this in.
+    static Routine IEUpdateBuyBooster(std::string _deviceID, std::string _eventBuyBooster) {
+        (void)_deviceID;
+        (void)_eventBuyBooster;
+        co_return;
+    }
+    // Ten moves bought in a level, "buy_10ball_at_lv<level>,".
+    // TODO: the game-server branch fills this in.
+    static Routine IEUpdateBuyAmount(std::string _deviceID, std::string _eventBuyAmount) {
+        (void)_deviceID;
+        (void)_eventBuyAmount;
+        co_return;
+    }
+    // The whole level table text, for the player's social id ("updateleveldata.php").
+    // TODO: the game-server branch fills this in.
+    static Routine PostUpdateLevelData(std::string fbId, std::string levelData) {
+        (void)fbId;
+        (void)levelData;
+        co_return;
+    }
+    // The whole race table text ("updatedataracer.php").
+    // TODO: the game-server branch fills this in.
+    static Routine PostUpdateRacerData(std::string fbId, std::string racerData) {
+        (void)fbId;
+        (void)racerData;
+        co_return;
+    }
+};
+
+}  // namespace gb
