@@ -9,6 +9,8 @@ public:
     // Effects play only while isSound is on; music follows isMusic. Both are on until the state is loaded.
     static inline bool isSound = true;
     static inline bool isMusic = true;
+    // TODO: player-state fills this in. While set, the page switcher stays on its page.
+    static inline bool KeepPop = false;
 };
 
 }  // namespace gb
