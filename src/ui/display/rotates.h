@@ -21,6 +21,7 @@ public:
     RotationSpace rotationSpace = RotationSpace::Self;
     float speedRotate = -800;  // degrees per second
     glm::vec3 curRotationSpeed{0};
+    float curSpeed = 0;  // kept for the scenes that set it; the turn uses speedRotate
 
     virtual void ChangeDirection() { speedRotate = -speedRotate; }
     virtual void SetSpeed(float degrees_per_second) { speedRotate = degrees_per_second; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/sprites.h"
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/ui/canvas.h"
@@ -10,6 +11,7 @@
 #include "ui/display/auto_fill_amount.h"
 #include "ui/display/change_color_skeleton.h"
 #include "ui/display/grid_view.h"
+#include "ui/display/light_auto_on_off.h"
 #include "ui/display/rotates.h"
 
 namespace gb {
@@ -110,6 +112,29 @@ TEST_F(Helpers, ListGrowsByARowForEachBeyondThoseThatFit) {
     EXPECT_EQ(grid.content->size_delta(), glm::vec2(500, 600));
     grid.SetSizeDelta(8);
     EXPECT_EQ(grid.content->size_delta(), glm::vec2(500, 960));
+}
+
+TEST_F(Helpers, LightWaitsItsDelayThenBlinksOnAndOffAndStartsOverWhenShown) {
+    Sprites::add({.name = "test/on", .size = {40, 40}});
+    Sprites::add({.name = "test/off", .size = {20, 20}});
+    Image& bulb = image("Bulb");
+    bulb.object().set_active(false);
+    auto& light = bulb.object().add<LightAutoOnOff>();
+    light.sprOn = Sprites::get("test/on");
+    light.sprOff = Sprites::get("test/off");
+    light.TimeDelay = 0.5f;
+    light.TimeOn = 0.3f;
+    light.TimeOff = 0.2f;
+    bulb.object().set_active(true);
+    EXPECT_EQ(bulb.rect_transform().size_delta(), glm::vec2(40, 40));
+    run(0.75f);
+    EXPECT_TRUE(light.IsOn);  // the delay, then most of the time on
+    run(0.1f);
+    EXPECT_FALSE(light.IsOn);
+    EXPECT_EQ(bulb.rect_transform().size_delta(), glm::vec2(20, 20));
+    run(0.2f);
+    EXPECT_TRUE(light.IsOn);
+    Sprites::clear();
 }
 
 }  // namespace
