@@ -34,7 +34,8 @@ protected:
     void start() override;
 };
 
-// The three popup motion sets, kept for the whole run: a second one made while one lives goes at once.
+// The three popup motion sets, kept for the whole run: a second one made while one lives goes at once. A form's
+// controller hears the ends of its motion only from graphs that carry the state watchers (watch_popup_states).
 class AnimatorManager : public Component {
 public:
     static inline Ref<AnimatorManager> current;
