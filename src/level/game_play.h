@@ -7,12 +7,20 @@ namespace gb {
 
 class bottombar;
 
+// TODO: the level-play branch fills this in.
+enum class GameState { Playing = 0, GameOver = 2, Pause = 4, Win = 5, WaitForItem = 6, WaitAfterClose = 7 };
+
 class GamePlay : public Component {
 public:
     // TODO: the level-play branch fills this in.
     static inline Ref<GamePlay> Instance;
     Ref<bottombar> bottombarScr;  // the booster bar; may be absent
     bool isMiniGameYourIsland = false;
+    GameState gameStatus = GameState::Playing;
+
+    // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
+    GameState GameStatus() const { return gameStatus; }
+    void set_GameStatus(GameState state) { gameStatus = state; }
 };
 
 }  // namespace gb

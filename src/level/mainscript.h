@@ -12,6 +12,7 @@ public:
     static inline Ref<mainscript> Instance;
     Ref<Object> boxCatapult;  // the loaded shooter slot, carrying a Grid
     bool isUsingDragonball = false;
+    bool touch = false;  // the booster shop is open over the board
 
     // TODO: the level-play branch fills these in.
     void fullholo(int id) { (void)id; }

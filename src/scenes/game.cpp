@@ -2,6 +2,7 @@
 
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
+#include "ui/forms/form_registry.h"
 
 namespace gb::game {
 
@@ -17,10 +18,11 @@ void launch() {
     Scenes::load(kFirstScene);
 }
 
-// No scene has forms or levels yet.
 std::vector<std::string> open_forms() {
-    return {};
+    return open_form_classes();
 }
+
+// No scene has levels yet.
 std::string level_state() {
     return {};
 }

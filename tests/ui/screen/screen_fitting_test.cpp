@@ -1,0 +1,179 @@
+// Screen classes and what is fitted by them: the canvas blend, the first menu, popups, the older ratio text.
+
+#include <gmock/gmock.h>
+
+#include "platform/anim/animator.h"
+#include "platform/anim/tween_set.h"
+#include "platform/app/headless_app.h"
+#include "platform/render/camera.h"
+#include "platform/scene.h"
+#include "platform/testing/engine_fixture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/screen/fix_resolution_canvas.h"
+#include "ui/screen/fix_resolution_menu.h"
+#include "ui/screen/other_fitters.h"
+#include "ui/screen/popup_fitters.h"
+#include "ui/screen/screen_class.h"
+#include "ui/screen/set_aspect_ratio.h"
+
+namespace gb {
+namespace {
+
+TEST(ScreenClass, ByAspect) {
+    const struct {
+        float width, height;
+        int screen_class;
+    } cases[] = {{3, 4, 1},  {0.75f, 1, 1}, {2, 3, 3},     {10, 16, 4},
+                 {9, 16, 4}, {9, 18, 5},    {9, 19.5f, 6}, {0.4999f, 1, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(screen_class(c.width / c.height), c.screen_class) << c.width << ":" << c.height;
+    for (int k = 1; k <= kScreenClasses; ++k) EXPECT_EQ(is_long_screen(k), k >= 5) << k;
+}
+
+struct Fitting : EngineFixture {
+    HeadlessApp app;
+    Object& eye = make_camera();
+
+    static Object& make_camera() {
+        Object& o = Object::create("Main Camera");
+        o.set_tag("MainCamera");
+        o.add<Camera>();
+        return o;
+    }
+    void screen(int width, int height) { app.resize({width, height}); }
+    Canvas& fitted_canvas() {
+        Object& o = Object::create("Canvas");
+        o.set_active(false);
+        Canvas& canvas = o.add<Canvas>();
+        auto& fit = o.add<FixResolutionCanvas>();
+        fit.WitdhOrHeightFactor43 = 1;
+        fit.WitdhOrHeightFactor199 = 0.25f;
+        o.set_active(true);
+        return canvas;
+    }
+};
+
+TEST_F(Fitting, CanvasTakesItsClassBlendAndTheClassOutlivesIt) {
+    screen(900, 1200);
+    Canvas& tablet = fitted_canvas();
+    EXPECT_EQ(tablet.match, 1);
+    EXPECT_FALSE(FixResolutionCanvas::current->CheckLongDisplay());
+    screen(540, 1170);
+    Canvas& tall = fitted_canvas();
+    EXPECT_EQ(tall.match, 0.25f);
+    Object::destroy(tall.object());
+    frame();
+    EXPECT_EQ(FixResolutionCanvas::screen_class_now(), 6);
+}
+
+struct Menu : Fitting {
+    Object& logo = Object::create("Logo");
+    Object& play = Object::create("Play");
+    FixResolutionMenu* menu = nullptr;
+
+    void build(int width, int height) {
+        screen(width, height);
+        Object::create("Ratio").add<SetAspectRatio>();
+        logo.add<RectTransform>();
+        play.add<RectTransform>();
+        Object& o = Object::create("Menu");
+        menu = &o.add<FixResolutionMenu>();
+        menu->transLogo = logo;
+        menu->transBtnPlay = play;
+        frame();
+    }
+    float largest_logo(float seconds) {
+        float largest = 0;
+        for (float t = 0; t < seconds; t += kFrame) {
+            frame();
+            largest = std::max(largest, logo.local_scale().x);
+        }
+        return largest;
+    }
+};
+
+TEST_F(Menu, OrdinaryPhonesKeepTheLayoutAndOnlyPulseTheLogo) {
+    build(720, 1280);
+    EXPECT_EQ(play.local_scale().x, 1);
+    EXPECT_NEAR(largest_logo(1.1f), 1.2f, 0.02f);
+}
+
+TEST_F(Menu, TabletsShrinkAndMoveThePiecesAndPulseTheLogoLess) {
+    build(960, 1280);
+    EXPECT_EQ(play.get<RectTransform>()->anchored_position(), glm::vec2(0, -148));
+    EXPECT_NEAR(play.local_scale().x, 0.7f, 1e-6f);
+    EXPECT_EQ(logo.get<RectTransform>()->anchored_position(), glm::vec2(30, -142));
+    EXPECT_NEAR(largest_logo(1.1f), 0.95f, 0.02f);
+    float smallest = 1;
+    for (int i = 0; i < 70; ++i) {
+        frame();
+        smallest = std::min(smallest, logo.local_scale().x);
+    }
+    EXPECT_NEAR(smallest, 0.85f, 0.02f);
+}
+
+struct Popups : Fitting {
+    std::shared_ptr<AnimatorController> small = std::make_shared<AnimatorController>(),
+                                        normal = std::make_shared<AnimatorController>(),
+                                        large = std::make_shared<AnimatorController>();
+    Popups() {
+        Object& sets = Object::create("Sets");
+        auto& manager = sets.add<AnimatorManager>();
+        manager.PopupSmall = small;
+        manager.PopupNormal = normal;
+        manager.PopupLarge = large;
+    }
+    const AnimatorController* chosen(bool mrecs) {
+        Object& popup = Object::create("Popup");
+        Animator& animator = popup.add<Animator>();
+        popup.add<ChangeAnimatorPopup>().isMrecsPopup = mrecs;
+        frame();
+        return animator.controller();
+    }
+    float open_scale() {
+        Object& popup = Object::create("Popup");
+        popup.set_active(false);
+        popup.add<TweenSet>().add("Open", TweenStep::scale(1, 0.3f).from(0.0f));
+        popup.add<ResizePopup>();
+        popup.set_active(true);
+        return popup.get<TweenSet>()->steps("Open")->front().to.x;
+    }
+};
+
+TEST_F(Popups, GrowAndMoveByTheClassWithAdvertPopupsAlwaysSmall) {
+    const struct {
+        int width, height;
+        float scale;
+        const AnimatorController* set;
+    } cases[] = {{900, 1200, 0.75f, small.get()},
+                 {720, 1280, 0.9f, normal.get()},
+                 {640, 1280, 1.0f, large.get()},
+                 {540, 1170, 1.0f, large.get()}};
+    for (const auto& c : cases) {
+        screen(c.width, c.height);
+        fitted_canvas();
+        EXPECT_EQ(open_scale(), c.scale) << c.width << "x" << c.height;
+        EXPECT_EQ(chosen(false), c.set) << c.width << "x" << c.height;
+        EXPECT_EQ(chosen(true), small.get()) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(Popups, ASecondSetHolderGoesAtOnce) {
+    Object& second = Object::create("Sets again");
+    Ref<Object> ref(second);
+    second.add<AnimatorManager>();
+    frame();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(AnimatorManager::current);
+}
+
+TEST_F(Fitting, OlderRatioTextHasTwoDecimals) {
+    screen(720, 1280);
+    auto& older = Object::create("Older").add<FixResolutions>();
+    EXPECT_EQ(older.screenRatio, "0.56");
+    EXPECT_EQ(FixResolutions::Instance.get(), &older);
+}
+
+}  // namespace
+}  // namespace gb
