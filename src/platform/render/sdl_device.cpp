@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
 #include "platform/base/log.h"
 
@@ -176,11 +177,15 @@ void SdlDevice::submit(const DrawBatch& batch) {
     } else {
         SDL_RenderSetClipRect(m_renderer, nullptr);
     }
+    // SDL's software rasteriser leaves a pixel undrawn along an edge that two triangles share off the pixel grid,
+    // which shows as hairlines through every sliced frame at scales other than 1; on whole pixels it fills exactly.
+    const bool snap = !m_accelerated;
     auto& vertices = m_buffer->vertices;
     vertices.resize(batch.vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = batch.vertices[i];
-        vertices[i] = {{v.position.x, v.position.y}, to_sdl(v.color), {v.uv.x, v.uv.y}};
+        const glm::vec2 at = snap ? glm::round(v.position) : v.position;
+        vertices[i] = {{at.x, at.y}, to_sdl(v.color), {v.uv.x, v.uv.y}};
     }
     if (SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size())) != 0)
