@@ -2,6 +2,7 @@
 
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::game {
 
@@ -14,6 +15,7 @@ void install() {
 }
 
 void launch() {
+    LocalizationManager::Install();
     Scenes::load(kFirstScene);
 }
 
