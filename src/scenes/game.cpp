@@ -3,6 +3,7 @@
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
 #include "ui/forms/form_registry.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::game {
 
@@ -15,6 +16,7 @@ void install() {
 }
 
 void launch() {
+    LocalizationManager::Install();
     Scenes::load(kFirstScene);
 }
 
