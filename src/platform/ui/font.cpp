@@ -1,6 +1,7 @@
 #include "platform/ui/font.h"
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include <SDL2/SDL_ttf.h>
@@ -31,8 +32,18 @@ uint64_t key(int size, char32_t a, char32_t b = 0) {
     return static_cast<uint64_t>(size) << 42 | static_cast<uint64_t>(a) << 21 | b;
 }
 
+// Faces of the fallback collection, by HanForms.
+constexpr int kFallbackIndex[] = {0, 1, 3};
+
+bool is_han(char32_t c) {
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
 struct Faces {
-    std::unique_ptr<FontFace> main, fallback;
+    std::unique_ptr<FontFace> main;
+    std::unique_ptr<FontFace> fallback[std::size(kFallbackIndex)];  // kept once opened: glyph caches point at them
+    HanForms forms = HanForms::Japanese;
 };
 Faces& faces() {
     static Faces f;
@@ -40,7 +51,7 @@ Faces& faces() {
 }
 }  // namespace
 
-FontFace::FontFace(std::string path, int index) : m_path(std::move(path)) {
+FontFace::FontFace(std::string path, int index, bool embolden) : m_path(std::move(path)) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         log::error("fonts: SDL_ttf does not start: {}", TTF_GetError());
         return;
@@ -52,6 +63,7 @@ FontFace::FontFace(std::string path, int index) : m_path(std::move(path)) {
     }
     m_size = kOpenSize;
     TTF_SetFontHinting(m_font, TTF_HINTING_LIGHT);
+    if (embolden) TTF_SetFontStyle(m_font, TTF_STYLE_BOLD);
 }
 
 FontFace::~FontFace() {
@@ -98,11 +110,15 @@ FontFace::GlyphMetrics FontFace::glyph(int size, char32_t character) {
 int FontFace::kerning(int size, char32_t first, char32_t second) {
     auto [it, added] = m_kerning.try_emplace(key(size, first, second), 0);
     if (added && use(size, 0)) {
-        // The shaper's kerning tables are not exposed; measure the pair against its parts.
+        // The shaper's kerning tables are not exposed; measure the pair against its parts. A measured run ends at
+        // its last glyph's ink where that reaches past the advance (a stacked accent), so the second character is
+        // measured alone rather than taken at its advance.
         const std::string pair = unicode::encode(first) + unicode::encode(second);
-        int width = 0, height = 0;
-        if (TTF_SizeUTF8(m_font, pair.c_str(), &width, &height) == 0)
-            it->second = width - glyph(size, first).advance - glyph(size, second).advance;
+        const std::string last = unicode::encode(second);
+        int width = 0, last_width = 0, height = 0;
+        if (TTF_SizeUTF8(m_font, pair.c_str(), &width, &height) == 0 &&
+            TTF_SizeUTF8(m_font, last.c_str(), &last_width, &height) == 0)
+            it->second = width - glyph(size, first).advance - last_width;
     }
     return it->second;
 }
@@ -120,11 +136,23 @@ FontFace& Fonts::main() {
 
 FontFace& Fonts::fallback() {
     auto& f = faces();
-    if (!f.fallback) f.fallback = std::make_unique<FontFace>(first_existing(kFallbackPaths), 0);
-    return *f.fallback;
+    auto& face = f.fallback[static_cast<int>(f.forms)];
+    if (!face)
+        face = std::make_unique<FontFace>(first_existing(kFallbackPaths), kFallbackIndex[static_cast<int>(f.forms)],
+                                          /*embolden=*/true);
+    return *face;
+}
+
+void Fonts::set_han_forms(HanForms forms) {
+    faces().forms = forms;
+}
+
+HanForms Fonts::han_forms() {
+    return faces().forms;
 }
 
 FontFace* Fonts::face_for(char32_t character) {
+    if (faces().forms == HanForms::Traditional && is_han(character) && fallback().has(character)) return &fallback();
     if (main().has(character)) return &main();
     // Only characters beyond Latin, Greek and Cyrillic are worth opening the large fallback for.
     if (character >= 0x2E80 && fallback().has(character)) return &fallback();
@@ -132,7 +160,9 @@ FontFace* Fonts::face_for(char32_t character) {
 }
 
 void Fonts::shut_down() {
+    const HanForms forms = faces().forms;
     faces() = Faces{};
+    faces().forms = forms;
     if (TTF_WasInit()) TTF_Quit();
 }
 

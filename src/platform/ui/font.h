@@ -1,7 +1,7 @@
 #pragma once
 // The interface's font faces, through SDL_ttf: the game's face (M PLUS 2 Black) and, for Japanese, Korean and
-// Chinese characters it lacks, Noto Sans CJK. Sizes are pixels. A face that cannot be opened is logged once, naming
-// the file; its characters then count as missing.
+// Chinese characters it lacks, Noto Sans CJK, emboldened to sit beside it. Sizes are pixels. A face that cannot be
+// opened is logged once, naming the file; its characters then count as missing.
 
 #include <string>
 #include <unordered_map>
@@ -21,7 +21,7 @@ public:
         int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
     };
 
-    FontFace(std::string path, int index);
+    FontFace(std::string path, int index, bool embolden = false);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -47,10 +47,17 @@ private:
     std::unordered_map<int, Metrics> m_metrics;
 };
 
+// The regional forms that Chinese characters take. The game's face draws them as in Japan; Traditional Chinese as
+// written in Taiwan takes every one of them from the fallback's own forms, so that a line never mixes two styles.
+enum class HanForms { Japanese, Korean, Traditional };
+
 class Fonts {
 public:
     static FontFace& main();
+    // The fallback face of the current forms.
     static FontFace& fallback();
+    static void set_han_forms(HanForms forms);
+    static HanForms han_forms();
     // The face that draws the character: the main one, else the fallback; nullptr when neither has it.
     static FontFace* face_for(char32_t character);
     // Closes every face (and SDL_ttf); the next use opens them again.

@@ -1,6 +1,7 @@
 #include "platform/ui/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/ui/font.h"
 
@@ -10,10 +11,22 @@ namespace {
 bool is_space(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
 }
-// Scripts written without spaces may break between any two characters.
-bool breaks_around(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
+// Scripts written without spaces between words (Chinese characters, kana, full-width forms) may break between any two
+// characters; Korean is written with spaces and breaks at them.
+bool ideographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+// Closing marks, small kana and the length mark stay with the character before them; opening brackets stay with the
+// one after.
+constexpr std::u32string_view kNoLineStart =
+    U")]}、。，．・：；？！ー～）］｝〕〉》」』】〙〗〟’”｠»ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々〻‐゠–〜";
+constexpr std::u32string_view kNoLineEnd = U"([{（［｛〔〈《「『【〘〖〝‘“｟«";
+
+bool may_break_between(char32_t before, char32_t after) {
+    if (is_space(before)) return true;
+    if (kNoLineStart.find(after) != std::u32string_view::npos) return false;
+    if (kNoLineEnd.find(before) != std::u32string_view::npos) return false;
+    return ideographic(before) || ideographic(after);
 }
 
 struct Builder {
@@ -51,16 +64,16 @@ struct Builder {
         PlacedGlyph g{c, face, pen, 0};
         if (!line.empty() && line.back().face == face && face)
             g.x += static_cast<float>(face->kerning(size, line.back().character, c));
+        if (!line.empty() && may_break_between(line.back().character, c))
+            break_after = static_cast<int>(line.size()) - 1;
         const float end = g.x + advance_of(g);
         if (!is_space(c) && end > max_width && !line.empty()) {
-            if (breaks_around(c)) break_after = static_cast<int>(line.size()) - 1;
             finish_line(break_after >= 0 ? static_cast<size_t>(break_after) + 1 : line.size());
             add(c, face);
             return;
         }
         line.push_back(g);
         pen = end;
-        if (is_space(c) || breaks_around(c)) break_after = static_cast<int>(line.size()) - 1;
     }
 };
 }  // namespace

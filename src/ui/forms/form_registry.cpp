@@ -5,13 +5,14 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/forms/views/internet_disconnect_view.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 
 namespace {
 void open_internet_disconnect(Object& canvas) {
-    // TODO: the text of ConnectInternetToContinue from the language table once it lands.
-    internet_disconnect_view(canvas).Init("Please connect to the internet to continue.");
+    internet_disconnect_view(canvas).Init(
+        LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));
 }
 
 void collect_open(const Scene& scene, std::vector<std::string>& out) {

@@ -7,11 +7,19 @@
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/device.h"
+#include "platform/ui/font.h"
 #include "ui/localization/device_language.h"
 
 namespace gb {
 
 namespace {
+// Chinese characters take the forms of the language they are read in.
+HanForms han_forms_of(std::string_view language) {
+    if (language == language_name(LanguageChoose::Korean)) return HanForms::Korean;
+    if (language == language_name(LanguageChoose::Taiwanese)) return HanForms::Traditional;
+    return HanForms::Japanese;
+}
+
 constexpr std::string_view kFolder = "Localize/";
 constexpr int kLanguageCount = static_cast<int>(kLanguageNames.size());
 
@@ -92,6 +100,7 @@ bool LocalizationManager::LoadLocalizedText(const std::string& name) {
         }
     }
     isReady = true;
+    Fonts::set_han_forms(han_forms_of(name));
     return true;
 }
 

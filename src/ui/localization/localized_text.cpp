@@ -91,4 +91,11 @@ std::string LocalizedText::TitleCase(const std::string& text) {
     return unicode::encode(characters);
 }
 
+LocalizedText& localize(Text& label, Key key) {
+    auto& localized = label.object().add<LocalizedText>();
+    localized.key = key;
+    localized.SetLanguage(key);
+    return localized;
+}
+
 }  // namespace gb

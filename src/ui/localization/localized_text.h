@@ -43,4 +43,9 @@ private:
     void follow_language();
 };
 
+class Text;
+
+// What a view writes to show an id on a label it has built: the label shows the text at once and follows changes.
+LocalizedText& localize(Text& label, Key key);
+
 }  // namespace gb

@@ -99,6 +99,49 @@ TEST_F(Texts, KoreanComesFromTheFallbackAndUnknownCharactersAreReported) {
     EXPECT_THAT(texts[0].missing_glyphs, testing::ElementsAre("\xF3\xB0\x80\x81"));
 }
 
+// The characters that begin each line of a layout.
+std::u32string line_starts(const TextLayout& l) {
+    std::u32string starts;
+    for (const TextLine& line : l.lines) starts.push_back(l.glyphs[static_cast<size_t>(line.first)].character);
+    return starts;
+}
+
+TEST_F(Texts, LinesBreakWhereEachScriptAllows) {
+    // Japanese breaks between any two characters but never before a closing mark or a small kana.
+    const std::u32string japanese = U"続けるにはインターネットに接続してください。ちょっと待ってね！";
+    for (float width = 160; width < 700; width += 7) {
+        for (char32_t c : line_starts(lay_out(japanese, 32, width)))
+            EXPECT_EQ(std::u32string_view(U"。！ょっ").find(c), std::u32string_view::npos) << width;
+    }
+    // Korean is written with spaces and breaks only at them.
+    const std::u32string korean = U"계속하려면 인터넷에 연결해 주세요.";
+    const TextLayout narrow = lay_out(korean, 32, 260);
+    ASSERT_GT(narrow.lines.size(), 1u);
+    std::u32string rejoined;
+    for (const TextLine& line : narrow.lines) {
+        if (!rejoined.empty()) rejoined += U' ';
+        for (int i = line.first; i < line.first + line.count; ++i)
+            rejoined += narrow.glyphs[static_cast<size_t>(i)].character;
+        while (rejoined.back() == U' ') rejoined.pop_back();
+    }
+    EXPECT_TRUE(rejoined == korean);
+}
+
+TEST_F(Texts, StackedAccentsTakeNoMoreRoomThanTheirLetter) {
+    // Vietnamese letters with two marks reach past their advance; the next letter still follows at the advance.
+    const TextLayout marked = lay_out(U"Kết nối tiếp tục", 40);
+    const TextLayout plain = lay_out(U"Ket noi tiep tuc", 40);
+    ASSERT_EQ(marked.glyphs.size(), plain.glyphs.size());
+    for (size_t i = 0; i < plain.glyphs.size(); ++i) EXPECT_NEAR(marked.glyphs[i].x, plain.glyphs[i].x, 1.5f) << i;
+}
+
+TEST_F(Texts, TraditionalChineseTakesEveryCharacterFromOneFace) {
+    Fonts::set_han_forms(HanForms::Traditional);
+    for (char32_t c : std::u32string(U"請連上網路以繼續。")) EXPECT_EQ(Fonts::face_for(c), &Fonts::fallback());
+    Fonts::set_han_forms(HanForms::Japanese);
+    EXPECT_EQ(Fonts::face_for(U'続'), &Fonts::main());
+}
+
 TEST_F(Texts, MarkupIsShownAsItIs) {
     Text& t = label({2000, 100}, "<b>Ann</b>");
     const TextLayout l = lay_out(unicode::decode("<b>Ann</b>"), t.font_size);

@@ -8,6 +8,7 @@
 #include "ui/forms/form_registry.h"
 #include "ui/kit/gallery.h"
 #include "ui/localization/language_choose.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 namespace {
@@ -15,8 +16,10 @@ namespace {
 constexpr int kLanguages = static_cast<int>(LanguageChoose::Vietnamese) + 1;
 constexpr float kSettleSeconds = 1;
 
-// TODO: languages fills this in: switch the texts to the language, as the settings form does.
-void use_language(LanguageChoose) {}
+// As the settings form does.
+void use_language(LanguageChoose language) {
+    LocalizationManager::Install().ChooseLanguage(std::string(language_name(language)));
+}
 
 std::vector<RegisteredForm> every_form() {
     std::vector<RegisteredForm> forms = registered_forms();

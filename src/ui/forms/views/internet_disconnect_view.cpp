@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localized_text.h"
 
 namespace gb {
 
@@ -38,9 +39,9 @@ void add_jack(Object& content) {
 }  // namespace
 
 UIInternetDisconnect& internet_disconnect_view(Object& canvas) {
-    // TODO: the title and button take their texts from the language table once it lands.
     auto parts = kit::popup(canvas, {.name = kName, .title = "Oh no!", .size = kSize, .close = false});
     parts.panel.remove(*parts.panel.get<Animator>());  // this popup moves by its tweens
+    localize(*parts.title, Key::OhNo);
     auto& form = parts.root.add<UIInternetDisconnect>();
     form.clipBtnClick = kit::style::kClick;
 
@@ -53,6 +54,7 @@ UIInternetDisconnect& internet_disconnect_view(Object& canvas) {
     auto ok = kit::button(
         parts.content,
         {.role = std::string(kName) + "/ok", .text = "OK", .rect = kit::at_bottom(110, 280, 30), .sound = nullptr});
+    localize(ok.label, Key::Ok);
     ok.button.on_click.add(form, &UIInternetDisconnect::_OKClick);
 
     auto& tweens = parts.panel.add<TweenSet>();
