@@ -17,6 +17,8 @@ BROKEN = {
                      'viewBox="0 0 10 10"><use xlink:href="#nothing"/></svg>',
     "drop_shadow.svg": '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><filter id="f">'
                        '<feDropShadow/></filter><rect width="4" height="4" filter="url(#f)"/></svg>',
+    "lost_defs.svg": '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" data-icons="">'
+                     '<svg id="i" viewBox="0 0 4 4" data-defs="../nowhere"><rect width="4" height="4"/></svg></svg>',
     "lost_palette.svg": '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" data-palette="nowhere">'
                         '<rect width="4" height="4"/></svg>',
 }

@@ -141,7 +141,8 @@ def picture_settings(element, where, inherited_density=DENSITY):
 def jobs_of_element(text, element, name, atlas, defs, where, root):
     size = size_of(element, where)
     density, slices = picture_settings(element, where)
-    own_defs = defs + "".join(inner(d) for d in element.findall(tag("defs")))
+    file_defs = "".join(inner(d) for d in element.findall(tag("defs")))
+    own_defs = defs + file_defs
     attributes = dict(element.attrib)
     if "data-icons" in element.attrib:
         jobs = []
@@ -155,7 +156,14 @@ def jobs_of_element(text, element, name, atlas, defs, where, root):
             icon_size = size_of(icon, icon_where)
             icon_density, icon_slices = picture_settings(icon, icon_where, density)
             body = inner(icon)
-            icon_defs = own_defs + "".join(inner(d) for d in icon.findall(tag("defs")))
+            # An icon may be drawn with another folder's shared drawings instead of its own folder's: a world's
+            # picture among the pictures of every world.
+            other = icon.get("data-defs")
+            if other is not None and (other.startswith("/") or ".." in other.split("/")
+                                      or not os.path.isdir(os.path.join(root, other))):
+                raise BakeError(f"{icon_where}: data-defs names no folder \"{other}\"")
+            base_defs = own_defs if other is None else shared_defs(root, other) + file_defs
+            icon_defs = base_defs + "".join(inner(d) for d in icon.findall(tag("defs")))
             jobs.append(dict(name=f"{atlas}/{icon_id}", svg=document({}, icon_defs, body, icon_size), size=icon_size,
                              density=icon_density, slice=icon_slices, trim=False, where=icon_where))
         return jobs
