@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures the baked sound with SoX: no file is silent or clipped, the tunes are equally loud and so are the jingles,
-the ambience keeps to its band under them, and every loop joins without a gap (a few milliseconds of silence are
+the ambience keeps to its band under them, no tune drops out in the middle, and every loop joins without a gap (a few milliseconds of silence are
 enough) or a click; the joint check itself is tried on made-up loops first; and the bake refuses broken recipes and
 tunes, naming the file.
 
@@ -28,6 +28,8 @@ WINDOW_SECONDS, HOP_SECONDS = 0.002, 0.001  # short enough that a gap of 5 ms ho
 GAP_DB = 40.0  # a window this far under the loop's own level is a gap: silence, not a soft note
 CLICK_FACTOR = 3.0  # a bend at the joint this many times the sharpest bend near it is a click
 CLICK_FLOOR = 0.01
+HOLE_WINDOW_SECONDS, HOLE_SECONDS = 0.02, 0.04  # inside a tune, this long a stretch ...
+HOLE_DB = 25.0  # ... this far under the tune's usual level is a hole in the music
 
 
 def stats(path):
@@ -66,6 +68,38 @@ def joint_faults(samples, rms_db):
     near = max(bends[: edge - 2].max(), bends[edge:].max())
     if across > CLICK_FACTOR * near + CLICK_FLOOR:
         faults.append(f"a click at the joint (a bend of {across:.3f} against {near:.3f} near it)")
+    return faults
+
+
+def holes(samples):
+    """Stretches inside a tune where every voice rests at once: the music drops out instead of breathing."""
+    window = int(HOLE_WINDOW_SECONDS * RATE)
+    count = len(samples) // window
+    levels = 20 * np.log10(np.sqrt(np.mean(samples[: count * window].reshape(count, window) ** 2, axis=1)) + 1e-9)
+    quiet = levels < np.median(levels) - HOLE_DB
+    found, run = [], 0
+    for index, low in enumerate(np.append(quiet, False)):
+        if low:
+            run += 1
+            continue
+        if run * HOLE_WINDOW_SECONDS >= HOLE_SECONDS:
+            found.append(f"the music drops out for {run * HOLE_WINDOW_SECONDS * 1000:.0f} ms at "
+                         f"{(index - run) * HOLE_WINDOW_SECONDS:.2f} s")
+        run = 0
+    return found
+
+
+def made_up_holes():
+    """The hole check against made-up music: a steady tone passes, one with 80 ms of rest in it fails."""
+    t = np.arange(RATE * 2) / RATE
+    tone = 0.3 * np.sin(2 * np.pi * 441 * t)
+    rested = tone.copy()
+    rested[RATE : RATE + int(0.08 * RATE)] = 0
+    faults = []
+    if holes(tone):
+        faults.append(f"the hole check found {holes(tone)} in a steady tone")
+    if not holes(rested):
+        faults.append("the hole check missed 80 ms of rest in a tone")
     return faults
 
 
@@ -142,7 +176,7 @@ def bake_faults():
 
 
 def main(baked, source):
-    faults, tunes, jingles = bake_faults() + made_up_loops(), {}, {}
+    faults, tunes, jingles = bake_faults() + made_up_loops() + made_up_holes(), {}, {}
     for folder in ("music", "sounds"):
         for name in sorted(os.listdir(os.path.join(baked, folder))):
             if not name.endswith(".ogg"):
@@ -156,8 +190,10 @@ def main(baked, source):
                 faults.append(f"{path}: clipped (peak {peak:.1f} dB)")
             from_abc = os.path.exists(os.path.join(source, folder, name[:-4] + ".abc"))
             if folder == "music":
-                faults += [f"{path}: {fault}" for fault in joint_faults(frames(path), rms)]
+                samples = frames(path)
+                faults += [f"{path}: {fault}" for fault in joint_faults(samples, rms)]
                 if from_abc:
+                    faults += [f"{path}: {fault}" for fault in holes(samples)]
                     tunes[name] = rms
                 elif not AMBIENCE_DB[0] <= rms <= AMBIENCE_DB[1]:
                     faults.append(f"{path}: an ambience at {rms:.1f} dB, outside {AMBIENCE_DB[0]} to {AMBIENCE_DB[1]}")

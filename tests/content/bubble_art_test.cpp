@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/baked_atlas.h"
 #include "platform/anim/effect_data.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/content/resources.h"
@@ -54,30 +55,6 @@ constexpr const char* kKinds[] = {
     "convolve_pink_2", "convolve_violet_1", "convolve_violet_2",  // to 159
 };
 // clang-format on
-
-// The pictures of a baked atlas by full name; a failure names the file when it cannot be read or is damaged.
-std::set<std::string> baked(const std::string& atlas) {
-    const auto folder = Resources::content_folder() / "atlases";
-    const auto description = folder / (atlas + ".json");
-    std::set<std::string> names;
-    auto json = Resources::read_file(description);
-    if (!json) {
-        ADD_FAILURE() << description << ": cannot be read";
-        return names;
-    }
-    AtlasDescription parsed = parse_atlas(atlas, *json);
-    // The PNG's size sits in its header, big-endian, at bytes 16 to 23.
-    std::ifstream png(folder / parsed.image, std::ios::binary);
-    unsigned char header[24] = {};
-    png.read(reinterpret_cast<char*>(header), sizeof header);
-    auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-    if (!png || !parsed.fit({word(16), word(20)}) || !parsed.error.empty()) {
-        ADD_FAILURE() << description << ": " << (parsed.error.empty() ? "its image cannot be read" : parsed.error);
-        return names;
-    }
-    for (const auto& entry : parsed.pictures) names.insert(entry.sprite.name);
-    return names;
-}
 
 TEST(BubbleArt, EveryKindHasItsPicture) {
     ASSERT_EQ(std::size(kKinds), 159u);

@@ -141,7 +141,8 @@ def picture_settings(element, where, inherited_density=DENSITY):
 def jobs_of_element(text, element, name, atlas, defs, where, root):
     size = size_of(element, where)
     density, slices = picture_settings(element, where)
-    own_defs = defs + "".join(inner(d) for d in element.findall(tag("defs")))
+    file_defs = "".join(inner(d) for d in element.findall(tag("defs")))
+    own_defs = defs + file_defs
     attributes = dict(element.attrib)
     if "data-icons" in element.attrib:
         jobs = []
@@ -155,7 +156,14 @@ def jobs_of_element(text, element, name, atlas, defs, where, root):
             icon_size = size_of(icon, icon_where)
             icon_density, icon_slices = picture_settings(icon, icon_where, density)
             body = inner(icon)
-            icon_defs = own_defs + "".join(inner(d) for d in icon.findall(tag("defs")))
+            # An icon may be drawn with another folder's shared drawings instead of its own folder's: a world's
+            # picture among the pictures of every world.
+            other = icon.get("data-defs")
+            if other is not None and (other.startswith("/") or ".." in other.split("/")
+                                      or not os.path.isdir(os.path.join(root, other))):
+                raise BakeError(f"{icon_where}: data-defs names no folder \"{other}\"")
+            base_defs = own_defs if other is None else shared_defs(root, other) + file_defs
+            icon_defs = base_defs + "".join(inner(d) for d in icon.findall(tag("defs")))
             jobs.append(dict(name=f"{atlas}/{icon_id}", svg=document({}, icon_defs, body, icon_size), size=icon_size,
                              density=icon_density, slice=icon_slices, trim=False, where=icon_where))
         return jobs
@@ -169,7 +177,9 @@ def jobs_of_element(text, element, name, atlas, defs, where, root):
                 raise BakeError(f"{where}: a top-level group without an id")
             part.attrib.pop("display", None)
             body = ET.tostring(part, encoding="unicode")
-            jobs.append(dict(name=f"{atlas}/{name}/{part_id}", svg=document(attributes, own_defs, body, size),
+            # A flat sheet names its parts after the atlas alone, so that a folder can hold one sheet's parts.
+            part_name = f"{atlas}/{part_id}" if element.get("data-parts") == "flat" else f"{atlas}/{name}/{part_id}"
+            jobs.append(dict(name=part_name, svg=document(attributes, own_defs, body, size),
                              size=size, density=density, slice=None, trim=True, where=f"{where} part \"{part_id}\""))
         return jobs
     body = "".join(ET.tostring(c, encoding="unicode") for c in element if c.tag != tag("defs"))
@@ -230,28 +240,63 @@ def bleed(image):
     return image
 
 
+def pack_into(sizes, width, height):
+    """Places every box in a sheet of the given size, largest first, each where it leaves the least room to either
+    side among the free rectangles (kept whole and overlapping, split round each box placed); None when one does not
+    fit."""
+    order = sorted(range(len(sizes)), key=lambda i: (-max(sizes[i]), -min(sizes[i])))
+    free, places, used = [(0, 0, width, height)], {}, [0, 0]
+    for i in order:
+        w, h = sizes[i][0] + 2 * PADDING, sizes[i][1] + 2 * PADDING
+        best = None
+        for fx, fy, fw, fh in free:
+            if w <= fw and h <= fh:
+                score = (min(fw - w, fh - h), max(fw - w, fh - h), fy, fx)
+                if best is None or score < best[0]:
+                    best = (score, fx, fy)
+        if best is None:
+            return None
+        _, x, y = best
+        places[i] = (x + PADDING, y + PADDING)
+        used = [max(used[0], x + w), max(used[1], y + h)]
+        split = []
+        for fx, fy, fw, fh in free:
+            if x >= fx + fw or x + w <= fx or y >= fy + fh or y + h <= fy:
+                split.append((fx, fy, fw, fh))
+                continue
+            if x > fx:
+                split.append((fx, fy, x - fx, fh))
+            if x + w < fx + fw:
+                split.append((x + w, fy, fx + fw - x - w, fh))
+            if y > fy:
+                split.append((fx, fy, fw, y - fy))
+            if y + h < fy + fh:
+                split.append((fx, y + h, fw, fy + fh - y - h))
+        free = [a for a in split if not any(a != b and b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2]
+                                            and a[1] + a[3] <= b[1] + b[3] for b in split)]
+        free = list(dict.fromkeys(free))
+    return places, used
+
+
 def pack(sizes):
-    """Shelf packing, tallest first; the smallest square-ish power-of-two sheet that holds them all."""
-    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0]))
-    width = 64
-    while True:
-        places, x, y, shelf = {}, 0, 0, 0
-        fits = True
-        for i in order:
-            w, h = sizes[i][0] + 2 * PADDING, sizes[i][1] + 2 * PADDING
-            if w > width:
-                fits = False
-                break
-            if x + w > width:
-                x, y, shelf = 0, y + shelf, 0
-            places[i] = (x + PADDING, y + PADDING)
-            x, shelf = x + w, max(shelf, h)
-        height = y + shelf
-        if fits and height <= width:
-            return places, (width, max(64, 1 << (height - 1).bit_length()))
-        width *= 2
-        if width > MAX_SIZE:
-            raise BakeError("the pictures do not fit one 4096 x 4096 sheet: split the folder")
+    """The smallest sheet that holds every picture: each width from the widest picture up is tried against an
+    unbounded height, and the sheet is cut down to what was used, a multiple of 4 texels each way."""
+    widest = max(w for w, _ in sizes) + 2 * PADDING
+    area = sum((w + 2 * PADDING) * (h + 2 * PADDING) for w, h in sizes)
+    best = None
+    for width in sorted({max(widest, round(area ** 0.5 * f)) for f in (0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.25,
+                                                                        1.5, 2.0)}):
+        width = min(MAX_SIZE, -(-width // 4) * 4)
+        packed = pack_into(sizes, width, MAX_SIZE)
+        if packed is None:
+            continue
+        places, (used_w, used_h) = packed
+        size = (-(-used_w // 4) * 4, -(-used_h // 4) * 4)
+        if best is None or size[0] * size[1] < best[1][0] * best[1][1]:
+            best = (places, size)
+    if best is None:
+        raise BakeError("the pictures do not fit one 4096 x 4096 sheet: split the folder")
+    return best
 
 
 def bake(root, atlas, out_folder):
