@@ -2,6 +2,8 @@
 
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
+#include "ui/audio/sound_base.h"
+#include "ui/audio/views/sound_base_view.h"
 
 namespace gb::game {
 
@@ -14,6 +16,8 @@ void install() {
 }
 
 void launch() {
+    // The audio hub is kept from the first scene on; the menu music plays until a scene chooses other music.
+    add_sound_base().playmusicmenu();
     Scenes::load(kFirstScene);
 }
 
