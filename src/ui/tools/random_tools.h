@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "platform/system/random.h"
+#include "ui/tools/random_list.h"
 
 namespace gb {
 
-namespace detail {
-template <class T>
-const T& uniform_pick(const std::vector<T>& values) {
-    if (values.empty()) throw std::out_of_range("a pick from an empty list");
-    return values[static_cast<size_t>(Random::range(0, static_cast<int>(values.size())))];
-}
-}  // namespace detail
 
 class RandomTools {
 public:
@@ -40,14 +34,6 @@ public:
             picked.push_back(values[static_cast<size_t>(order[static_cast<size_t>(i)])]);
         }
         return picked;
-    }
-};
-
-// Every element with equal chance.
-struct RandomList {
-    template <class T>
-    static T RandomElement(const std::vector<T>& list) {
-        return detail::uniform_pick(list);
     }
 };
 

@@ -16,9 +16,10 @@ class Singleton : public Component {
 public:
     bool IsDontDestroyOnLoad = false;
 
-    static T* Instance() {
+    // The registered instance; empty before the first object and after it is gone.
+    static Ref<T> Instance() {
         std::lock_guard guard(_lock);
-        return instance.get();
+        return instance;
     }
 
 protected:
@@ -34,7 +35,7 @@ protected:
         INeedDontDestroy = IsDontDestroyOnLoad;
         if (!instance) {
             instance = static_cast<T*>(this);
-            if (INeedDontDestroy) object().keep();
+            if (INeedDontDestroy && !object().parent()) object().keep();
             return true;
         }
         // A duplicate: it goes at once and takes no part in this frame.

@@ -89,21 +89,21 @@ TEST_F(Objects, TextHelpers) {
 }
 
 TEST_F(Objects, ASecondSingletonGoesAndTheFirstStays) {
-    EXPECT_EQ(Hub::Instance(), nullptr);
+    EXPECT_EQ(Hub::Instance().get(), nullptr);
     Object& first = Object::create("first");
     Hub& kept = first.add<Hub>();
     Object& second = Object::create("second");
     second.add<Hub>();
-    EXPECT_EQ(Hub::Instance(), &kept);
+    EXPECT_EQ(Hub::Instance().get(), &kept);
     EXPECT_FALSE(second.active_self());
     frame();
     EXPECT_FALSE(Object::find("second"));
-    EXPECT_EQ(Hub::Instance(), &kept);
+    EXPECT_EQ(Hub::Instance().get(), &kept);
     Object::destroy(first);
     frame();
-    EXPECT_EQ(Hub::Instance(), nullptr);
+    EXPECT_EQ(Hub::Instance().get(), nullptr);
     Hub& next = Object::create("third").add<Hub>();
-    EXPECT_EQ(Hub::Instance(), &next);
+    EXPECT_EQ(Hub::Instance().get(), &next);
 }
 
 }  // namespace
