@@ -92,8 +92,8 @@ public:
 
     // Validation and probes.
     static bool IsValidEmail(std::string_view email);
-    // Asks the probe address of the settings ("probe.url") without waiting; on_result gets true when a reply came.
-    // Nothing blocks here, so the answer comes on a later frame.
+    // Asks the connectivity probe's address; on_result gets true when it answered with success. Nothing blocks
+    // here, so the answer comes on a later frame (at once, false, when there is no address).
     static HttpCall IsConnection(std::function<void(bool)> on_result);
 };
 

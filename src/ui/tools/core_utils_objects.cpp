@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/download/connectivity_probe.h"
 #include "platform/content/resources.h"
-#include "platform/content/settings.h"
 #include "platform/net/http.h"
 #include "platform/render/sprites.h"
 #include "platform/scene.h"
@@ -92,7 +92,7 @@ bool CoreUtils::IsValidEmail(std::string_view email) {
 }
 
 HttpCall CoreUtils::IsConnection(std::function<void(bool)> on_result) {
-    const std::string address = Settings::text("probe.url");
+    const std::string address = ProbeAddress();
     if (address.empty()) {
         if (on_result) on_result(false);
         return {};

@@ -12,7 +12,6 @@
 
 namespace gb {
 
-
 class RandomTools {
 public:
     template <class T>

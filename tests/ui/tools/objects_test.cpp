@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content/settings.h"
+#include "platform/net/http.h"
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
 #include "ui/tools/core_utils.h"
@@ -104,6 +106,28 @@ TEST_F(Objects, ASecondSingletonGoesAndTheFirstStays) {
     EXPECT_EQ(Hub::Instance().get(), nullptr);
     Hub& next = Object::create("third").add<Hub>();
     EXPECT_EQ(Hub::Instance().get(), &next);
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(Objects, TheConnectionProbeAnswersOnALaterFrame) {
+    std::vector<bool> answers;
+    Http::serve_locally("probe.test", [](const HttpRequest& request) {
+        return HttpReply{.status = request.url.ends_with("/up") ? 200 : 503};
+    });
+    Settings::overlay(R"({"probe": {"url": "https://probe.test/up"}})", "test");
+    CoreUtils::IsConnection([&](bool up) { answers.push_back(up); });
+    EXPECT_TRUE(answers.empty());
+    Settings::overlay(R"({"probe": {"url": "https://probe.test/down"}})", "test");
+    CoreUtils::IsConnection([&](bool up) { answers.push_back(up); });
+    for (int i = 0; i < 10 && answers.size() < 2; ++i) frame();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    Http::reset();
+    Settings::overlay(R"({"probe": {"url": ""}})", "test");
 }
 
 }  // namespace
