@@ -2,7 +2,6 @@
 
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
-#include "ui/audio/sound_base.h"
 #include "ui/audio/views/sound_base_view.h"
 
 namespace gb::game {
@@ -16,8 +15,8 @@ void install() {
 }
 
 void launch() {
-    // The audio hub is kept from the first scene on; the menu music plays until a scene chooses other music.
-    add_sound_base().playmusicmenu();
+    // The audio hub is kept from the first scene on; the menu starts its music once the switches are loaded.
+    add_sound_base();
     Scenes::load(kFirstScene);
 }
 

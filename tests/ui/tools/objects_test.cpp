@@ -7,9 +7,9 @@
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
 #include "ui/tools/core_utils.h"
-#include "ui/tools/handler_object.h"
 #include "ui/tools/ic_tools.h"
 #include "ui/tools/kq_utils.h"
+#include "ui/tools/legacy/handler_object.h"
 #include "ui/tools/singleton.h"
 
 namespace gb {

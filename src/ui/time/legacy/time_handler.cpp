@@ -1,4 +1,4 @@
-#include "ui/time/time_handler.h"
+#include "ui/time/legacy/time_handler.h"
 
 #include <array>
 #include <chrono>

@@ -7,8 +7,8 @@
 #include "platform/system/clock.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/ui/text.h"
-#include "ui/time/detect_fist_time.h"
-#include "ui/time/time_handler.h"
+#include "ui/time/legacy/detect_fist_time.h"
+#include "ui/time/legacy/time_handler.h"
 
 namespace gb {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/time/detect_fist_time.h"
+#include "ui/time/legacy/detect_fist_time.h"
 
 #include <chrono>
 
