@@ -1,5 +1,7 @@
 #include "ui/time/time_convert.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -65,7 +67,9 @@ int64_t TimeConvert::ConvertToUnixTime(LocalTime time) {
 }
 
 LocalTime TimeConvert::ConvertFromUnixTime(int64_t time) {
-    return to_local(SystemTime{duration_cast<Ticks>(milliseconds(time))});
+    // Saved texts may hold anything: keep far-off values within what a date can hold.
+    constexpr int64_t kLimit = INT64_MAX / 10000;
+    return to_local(SystemTime{duration_cast<Ticks>(milliseconds(std::clamp(time, -kLimit, kLimit)))});
 }
 
 std::string TimeConvert::MinutesConvertDateTimeString(double minutes) {
@@ -74,9 +78,9 @@ std::string TimeConvert::MinutesConvertDateTimeString(double minutes) {
     const double hours = std::trunc(rest / 60);
     const double mins = std::trunc(std::fmod(rest, 60));
     std::string text;
-    if (day_count >= 1) text += fmt::format("{}d", static_cast<int64_t>(day_count));
-    if (hours >= 1) text += fmt::format(" {}h", static_cast<int64_t>(hours));
-    if (mins >= 1) text += fmt::format(" {}m", static_cast<int64_t>(mins));
+    if (day_count >= 1) text += fmt::format("{:.0f}d", day_count);
+    if (hours >= 1) text += fmt::format(" {:.0f}h", hours);
+    if (mins >= 1) text += fmt::format(" {:.0f}m", mins);
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
 }

@@ -1,5 +1,7 @@
 #include "ui/timers/count_down_over_time.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -33,10 +35,12 @@ void CountDownOverTime::Init(std::string_view newKey, float newTimeInit, TimeTyp
         const Ticks span = now - *end;
         stepTime = span;
         if (span > Ticks::zero()) {
-            const double away = timers::total_seconds(span);
+            const double away = timers::total_seconds(span), length = period();
+            // A timer without a length has passed no whole period and keeps nothing.
+            const double periods = length > 0 ? std::min(std::abs(std::trunc(away / length)), double{INT32_MAX}) : 0;
             // The count first, then the remainder: a handler that restarts at once starts what was kept before.
-            eventDoneCountDownTimeOut.raise(*this, static_cast<int>(std::abs(std::trunc(away / period()))));
-            remainingTime = std::fmod(away, period());
+            eventDoneCountDownTimeOut.raise(*this, static_cast<int>(periods));
+            remainingTime = length > 0 ? std::fmod(away, length) : 0;
         } else {
             countDownTime = std::abs(std::trunc(timers::total_seconds(span)));
         }

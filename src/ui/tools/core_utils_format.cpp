@@ -44,7 +44,7 @@ std::string CoreUtils::ConvertMoney(int gold) {
 }
 
 std::string CoreUtils::GetCompactNumber(float rawNumber) {
-    if (rawNumber < 1000) return fmt::format("{}", static_cast<int64_t>(std::floor(rawNumber)));
+    if (rawNumber < 1000) return fmt::format("{:.0f}", std::floor(rawNumber));
     if (rawNumber < 1000000) return fmt::format("{:.1f}K", static_cast<double>(rawNumber / 1000));
     if (rawNumber < 1000000000) return fmt::format("{:.1f}M", static_cast<double>(rawNumber / 1000000));
     return fmt::format("{:.1f}B", static_cast<double>(rawNumber / 1000000000));
