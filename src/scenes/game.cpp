@@ -4,6 +4,7 @@
 #include "platform/core/scene.h"
 #include "ui/forms/form_registry.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/audio/views/sound_base_view.h"
 
 namespace gb::game {
 
@@ -17,6 +18,8 @@ void install() {
 
 void launch() {
     LocalizationManager::Install();
+    // The audio hub is kept from the first scene on; the menu starts its music once the switches are loaded.
+    add_sound_base();
     Scenes::load(kFirstScene);
 }
 

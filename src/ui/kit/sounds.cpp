@@ -1,28 +1,15 @@
 #include "ui/kit/sounds.h"
 
-#include "data/variable_system.h"
 #include "platform/audio/audio.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/object.h"
+#include "ui/audio/sound_base.h"
 
 namespace gb::kit {
 
-namespace {
-// One kept source serves every screen; it is made when first needed.
-AudioSource& source() {
-    static Ref<AudioSource> made;
-    if (!made) {
-        Object& holder = Object::create("Kit sounds");
-        holder.keep();
-        made = holder.add<AudioSource>();
-    }
-    return *made;
-}
-}  // namespace
-
+// Through the audio hub, the one path of effects, which also minds the sound switch. Before the hub exists
+// (a screen built on its own, as in the kit's gallery) there is nothing to hear.
 void play_sound(const char* clip) {
-    if (!VariableSystem::isSound || !clip) return;
-    source().play_one_shot(Audio::clip(clip));
+    if (!clip || !SoundBase::Instance) return;
+    SoundBase::Instance->PlayOneShot(Audio::clip(clip));
 }
 
 }  // namespace gb::kit

@@ -1,5 +1,6 @@
 #pragma once
-// The kit's own sounds: clicks and the open and toast chimes, played as overlapping one-shots while sound is on.
+// The kit's own sounds: clicks and the open and toast chimes, played as overlapping one-shots through the audio
+// hub while sound is on.
 
 namespace gb::kit {
 

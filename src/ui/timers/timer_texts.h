@@ -1,0 +1,29 @@
+#pragma once
+// What the countdowns share: the parts of a remaining time, the saved texts of end times and spans (a text that
+// cannot be read counts as missing), and the labels.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/system/date_time.h"
+
+namespace gb::timers {
+
+struct Parts {
+    int days, hours, minutes, seconds;
+};
+// Truncated toward zero: seconds of the minute, minutes of the hour, hours of the day, whole days.
+Parts parts_of(double seconds);
+// "07:05:09" below a day, "2d 05h" from one day on.
+std::string short_label(const Parts& parts);
+
+std::optional<LocalTime> read_end_time(std::string_view key);
+void save_end_time(std::string_view key, LocalTime end);
+std::optional<Ticks> read_span(std::string_view key);
+void save_span(std::string_view key, Ticks span);
+
+Ticks seconds_span(double seconds);
+double total_seconds(Ticks span);
+
+}  // namespace gb::timers
