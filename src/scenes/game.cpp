@@ -2,9 +2,9 @@
 
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
+#include "ui/audio/views/sound_base_view.h"
 #include "ui/forms/form_registry.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/audio/views/sound_base_view.h"
 
 namespace gb::game {
 
