@@ -148,6 +148,8 @@ public:
 protected:
     void awake() override;
     void start() override;
+    // One request to the game server for random players; each reply goes to OnRivalReply.
+    virtual void RequestRival();
 
 private:
     // content_requests.cpp
@@ -180,8 +182,6 @@ private:
     void FloorInGameLoadDone();
     void TutorialLoadDone();
     void YourIslandLoadDone();
-
-    void RequestRival();
 
     RoutineHandle m_islandRequest;  // a probe or a pass of the island pictures, while one runs
     int m_rivalAsksLeft = 0;        // further requests that this duel offer may make for its rival
