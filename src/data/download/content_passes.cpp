@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "data/download/atlas_listing.h"
 #include "data/download/game_managers.h"
 #include "island/ui_your_island_load_data.h"
 #include "map/map_controller.h"
@@ -10,7 +11,6 @@
 #include "platform/base/log.h"
 #include "platform/content/downloads.h"
 #include "platform/core/object.h"
-#include "platform/render/sprites.h"
 
 namespace gb {
 
@@ -23,24 +23,29 @@ struct Pass {
     void (GameManagers::*done)();
     const char* startText;
     const char* failureText;
-    std::optional<Item> (*yield)(const ContentReference&);
+    std::optional<Item> (*yield)(const ContentReference&, const std::filesystem::path& file);
     bool island = false;
     bool reportProgress = false;
 };
 
-std::optional<AudioClip> Clip(const ContentReference& reference) {
+std::optional<AudioClip> Clip(const ContentReference& reference, const std::filesystem::path&) {
     AudioClip clip = Audio::clip(reference.yields());
     return clip ? std::optional(clip) : std::nullopt;
 }
 
-std::optional<SpriteRef> Picture(const ContentReference& reference) {
-    SpriteRef picture = Sprites::find(reference.yields());
-    return picture ? std::optional(picture) : std::nullopt;
+// A picture is there when the downloaded atlas lists it.
+std::optional<DownloadedPicture> Picture(const ContentReference& reference, const std::filesystem::path& file) {
+    const std::string atlas = AtlasOf(reference);
+    const std::string& name = reference.yields();
+    if (atlas.empty() || !name.starts_with(atlas + "/")) return std::nullopt;
+    if (!AtlasHolds(file, std::string_view(name).substr(atlas.size() + 1))) return std::nullopt;
+    return DownloadedPicture{name};
 }
 
 // A map section is there when its sea is.
-std::optional<MapPrefab> MapSection(const ContentReference& reference) {
-    return Sprites::find(reference.yields() + "/map_sea") ? std::optional(reference.yields()) : std::nullopt;
+std::optional<MapPrefab> MapSection(const ContentReference& reference, const std::filesystem::path& file) {
+    if (AtlasOf(reference).empty() || !AtlasHolds(file, "map_sea")) return std::nullopt;
+    return reference.yields();
 }
 
 void ReportIslandProgress(int loaded) {
@@ -66,7 +71,7 @@ Routine RunPass(Ref<GameManagers> self, Pass<Item> pass) {
         }
         std::vector<Item>& loaded = (*self).*pass.loaded;
         if (item->loaded())
-            if (auto arrived = pass.yield(reference)) loaded.push_back(std::move(*arrived));
+            if (auto arrived = pass.yield(reference, item->file())) loaded.push_back(std::move(*arrived));
         if (pass.reportProgress) ReportIslandProgress(static_cast<int>(loaded.size()));
     }
     if (pass.island && !MapController::instance) co_return;
@@ -95,32 +100,35 @@ Routine GameManagers::LoadMapPrefabTask() {
 }
 
 Routine GameManagers::LoadMiniMapTask() {
-    return RunPass<SpriteRef>(this, {&GameManagers::lstMiniMapReference, &GameManagers::lstMiniMapLoaded,
-                                     &GameManagers::isMiniMapLoaded, &GameManagers::MiniMapLoadDone,
-                                     "==========================> Load minimap: ", "Load minimap faild! ", Picture});
+    return RunPass<DownloadedPicture>(
+        this, {&GameManagers::lstMiniMapReference, &GameManagers::lstMiniMapLoaded, &GameManagers::isMiniMapLoaded,
+               &GameManagers::MiniMapLoadDone, "==========================> Load minimap: ", "Load minimap faild! ",
+               Picture});
 }
 
 Routine GameManagers::LoadBackgroundInGameTask() {
-    return RunPass<SpriteRef>(this,
-                              {&GameManagers::lstBackgroundReference, &GameManagers::lstBackgroundLoaded,
-                               &GameManagers::isBackgroundInGameLoaded, &GameManagers::BackgroundInGameLoadDone,
-                               "==========================> Load background: ", "Load background faild! ", Picture});
+    return RunPass<DownloadedPicture>(
+        this, {&GameManagers::lstBackgroundReference, &GameManagers::lstBackgroundLoaded,
+               &GameManagers::isBackgroundInGameLoaded, &GameManagers::BackgroundInGameLoadDone,
+               "==========================> Load background: ", "Load background faild! ", Picture});
 }
 
 Routine GameManagers::LoadFloorInGameTask() {
-    return RunPass<SpriteRef>(this, {&GameManagers::lstFloorReference, &GameManagers::lstFloorLoaded,
-                                     &GameManagers::isFloorInGameLoaded, &GameManagers::FloorInGameLoadDone,
-                                     "==========================> Load floor: ", "Load floor faild! ", Picture});
+    return RunPass<DownloadedPicture>(
+        this, {&GameManagers::lstFloorReference, &GameManagers::lstFloorLoaded, &GameManagers::isFloorInGameLoaded,
+               &GameManagers::FloorInGameLoadDone, "==========================> Load floor: ", "Load floor faild! ",
+               Picture});
 }
 
 Routine GameManagers::LoadTutorialTask() {
-    return RunPass<SpriteRef>(this, {&GameManagers::lstTutorialReference, &GameManagers::lstTutorialCompleted,
-                                     &GameManagers::isTutorialLoaded, &GameManagers::TutorialLoadDone,
-                                     "==========================> Load tutorial: ", "Load tutorial faild! ", Picture});
+    return RunPass<DownloadedPicture>(
+        this, {&GameManagers::lstTutorialReference, &GameManagers::lstTutorialCompleted,
+               &GameManagers::isTutorialLoaded, &GameManagers::TutorialLoadDone,
+               "==========================> Load tutorial: ", "Load tutorial faild! ", Picture});
 }
 
 Routine GameManagers::LoadYourIslandTask(bool _first) {
-    return RunPass<SpriteRef>(
+    return RunPass<DownloadedPicture>(
         this, {&GameManagers::lstYourIslandReference, &GameManagers::lstYourIslandCompleted, nullptr,
                &GameManagers::YourIslandLoadDone,
                "==========================> Load your island: ", "Load your island faild! ", Picture, true, _first});

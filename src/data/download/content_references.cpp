@@ -24,17 +24,19 @@ constexpr std::array<std::pair<std::string_view, List>, 8> kLists = {{
     {"lstYourIslandReference", &ContentReferenceLists::lstYourIslandReference},
 }};
 
-// "music/menu_2", or {"asset": "atlases/worlds/reef", "name": "worlds/reef/background"}.
+// "music/menu_2", {"atlas": "worlds/reef", "picture": "background"}, or a whole atlas {"atlas": "worlds/reef"}.
 ContentReference ReadReference(const TableField& field) {
-    ContentReference reference;
-    if (field.has("asset")) {
-        reference.asset = field.at("asset").text();
-        reference.name = field.at("name").text();
-    } else {
-        reference.asset = field.text();
+    if (!field.has("atlas")) {
+        const std::string asset = field.text();
+        if (asset.empty()) field.fail("names no asset");
+        return {asset, ""};
     }
-    if (reference.asset.empty()) field.fail("names no asset");
-    return reference;
+    const std::string atlas = field.at("atlas").text();
+    if (atlas.empty()) field.at("atlas").fail("names no atlas");
+    if (!field.has("picture")) return ContentReference::Atlas(atlas);
+    const std::string picture = field.at("picture").text();
+    if (picture.empty()) field.at("picture").fail("names no picture");
+    return ContentReference::Picture(atlas, picture);
 }
 
 void ReadLists(const TableField& root, ContentReferenceLists& lists) {

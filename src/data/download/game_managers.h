@@ -13,6 +13,7 @@
 #include "data/design/hero_skins.h"
 #include "data/design/times.h"
 #include "data/download/content_references.h"
+#include "data/download/downloaded_picture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/sprite.h"
 #include "ui/localization/key.h"
@@ -129,8 +130,8 @@ public:
     // What arrived, in reference order without gaps.
     std::vector<AudioClip> lstHomeAudioCompleted, lstGamePlayAudioCompleted;
     std::vector<MapPrefab> lstMapPrefabLoaded;
-    std::vector<SpriteRef> lstMiniMapLoaded, lstBackgroundLoaded, lstFloorLoaded, lstTutorialCompleted;
-    std::vector<SpriteRef> lstYourIslandCompleted;
+    std::vector<DownloadedPicture> lstMiniMapLoaded, lstBackgroundLoaded, lstFloorLoaded, lstTutorialCompleted;
+    std::vector<DownloadedPicture> lstYourIslandCompleted;
     bool isHomeAudioLoaded = false, isGamePlayAudioLoaded = false, isAudioLoading = false;
     bool isMapPrefabLoaded = false, isMapPrefabLoading = false;
     bool isMiniMapLoaded = false, isMiniMapLoading = false;
