@@ -1,6 +1,8 @@
 #include "scenes/game.h"
 
+#include "data/download/game_managers.h"
 #include "placeholder/placeholder_scene.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 
 namespace gb::game {
@@ -14,6 +16,8 @@ void install() {
 }
 
 void launch() {
+    // The content manager lives for the whole run: its first frame asks for the downloadable content.
+    if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
     Scenes::load(kFirstScene);
 }
 

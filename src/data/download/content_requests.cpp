@@ -118,31 +118,56 @@ Routine GameManagers::IELoadAudio() {
 void GameManagers::LoadMapPrefab() {
     if (isMapPrefabLoading) return;
     isMapPrefabLoading = true;
+    start_routine(IELoadMapPrefab());
+}
+
+Routine GameManagers::IELoadMapPrefab() {
     start_routine(LoadMapPrefabTask());
+    co_await next_frame();
 }
 
 void GameManagers::LoadMiniMap() {
     if (isMiniMapLoading) return;
     isMiniMapLoading = true;
+    start_routine(IELoadMiniMap());
+}
+
+Routine GameManagers::IELoadMiniMap() {
     start_routine(LoadMiniMapTask());
+    co_await next_frame();
 }
 
 void GameManagers::LoadBackgroundInGame() {
     if (isBackgroundInGameLoading) return;
     isBackgroundInGameLoading = true;
+    start_routine(IELoadBackgroundInGame());
+}
+
+Routine GameManagers::IELoadBackgroundInGame() {
     start_routine(LoadBackgroundInGameTask());
+    co_await next_frame();
 }
 
 void GameManagers::LoadFloorInGame() {
     if (isFloorInGameLoading) return;
     isFloorInGameLoading = true;
+    start_routine(IELoadFloorInGame());
+}
+
+Routine GameManagers::IELoadFloorInGame() {
     start_routine(LoadFloorInGameTask());
+    co_await next_frame();
 }
 
 void GameManagers::LoadTutorialSprite() {
     if (isTutorialLoading) return;
     isTutorialLoading = true;
+    start_routine(IELoadTutorialSprite());
+}
+
+Routine GameManagers::IELoadTutorialSprite() {
     start_routine(LoadTutorialTask());
+    co_await next_frame();
 }
 
 Routine GameManagers::IELoadYourIslandSprite(bool _first) {

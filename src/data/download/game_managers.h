@@ -162,7 +162,13 @@ private:
     void LoadTutorialSprite();
     void StartGroups();
     void StartMapGroups();
+    // Each starts its group's pass and lets it run on.
     Routine IELoadAudio();
+    Routine IELoadMapPrefab();
+    Routine IELoadMiniMap();
+    Routine IELoadBackgroundInGame();
+    Routine IELoadFloorInGame();
+    Routine IELoadTutorialSprite();
     Routine IELoadYourIslandRequest();
     Routine IELoadYourIslandSprite(bool _first);
     // content_passes.cpp
