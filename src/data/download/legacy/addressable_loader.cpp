@@ -1,4 +1,4 @@
-#include "data/download/addressable_loader.h"
+#include "data/download/legacy/addressable_loader.h"
 
 #include <filesystem>
 #include <system_error>
