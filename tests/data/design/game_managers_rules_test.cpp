@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/net/http_request.h"
 #include "platform/prefs/prefs.h"
+#include "platform/system/clock.h"
 #include "platform/testing/engine_fixture.h"
 #include "social/felbo.h"
 
@@ -213,6 +214,23 @@ TEST_F(RulesTest, RemindersLogTheirTimes) {
     VariableSystem::Heart(3);
     game->HeartLocalPush();
     EXPECT_TRUE(has("TIME HEART PUSH===========>"));
+}
+
+TEST_F(RulesTest, TheLastWeekReminderIsSetOnMondayAndClearedOnSaturday) {
+    const auto on = [](std::chrono::year_month_day day) {
+        Prefs::set_int("keyUseCheatTime", 0);
+        Clock::use_manual_time(from_local(LocalTime{std::chrono::local_days{day}} + std::chrono::hours{12}));
+    };
+    on(std::chrono::year{2025} / 3 / 10);  // a Monday
+    game->LastWeekPush();
+    EXPECT_TRUE(VariableSystem::IsLastWeekPush());
+    on(std::chrono::year{2025} / 3 / 13);
+    game->LastWeekPush();
+    EXPECT_TRUE(VariableSystem::IsLastWeekPush());
+    on(std::chrono::year{2025} / 3 / 15);  // Saturday
+    game->LastWeekPush();
+    EXPECT_FALSE(VariableSystem::IsLastWeekPush());
+    Clock::use_real_time();
 }
 
 }  // namespace

@@ -60,7 +60,10 @@ TEST_F(ContentLoading, WithDefaultSettingsEveryGroupArrivesFromDisk) {
     hub.audiomenu = {Audio::clip("music/menu"), AudioClip()};
     hub.audioInGame = {Audio::clip("music/level_1")};
     Make(95);
+    run(0.1f);
+    game->LoadYourIslandSprite();
     run(3);
+    EXPECT_EQ(game->lstYourIslandCompleted.size(), game->lstYourIslandReference.size());
     EXPECT_EQ(game->lstBackgroundLoaded.size(), game->lstBackgroundReference.size());
     EXPECT_EQ(game->lstFloorLoaded.size(), game->lstFloorReference.size());
     EXPECT_EQ(game->lstTutorialCompleted.size(), game->lstTutorialReference.size());
