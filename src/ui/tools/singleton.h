@@ -11,22 +11,20 @@ template <class T>
 class Singleton : public Component {
 public:
     // The registered instance; empty before the first object and after it is gone.
-    static Ref<T> Instance() { return s_instance; }
+    static Ref<T> Instance() { return instance; }
+    static inline Ref<T> instance;
     // Keep the object alive across scene changes.
     bool IsDontDestroyOnLoad = false;
 
 protected:
     void awake() override {
-        if (s_instance) return;
-        s_instance = static_cast<T*>(this);
+        if (instance) return;
+        instance = static_cast<T*>(this);
         if (IsDontDestroyOnLoad && !object().parent()) object().keep();
     }
     void on_destroy() override {
-        if (s_instance == static_cast<T*>(this)) s_instance.reset();
+        if (instance == static_cast<T*>(this)) instance.reset();
     }
-
-private:
-    static inline Ref<T> s_instance;
 };
 
 }  // namespace gb
