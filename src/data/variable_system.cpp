@@ -26,8 +26,14 @@ int VariableSystem::Heart() {
 void VariableSystem::Heart(int value) {
     Prefs::set_int("heart", value);
 }
+int VariableSystem::Coins() {
+    return Prefs::get_int("coin");
+}
+void VariableSystem::Coins(int value) {
+    Prefs::set_int("coin", value);
+}
 void VariableSystem::AddCoin(int value) {
-    Prefs::set_int("coin", Prefs::get_int("coin") + value);
+    Coins(Coins() + value);
 }
 LocalTime VariableSystem::GetNow() {
     return Prefs::get_int("keyUseCheatTime", 1) > 0 ? Clock::trusted_local_now() : Clock::device_local_now();

@@ -26,6 +26,8 @@ public:
     static void LevelMax(int value);
     static int Heart();
     static void Heart(int value);
+    static int Coins();
+    static void Coins(int value);
     static void AddCoin(int value);
     static LocalTime GetNow();
     static std::chrono::weekday GetDayOfWeek();

@@ -1,5 +1,5 @@
 #pragma once
-// The player's social-network identity.
+// The social-network glue: who is signed in.
 
 #include <string>
 
@@ -7,7 +7,7 @@ namespace gb {
 
 class Felbo {
 public:
-    // The signed-in player's id; empty before a login.
+    // The signed-in player's social id; empty before a login.
     // TODO: the social branch fills this in.
     static inline std::string UserId;
 };

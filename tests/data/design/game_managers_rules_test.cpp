@@ -99,8 +99,9 @@ TEST_F(RulesTest, DuelsOpenOnlyAtTheHighestLevelUntilDone) {
     VariableSystem::IsPVP(true);
     EXPECT_TRUE(game->CheckOpenPVPInGame());
     EXPECT_FALSE(game->CheckOpenPVPOnMap());
+    VariableSystem::Coins(0);
     game->ReturnCoinPVP(25);
-    EXPECT_EQ(Prefs::get_int("coin"), 60);
+    EXPECT_EQ(VariableSystem::Coins(), 60);
     game->SetPVPStatus(25, true);
     VariableSystem::IsPVP(false);
     EXPECT_FALSE(game->CheckOpenPVPOnMap());
