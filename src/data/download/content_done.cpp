@@ -1,5 +1,6 @@
 // What each group does once its pass has gone through its list.
 
+#include "data/download/download_keys.h"
 #include "data/download/game_managers.h"
 #include "island/ui_your_island_load_data.h"
 #include "map/map_controller.h"
@@ -37,7 +38,7 @@ void GameManagers::GamePlayAudioLoadDone() {
 
 void GameManagers::MapPrefabLoadDone() {
     log::info("=======================> Map prefab load done! Count={}", lstMapPrefabLoaded.size());
-    if (lstMapPrefabLoaded.size() >= lstMapPrefabReference.size()) Prefs::set_int("MapAddressableFirstLoaded", 1);
+    if (lstMapPrefabLoaded.size() >= lstMapPrefabReference.size()) Prefs::set_int(download_keys::kMapFirstLoaded, 1);
     isMapPrefabLoaded = true;
     isMapPrefabLoading = false;
 }
@@ -61,7 +62,7 @@ void GameManagers::FloorInGameLoadDone() {
 }
 
 void GameManagers::TutorialLoadDone() {
-    Prefs::set_int("AddressableFirstLoaded", 1);
+    Prefs::set_int(download_keys::kFirstLoaded, 1);
     log::info("=======================>Tutorial load done! Count={}", lstTutorialCompleted.size());
     isTutorialLoaded = true;
     isTutorialLoading = false;
@@ -70,7 +71,7 @@ void GameManagers::TutorialLoadDone() {
 void GameManagers::YourIslandLoadDone() {
     log::info("=======================>Your island load done! count= {}", lstYourIslandCompleted.size());
     if (!YourIslandCheckLoadSuccessful()) return;
-    Prefs::set_int("YourIslandAddressableFirstLoaded", 1);
+    Prefs::set_int(download_keys::kIslandFirstLoaded, 1);
     const auto map = MapController::instance;
     if (map && map->uiYourIslandLoadData && map->uiYourIslandLoadData->object().active_in_hierarchy())
         map->uiYourIslandLoadData->LoadSceneYourIsland();

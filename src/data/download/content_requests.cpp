@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/download/connectivity_probe.h"
+#include "data/download/download_keys.h"
 #include "data/download/game_managers.h"
 #include "data/variable_system.h"
 #include "platform/base/log.h"
@@ -14,13 +15,13 @@
 namespace gb {
 
 namespace {
-constexpr const char* kFirstLoaded = "AddressableFirstLoaded";
-constexpr const char* kMapFirstLoaded = "MapAddressableFirstLoaded";
-constexpr const char* kIslandFirstLoaded = "YourIslandAddressableFirstLoaded";
+using download_keys::kFirstLoaded;
+using download_keys::kIslandFirstLoaded;
+using download_keys::kMapFirstLoaded;
 constexpr int kMapSectionsFrom = 90;
 constexpr int kIslandAbove = 30;
 
-bool LoadedOnce(const char* key) {
+bool LoadedOnce(std::string_view key) {
     return Prefs::get_int(key, -1) > 0;
 }
 void LogDisconnect() {

@@ -1,5 +1,6 @@
 // Time units and the split of a duration into days, hours, minutes and seconds.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
