@@ -9,7 +9,7 @@ GameManagers::GameManagers() {
 }
 
 void GameManagers::awake() {
-    Singleton::awake();
+    if (!Register()) return;  // a second manager goes at once
     LoadDesignTables(*this);
     LoadContentReferences(*this);
 }
