@@ -29,6 +29,8 @@ using MapPrefab = std::string;
 class GameManagers : public Singleton<GameManagers>, public DesignTables, public ContentReferenceLists {
 public:
     GameManagers();
+    // The registration itself, read by the player state (Instance() is the same).
+    using Singleton<GameManagers>::instance;
 
     // Switches kept here because the object outlives scenes.
     bool isShowIconCostumes = true;  // the costumes screen's warning mark, once a run
