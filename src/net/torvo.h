@@ -1,9 +1,11 @@
 #pragma once
 // The game server's client: tasks that the caller starts on a component and never awaits.
 
+#include <functional>
 #include <string>
 
 #include "platform/core/routine.h"
+#include "platform/net/http_request.h"
 
 namespace gb {
 
@@ -42,6 +44,16 @@ public:
     static Routine PostUpdateRacerData(std::string fbId, std::string racerData) {
         (void)fbId;
         (void)racerData;
+        co_return;
+    }
+
+    using ReplyCallback = std::function<void(const HttpReply&)>;
+
+    // Asks the server for random players; the reply holds a "records" list of objects with "FbId" and "UserName".
+    // TODO: the game-server branch fills this in.
+    static Routine GetRandomUser(ReplyCallback callbackSuccess, ReplyCallback callbackError = {}) {
+        (void)callbackSuccess;
+        (void)callbackError;
         co_return;
     }
 };

@@ -1,6 +1,8 @@
 #include "scenes/game.h"
 
+#include "data/download/game_managers.h"
 #include "placeholder/placeholder_scene.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "ui/audio/views/sound_base_view.h"
 #include "ui/forms/form_registry.h"
@@ -20,6 +22,8 @@ void launch() {
     LocalizationManager::Install();
     // The audio hub is kept from the first scene on; the menu starts its music once the switches are loaded.
     add_sound_base();
+    // The content manager lives for the whole run: its first frame asks for the downloadable content.
+    if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
     Scenes::load(kFirstScene);
 }
 

@@ -1,17 +1,12 @@
 #pragma once
-// Where the connectivity probe goes: the setting "probe.url".
-// TODO: design-tables fills this in (a local answer when the setting is empty).
+// Where the connectivity probe goes: the setting "probe.url". With none set, a local host answers every probe,
+// so a game without an address of its own counts as connected.
 
 #include <string>
 
-#include "platform/content/settings.h"
-
 namespace gb {
 
-// The address to GET.
-// TODO: design-tables fills this in.
-inline std::string ProbeAddress() {
-    return Settings::text("probe.url");
-}
+// The address to GET; sets up the local answer when the setting is empty.
+std::string ProbeAddress();
 
 }  // namespace gb

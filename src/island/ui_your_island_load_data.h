@@ -1,0 +1,17 @@
+#pragma once
+// The island download popup of the map: the progress of the island pictures' first download.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+// TODO: the island branch fills this in (a form, with its bar, percent text and cancel confirmation).
+class UIYourIslandLoadData : public Component {
+public:
+    // Shows loaded x 100 / count per cent.
+    virtual void LoadData(int loaded) { (void)loaded; }
+    // Enters the island scene a second later, unless the cancel confirmation shows.
+    virtual void LoadSceneYourIsland() {}
+};
+
+}  // namespace gb
