@@ -3,7 +3,9 @@
 // overlapping effects as one-shots on the hub's own source, after testing VariableSystem::isSound itself.
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 
 namespace gb {
 
@@ -13,6 +15,12 @@ public:
     static inline Ref<SoundBase> Instance;
     AudioClip Purchasecomplete;
     AudioClip Itemfree_tapped;
+
+    // An effect that overlaps whatever else plays, on the hub's own source.
+    // TODO: the services branch fills this in.
+    void PlayOneShot(const AudioClip& clip, float volume = 1) {
+        if (auto* own = get<AudioSource>()) own->play_one_shot(clip, volume);
+    }
 };
 
 }  // namespace gb

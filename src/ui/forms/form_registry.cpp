@@ -5,6 +5,8 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/forms/views/internet_disconnect_view.h"
+#include "ui/rewards/result_pop.h"
+#include "ui/rewards/views/result_pop_view.h"
 
 namespace gb {
 
@@ -12,6 +14,12 @@ namespace {
 void open_internet_disconnect(Object& canvas) {
     // TODO: the text of ConnectInternetToContinue from the language table once it lands.
     internet_disconnect_view(canvas).Init("Please connect to the internet to continue.");
+}
+
+void open_result_pop(Object& canvas) {
+    auto lines = std::make_shared<std::vector<ItemRewardResult>>(std::vector<ItemRewardResult>{
+        {BoostType::Gold, "400"}, {BoostType::Dragon, "2"}, {BoostType::UnLimitTimePlay, "1 Hr"}});
+    result_pop_view(canvas).Init(nullptr, true, lines, false);
 }
 
 void collect_open(const Scene& scene, std::vector<std::string>& out) {
@@ -23,6 +31,7 @@ void collect_open(const Scene& scene, std::vector<std::string>& out) {
 const std::vector<RegisteredForm>& registered_forms() {
     static const std::vector<RegisteredForm> forms = {
         {"UIInternetDisconnect", open_internet_disconnect},
+        {"Result_Pop", open_result_pop},
     };
     return forms;
 }

@@ -1,0 +1,199 @@
+#include "ui/rewards/views/result_pop_view.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_graphic.h"
+#include "platform/anim/tween_set.h"
+#include "platform/core/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/text.h"
+#include "ui/display/rotates.h"
+#include "ui/forms/views/form_view.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/rewards/animation_result.h"
+#include "ui/rewards/item_result.h"
+#include "ui/rewards/result_pop.h"
+
+namespace gb {
+
+namespace {
+constexpr const char* kName = "Result_Pop";
+constexpr glm::vec2 kSize{640, 1000};
+
+// The chest: its skeleton and the names it plays.
+constexpr const char* kChestSkeleton = "reward_chest";
+constexpr const char* kChestIdle = "idle";
+constexpr const char* kChestOpen = "open";
+constexpr const char* kChestOpened = "opened";
+constexpr const char* kChestOpenEvent = "open";
+constexpr const char* kChestEndOpenEvent = "end_open";
+constexpr float kChestBottom = 410;  // below the top of the paper, where the chest stands
+constexpr float kChestScale = 0.95f;
+
+// The rows: a grid under the chest, centred, a cell per reward shown.
+constexpr float kRowsTop = 430;
+constexpr glm::vec2 kCell{132, 160};
+constexpr int kColumns = 4;
+constexpr int kGridRows = 2;
+constexpr float kCellGap = 8;
+constexpr float kPopSeconds = 0.45f;
+constexpr float kGlowSize = 600;
+constexpr float kGlowTurn = -24;  // degrees a second
+
+constexpr const char* kRays = "rewards/rays";
+constexpr const char* kGlow = "rewards/glow";
+constexpr const char* kSlot = "rewards/slot";
+
+// Every kind that a screen can grant, with its icon, in the order the rows stand.
+constexpr std::array<std::pair<BoostType, const char*>, 17> kRows = {{
+    {BoostType::Gold, "icons/gold"},
+    {BoostType::UnLimitTimePlay, "icons/unlimited_lives"},
+    {BoostType::RemoveAds, "icons/remove_ads"},
+    {BoostType::RainBow, "icons/rainbow"},
+    {BoostType::Dragon, "icons/dragon"},
+    {BoostType::ShowMoreWay, "icons/show_more_way"},
+    {BoostType::ThreeBallShow, "icons/three_ball_show"},
+    {BoostType::LockDevil, "icons/lock_devil"},
+    {BoostType::LockDead, "icons/lock_dead"},
+    {BoostType::LocksubHolo, "icons/locksub_holo"},
+    {BoostType::TenBallsBoost, "icons/ten_balls"},
+    {BoostType::ThreeBallsBoost, "icons/three_balls"},
+    {BoostType::FiveBallsBoost, "icons/five_balls"},
+    {BoostType::RedBallBoost, "icons/red_ball"},
+    {BoostType::GreenBallBoost, "icons/green_ball"},
+    {BoostType::BlueBallBoost, "icons/blue_ball"},
+    {BoostType::YellowBallBoost, "icons/yellow_ball"},
+}};
+
+std::string text(Key key) {
+    // TODO: every screen reaches the language table this way once it lands with its kept object.
+    if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
+    return "Localized text not found";
+}
+
+RectSpec spec_of(const RectTransform& rect) {
+    return {rect.anchor_min(), rect.anchor_max(), rect.pivot(), rect.anchored_position(), rect.size_delta()};
+}
+
+RectSpec from_top(float top, glm::vec2 size) {
+    return {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -top}, .size = size};
+}
+
+Object& add_glow(Object& content) {
+    const float centre = kRowsTop + (kCell.y * kGridRows + kCellGap) / 2;
+    Object& glow = kit::element(content, "Effect", from_top(centre, {kGlowSize, kGlowSize}));
+    Image& rays = kit::picture(glow, "Rays", {.picture = kRays});
+    rays.preserve_aspect = true;
+    auto& turn = rays.object().add<Rotates>();
+    turn.speedRotate = kGlowTurn;
+    turn.RunRotate();
+    kit::picture(glow, "Glow", {.picture = kGlow});
+    return glow;
+}
+
+AnimationResult& add_chest(Object& content, Result_Pop& form) {
+    Object& spot = kit::element(content, "Chest", from_top(kChestBottom, {360, 40}));
+    spot.set_local_scale(kChestScale);
+    spot.add<SkeletonGraphic>(kChestSkeleton);
+    auto& chest = spot.add<AnimationResult>();
+    chest.myParent = form;
+    chest.animIdle = kChestIdle;
+    chest.animOpen = kChestOpen;
+    chest.animOpened = kChestOpened;
+    chest.eventOpen = kChestOpenEvent;
+    chest.eventEndOpen = kChestEndOpenEvent;
+    return chest;
+}
+
+ItemResult& add_row(Object& rows, BoostType type, const char* icon) {
+    Object& cell = kit::element(rows, std::string(BoostTypeName(type)), {.size = kCell});
+    Object& body = kit::element(cell, "Body");
+    body.add<CanvasGroup>();
+    kit::picture(body, "Slot", {.picture = kSlot, .rect = from_top(kCell.x / 2 + 2, {kCell.x, kCell.x})});
+    Object& reward = kit::reward_icon(body, {.name = "Reward", .icon = icon, .rect = RectSpec::stretch(8, 0, 8, 6)});
+    auto& pop = body.add<TweenSet>();
+    pop.add(ItemResult::kPopIn, TweenStep::scale(1, kPopSeconds, {.ease = Ease::OutBack}).from(0.2f));
+    pop.add(ItemResult::kPopIn, TweenStep::fade(1, kPopSeconds / 3).from(0.0f));
+
+    auto& row = cell.add<ItemResult>();
+    row.type = type;
+    row.txtNumber = reward.find_child("Amount")->get<Text>();
+    row.myAnim = pop;
+    cell.set_active(false);
+    return row;
+}
+
+void add_rows(Object& content, Result_Pop& form) {
+    Object& rows = kit::element(
+        content, "Rows",
+        from_top(kRowsTop + (kCell.y * kGridRows + kCellGap) / 2,
+                 {kColumns * kCell.x + (kColumns - 1) * kCellGap, kGridRows * kCell.y + kCellGap}));
+    auto& grid = rows.add<LayoutGroup>();
+    grid.kind = LayoutGroup::Kind::Grid;
+    grid.cell_size = kCell;
+    grid.columns = kColumns;
+    grid.grid_spacing = {kCellGap, kCellGap};
+    grid.child_alignment = Align::UpperCenter;
+    for (const auto& [type, icon] : kRows) form.lstItemResult.push_back(add_row(rows, type, icon));
+}
+
+// The ribbon of the failure face, where the kit put the success face's, with its own title.
+void add_failed_ribbon(Object& face, const kit::PopupParts& parts) {
+    const Object& ribbon = *parts.title->object().parent();
+    Image& copy = kit::picture(
+        face, "Ribbon", {.picture = kit::style::kRibbon, .rect = spec_of(*ribbon.get<RectTransform>()), .sliced = true});
+    kit::LabelSpec title = kit::on_colour(text(Key::OhNo), kit::style::kTitleOutline, kit::style::kTitleSize);
+    title.rect = spec_of(*parts.title->object().get<RectTransform>());
+    kit::label(copy.object(), "Title", title);
+}
+
+Object& add_failed_face(const kit::PopupParts& parts, Result_Pop& form) {
+    Object& face = kit::element(parts.panel, "Failed");
+    Object& content = kit::element(face, "Content", spec_of(*parts.content.get<RectTransform>()));
+    Object& jack = kit::element(content, "Jack", from_top(330, {40, 40}));
+    auto& worried = jack.add<SkeletonGraphic>("jack");
+    if (worried.valid()) worried.skeleton().set_animation(0, "idleWorry", true);
+    kit::label(content, "Message",
+               {.text = text(Key::PurchaseFailedPleaseTryAgain),
+                .rect = {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .position = {0, 290}, .size = {-70, 220}},
+                .size = kit::style::kTitleSize});
+    auto ok = kit::button(content, {.role = std::string(kName) + "/ok", .text = text(Key::Ok), .rect = kit::at_bottom(110)});
+    ok.button.on_click.add(form, &Result_Pop::_NoThankClick);
+    add_failed_ribbon(face, parts);
+    face.set_active(false);
+    return face;
+}
+}  // namespace
+
+Result_Pop& result_pop_view(Object& canvas) {
+    auto parts = kit::popup(canvas, {.name = kName, .title = text(Key::Reward), .size = kSize, .close = false});
+    auto& form = add_form<Result_Pop>(parts);
+
+    form.objEffect = add_glow(parts.content);
+    form.objEffect->set_active(false);
+    AnimationResult& chest = add_chest(parts.content, form);
+    add_rows(parts.content, form);
+
+    auto get = kit::button(parts.content,
+                           {.role = std::string(kName) + "/get", .text = text(Key::Claim), .rect = kit::at_bottom(110)});
+    get.button.on_click.add(form, &Result_Pop::_GetRewardClick);
+    get.button.object().set_active(false);
+    chest.btnGet = get.button;
+
+    // The ribbon is the success face; the chest hides the same banner when it collects.
+    form.objSuccessful = *parts.title->object().parent();
+    chest.objSuccess = form.objSuccessful;
+    form.objFailed = add_failed_face(parts, form);
+    form.animResult = chest;
+    chest.object().set_active(false);
+    return form;
+}
+
+}  // namespace gb
