@@ -11,7 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "ui/display/rotates.h"
 #include "ui/forms/views/form_view.h"
@@ -20,6 +19,7 @@
 #include "ui/rewards/animation_result.h"
 #include "ui/rewards/item_result.h"
 #include "ui/rewards/result_pop.h"
+#include "ui/rewards/views/reward_grid.h"
 
 namespace gb {
 
@@ -34,15 +34,17 @@ constexpr const char* kChestOpen = "open";
 constexpr const char* kChestOpened = "opened";
 constexpr const char* kChestOpenEvent = "open";
 constexpr const char* kChestEndOpenEvent = "end_open";
-constexpr float kChestBottom = 410;  // below the top of the paper, where the chest stands
-constexpr float kChestScale = 0.95f;
+constexpr float kChestBottom = 380;  // below the top of the paper, where the chest stands
+constexpr float kChestScale = 1.0f;
 
 // The rows: a grid under the chest, centred, a cell per reward shown.
-constexpr float kRowsTop = 430;
+constexpr float kRowsTop = 410;
 constexpr glm::vec2 kCell{132, 160};
 constexpr int kColumns = 4;
 constexpr int kGridRows = 2;
 constexpr float kCellGap = 8;
+constexpr glm::vec2 kIconInset{20, 0};
+constexpr float kSlotCentre = 56, kSlotSide = 126;  // under the kit's reward icon
 constexpr float kPopSeconds = 0.45f;
 constexpr float kGlowSize = 600;
 constexpr float kGlowTurn = -24;  // degrees a second
@@ -50,6 +52,9 @@ constexpr float kGlowTurn = -24;  // degrees a second
 constexpr const char* kRays = "rewards/rays";
 constexpr const char* kGlow = "rewards/glow";
 constexpr const char* kSlot = "rewards/slot";
+constexpr const char* kBackdrop = "rewards/backdrop";
+constexpr glm::vec2 kBackdropSize{520, 440};
+constexpr float kBackdropBelowChest = 60;
 
 // Every kind that a screen can grant, with its icon, in the order the rows stand.
 constexpr std::array<std::pair<BoostType, const char*>, 17> kRows = {{
@@ -86,6 +91,11 @@ RectSpec from_top(float top, glm::vec2 size) {
     return {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -top}, .size = size};
 }
 
+void add_backdrop(Object& content) {
+    const float centre = kChestBottom + kBackdropBelowChest - kBackdropSize.y / 2;
+    kit::picture(content, "Backdrop", {.picture = kBackdrop, .rect = from_top(centre, kBackdropSize)});
+}
+
 Object& add_glow(Object& content) {
     const float centre = kRowsTop + (kCell.y * kGridRows + kCellGap) / 2;
     Object& glow = kit::element(content, "Effect", from_top(centre, {kGlowSize, kGlowSize}));
@@ -113,11 +123,12 @@ AnimationResult& add_chest(Object& content, Result_Pop& form) {
 }
 
 ItemResult& add_row(Object& rows, BoostType type, const char* icon) {
-    Object& cell = kit::element(rows, std::string(BoostTypeName(type)), {.size = kCell});
+    Object& cell = kit::element(rows, std::string(BoostTypeName(type)),
+                                {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .size = kCell});
     Object& body = kit::element(cell, "Body");
     body.add<CanvasGroup>();
-    kit::picture(body, "Slot", {.picture = kSlot, .rect = from_top(kCell.x / 2 + 2, {kCell.x, kCell.x})});
-    Object& reward = kit::reward_icon(body, {.name = "Reward", .icon = icon, .rect = RectSpec::stretch(8, 0, 8, 6)});
+    kit::picture(body, "Slot", {.picture = kSlot, .rect = from_top(kSlotCentre, {kSlotSide, kSlotSide})});
+    Object& reward = kit::reward_icon(body, {.name = "Reward", .icon = icon, .rect = {.size = kCell - kIconInset}});
     auto& pop = body.add<TweenSet>();
     pop.add(ItemResult::kPopIn, TweenStep::scale(1, kPopSeconds, {.ease = Ease::OutBack}).from(0.2f));
     pop.add(ItemResult::kPopIn, TweenStep::fade(1, kPopSeconds / 3).from(0.0f));
@@ -131,24 +142,23 @@ ItemResult& add_row(Object& rows, BoostType type, const char* icon) {
 }
 
 void add_rows(Object& content, Result_Pop& form) {
-    Object& rows = kit::element(
-        content, "Rows",
-        from_top(kRowsTop + (kCell.y * kGridRows + kCellGap) / 2,
-                 {kColumns * kCell.x + (kColumns - 1) * kCellGap, kGridRows * kCell.y + kCellGap}));
-    auto& grid = rows.add<LayoutGroup>();
-    grid.kind = LayoutGroup::Kind::Grid;
-    grid.cell_size = kCell;
+    Object& rows =
+        kit::element(content, "Rows",
+                     from_top(kRowsTop + (kCell.y * kGridRows + kCellGap) / 2,
+                              {kColumns * kCell.x + (kColumns - 1) * kCellGap, kGridRows * kCell.y + kCellGap}));
+    auto& grid = rows.add<RewardGrid>();
+    grid.cell = kCell;
     grid.columns = kColumns;
-    grid.grid_spacing = {kCellGap, kCellGap};
-    grid.child_alignment = Align::UpperCenter;
+    grid.gap = {kCellGap, kCellGap};
     for (const auto& [type, icon] : kRows) form.lstItemResult.push_back(add_row(rows, type, icon));
 }
 
 // The ribbon of the failure face, where the kit put the success face's, with its own title.
 void add_failed_ribbon(Object& face, const kit::PopupParts& parts) {
     const Object& ribbon = *parts.title->object().parent();
-    Image& copy = kit::picture(
-        face, "Ribbon", {.picture = kit::style::kRibbon, .rect = spec_of(*ribbon.get<RectTransform>()), .sliced = true});
+    Image& copy =
+        kit::picture(face, "Ribbon",
+                     {.picture = kit::style::kRibbon, .rect = spec_of(*ribbon.get<RectTransform>()), .sliced = true});
     kit::LabelSpec title = kit::on_colour(text(Key::OhNo), kit::style::kTitleOutline, kit::style::kTitleSize);
     title.rect = spec_of(*parts.title->object().get<RectTransform>());
     kit::label(copy.object(), "Title", title);
@@ -164,7 +174,8 @@ Object& add_failed_face(const kit::PopupParts& parts, Result_Pop& form) {
                {.text = text(Key::PurchaseFailedPleaseTryAgain),
                 .rect = {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .position = {0, 290}, .size = {-70, 220}},
                 .size = kit::style::kTitleSize});
-    auto ok = kit::button(content, {.role = std::string(kName) + "/ok", .text = text(Key::Ok), .rect = kit::at_bottom(110)});
+    auto ok =
+        kit::button(content, {.role = std::string(kName) + "/ok", .text = text(Key::Ok), .rect = kit::at_bottom(110)});
     ok.button.on_click.add(form, &Result_Pop::_NoThankClick);
     add_failed_ribbon(face, parts);
     face.set_active(false);
@@ -176,13 +187,14 @@ Result_Pop& result_pop_view(Object& canvas) {
     auto parts = kit::popup(canvas, {.name = kName, .title = text(Key::Reward), .size = kSize, .close = false});
     auto& form = add_form<Result_Pop>(parts);
 
+    add_backdrop(parts.content);
     form.objEffect = add_glow(parts.content);
     form.objEffect->set_active(false);
     AnimationResult& chest = add_chest(parts.content, form);
     add_rows(parts.content, form);
 
-    auto get = kit::button(parts.content,
-                           {.role = std::string(kName) + "/get", .text = text(Key::Claim), .rect = kit::at_bottom(110)});
+    auto get = kit::button(
+        parts.content, {.role = std::string(kName) + "/get", .text = text(Key::Claim), .rect = kit::at_bottom(110)});
     get.button.on_click.add(form, &Result_Pop::_GetRewardClick);
     get.button.object().set_active(false);
     chest.btnGet = get.button;
