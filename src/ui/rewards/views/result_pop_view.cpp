@@ -15,7 +15,7 @@
 #include "ui/display/rotates.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
-#include "ui/localization/localization_manager.h"
+#include "ui/localization/localized_text.h"
 #include "ui/rewards/animation_result.h"
 #include "ui/rewards/item_result.h"
 #include "ui/rewards/result_pop.h"
@@ -76,12 +76,6 @@ constexpr std::array<std::pair<BoostType, const char*>, 17> kRows = {{
     {BoostType::BlueBallBoost, "icons/blue_ball"},
     {BoostType::YellowBallBoost, "icons/yellow_ball"},
 }};
-
-std::string text(Key key) {
-    // TODO: every screen reaches the language table this way once it lands with its kept object.
-    if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
-    return "Localized text not found";
-}
 
 RectSpec spec_of(const RectTransform& rect) {
     return {rect.anchor_min(), rect.anchor_max(), rect.pivot(), rect.anchored_position(), rect.size_delta()};
@@ -159,9 +153,9 @@ void add_failed_ribbon(Object& face, const kit::PopupParts& parts) {
     Image& copy =
         kit::picture(face, "Ribbon",
                      {.picture = kit::style::kRibbon, .rect = spec_of(*ribbon.get<RectTransform>()), .sliced = true});
-    kit::LabelSpec title = kit::on_colour(text(Key::OhNo), kit::style::kTitleOutline, kit::style::kTitleSize);
+    kit::LabelSpec title = kit::on_colour("", kit::style::kTitleOutline, kit::style::kTitleSize);
     title.rect = spec_of(*parts.title->object().get<RectTransform>());
-    kit::label(copy.object(), "Title", title);
+    localize(kit::label(copy.object(), "Title", title), Key::OhNo);
 }
 
 Object& add_failed_face(const kit::PopupParts& parts, Result_Pop& form) {
@@ -170,12 +164,14 @@ Object& add_failed_face(const kit::PopupParts& parts, Result_Pop& form) {
     Object& jack = kit::element(content, "Jack", from_top(330, {40, 40}));
     auto& worried = jack.add<SkeletonGraphic>("jack");
     if (worried.valid()) worried.skeleton().set_animation(0, "idleWorry", true);
-    kit::label(content, "Message",
-               {.text = text(Key::PurchaseFailedPleaseTryAgain),
-                .rect = {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .position = {0, 290}, .size = {-70, 220}},
-                .size = kit::style::kTitleSize});
-    auto ok =
-        kit::button(content, {.role = std::string(kName) + "/ok", .text = text(Key::Ok), .rect = kit::at_bottom(110)});
+    Text& message =
+        kit::label(content, "Message",
+                   {.text = "",
+                    .rect = {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .position = {0, 290}, .size = {-70, 220}},
+                    .size = kit::style::kTitleSize});
+    localize(message, Key::PurchaseFailedPleaseTryAgain);
+    auto ok = kit::button(content, {.role = std::string(kName) + "/ok", .rect = kit::at_bottom(110)});
+    localize(ok.label, Key::Ok);
     ok.button.on_click.add(form, &Result_Pop::_NoThankClick);
     add_failed_ribbon(face, parts);
     face.set_active(false);
@@ -184,7 +180,8 @@ Object& add_failed_face(const kit::PopupParts& parts, Result_Pop& form) {
 }  // namespace
 
 Result_Pop& result_pop_view(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = kName, .title = text(Key::Reward), .size = kSize, .close = false});
+    auto parts = kit::popup(canvas, {.name = kName, .title = "Reward", .size = kSize, .close = false});
+    localize(*parts.title, Key::Reward);
     auto& form = add_form<Result_Pop>(parts);
 
     add_backdrop(parts.content);
@@ -193,8 +190,8 @@ Result_Pop& result_pop_view(Object& canvas) {
     AnimationResult& chest = add_chest(parts.content, form);
     add_rows(parts.content, form);
 
-    auto get = kit::button(
-        parts.content, {.role = std::string(kName) + "/get", .text = text(Key::Claim), .rect = kit::at_bottom(110)});
+    auto get = kit::button(parts.content, {.role = std::string(kName) + "/get", .rect = kit::at_bottom(110)});
+    localize(get.label, Key::Claim);
     get.button.on_click.add(form, &Result_Pop::_GetRewardClick);
     get.button.object().set_active(false);
     chest.btnGet = get.button;
