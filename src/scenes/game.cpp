@@ -3,6 +3,7 @@
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
 #include "ui/forms/form_registry.h"
+#include "ui/legacy_state/game_controller.h"
 
 namespace gb::game {
 
@@ -15,6 +16,8 @@ void install() {
 }
 
 void launch() {
+    // The older global state is kept from the first scene on; its start waits for the player state.
+    game_controller::Install();
     Scenes::load(kFirstScene);
 }
 

@@ -19,8 +19,8 @@ constexpr const char* kObjectName = "game_controller";
 constexpr std::string_view kLaunched = "Lauched";
 constexpr int kFirstLaunchGems = 50;
 // Set to one each by the older first-launch grant.
-constexpr std::array<std::string_view, 8> kFirstBoosters = {"ShowMoreWay", "ThreeBallShow", "RedBallBoost", "LockDead",
-                                                             "LockDevil",   "RainBow",       "Dragon",       "LocksubHolo"};
+constexpr std::array<std::string_view, 8> kFirstBoosters = {
+    "ShowMoreWay", "ThreeBallShow", "RedBallBoost", "LockDead", "LockDevil", "RainBow", "Dragon", "LocksubHolo"};
 
 // Only VariableSystem::Start sets the level count; it is 0 until the player state has been loaded.
 bool player_state_loaded() {
