@@ -154,6 +154,16 @@ TEST_F(Popup, AShowingAfterACollectShowsTheBannerAndOpensTheChestAgain) {
     EXPECT_EQ(rows_shown(), 1);
 }
 
+TEST_F(Popup, ASecondGrantWhileTheFirstWaitsIsNotClosedByTheFirstsTimer) {
+    popup.Init(nullptr, true, lines({{BoostType::Gold, "400"}}), false);
+    ASSERT_TRUE(wait_for([&] { return collect_shown(); }));
+    seconds_pass(2);
+    popup.Init(nullptr, true, lines({{BoostType::Dragon, "3"}}), false);
+    seconds_pass(1.5f);  // past the first showing's three seconds
+    EXPECT_TRUE(popup.isOpened);
+    EXPECT_TRUE(popup.objSuccessful->active_self());
+}
+
 TEST_F(Popup, AFailureShowsOnlyTheFailureFaceEvenAfterASuccess) {
     popup.Init(nullptr, true, lines({{BoostType::Gold, "400"}}), false);
     ASSERT_TRUE(wait_for([&] { return collect_shown(); }));
