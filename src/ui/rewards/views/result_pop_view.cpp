@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/anim/particle_graphic.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/anim/tween_set.h"
@@ -36,6 +37,9 @@ constexpr const char* kChestOpenEvent = "open";
 constexpr const char* kChestEndOpenEvent = "end_open";
 constexpr float kChestBottom = 380;  // below the top of the paper, where the chest stands
 constexpr float kChestScale = 1.0f;
+constexpr const char* kBurst = "gift_open";
+constexpr float kBurstAboveChest = 150;
+constexpr float kBurstScale = 1.8f;
 
 // The rows: a grid under the chest, centred, a cell per reward shown.
 constexpr float kRowsTop = 410;
@@ -102,10 +106,21 @@ Object& add_glow(Object& content) {
     return glow;
 }
 
+// Confetti and stars thrown up as the lid bursts open.
+void add_burst(Object& content, SkeletonGraphic& chest) {
+    Object& spot = kit::element(content, "Burst", from_top(kChestBottom - kBurstAboveChest, {10, 10}));
+    auto& burst = spot.add<ParticleGraphic>(kBurst, ParticleOptions{.play_on_enable = false});
+    burst.scale = kBurstScale;
+    if (!chest.valid()) return;
+    chest.skeleton().subscribe(burst, [burst = Ref<ParticleGraphic>(burst)](const SkeletonEvent& event) {
+        if (event.name == kChestOpenEvent && burst) burst->play();
+    });
+}
+
 AnimationResult& add_chest(Object& content, Result_Pop& form) {
     Object& spot = kit::element(content, "Chest", from_top(kChestBottom, {360, 40}));
     spot.set_local_scale(kChestScale);
-    spot.add<SkeletonGraphic>(kChestSkeleton);
+    auto& graphic = spot.add<SkeletonGraphic>(kChestSkeleton);
     auto& chest = spot.add<AnimationResult>();
     chest.myParent = form;
     chest.animIdle = kChestIdle;
@@ -113,6 +128,7 @@ AnimationResult& add_chest(Object& content, Result_Pop& form) {
     chest.animOpened = kChestOpened;
     chest.eventOpen = kChestOpenEvent;
     chest.eventEndOpen = kChestEndOpenEvent;
+    add_burst(content, graphic);
     return chest;
 }
 
