@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kObjectName = "game_controller";
 constexpr std::string_view kLaunched = "Lauched";
 constexpr int kFirstLaunchGems = 50;
+// The remote settings' own defaults, for a start without them.
+constexpr int kRateLevelsFrom = 100, kRateLevelsTo = 200;
 // Set to one each by the older first-launch grant.
 constexpr std::array<std::string_view, 8> kFirstBoosters = {
     "ShowMoreWay", "ThreeBallShow", "RedBallBoost", "LockDead", "LockDevil", "RainBow", "Dragon", "LocksubHolo"};
@@ -74,9 +76,12 @@ void game_controller::StartStep() {
     if (Prefs::get_int(kLaunched) == 0) FirstLaunch();
     CapOfLife = kCapOfLife;
     isGiftDailyInMenu = Prefs::get_int("IsGiftDailyInMenu") == 1;
-    const HX_Remote defaults;
-    const HX_Remote& remote = HX_Remote::current ? *HX_Remote::current : defaults;
-    levelShowRateCoins = Random::range(remote.minLevelToRate, remote.maxLevelToRate);
+    int lowest = kRateLevelsFrom, highest = kRateLevelsTo;
+    if (HX_Remote::current) {
+        lowest = HX_Remote::current->minLevelToRate;
+        highest = HX_Remote::current->maxLevelToRate;
+    }
+    levelShowRateCoins = Random::range(lowest, highest);
 }
 
 void game_controller::FirstLaunch() {
