@@ -1,7 +1,10 @@
 #pragma once
 // The level scene's state holder; empty outside the level and daily-challenge scenes.
 
+#include <string_view>
+
 #include "platform/core/component.h"
+#include "platform/core/scene.h"
 
 namespace gb {
 
@@ -21,6 +24,9 @@ public:
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
     void set_GameStatus(GameState state) { gameStatus = state; }
+    // Shows the loading cover and loads the scene in the background.
+    // TODO: the level-play branch fills this in (the cover).
+    void LoadScene(std::string_view name) { Scenes::load_async(name); }
 };
 
 }  // namespace gb

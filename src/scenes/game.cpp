@@ -6,6 +6,7 @@
 #include "platform/core/scene.h"
 #include "ui/audio/views/sound_base_view.h"
 #include "ui/forms/form_registry.h"
+#include "ui/legacy_state/game_controller.h"
 #include "ui/localization/localization_manager.h"
 
 namespace gb::game {
@@ -24,6 +25,8 @@ void launch() {
     add_sound_base();
     // The content manager lives for the whole run: its first frame asks for the downloadable content.
     if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
+    // The older global state is kept from the first scene on; its start waits for the player state.
+    game_controller::Install();
     Scenes::load(kFirstScene);
 }
 

@@ -6,6 +6,8 @@
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/forms/views/internet_disconnect_view.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/rewards/result_pop.h"
+#include "ui/rewards/views/result_pop_view.h"
 
 namespace gb {
 
@@ -13,6 +15,12 @@ namespace {
 void open_internet_disconnect(Object& canvas) {
     internet_disconnect_view(canvas).Init(
         LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));
+}
+
+void open_result_pop(Object& canvas) {
+    auto lines = std::make_shared<std::vector<ItemRewardResult>>(std::vector<ItemRewardResult>{
+        {BoostType::Gold, "400"}, {BoostType::Dragon, "2"}, {BoostType::UnLimitTimePlay, "1 Hr"}});
+    result_pop_view(canvas).Init(nullptr, true, lines, false);
 }
 
 void collect_open(const Scene& scene, std::vector<std::string>& out) {
@@ -24,6 +32,7 @@ void collect_open(const Scene& scene, std::vector<std::string>& out) {
 const std::vector<RegisteredForm>& registered_forms() {
     static const std::vector<RegisteredForm> forms = {
         {"UIInternetDisconnect", open_internet_disconnect},
+        {"Result_Pop", open_result_pop},
     };
     return forms;
 }
