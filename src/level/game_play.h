@@ -6,6 +6,7 @@
 namespace gb {
 
 class bottombar;
+class TutorialManager;
 
 // TODO: the level-play branch fills this in.
 enum class GameState { Playing = 0, GameOver = 2, Pause = 4, Win = 5, WaitForItem = 6, WaitAfterClose = 7 };
@@ -17,6 +18,9 @@ public:
     Ref<bottombar> bottombarScr;  // the booster bar; may be absent
     bool isMiniGameYourIsland = false;
     GameState gameStatus = GameState::Playing;
+    bool outofmove = false;  // few moves left: the cannon character looks worried
+    bool isShooted = false;  // set at each launch
+    Ref<TutorialManager> tutorialManager;
 
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }

@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "bubble/views/ball_templates.h"
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/scene.h"
 #include "ui/forms/form_registry.h"
@@ -12,6 +13,7 @@ constexpr const char* kFirstScene = "Placeholder";
 
 void install() {
     add_placeholder_scene();
+    add_ball_templates();
 }
 
 void launch() {

@@ -1,0 +1,61 @@
+#include "bubble/views/ball_templates.h"
+
+#include <fmt/format.h>
+
+#include "bubble/ball.h"
+#include "bubble/ball_color.h"
+#include "level/canon_ani.h"
+#include "level/targetanimation.h"
+#include "platform/core/templates.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprites.h"
+
+namespace gb {
+
+namespace {
+constexpr float kPictureWidth = 0.64f;  // every kind is drawn on a 64-pixel orb
+constexpr float kCircleRadius = 0.22f;
+constexpr glm::vec2 kBoxSize{0.6f, 0.45f};
+constexpr int kBoardLayer = 9;
+
+bool is_target(int kind) {
+    return (kind >= to_int(BallColor::blue_target) && kind <= to_int(BallColor::pink_target)) ||
+           (kind >= to_int(BallColor::alfred_target) && kind <= to_int(BallColor::arthur_target));
+}
+
+bool is_cannon(int kind) {
+    return kind == to_int(BallColor::canon_on) || kind == to_int(BallColor::canon_off);
+}
+
+void build_visual(Object& root, int kind) {
+    root.set_local_scale(kBallDrawnWidth / kPictureWidth);
+    root.add<SpriteRenderer>(Sprites::get(fmt::format("bubbles/{}", BallColorName(static_cast<BallColor>(kind)))));
+    if (is_target(kind)) root.add<targetanimation>().idType = kind;
+    if (is_cannon(kind)) root.add<canon_ani>();
+}
+
+// Board bubbles sense shots without stopping them: both shapes are triggers.
+void build_bubble(Object& root) {
+    root.set_layer(kBoardLayer);
+    root.add<ball>();
+    auto& circle = root.add<CircleCollider>();
+    circle.set_radius(kCircleRadius);
+    circle.set_trigger(true);
+    auto& box = root.add<BoxCollider>();
+    box.set_size(kBoxSize);
+    box.set_trigger(true);
+}
+}  // namespace
+
+std::string ball_visual_name(int kind) {
+    return fmt::format("Balls/{}", kind);
+}
+
+void add_ball_templates() {
+    Templates::add(std::string(kBallTemplate), build_bubble);
+    for (int kind = 1; kind <= kBallKinds; ++kind)
+        Templates::add(ball_visual_name(kind), [kind](Object& root) { build_visual(root, kind); });
+}
+
+}  // namespace gb
