@@ -50,6 +50,7 @@ Ref<Object> creatorBall::createBall(glm::vec3 position, BallColor color, bool ne
     if (color == BallColor::random) color = BallColor::blue;
     Object& made = Templates::instantiate(kBallTemplate, object().parent());
     made.get<ball>()->InitBall(color, "Create Ball");
+    made.set_local_rotation(made.get<ball>()->ballData.rotation.z);
     made.set_position(position);
     if (!newball) made.get<ball>()->set_enabled(false);
     return made;
