@@ -25,7 +25,7 @@
 namespace gb {
 
 class BoardFixture : public EngineFixture {
-protected:
+public:
     static constexpr int kBorder = 8;
     static constexpr int kBall = 9;
     static constexpr int kCell = 10;
