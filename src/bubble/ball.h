@@ -137,13 +137,48 @@ public:
     Routine ShootingBall();
     void HideLayer();
 
-    // Board geometry.
+    // Flight, stop and snap.
+    void StopBall(bool pullto, Ref<Object> otherBall);
+    Routine IEPullToMesh(Ref<Object> otherBall);
+    Routine AfterReact(bool pulltoMesh, Ref<Object> otherBall, float speed);
+    Routine WaitFindTarget(Ref<Object> other);
+    void DestroySingle(bool _isWithCloud);
+    void DestroyOneBall(bool _isDestroy);
+    void ShowHigherLayer();
+    void Reactive(bool value) { (void)value; }
+
+    // Board geometry: neighbours, the cell's collider, the hit ripple.
+    void connectNearBalls();
     void SetupCollider();
+    void PlayHitAnim(glm::vec3 newBallPos, std::vector<Ref<Object>>& animTable);
+    // Marks the bubble as rippling and starts its push away from newBallPos.
+    void PlayHitAnimCor(glm::vec3 newBallPos, float force, std::vector<Ref<Object>>& animTable);
+    void PlayHitAnimCorStart(glm::vec3 newBallPos, float force, std::vector<Ref<Object>>& animTable);
+    static bool findInArray(const std::vector<Ref<Object>>& list, const Object* obj);
+    static std::vector<Ref<Object>>& addFrom(const std::vector<Ref<Object>>& b, std::vector<Ref<Object>>& b2);
+    static Ref<Object> FindInList(const std::vector<Ref<Object>>& list, const Object* obj);
+
+    // True when a bubble within 0.4 (this one included) carries a tag that reacts to a shot beside it.
+    bool CheckNearestBallsSpecial() const;
+    // Re-seats the bubble into the nearest free cell.
+    void CheckChangeBallGhost();
+
+    // TODO: not built yet; they come with the pop, the fall, the obstacles and the item bubbles.
+    void growUp(bool limitsound, bool limitpop, int limittime, int scaletext, bool _isDestroy, bool _isBalloon) {
+        (void)limitsound, (void)limitpop, (void)limittime, (void)scaletext, (void)_isDestroy, (void)_isBalloon;
+    }
+    void StartFallOut(bool soundlimit) { (void)soundlimit; }
+    void checkNearestBallsItems() {}
+    bool CheckTurtle() { return false; }
+    bool ItemBall() { return false; }
 
 protected:
     void awake() override;
     void start() override;
     void update() override;
+    void fixed_update() override;
+    void on_collision_enter(const Contact& contact) override;
+    void on_trigger_enter(const Contact& contact) override;
 
 private:
     // The aim-lock search from p along u; true when its first ray met a bubble.
@@ -152,6 +187,11 @@ private:
     void PutBallPose();
     Routine IEShootingball();
     void SetColliderEnabled(bool circle, bool on);
+    void JudgeContact(Object& other);
+    bool HasAimLock() const;
+    Routine IEHitAnim(glm::vec3 newBallPos, float force);
+    // Switches the cells around the contacted bubble's cell, or every cell when it has none.
+    void SwitchCellsAround(const Ref<Object>& otherBall, bool on);
 
     int m_nextHandler = 1;
 };

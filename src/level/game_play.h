@@ -25,6 +25,8 @@ public:
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
     void set_GameStatus(GameState state) { gameStatus = state; }
+    // In a duel level, the rival panel's warning when the moves run low.
+    void CheckPVPNumberBall() {}
 };
 
 }  // namespace gb

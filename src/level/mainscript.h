@@ -2,6 +2,7 @@
 // The level controller: what the booster inventory applies through it.
 
 #include <array>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -28,12 +29,22 @@ public:
     bool mapmoving = false;                  // the board is scrolling
     std::array<float, 4> itemfree{};         // partner-meter charges: 0 red, 1 green, 2 blue, 3 yellow
     float bottomBorder = -6;
-    Ref<ball> ballCurrent;  // the last bubble that stopped
+    Ref<ball> ballCurrent;               // the last bubble that stopped
+    std::vector<Ref<Object>> animTable;  // the bubbles one hit ripple moves
 
     // TODO: the level-play branch fills these in.
     void ChangeLimitCount(int count);  // adds to the remaining moves, never below 0
     void addtofullitem(int id) { (void)id; }
     void FunctionTurnOnBlackSquare() {}
+    // The hand-off after a shot has snapped into the board.
+    void CheckBall(ball& shot) { (void)shot; }
+    // Every board bubble (layer 9) rebuilds its neighbour list.
+    void connectNearBallsGlobal();
+    // The drop pass, after _time seconds.
+    void DestroyAloneBall(float _time, bool _isCountDown) { (void)_time, (void)_isCountDown; }
+    // Called by name after a shot: the switching obstacles and the masks turn.
+    void delaymalball() {}
+    void delaymaskball() {}
 
     // TODO: the level-play branch fills these in.
     void fullholo(int id) { (void)id; }

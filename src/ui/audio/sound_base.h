@@ -13,6 +13,7 @@ public:
     static inline Ref<SoundBase> Instance;
     AudioClip Purchasecomplete;
     AudioClip Itemfree_tapped;
+    AudioClip ObstacleCollide, hit_wall, ColliderChain, ColliderIron, hit_ball;
 };
 
 }  // namespace gb
