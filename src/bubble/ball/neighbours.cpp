@@ -66,7 +66,9 @@ void ball::PlayHitAnim(glm::vec3 newBallPos, std::vector<Ref<Object>>& animTable
         b->PlayHitAnimCor(newBallPos, kRipplePush, animTable);
         b->PlayHitAnim(newBallPos, animTable);
     }
-    if (found.empty() || !found.front() || findInArray(animTable, &object()) || animStarted) return;
+    if (found.empty() || !found.front() || findInArray(animTable, &object()) || animStarted ||
+        animTable.size() >= kMostRippling)
+        return;
     const glm::vec3 first = found.front()->object().position();
     PlayHitAnimCor(first, 0, animTable);
     PlayHitAnim(first, animTable);
