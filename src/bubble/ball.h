@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "bubble/ball_color.h"
 #include "bubble/data.h"
 #include "data/boost_type.h"
-#include "level/tom.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/physics/contact.h"
@@ -25,6 +25,7 @@ namespace gb {
 
 class mainscript;
 class CheckBallGhost;
+struct Tom;
 
 // Components beside `ball` that copy what they need when the bubble is given a kind.
 class BallInitListener {
@@ -36,6 +37,9 @@ public:
 class ball : public Component, public ContactListener {
 public:
     using DeathHandler = std::function<void(ball&)>;
+
+    ball();
+    ~ball() override;
 
     // Raised once when the pop or fall has ended; the score keeper listens.
     std::vector<std::pair<int, DeathHandler>> DeathEvent;
@@ -66,7 +70,7 @@ public:
     bool destroyed = false;
     Ref<Object> Meshes;  // the board's bubble container "-Ball"
     float bottomBorder = 0;
-    struct Tom bigTom;
+    std::unique_ptr<Tom> bigTom;  // the cannon character's animation record, copied when first active
     bool animStarted = false;
     Ref<Rigidbody> rigid2D;        // while a shooter or flying bubble
     int numbcollision = 0;         // solid contacts so far
@@ -119,7 +123,7 @@ public:
 
     // Kind (set-up).
     void InitBall(BallColor color, std::string_view _des);
-    void initRigid(Rigidbody& body) { rigid2D = body; }
+    void initRigid(Rigidbody& rigid) { rigid2D = rigid; }
 
     // Aiming and launch.
     void TouchMoveDevice();

@@ -1,6 +1,7 @@
 #include "level/creator_ball.h"
 
 #include "bubble/ball.h"
+#include "bubble/ball_color.h"
 #include "bubble/views/ball_templates.h"
 #include "level/box.h"
 #include "platform/core/templates.h"

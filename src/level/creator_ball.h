@@ -2,12 +2,12 @@
 // The board builder: the board cells, the bubble lists it files, and the making of bubbles.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "bubble/ball_color.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -15,6 +15,7 @@ namespace gb {
 
 class Box;
 class ball;
+enum class BallColor : int32_t;
 
 class creatorBall : public Component {
 public:

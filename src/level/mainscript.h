@@ -45,6 +45,8 @@ public:
     // Called by name after a shot: the switching obstacles and the masks turn.
     void delaymalball() {}
     void delaymaskball() {}
+    // On levels above 360, every cannon on the board and in view turns to a free cell.
+    void canonball();
 
     // TODO: the level-play branch fills these in.
     void fullholo(int id) { (void)id; }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "boosters/tutorial_manager.h"
 #include "bubble/check_ball_ghost.h"
+#include "data/variable_system.h"
 
 namespace gb {
 namespace {
@@ -128,6 +130,30 @@ TEST_F(Aiming, ALaunchWhoseBubbleLostItsBodyIsTakenBack) {
     EXPECT_EQ(LevelData::limitAmount, 20);
     EXPECT_TRUE(level->ballInHand);
     EXPECT_TRUE(Grid::waitForAnim);
+}
+
+// The level-20 tutorial charges the meters on every release that passes the gates, also one the zone refuses.
+TEST_F(Aiming, OnTheItemTutorialEveryReleaseChargesAllFourMeters) {
+    auto& tutorial = state->object().add<TutorialManager>();
+    tutorial.isHaveTutorial = true;
+    state->tutorialManager = tutorial;
+    VariableSystem::levelCurrent = 20;
+    LevelData::Value_Item = {0.1f, 0.2f, 0.3f, 0.4f};
+    ball& shot = load();
+    tap_at({0, -2.5f});
+    EXPECT_FALSE(shot.setTarget);
+    tap_at({0, 1});
+    EXPECT_TRUE(shot.setTarget);
+    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(level->itemfree[i], 2 * LevelData::Value_Item[i]) << i;
+    EXPECT_EQ(tutorial.timeToShow, 1);
+    tutorial.isBlockShoot = true;
+    ball& blocked = load();
+    Object::destroy(shot.object());
+    tap_at({0, 1});
+    EXPECT_FALSE(blocked.setTarget) << "a tutorial that blocks shooting stops the release";
+    EXPECT_FLOAT_EQ(level->itemfree[0], 0.2f);
+    VariableSystem::levelCurrent = 0;
+    LevelData::Value_Item = {};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
+#include "level/tom.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -100,11 +101,11 @@ void ball::ButtonMouseUp() {
 
 // The cannon character puts the bubble in from the side of the aim, in its mood, then idles on that side.
 void ball::PutBallPose() {
-    auto* skeleton = bigTom.skeletonAnimation.get();
+    auto* skeleton = bigTom ? bigTom->skeletonAnimation.get() : nullptr;
     if (!skeleton) return;
     const auto* level = GamePlay::Instance.get();
     const bool worry = level && level->outofmove;
-    const Tom& t = bigTom;
+    const Tom& t = *bigTom;
     const bool right = worldPos.x > barie, left = worldPos.x < -barie;
     const std::string& put = right  ? (worry ? t.putBallWorryRight : t.putBallNormalRight)
                              : left ? (worry ? t.putBallWorryLeft : t.putBallNormalLeft)

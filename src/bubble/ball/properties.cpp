@@ -10,12 +10,15 @@
 
 namespace gb {
 
+ball::ball() = default;
+ball::~ball() = default;
+
 void ball::awake() {
     Meshes = Object::find("-Ball");
 }
 
 void ball::start() {
-    if (auto* character = Char_controller::main.get()) bigTom = character->Tom;
+    if (auto* character = Char_controller::main.get()) bigTom = std::make_unique<Tom>(character->Tom);
     dropTarget = object().position();
     mainScr = mainscript::Instance;
     if (mainScr) bottomBorder = mainScr->bottomBorder;
