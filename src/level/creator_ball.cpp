@@ -2,6 +2,7 @@
 
 #include "bubble/ball.h"
 #include "bubble/ball_color.h"
+#include "bubble/ball_shapes.h"
 #include "bubble/views/ball_templates.h"
 #include "level/box.h"
 #include "platform/core/templates.h"
@@ -68,6 +69,7 @@ Ref<Object> creatorBall::CreateYellowBall(glm::vec3 position, const std::string&
     made.set_name(_name);
     made.set_tag(_tag);
     made.set_layer(17);
+    shape_as_shot(made);
     if (auto* eye = Camera::main()) made.set_parent(&eye->object());
     b->rigid2D =
         made.add<Rigidbody>(Rigidbody::Options{.gravity_scale = 0, .freeze_rotation = true, .continuous = true});

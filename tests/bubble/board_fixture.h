@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bubble/ball.h"
+#include "bubble/ball_shapes.h"
 #include "bubble/data_ball.h"
 #include "bubble/views/ball_templates.h"
 #include "level/box.h"
@@ -44,6 +45,7 @@ public:
         Layers::reset();
         Layers::set_name(kBall, "Ball");
         Layers::set_name(kBorder, "Border");
+        collision_matrix();
         mainscript::StopControl = false;
         Grid::waitForAnim = true;
         LevelData::limitAmount = 20;
@@ -83,6 +85,18 @@ public:
         mainscript::Instance.reset();
         creatorBall::Instance.reset();
         HowToDrawLine::Instance.reset();
+    }
+
+    // Shots meet the board, the borders and the bottom trigger, and nothing else; falling bubbles meet the borders
+    // and the catch area.
+    static void collision_matrix() {
+        for (int a = 0; a < Layers::kCount; ++a)
+            for (int b = 0; b < Layers::kCount; ++b) Layers::set_collides(a, b, false);
+        for (int shot : {17, 22, 23})
+            for (int other : {kBall, kBorder, 12}) Layers::set_collides(shot, other, true);
+        for (int other : {kBorder, 11}) Layers::set_collides(13, other, true);
+        Layers::set_collides(0, 11, true);
+        Layers::set_collides(kBall, 14, true);
     }
 
     static Object& solid(const char* name, const char* tag, glm::vec2 at, glm::vec2 size) {
@@ -150,6 +164,7 @@ public:
     ball& load(BallColor kind = BallColor::blue) {
         Ref<Object> made = creator->createBall(kCatapult, kind, true, 1);
         made->set_layer(17);
+        shape_as_shot(*made);
         made->add<Rigidbody>(Rigidbody::Options{.gravity_scale = 0, .freeze_rotation = true, .continuous = true});
         ball& shot = *made->get<ball>();
         shot.rigid2D = made->get<Rigidbody>();

@@ -204,6 +204,7 @@ TEST_F(Flight, ABoardBubbleThatReachesTheBottomTriggerPopsWhilePlaying) {
     ball& low = place(9, 3, BallColor::red);
     ball& kept = place(9, 6, BallColor::red);
     state->gameStatus = GameState::Pause;
+    Layers::set_collides(kBall, 12, true);  // the rule holds whatever the matrix lets meet
     Object& bottom = Object::create("bottom");
     bottom.set_tag("bottom");
     bottom.set_layer(12);

@@ -6,6 +6,7 @@
 
 #include "bubble/ball.h"
 #include "bubble/ball/rules.h"
+#include "bubble/ball_shapes.h"
 #include "bubble/check_ball_ghost.h"
 #include "level/box.h"
 #include "level/creator_ball.h"
@@ -105,6 +106,7 @@ Routine ball::IEPullToMesh(Ref<Object> otherBall) {
             if (newBall) {
                 newBall = false;
                 object().set_layer(ball_rules::kSettled);
+                shape_as_board(object());
                 set_enabled(false);
             }
             if (mainScr) mainScr->CheckBall(*this);

@@ -4,6 +4,7 @@
 
 #include "bubble/ball.h"
 #include "bubble/ball_color.h"
+#include "bubble/ball_shapes.h"
 #include "level/canon_ani.h"
 #include "level/targetanimation.h"
 #include "platform/core/templates.h"
@@ -15,8 +16,6 @@ namespace gb {
 
 namespace {
 constexpr float kPictureWidth = 0.64f;  // every kind is drawn on a 64-pixel orb
-constexpr float kCircleRadius = 0.22f;
-constexpr glm::vec2 kBoxSize{0.6f, 0.45f};
 constexpr int kBoardLayer = 9;
 
 bool is_target(int kind) {
@@ -35,16 +34,10 @@ void build_visual(Object& root, int kind) {
     if (is_cannon(kind)) root.add<canon_ani>();
 }
 
-// Board bubbles sense shots without stopping them: both shapes are triggers.
 void build_bubble(Object& root) {
     root.set_layer(kBoardLayer);
     root.add<ball>();
-    auto& circle = root.add<CircleCollider>();
-    circle.set_radius(kCircleRadius);
-    circle.set_trigger(true);
-    auto& box = root.add<BoxCollider>();
-    box.set_size(kBoxSize);
-    box.set_trigger(true);
+    shape_as_board(root);
 }
 }  // namespace
 
