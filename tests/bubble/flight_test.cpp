@@ -221,3 +221,34 @@ TEST_F(Flight, ABoardBubbleThatReachesTheBottomTriggerPopsWhilePlaying) {
 
 }  // namespace
 }  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(Flight, AShotThatKeepsBouncingPopsOnItsTwentiethContact) {
+    ball& shot = flying({0, -1}, {20, 0});
+    for (int i = 0; i < 60 * 10 && !shot.Destroyed(); ++i) app.step();
+    EXPECT_TRUE(shot.Destroyed());
+    EXPECT_EQ(shot.numbcollision, 20);
+}
+
+TEST_F(Flight, AReseatedBubbleTakesTheNearestFreeCellOrStaysOnAFullBoard) {
+    for (const Ref<Object>& square : creator->squares)
+        if (square && !(square->get<Box>()->row == 2 && square->get<Box>()->col == 3))
+            place(square->get<Box>()->row, square->get<Box>()->col, BallColor::blue);
+    ball& ghost = place_at({-1.2f, 3.6f}, BallColor::ball_ghost_blue_light);
+    ghost.CheckChangeBallGhost();
+    seconds_pass(0.4f);
+    EXPECT_EQ(cell(2, 3).busy.get(), &ghost.object());
+    EXPECT_EQ(ghost.mesh.get(), &cell(2, 3).object());
+    EXPECT_NEAR(ghost.object().position().x, cell(2, 3).object().position().x, 1e-4f);
+
+    ball& stuck = place_at({1, 1}, BallColor::ball_ghost_red_light);
+    stuck.CheckChangeBallGhost();
+    seconds_pass(0.4f);
+    EXPECT_FALSE(stuck.mesh) << "no cell is free";
+    EXPECT_NEAR(stuck.object().position().x, 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace gb

@@ -5,7 +5,6 @@
 #include "bubble/ball/rules.h"
 #include "level/char_controller.h"
 #include "level/mainscript.h"
-#include "platform/base/log.h"
 #include "platform/physics/collider.h"
 
 namespace gb {
@@ -30,13 +29,10 @@ void ball::update() {
 }
 
 void ball::set_Destroyed(bool value) {
+    // Neither step can fail here: a bubble without a circle or a visual just skips it.
     if (value) {
-        try {
-            if (auto* circle = get<CircleCollider>()) circle->set_enabled(false);
-            if (object().child_count() > 0) object().child(0).set_active(false);
-        } catch (const std::exception&) {
-            log::debug("Ball Erro!!!");
-        }
+        if (auto* circle = get<CircleCollider>()) circle->set_enabled(false);
+        if (object().child_count() > 0) object().child(0).set_active(false);
     }
     destroyed = value;
 }
