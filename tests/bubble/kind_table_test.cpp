@@ -8,6 +8,10 @@
 #include "bubble/check_active_ball_countdown.h"
 #include "bubble/check_ball_ghost.h"
 #include "level/ball_dice.h"
+#include "level/canon_ani.h"
+#include "level/convolve_ball.h"
+#include "level/targetanimation.h"
+#include "level/vines_ball.h"
 #include "platform/content/resources.h"
 #include "platform/core/bus.h"
 #include "platform/render/sprite_renderer.h"
@@ -124,6 +128,17 @@ TEST_F(Kinds, BehavioursComeWithTheirKindsAndStay) {
     b.InitBall(BallColor::dice_red, "test");
     b.InitBall(BallColor::blue, "test");
     EXPECT_TRUE(b.get<CheckBallGhost>() && b.get<CheckActiveBallCountdown>() && b.get<BallDice>());
+}
+
+// What later rules find on a kind's visual.
+TEST_F(Kinds, VisualsCarryTheBehavioursOfTheirKinds) {
+    auto visual = [&](BallColor kind) -> Object& { return place_at({0, 0}, kind).object().child(0); };
+    EXPECT_EQ(visual(BallColor::green_target).get<targetanimation>()->idType, to_int(BallColor::green_target));
+    EXPECT_TRUE(visual(BallColor::curly_target).get<targetanimation>());
+    EXPECT_FALSE(visual(BallColor::green).get<targetanimation>());
+    EXPECT_TRUE(visual(BallColor::canon_off).get<canon_ani>());
+    EXPECT_TRUE(visual(BallColor::convolve_on).get<ConvolveBall>());
+    EXPECT_TRUE(visual(BallColor::convolve_pink_2).get<VinesBall>());
 }
 
 struct Listener : Component {
