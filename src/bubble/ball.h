@@ -1,16 +1,211 @@
 #pragma once
-// A bubble on the board, in the shooter or in the air.
+// A bubble on the board, in the shooter queue, in the air, popping or falling. Its kind (`InitBall`) decides its tag,
+// visual, effects and points through the level scene's kind table. Everything runs on the main thread; positions
+// are world units, angles degrees.
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "bubble/ball_color.h"
+#include "bubble/data.h"
 #include "data/boost_type.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/physics/contact.h"
+#include "platform/physics/rigidbody.h"
 
 namespace gb {
 
-class ball : public Component {
+class mainscript;
+class CheckBallGhost;
+struct Tom;
+
+// Components beside `ball` that copy what they need when the bubble is given a kind.
+class BallInitListener {
 public:
-    // Turns the loaded bubble into a partner item, rainbow or dragon bubble.
-    // TODO: the bubble branch fills this in.
-    void SetBoost(BoostType boostType) { (void)boostType; }
+    virtual ~BallInitListener() = default;
+    virtual void Init() = 0;
 };
+
+class ball : public Component, public ContactListener {
+public:
+    using DeathHandler = std::function<void(ball&)>;
+
+    ball();
+    ~ball() override;
+
+    // Raised once when the pop or fall has ended; the score keeper listens.
+    std::vector<std::pair<int, DeathHandler>> DeathEvent;
+    bool isTarget = false;
+    bool isIncreaseTarget = false;  // already counted as rescued
+    bool isStartFallWin = false, isStartFallOut = false, isStartFall = false;
+    bool isdestroy = false;   // the pop has started
+    bool setTarget = false;   // in flight toward `target`
+    bool findMesh = false;    // the snap search is running
+    bool newBall = false;     // the loaded shooter bubble, or a shot not yet settled
+    bool notSorting = false;  // a cell that takes it does not link it back; nothing sets it
+    bool falling = false;
+    bool checkIce = false;  // its pop does not recolour neighbouring ice
+    bool isHitTop = false;  // a shot passing dark ghosts found the top border
+    bool isActiveCountdown = false;
+    bool isActiveConvolve = false;
+    std::array<bool, 4> arrayBoost{};    // item flags: 0 red (fire), 1 green (tree), 2 blue (water), 3 yellow (sun)
+    glm::vec3 target{0};                 // aim point of a flight
+    Ref<Object> mesh;                    // the board cell (Box) holding it
+    std::vector<Ref<Object>> nearBalls;  // neighbours on the board, at most 6
+    data ballData;
+    BallColor mainColor = BallColor::random;  // the kind; for chains and locks their underlying colour
+    Ref<ball> targetBall;                     // the aim lock: the board bubble the aim ray found
+    Ref<ball> targetConvolveBall;
+    std::vector<Ref<ball>> lstVinesBall;
+    glm::vec3 worldPos{0};    // the release point
+    glm::vec3 dropTarget{0};  // its position at release
+    bool destroyed = false;
+    Ref<Object> Meshes;  // the board's bubble container "-Ball"
+    float bottomBorder = 0;
+    std::unique_ptr<Tom> bigTom;  // the cannon character's animation record, copied when first active
+    bool animStarted = false;
+    Ref<Rigidbody> rigid2D;        // while a shooter or flying bubble
+    int numbcollision = 0;         // solid contacts so far
+    float barie = 0.5f;            // half width of the cannon character's middle zone
+    bool isNextBallGhost = false;  // the shot passes dark ghosts
+    Ref<mainscript> mainScr;
+    Ref<Object> ballShooting, boxtarget;  // a cannon's fired bubble and the cell it aims at
+    int id = 0;
+    bool isHitMalBall = false;
+    bool isCanInto = true;
+    Ref<Object> vinesTakeDamage;
+    bool isVinesExplode = false, isConvolveExplode = false;
+    Ref<Object> convolveBall, vinesBall;
+
+    // Properties.
+    BallColor MainColor() const { return mainColor; }
+    void set_MainColor(BallColor kind) { mainColor = kind; }
+    data BallData() const { return ballData; }
+    void set_BallData(data record) { ballData = std::move(record); }
+    Ref<Object> Mesh() const { return mesh; }
+    void set_Mesh(Ref<Object> cell) { mesh = cell; }
+    bool IsTarget() const { return isTarget; }
+    void set_IsTarget(bool value) { isTarget = value; }
+    bool SetTarget() const { return setTarget; }
+    void set_SetTarget(bool value) { setTarget = value; }
+    bool NotSorting() const { return notSorting; }
+    void set_NotSorting(bool value) { notSorting = value; }
+    bool IsActiveCountdown() const { return isActiveCountdown; }
+    void set_IsActiveCountdown(bool value) { isActiveCountdown = value; }
+    bool IsActiveConvolve() const { return isActiveConvolve; }
+    void set_IsActiveConvolve(bool value) { isActiveConvolve = value; }
+    bool NewBall() const { return newBall; }
+    void set_NewBall(bool value) { newBall = value; }
+    bool Falling() const { return falling; }
+    void set_Falling(bool value) { falling = value; }
+    std::array<bool, 4>& ArrayBoost() { return arrayBoost; }
+    bool IsVinesExplode() const { return isVinesExplode; }
+    void set_IsVinesExplode(bool value) { isVinesExplode = value; }
+    bool Destroyed() const { return destroyed; }
+    // True disables the circle collider and hides the visual first.
+    void set_Destroyed(bool value);
+    // A handler's id, for removing it.
+    int add_DeathEvent(DeathHandler handler);
+    void remove_DeathEvent(int handlerId);
+    void DispatchDeath();
+
+    // Turns the loaded bubble into a partner item, rainbow or dragon bubble.
+    // TODO: not built yet; the item bubbles come with the rest of the bubble mechanics.
+    void SetBoost(BoostType boostType) { (void)boostType; }
+
+    // Kind (set-up).
+    void InitBall(BallColor color, std::string_view _des);
+    void initRigid(Rigidbody& rigid) { rigid2D = rigid; }
+
+    // Aiming and launch.
+    void TouchMoveDevice();
+    void ButtonMouseUp();
+    void ButtonMouseDown();
+    Routine AllowLaunchBall();
+    bool IsPointerOverUI(int fingerId) const;
+    Routine Shoot(float s);
+    void shootAuto(glm::vec3 vec, glm::vec3 destination);
+    void SetYellowBoost(std::array<bool, 4> _boost);
+    Routine StartRaycastCheckBallGhost(Ref<ball> targetball, glm::vec2 posStart, glm::vec2 u);
+    Routine IERaycastBorder(glm::vec2 posStart, glm::vec2 u);
+    void canon_shoot();
+    void Shootingball();
+    Routine ShootingBall();
+    void HideLayer();
+
+    // Flight, stop and snap.
+    void StopBall(bool pullto, Ref<Object> otherBall);
+    Routine IEPullToMesh(Ref<Object> otherBall);
+    Routine AfterReact(bool pulltoMesh, Ref<Object> otherBall, float speed);
+    Routine WaitFindTarget(Ref<Object> other);
+    void DestroySingle(bool _isWithCloud);
+    void DestroyOneBall(bool _isDestroy);
+    void ShowHigherLayer();
+    void Reactive(bool value) { (void)value; }
+
+    // Board geometry: neighbours, the cell's collider, the hit ripple.
+    void connectNearBalls();
+    void SetupCollider();
+    void PlayHitAnim(glm::vec3 newBallPos, std::vector<Ref<Object>>& animTable);
+    // Marks the bubble as rippling and starts its push away from newBallPos.
+    void PlayHitAnimCor(glm::vec3 newBallPos, float force, std::vector<Ref<Object>>& animTable);
+    void PlayHitAnimCorStart(glm::vec3 newBallPos, float force, std::vector<Ref<Object>>& animTable);
+    static bool findInArray(const std::vector<Ref<Object>>& list, const Object* obj);
+    static std::vector<Ref<Object>>& addFrom(const std::vector<Ref<Object>>& b, std::vector<Ref<Object>>& b2);
+    static Ref<Object> FindInList(const std::vector<Ref<Object>>& list, const Object* obj);
+
+    // True when a bubble within 0.4 (this one included) carries a tag that reacts to a shot beside it.
+    bool CheckNearestBallsSpecial() const;
+    // Re-seats the bubble into the nearest free cell.
+    void CheckChangeBallGhost();
+
+    // TODO: not built yet; they come with the pop, the fall, the obstacles and the item bubbles.
+    void growUp(bool limitsound, bool limitpop, int limittime, int scaletext, bool _isDestroy, bool _isBalloon) {
+        (void)limitsound, (void)limitpop, (void)limittime, (void)scaletext, (void)_isDestroy, (void)_isBalloon;
+    }
+    void StartFallOut(bool soundlimit) { (void)soundlimit; }
+    void checkNearestBallsItems() {}
+    bool CheckTurtle() { return false; }
+    bool ItemBall() { return false; }
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixed_update() override;
+    void on_collision_enter(const Contact& contact) override;
+    void on_trigger_enter(const Contact& contact) override;
+
+private:
+    // The aim-lock search from p along u; true when its first ray met a bubble.
+    bool FindAimLock(glm::vec2 p, glm::vec2 u, bool sideBubble);
+    void AimMirrored(glm::vec2 from, glm::vec2 u, bool sideBubble);
+    void PutBallPose();
+    Routine IEShootingball();
+    void SetColliderEnabled(bool circle, bool on);
+    void JudgeContact(Object& other);
+    bool HasAimLock() const;
+    Routine IEHitAnim(glm::vec3 newBallPos, float force);
+    // Switches the cells around the contacted bubble's cell, or every cell when it has none.
+    void SwitchCellsAround(const Ref<Object>& otherBall, bool on);
+
+    int m_nextHandler = 1;
+};
+
+// A split shot's side bubble: where it starts (0.8 along the aim from the bubble at `from` towards the release
+// point) and its aim point, the rest of the aim turned by `angle` radians counter-clockwise, no lower than -1.9.
+struct SplitShot {
+    glm::vec3 start;
+    glm::vec3 destination;
+};
+SplitShot split_shot(glm::vec3 release, glm::vec3 from, float angle);
 
 }  // namespace gb

@@ -9,6 +9,7 @@
 namespace gb {
 
 class bottombar;
+class TutorialManager;
 
 // TODO: the level-play branch fills this in.
 enum class GameState { Playing = 0, GameOver = 2, Pause = 4, Win = 5, WaitForItem = 6, WaitAfterClose = 7 };
@@ -20,6 +21,9 @@ public:
     Ref<bottombar> bottombarScr;  // the booster bar; may be absent
     bool isMiniGameYourIsland = false;
     GameState gameStatus = GameState::Playing;
+    bool outofmove = false;  // few moves left: the cannon character looks worried
+    bool isShooted = false;  // set at each launch
+    Ref<TutorialManager> tutorialManager;
 
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
@@ -27,6 +31,8 @@ public:
     // Shows the loading cover and loads the scene in the background.
     // TODO: the level-play branch fills this in (the cover).
     void LoadScene(std::string_view name) { Scenes::load_async(name); }
+    // In a duel level, the rival panel's warning when the moves run low.
+    void CheckPVPNumberBall() {}
 };
 
 }  // namespace gb

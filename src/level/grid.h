@@ -10,6 +10,9 @@ class Grid : public Component {
 public:
     // TODO: the level-play branch fills this in.
     Ref<Object> busy;
+    // TODO: the level-play branch fills these in.
+    static inline bool waitForAnim = false;  // the launch clears it, a failed launch sets it again
+    bool isMoveBoxCapapult = false;          // the slot is moving
 };
 
 }  // namespace gb

@@ -1,10 +1,15 @@
 #pragma once
 // The level controller: what the booster inventory applies through it.
 
+#include <array>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
 namespace gb {
+
+class ball;
 
 class mainscript : public Component {
 public:
@@ -13,6 +18,35 @@ public:
     Ref<Object> boxCatapult;  // the loaded shooter slot, carrying a Grid
     bool isUsingDragonball = false;
     bool touch = false;  // the booster shop is open over the board
+
+    // What the bubbles read and write of the level controller.
+    // TODO: the level-play branch fills these in.
+    static inline bool StopControl = false;  // true forbids a release
+    float under_amount = -3;                 // the lowest release height
+    bool yellowBall = false;                 // the loaded bubble makes a split shot
+    bool ballInHand = false;                 // a shooter bubble is loaded
+    bool nextShoot = true;                   // the previous shot has been resolved
+    bool mapmoving = false;                  // the board is scrolling
+    std::array<float, 4> itemfree{};         // partner-meter charges: 0 red, 1 green, 2 blue, 3 yellow
+    float bottomBorder = -6;
+    Ref<ball> ballCurrent;               // the last bubble that stopped
+    std::vector<Ref<Object>> animTable;  // the bubbles one hit ripple moves
+
+    // TODO: the level-play branch fills these in.
+    void ChangeLimitCount(int count);  // adds to the remaining moves, never below 0
+    void addtofullitem(int id) { (void)id; }
+    void FunctionTurnOnBlackSquare() {}
+    // The hand-off after a shot has snapped into the board.
+    void CheckBall(ball& shot) { (void)shot; }
+    // Every board bubble (layer 9) rebuilds its neighbour list.
+    void connectNearBallsGlobal();
+    // The drop pass, after _time seconds.
+    void DestroyAloneBall(float _time, bool _isCountDown) { (void)_time, (void)_isCountDown; }
+    // Called by name after a shot: the switching obstacles and the masks turn.
+    void delaymalball() {}
+    void delaymaskball() {}
+    // On levels above 360, every cannon on the board and in view turns to a free cell.
+    void canonball();
 
     // TODO: the level-play branch fills these in.
     void fullholo(int id) { (void)id; }

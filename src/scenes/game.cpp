@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "bubble/views/ball_templates.h"
 #include "data/download/game_managers.h"
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
@@ -17,6 +18,7 @@ constexpr const char* kFirstScene = "Placeholder";
 
 void install() {
     add_placeholder_scene();
+    add_ball_templates();
 }
 
 void launch() {

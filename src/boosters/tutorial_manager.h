@@ -1,0 +1,18 @@
+#pragma once
+// A level's tutorial.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class TutorialManager : public Component {
+public:
+    // TODO: the boosters branch fills these in.
+    bool isBlockShoot = false;
+    bool isHaveTutorial = false;
+    float timeToShow = 0;
+    int countCombined = 0;
+    void ShowTutorial() {}
+};
+
+}  // namespace gb

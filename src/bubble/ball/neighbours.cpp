@@ -1,0 +1,163 @@
+// A board bubble's neighbours, the hit ripple that pushes them when a shot lands, and small list helpers.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "bubble/ball.h"
+#include "bubble/ball/rules.h"
+#include "level/box.h"
+#include "level/creator_ball.h"
+#include "platform/anim/tween.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics.h"
+
+namespace gb {
+
+namespace {
+constexpr float kNeighbourRadius = 0.45f;
+constexpr size_t kMostNeighbours = 6;
+constexpr float kRippleRadius = 0.5f;
+constexpr size_t kMostRippling = 50;
+constexpr float kRipplePush = 0.15f;
+constexpr float kSpecialRadius = 0.4f;
+constexpr float kReseatRadius = 0.45f;
+constexpr float kReseatGrowth = 0.25f;
+constexpr float kReseatSeconds = 0.3f;
+
+constexpr std::array<std::string_view, 20> kSpecialTags = {
+    "holo_clean",  "balloon_yellow", "item_tree", "cloud",         "balloon_red", "Rainbow",  "dark_cloud",
+    "ball_mal_on", "balloon_violet", "bubble",    "balloon_pink",  "convolve",    "turtle",   "balloon_blue",
+    "item_sun",    "item_water",     "die",       "balloon_green", "mal",         "item_fire"};
+
+glm::vec2 turned_clockwise(glm::vec2 v, float degrees) {
+    const float r = glm::radians(-degrees), c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+}  // namespace
+
+void ball::connectNearBalls() {
+    nearBalls.clear();
+    for (const Ref<Collider>& c :
+         Physics::overlap_circle_all(object().position(), kNeighbourRadius, ball_rules::ball_mask())) {
+        if (!c || &c->object() == &object()) continue;
+        if (nearBalls.size() < kMostNeighbours) nearBalls.emplace_back(&c->object());
+    }
+}
+
+bool ball::CheckNearestBallsSpecial() const {
+    for (const Ref<Collider>& c :
+         Physics::overlap_circle_all(object().position(), kSpecialRadius, ball_rules::ball_mask()))
+        if (c && std::ranges::find(kSpecialTags, c->object().tag()) != kSpecialTags.end()) return true;
+    return false;
+}
+
+void ball::PlayHitAnim(glm::vec3 newBallPos, std::vector<Ref<Object>>& animTable) {
+    const auto found = Physics::overlap_circle_all(object().position(), kRippleRadius, ball_rules::ball_mask());
+    for (const Ref<Collider>& c : found) {
+        if (!c) continue;
+        Object& other = c->object();
+        if (findInArray(animTable, &other) || &other == &object() || animTable.size() >= kMostRippling) continue;
+        ball* b = other.get<ball>();
+        if (!b || b->animStarted) continue;
+        b->PlayHitAnimCor(newBallPos, kRipplePush, animTable);
+        b->PlayHitAnim(newBallPos, animTable);
+    }
+    if (found.empty() || !found.front() || findInArray(animTable, &object()) || animStarted ||
+        animTable.size() >= kMostRippling)
+        return;
+    const glm::vec3 first = found.front()->object().position();
+    PlayHitAnimCor(first, 0, animTable);
+    PlayHitAnim(first, animTable);
+}
+
+void ball::PlayHitAnimCor(glm::vec3 newBallPos, float force, std::vector<Ref<Object>>& animTable) {
+    animStarted = true;
+    animTable.emplace_back(&object());
+    if (object().compare_tag("chicken")) return;
+    start_routine(IEHitAnim(newBallPos, force));
+}
+
+void ball::PlayHitAnimCorStart(glm::vec3 newBallPos, float force, std::vector<Ref<Object>>& animTable) {
+    if (animStarted) return;
+    PlayHitAnimCor(newBallPos, force, animTable);
+    PlayHitAnim(newBallPos, animTable);
+}
+
+Routine ball::IEHitAnim(glm::vec3 newBallPos, float force) {
+    co_await physics_step();
+    const glm::vec2 here = object().position();
+    force += 1 / glm::distance(here, glm::vec2(newBallPos));
+    glm::vec2 direction = here - glm::vec2(newBallPos);
+    Object* parent = object().parent();
+    if (!parent) {
+        animStarted = false;
+        co_return;
+    }
+    if (Object* grand = parent->parent()) {
+        float turn = std::fmod(grand->rotation(), 360.0f);
+        if (turn < 0) turn += 360;
+        direction = turned_clockwise(direction, turn);
+    }
+    direction = ball_rules::normalized(direction);
+    const glm::vec3 start = object().local_position();
+    const glm::vec3 goal = start + glm::vec3(direction * force / 10.0f, 0);
+    const float speed = force * 5;
+    // Out to the goal and back, each leg at the same pace.
+    for (glm::vec3 from : {start, goal}) {
+        const glm::vec3 to = from == start ? goal : start;
+        const double began = Time::time;
+        for (float covered = 0; covered < 1 && !std::isnan(goal.x);) {
+            covered = static_cast<float>(Time::time - began) * speed;
+            if (falling) co_return;
+            object().set_local_position(from + (to - from) * std::clamp(covered, 0.0f, 1.0f));
+            co_await end_of_frame();
+        }
+    }
+    object().set_local_position(start);
+    animStarted = false;
+}
+
+bool ball::findInArray(const std::vector<Ref<Object>>& list, const Object* obj) {
+    return std::ranges::any_of(list, [&](const Ref<Object>& o) { return o && o.get() == obj; });
+}
+
+std::vector<Ref<Object>>& ball::addFrom(const std::vector<Ref<Object>>& b, std::vector<Ref<Object>>& b2) {
+    for (const Ref<Object>& o : b)
+        if (o && !findInArray(b2, o.get())) b2.push_back(o);
+    return b2;
+}
+
+Ref<Object> ball::FindInList(const std::vector<Ref<Object>>& list, const Object* obj) {
+    return findInArray(list, obj) ? Ref<Object>(const_cast<Object*>(obj)) : Ref<Object>();
+}
+
+void ball::CheckChangeBallGhost() {
+    auto* creator = creatorBall::Instance.get();
+    if (!creator) return;
+    creator->EnableGridColliders();
+    const glm::vec2 from = object().position();
+    float reach = 0;
+    for (const Ref<Object>& square : creator->squares)
+        if (square) reach = std::max(reach, glm::distance(glm::vec2(square->position()), from) + 0.5f);
+    // On a board with no free cell the search ends at the board's edge and the bubble stays where it is.
+    for (float radius = kReseatRadius; radius <= reach + kReseatGrowth; radius += kReseatGrowth) {
+        Box* free = nullptr;
+        for (const Ref<Collider>& c : Physics::overlap_circle_all(from, radius, ball_rules::kCellMask))
+            if (Box* cell = c ? c->object().get<Box>() : nullptr; cell && !cell->busy) {
+                free = cell;
+                break;
+            }
+        if (!free) continue;
+        free->set_Busy(Ref<Object>(&object()));
+        mesh = Ref<Object>(&free->object());
+        tween::move(object(), free->object().position(), kReseatSeconds, {.ease = Ease::Linear});
+        break;
+    }
+    creator->OffGridColliders();
+}
+
+}  // namespace gb

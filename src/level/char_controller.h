@@ -1,0 +1,18 @@
+#pragma once
+// The cannon character beside the shooter.
+
+#include "level/tom.h"
+#include "platform/core/component.h"
+
+namespace gb {
+
+class Char_controller : public Component {
+public:
+    // TODO: the level-play branch fills these in.
+    static inline Ref<Char_controller> main;
+    struct Tom Tom;
+    void Play_CannonAnim() {}
+    void CharIdle() {}
+};
+
+}  // namespace gb

@@ -1,0 +1,15 @@
+#pragma once
+// The aim line.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class HowToDrawLine : public Component {
+public:
+    // TODO: the level-play branch fills these in.
+    static inline Ref<HowToDrawLine> Instance;
+    bool multi_ball = false;  // the split shot is on
+};
+
+}  // namespace gb

@@ -1,0 +1,254 @@
+// A shot in the air: its speed, what stops it, and the snap into the board.
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "level/mainscript.h"
+
+namespace gb {
+namespace {
+
+struct Flight : BoardFixture {
+    Flight() { make_cells(10); }
+
+    // A shot in the air at the point, moving with the velocity, as a launch leaves it.
+    ball& flying(glm::vec2 at, glm::vec2 velocity) {
+        ball& shot = load();
+        shot.object().set_position(at);
+        shot.setTarget = true;
+        shot.target = {0, 5, 0};
+        shot.get<CircleCollider>()->set_enabled(true);
+        shot.rigid2D->set_velocity(velocity);
+        return shot;
+    }
+
+    // Frames until the shot has settled, or the time is up.
+    void settle(ball& shot, float most = 3) {
+        for (int i = 0; i < most * 60 && (shot.newBall || shot.findMesh); ++i) app.step();
+    }
+};
+
+TEST_F(Flight, TheSpeedIsHeldBetweenFifteenAndTwentyAndASlowClimbIsLifted) {
+    struct Case {
+        glm::vec2 velocity, expected;
+    };
+    const Case cases[] = {
+        {{30, 0}, {20, 0}},
+        {{3, 4}, {9, 12}},
+        {{16, 1}, {16, 1.7f}},
+        {{0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        ball& shot = flying({0, -1}, c.velocity);
+        frame(Time::fixed_delta);
+        EXPECT_NEAR(shot.rigid2D->velocity().x, c.expected.x, 1e-3f) << c.velocity.x << "," << c.velocity.y;
+        EXPECT_NEAR(shot.rigid2D->velocity().y, c.expected.y, 1e-3f) << c.velocity.x << "," << c.velocity.y;
+        Object::destroy(shot.object());
+        app.step();
+    }
+}
+
+TEST_F(Flight, AShotFliesThroughOtherBubblesToItsAimLockAndSnapsBesideIt) {
+    ball& lock = place(3, 5, BallColor::red);  // odd row: x 0
+    ball& passed = place(7, 5, BallColor::green);
+    ball& shot = load();
+    shot.object().set_name("ballShot");
+    tap_at({0, 1});
+    ASSERT_EQ(shot.targetBall.get(), &passed) << "the aim meets the nearer bubble first";
+    shot.targetBall = lock;  // as if the ray had passed it, to see the flight ignore it
+    settle(shot);
+    ASSERT_FALSE(shot.newBall);
+    EXPECT_EQ(shot.object().parent(), board);
+    EXPECT_EQ(shot.object().layer(), kBall);
+    EXPECT_FALSE(shot.enabled());
+    ASSERT_TRUE(shot.mesh);
+    const Box& taken = *shot.mesh->get<Box>();
+    EXPECT_EQ(taken.busy.get(), &shot.object());
+    EXPECT_EQ(taken.row, 4) << "the cell under the lock";
+    EXPECT_NEAR(shot.object().position().x, taken.object().position().x, 1e-4f);
+    EXPECT_FALSE(cell(0, 0).get<BoxCollider>()->enabled()) << "the cells' colliders go off again";
+    EXPECT_EQ(level->ballCurrent.get(), &shot);
+}
+
+TEST_F(Flight, ALockThatHasPoppedNoLongerHoldsTheShot) {
+    ball& lock = place(3, 5, BallColor::red);
+    place(7, 5, BallColor::green);
+    ball& shot = load();
+    tap_at({0, 1});
+    shot.targetBall = lock;
+    lock.DestroySingle(false);
+    settle(shot);
+    ASSERT_TRUE(shot.mesh);
+    EXPECT_EQ(shot.mesh->get<Box>()->row, 8) << "it stops on the first bubble in its way";
+}
+
+TEST_F(Flight, WithoutALockBouncersAndDarkGhostsAreFlownThrough) {
+    place(7, 5, BallColor::ball_ghost_pink_dark);
+    place(5, 5, BallColor::blue);
+    ball& shot = flying({0, -1}, {0, 18});
+    settle(shot);
+    ASSERT_TRUE(shot.mesh);
+    EXPECT_EQ(shot.mesh->get<Box>()->row, 6);
+}
+
+TEST_F(Flight, AShotThatMeetsNothingStopsAtTheTopAndTakesARowZeroCell) {
+    ball& shot = flying({0.1f, -1}, {0, 18});
+    settle(shot);
+    ASSERT_TRUE(shot.mesh);
+    EXPECT_EQ(shot.mesh->get<Box>()->row, 0);
+}
+
+// Around the stop every cell is taken: the search ends at radius 1.6 and takes the nearest free cell of the board.
+TEST_F(Flight, WhenNoCellNearbyIsFreeTheNearestFreeCellOfTheBoardIsTaken) {
+    for (const Ref<Object>& square : creator->squares) {
+        if (!square) continue;
+        const Box& b = *square->get<Box>();
+        if (b.row == 9 && b.col == 0) continue;
+        place(b.row, b.col, BallColor::yellow);
+    }
+    ball& shot = flying({0, 3}, {0, 0});
+    shot.StopBall(true, {});
+    settle(shot);
+    ASSERT_TRUE(shot.mesh);
+    EXPECT_EQ(shot.mesh.get(), &cell(9, 0).object());
+    EXPECT_FALSE(shot.Destroyed());
+}
+
+TEST_F(Flight, WhenTheBoardIsFullTheShotPopsInsteadOfSearchingForEver) {
+    for (const Ref<Object>& square : creator->squares)
+        if (square) place(square->get<Box>()->row, square->get<Box>()->col, BallColor::yellow);
+    ball& shot = flying({0, 3}, {0, 0});
+    shot.StopBall(true, {});
+    settle(shot);
+    EXPECT_FALSE(shot.findMesh);
+    EXPECT_TRUE(shot.Destroyed());
+    EXPECT_FALSE(shot.mesh);
+}
+
+// A contacted bubble without a cell (resting on a dark ghost) has no cells around it: all of them are searched.
+TEST_F(Flight, AContactedBubbleWithoutACellSwitchesOnEveryCell) {
+    ball& loose = place_at({0, 2}, BallColor::red);
+    ball& shot = flying({0, 1.5f}, {0, 0});
+    shot.StopBall(false, loose.object());
+    EXPECT_TRUE(cell(9, 11 - 1).get<BoxCollider>()->enabled());
+    EXPECT_TRUE(cell(0, 0).get<BoxCollider>()->enabled());
+}
+
+TEST_F(Flight, APlainShotWaitsBeforeItsReactionsAndAnItemShotDoesNot) {
+    struct Case {
+        BallColor kind;
+        float early;
+    };
+    for (const Case& c : {Case{BallColor::red, 0.8f}, Case{BallColor::item_fire, 0}}) {
+        ball& shot = flying({0, 3}, {0, 0});
+        shot.InitBall(c.kind, "test");
+        shot.StopBall(false, {});
+        seconds_pass(c.early + 0.1f);
+        EXPECT_TRUE(level->is_pending(&mainscript::delaymalball)) << shot.object().tag();
+        level->cancel(&mainscript::delaymalball);
+        if (c.early > 0) {
+            ball& again = flying({0, 3}, {0, 0});
+            again.InitBall(c.kind, "test");
+            again.StopBall(false, {});
+            seconds_pass(0.5f);
+            EXPECT_FALSE(level->is_pending(&mainscript::delaymalball)) << "a plain shot's match shows first";
+        }
+    }
+}
+
+TEST_F(Flight, ABoardBubbleKnowsItsSixNeighbours) {
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 11; ++c) place(r, c, BallColor::violet);
+    level->connectNearBallsGlobal();
+    const ball& middle = *cell(2, 5).busy->get<ball>();
+    std::set<const Object*> expected;
+    for (auto [r, c] : {std::pair{1, 4}, {1, 5}, {2, 4}, {2, 6}, {3, 4}, {3, 5}})
+        expected.insert(cell(r, c).busy.get());
+    std::set<const Object*> found;
+    for (const auto& n : middle.nearBalls) found.insert(n.get());
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(Flight, TheRippleMovesEachBubbleOnceAtMostFiftyAndPutsThemBack) {
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 11; ++c) place(r, c, BallColor::blue);
+    ball& chicken = *cell(2, 2).busy->get<ball>();
+    chicken.object().set_tag("chicken");
+    const glm::vec3 rest = cell(4, 5).busy->local_position();
+    std::vector<Ref<Object>> table;
+    ball& hit = *cell(5, 5).busy->get<ball>();
+    hit.PlayHitAnim(hit.object().position(), table);
+    EXPECT_LE(table.size(), 50u);
+    std::set<const Object*> unique;
+    for (const auto& o : table) unique.insert(o.get());
+    EXPECT_EQ(unique.size(), table.size());
+    seconds_pass(0.05f);
+    EXPECT_NE(cell(4, 5).busy->local_position(), rest) << "a neighbour is pushed away";
+    seconds_pass(2);
+    EXPECT_EQ(cell(4, 5).busy->local_position(), rest);
+    EXPECT_FALSE(cell(4, 5).busy->get<ball>()->animStarted);
+    if (ball::findInArray(table, &chicken.object())) {
+        EXPECT_TRUE(chicken.animStarted) << "a chicken never moves";
+    }
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(Flight, ABoardBubbleThatReachesTheBottomTriggerPopsWhilePlaying) {
+    ball& low = place(9, 3, BallColor::red);
+    ball& kept = place(9, 6, BallColor::red);
+    state->gameStatus = GameState::Pause;
+    Layers::set_collides(kBall, 12, true);  // the rule holds whatever the matrix lets meet
+    Object& bottom = Object::create("bottom");
+    bottom.set_tag("bottom");
+    bottom.set_layer(12);
+    bottom.add<BoxCollider>().set_trigger(true);
+    bottom.set_position(glm::vec2(kept.object().position()));
+    app.step(2);
+    EXPECT_FALSE(kept.Destroyed()) << "only while playing";
+    state->gameStatus = GameState::Playing;
+    bottom.set_position(glm::vec2(low.object().position()));
+    app.step(2);
+    EXPECT_TRUE(low.Destroyed());
+    EXPECT_EQ(low.object().layer(), 0) << "a popped bubble leaves the board's layer";
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(Flight, AShotThatKeepsBouncingPopsOnItsTwentiethContact) {
+    ball& shot = flying({0, -1}, {20, 0});
+    for (int i = 0; i < 60 * 10 && !shot.Destroyed(); ++i) app.step();
+    EXPECT_TRUE(shot.Destroyed());
+    EXPECT_EQ(shot.numbcollision, 20);
+}
+
+TEST_F(Flight, AReseatedBubbleTakesTheNearestFreeCellOrStaysOnAFullBoard) {
+    for (const Ref<Object>& square : creator->squares)
+        if (square && !(square->get<Box>()->row == 2 && square->get<Box>()->col == 3))
+            place(square->get<Box>()->row, square->get<Box>()->col, BallColor::blue);
+    ball& ghost = place_at({-1.2f, 3.6f}, BallColor::ball_ghost_blue_light);
+    ghost.CheckChangeBallGhost();
+    seconds_pass(0.4f);
+    EXPECT_EQ(cell(2, 3).busy.get(), &ghost.object());
+    EXPECT_EQ(ghost.mesh.get(), &cell(2, 3).object());
+    EXPECT_NEAR(ghost.object().position().x, cell(2, 3).object().position().x, 1e-4f);
+
+    ball& stuck = place_at({1, 1}, BallColor::ball_ghost_red_light);
+    stuck.CheckChangeBallGhost();
+    seconds_pass(0.4f);
+    EXPECT_FALSE(stuck.mesh) << "no cell is free";
+    EXPECT_NEAR(stuck.object().position().x, 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace gb
