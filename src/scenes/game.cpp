@@ -5,6 +5,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "ui/audio/views/sound_base_view.h"
+#include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/form_registry.h"
 #include "ui/localization/localization_manager.h"
 
@@ -24,6 +25,8 @@ void launch() {
     add_sound_base();
     // The content manager lives for the whole run: its first frame asks for the downloadable content.
     if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
+    // The third developer switch and its frame-rate counter, kept for the whole run.
+    add_partner_control();
     Scenes::load(kFirstScene);
 }
 
