@@ -187,6 +187,8 @@ Object& add_log_reporter(Object& canvas) {
                       .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -330}, .size = {-24, 560}},
                       .sliced = true,
                       .takes_pointer = true});
+    // Built hidden: shown, the viewer becomes the log's listener.
+    board.object().set_active(false);
     kit::label(board.object(), "Title",
                {.text = "Log",
                 .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -36}, .size = {-60, 50}},
@@ -208,7 +210,6 @@ Object& add_log_reporter(Object& canvas) {
                        .on_click = [o = Ref<Object>(board.object())] {
                            if (o) o->set_active(false);
                        }});
-    board.object().set_active(false);
     return board.object();
 }
 
@@ -216,10 +217,12 @@ DeveloperPanelParts add_developer_panel(Object& canvas, const DeveloperPanelSpec
     add_hidden_button(canvas, 0, {0, 0}, spec);
     add_hidden_button(canvas, kOtherHackId, {1, 0}, spec);
     CheatGame& cheat = add_cheat_object(canvas, spec);
+    // The viewer lies under the panel, so that the panel opened again is not covered.
+    Ref<Object> reporter = PartnerControl::instance && PartnerControl::instance->reporter
+                               ? PartnerControl::instance->reporter
+                               : Ref<Object>(add_log_reporter(canvas));
     UIHack& panel = add_panel(canvas);
-    panel.PopupReporter = PartnerControl::instance && PartnerControl::instance->reporter
-                              ? PartnerControl::instance->reporter
-                              : Ref<Object>(add_log_reporter(canvas));
+    panel.PopupReporter = reporter;
     cheat.objHack = panel.object();
     return {panel, cheat};
 }

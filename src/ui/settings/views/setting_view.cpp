@@ -96,7 +96,18 @@ void add_language(FormSetting& form, Object& content, float y) {
     Image& field = kit::picture(
         content, "Language",
         {.picture = "settings/choice", .rect = from_top(50, y, {380, 92}), .sliced = true, .takes_pointer = true});
+    // The button takes the tap (it comes first), so that the list can be tapped by name. It does not squash:
+    // the open list hangs from it.
+    Button& opener = field.object().add<Button>();
+    opener.role = role("language");
+    opener.on_click.add(opener, [] { kit::play_sound(kit::style::kClick); });
     Dropdown& list = field.object().add<Dropdown>();
+    opener.on_click.add(list, [&list] {
+        if (list.is_open())
+            list.close();
+        else
+            list.open();
+    });
     for (const char* name : kLanguageOwnNames) list.options.emplace_back(name);
     list.item_height = kOptionHeight;
     list.caption = kit::label(
