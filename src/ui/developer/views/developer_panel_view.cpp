@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raycaster.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/toggle.h"
@@ -30,6 +31,7 @@ constexpr float kRowsTop = -16;
 constexpr glm::vec2 kSwitchSize{118, 64};
 constexpr int kFieldLimit = 10;
 constexpr int kLogTextSize = 20;
+constexpr float kLogHeight = 2400;  // room for every kept line, wrapped
 constexpr int kOverlayOrder = 500;  // the kept overlays draw above every scene's canvas
 
 std::string role(const std::string& part) {
@@ -195,9 +197,16 @@ Object& add_log_reporter(Object& canvas) {
                 .size = kit::style::kSmallSize,
                 .color = Color::bytes(0xff, 0xc5, 0x2e)});
     LogReporter& reporter = board.object().add<LogReporter>();
-    Text& lines = kit::label(board.object(), "Lines",
+    // The newest lines stand at the bottom of a tall label; the window shows as many as fit above them.
+    Object& window = kit::element(board.object(), "Window", RectSpec::stretch(28, 26, 28, 70));
+    window.add<RectMask>();
+    Text& lines = kit::label(window, "Lines",
                              {.text = "",
-                              .rect = RectSpec::stretch(28, 24, 28, 64),
+                              .rect = {.anchor_min = {0, 0},
+                                       .anchor_max = {1, 0},
+                                       .pivot = {0.5f, 0},
+                                       .position = {0, 0},
+                                       .size = {0, kLogHeight}},
                               .size = kLogTextSize,
                               .color = kit::style::kWhite,
                               .alignment = Align::LowerLeft,
@@ -206,7 +215,7 @@ Object& add_log_reporter(Object& canvas) {
     reporter.txtLog = lines;
     kit::close_button(board.object(),
                       {.role = "PopupReporter/close",
-                       .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-10, -10}, .size = {80, 80}},
+                       .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-44, -44}, .size = {80, 80}},
                        .on_click = [o = Ref<Object>(board.object())] {
                            if (o) o->set_active(false);
                        }});
