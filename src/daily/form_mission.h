@@ -13,6 +13,10 @@ public:
         (void)groupLevel;
         (void)addValue;
     }
+    // Reread the achievement and daily-mission files and refill their rows with the saved progress.
+    // TODO: the daily-rewards branch fills this in.
+    void LoadDataAchievement() {}
+    void LoadDataDailyMission() {}
 };
 
 }  // namespace gb

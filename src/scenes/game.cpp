@@ -6,6 +6,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "ui/audio/views/sound_base_view.h"
+#include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/form_registry.h"
 #include "ui/legacy_state/game_controller.h"
 #include "ui/localization/localization_manager.h"
@@ -29,6 +30,8 @@ void launch() {
     if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
     // The older global state is kept from the first scene on; its start waits for the player state.
     game_controller::Install();
+    // The third developer switch and its frame-rate counter, kept for the whole run.
+    add_partner_control();
     Scenes::load(kFirstScene);
 }
 

@@ -27,6 +27,10 @@ public:
     // TODO: the shop branch fills this in.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }
     static void IsTypeUser(int) { Prefs::set_int("IsTypeUser", 1); }
+
+    // Buys a purchase item through the store and grants it through the screen that sold it.
+    // TODO: the shop branch fills this in.
+    void PurchaseItem(int itemId) { (void)itemId; }
 };
 
 }  // namespace gb

@@ -2,12 +2,16 @@
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "ui/developer/ui_hack.h"
+#include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/forms/views/internet_disconnect_view.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
+#include "ui/settings/form_setting.h"
+#include "ui/settings/views/setting_view.h"
 
 namespace gb {
 
@@ -33,6 +37,8 @@ const std::vector<RegisteredForm>& registered_forms() {
     static const std::vector<RegisteredForm> forms = {
         {"UIInternetDisconnect", open_internet_disconnect},
         {"Result_Pop", open_result_pop},
+        {"FormSetting", [](Object& canvas) { add_setting_form(canvas).Open(); }},
+        {"UIHack", [](Object& canvas) { add_developer_panel(canvas).panel.Open(); }},
     };
     return forms;
 }
