@@ -98,13 +98,14 @@ class Level:
 
     def pairs(self, cells):
         """Cells with their mirror images, each pair once."""
+        candidates = set(cells)
         seen, found = set(), []
         for cell in cells:
             twin = mirror(*cell)
             if cell in seen:
                 continue
             seen |= {cell, twin}
-            found.append([cell] if twin == cell or twin not in self.tiles else [cell, twin])
+            found.append([cell] if twin == cell or twin not in candidates else [cell, twin])
         return found
 
     def place_targets(self, count, depth):
@@ -306,7 +307,9 @@ def moves(level, colours, d, n, mini_game):
     needed = bubbles / per_shot
     # Targets held high need more digging; falls make big boards cheaper.
     needed = needed * (0.75 if bubbles > 120 else 1.0) + 2 * len(level.features)
-    slack = 1.7 - 0.55 * min(1.2, d) if n > 10 or mini_game else 2.2
+    # Fewer spare moves as the game goes on, and fewer still towards the hard end of each world.
+    offset = WORLD_CURVE[(n - 1) % 10] if n else 0.1
+    slack = 1.75 - 0.35 * min(1.0, n / 900) - 0.5 * offset if n > 10 or mini_game else 2.2
     lmt = max(8 if n <= 20 else 12, int(math.ceil(needed * slack)))
     if n >= DUEL_FIRST and n % 10 == 5:
         lmt += 8 + n // 150  # the rival's count and a little over

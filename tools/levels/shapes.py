@@ -186,11 +186,12 @@ def pyramid(rows):
 
 
 def diamond(rows):
+    """A ceiling, then a neck of four cells that widens to the middle row and narrows again."""
     half = rows // 2
-    cells = set()
+    cells = set(block(2))
     for (r, c) in block(rows):
-        inset = max(0, (half - r) // 2 if r < half else (r - half) // 2)
-        if r < 2 or inset <= c <= COLUMNS - 1 - (r % 2) - inset:
+        inset = min(4, abs(r - half) // 2)
+        if inset <= c <= COLUMNS - 1 - (r % 2) - inset:
             cells.add((r, c))
     return cells
 
