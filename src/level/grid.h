@@ -10,6 +10,7 @@ class Grid : public Component {
 public:
     // TODO: the level-play branch fills this in.
     Ref<Object> busy;
+    static inline bool waitForAnim = false;  // the queue waits for a swap to end before it refills
 };
 
 }  // namespace gb
