@@ -336,7 +336,7 @@ def build(name, n, mini_game=None):
         "block" if n <= 3 else rng.choice(sorted(SHAPES)))
     pattern = rng.choice(sorted(PATTERNS)) if n > 3 else "bands"
     k = 1 if n <= 3 else 2 if d < 0.5 else rng.choice([1, 2, 3])
-    level.lay_out(shape, rows, colours, pattern, k, patterned=d > 0.3)
+    level.lay_out(shape, rows, colours, pattern, k, patterned=n > 20 or bool(mini_game))
     level.hang()
 
     if n in K.PARTNER_TARGETS:

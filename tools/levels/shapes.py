@@ -190,7 +190,7 @@ def diamond(rows):
     half = rows // 2
     cells = set(block(2))
     for (r, c) in block(rows):
-        inset = min(4, abs(r - half) // 2)
+        inset = round(4 * abs(r - half) / max(1, half))
         if inset <= c <= COLUMNS - 1 - (r % 2) - inset:
             cells.add((r, c))
     return cells
