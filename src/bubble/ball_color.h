@@ -14,7 +14,13 @@ enum class BallColor : int32_t {
     yellow = 4,
     violet = 5,
     pink = 6,
+    blue_target = 7,
     item_sun = 14,
+    blue_lock_2 = 34,
+    ball_holo_clean1 = 109,
+    ball_holo_clean9 = 117,
+    dice_blue = 140,
+    convolve_blue_1 = 148,
 };
 
 }  // namespace gb

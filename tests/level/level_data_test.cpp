@@ -94,6 +94,25 @@ TEST_F(LevelFileReading, TilesFillRowsInReadingOrderAndFamiliesFormTheColourSet)
     EXPECT_EQ(LevelData::key, 2);
 }
 
+TEST(ColourFamilies, EveryFormOfAPlainColourCountsAsThatColour) {
+    const std::pair<int, BallColor> cases[] = {
+        {static_cast<int>(BallColor::blue_target), BallColor::blue},
+        {static_cast<int>(BallColor::blue_lock_2), BallColor::blue},
+        {static_cast<int>(BallColor::dice_blue), BallColor::random},
+        {static_cast<int>(BallColor::convolve_blue_1), BallColor::random},
+        {24, BallColor::green},    // changing
+        {66, BallColor::green},    // minus moves
+        {101, BallColor::red},     // mask
+        {126, BallColor::red},     // ghost
+        {137, BallColor::yellow},  // balloon
+        {85, BallColor::yellow},   // meter filler
+        {5, BallColor::random},    // violet belongs to no family
+        {122, BallColor::random},  // nor a pink ghost
+        {130, BallColor::random},  // nor a partner's target
+    };
+    for (auto [kind, family] : cases) EXPECT_EQ(LevelData::GetBallColor(static_cast<BallColor>(kind)), family) << kind;
+}
+
 TEST_F(LevelFileReading, EachReadingStartsAFreshColourSet) {
     ASSERT_TRUE(read(LevelFile{}.tile(0, 0, 1).tile(0, 1, 2).tile(0, 2, 4)));
     ASSERT_TRUE(read(LevelFile{}.tile(0, 0, 3)));
@@ -152,7 +171,7 @@ TEST_F(LevelFileReading, ABadFileChangesNothing) {
     write("4", "<map><property name=\"LMT\" value=\"5\"");
     write("5", LevelFile{}.set("LMT", "5").set("TG", "2.5").tile(0, 0, 1).text());
     write("6", LevelFile{}.set("LMT", "5").set("item_red", "lots").tile(0, 0, 1).text());
-    for (int level : {4, 5, 6, 99}) {
+    for (int level : {4, 5, 6, 5000}) {
         EXPECT_FALSE(LevelData::LoadDataFromXML(level)) << level;
         EXPECT_EQ(LevelData::LimitAmount(), 30) << level;
         EXPECT_EQ(LevelData::map[0][0], 4) << level;

@@ -55,6 +55,10 @@ public:
     std::vector<Ref<ball>> ballCountdown, ballCanon, ballGhost, ballConvolve;
 
     const std::vector<Ref<Box>>& Squares() const { return squares; }
+    std::vector<Ref<ball>>& BallCountdown() { return ballCountdown; }
+    std::vector<Ref<ball>>& BallCanon() { return ballCanon; }
+    std::vector<Ref<ball>>& BallGhost() { return ballGhost; }
+    std::vector<Ref<ball>>& BallConvolve() { return ballConvolve; }
 
     // A board bubble (newball false) or a shooter bubble (true) of `color` at world point vec; 0 draws one of the
     // level's colours. `row` has no effect.
