@@ -23,7 +23,7 @@ namespace gb::testing {
 
 struct BoardFixture : PlayerFixture {
     static constexpr const char* kInput = "input";
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "board-fixture";
+    std::filesystem::path folder = testing::own_folder("board");
     GamePlay* play = nullptr;
     mainscript* level = nullptr;
     BoardScene board;

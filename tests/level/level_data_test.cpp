@@ -15,7 +15,7 @@ namespace {
 using testing::LevelFile;
 
 struct LevelFileReading : testing::PlayerFixture {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "level-data-test";
+    std::filesystem::path folder = testing::own_folder("level-data");
 
     LevelFileReading() {
         std::filesystem::create_directories(folder / "Levels");

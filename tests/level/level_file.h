@@ -1,13 +1,20 @@
 #pragma once
 // Level file texts for tests: properties by name, and tiles in reading order.
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace gb::testing {
+
+// A temporary folder of this process alone, so that tests run side by side do not share files.
+inline std::filesystem::path own_folder(std::string_view name) {
+    return std::filesystem::temp_directory_path() / fmt::format("glintbay-{}-{}", name, getpid());
+}
 
 struct LevelFile {
     std::vector<std::pair<std::string, std::string>> properties;
