@@ -153,7 +153,9 @@ class Level:
 def add_feature(level, name, amount):
     """Places `amount` of a special kind in a way that shows it off."""
     rng = level.rng
-    colour = lambda cell: level.colour_of[cell]
+    def colour(cell):
+        return level.colour_of[cell]
+
     rows = max(r for r, _ in level.tiles) + 1
     if name == "iron":
         level.scatter(amount, lambda cell: K.IRON, 1)
@@ -285,10 +287,15 @@ def boosters(level, n, rng):
 
 
 def items(n, d, rng, mini_game=None):
+    """Each partner item's charge per match. A rainbow mini game and level 12 (whose rainbow is free) charge none."""
     values = []
-    for index, first in enumerate(K.ITEM_FIRST_LEVEL):
-        on = n >= first and n != 12 if not mini_game else mini_game != "Rainbow"
-        values.append(0 if not on else rng.choice([0.1, 0.125, 0.15, 0.2]) if d < 0.8 else rng.choice([0.08, 0.1, 0.125]))
+    for first in K.ITEM_FIRST_LEVEL:
+        if mini_game:
+            on = mini_game != "Rainbow"
+        else:
+            on = n >= first and n != 12
+        choices = [0.1, 0.125, 0.15, 0.2] if d < 0.8 else [0.08, 0.1, 0.125]
+        values.append(rng.choice(choices) if on else 0)
     return values
 
 
