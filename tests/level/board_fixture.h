@@ -41,8 +41,9 @@ struct BoardFixture : PlayerFixture {
         std::filesystem::remove_all(folder);
         creatorBall::Instance.reset();
     }
-    void write(int number, const LevelFile& file) {
-        std::ofstream(folder / "Levels" / (std::to_string(number) + ".xml")) << file.text();
+    void write(int number, const LevelFile& file) { write(std::to_string(number), file); }
+    void write(const std::string& name, const LevelFile& file) {
+        std::ofstream(folder / "Levels" / (name + ".xml")) << file.text();
     }
     // Builds the board of a level as the level scene does; its first frame has run.
     creatorBall& open(int number) {

@@ -1,5 +1,7 @@
 #include "level/creator_ball/creator_ball.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "bubble/ball.h"
@@ -121,6 +123,19 @@ TEST_F(Board, TilesBecomeBoardBubblesInTheirCells) {
 
     const std::vector<BallColor> rest = builder.getTheRestBall();
     EXPECT_EQ(rest, (std::vector<BallColor>{BallColor::green, BallColor::red, BallColor::blue}));
+}
+
+// The mode names the file of a mini game; a mode that was never written plays the numbered level.
+TEST_F(Board, AMiniGameBuildsTheBoardOfItsMode) {
+    write("GodSea7", LevelFile{}.tile(0, 0, 4).tile(0, 1, 4));
+    write(3, LevelFile{}.tile(0, 0, 2));
+    for (auto [mode, bubbles, tag] : {std::tuple{"GodSea7", 2u, "yellow"}, {"", 1u, "green"}}) {
+        VariableSystem::MiniGameMode(mode);
+        open(3);
+        EXPECT_EQ(board.bubbles->child_count(), bubbles) << mode;
+        EXPECT_EQ(board.bubbles->child(0).tag(), tag) << mode;
+        Loop::shut_down();
+    }
 }
 
 TEST_F(Board, TheIntroScrollsTheLowestBubbleToTheLineAtTheIntroPace) {

@@ -18,8 +18,13 @@ constexpr int kMostIntroTaps = 3;
 constexpr float kIntroTapSpeedUp = 0.3f;
 }  // namespace
 
+bool creatorBall::PlayingMiniGame() {
+    const std::string mode = VariableSystem::MiniGameMode();
+    return !mode.empty() && mode.find("None") == std::string::npos;
+}
+
 bool creatorBall::ReadLevel() {
-    if (VariableSystem::MiniGameMode().find("None") == std::string::npos) {
+    if (PlayingMiniGame()) {
         log::debug("=================> Load MiniGame Data ");
         return LevelData::LoadDataFromXMLMiniGame();
     }

@@ -92,6 +92,9 @@ public:
     void CheckActiveConvolveBall();
     void SendChangeSttBallGhost();
 
+    // An island mini game is being played: the mode names one. A mode never written counts as none.
+    static bool PlayingMiniGame();
+
     void createItemfree(std::array<bool, 4> lstBoosterPartner);
     void HideItemFree(std::array<bool, 4> ids);
 

@@ -5,7 +5,6 @@
 
 #include "bubble/ball.h"
 #include "daily/daily_challenge_main.h"
-#include "data/variable_system.h"
 #include "island/ui_your_island_in_game.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
@@ -112,8 +111,7 @@ void creatorBall::showreadygo() {
     if (GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::BlockedGame)
         set_state(GameState::PreTutorial);
     if (DailyChallengeMain::Instance) DailyChallengeMain::Instance->SetBoosterPartner();
-    const bool mini_game = VariableSystem::MiniGameMode().find("None") == std::string::npos;
-    if (mini_game && GamePlay::Instance && GamePlay::Instance->uiYourIsland) {
+    if (PlayingMiniGame() && GamePlay::Instance && GamePlay::Instance->uiYourIsland) {
         UIYourIslandInGame& panel = *GamePlay::Instance->uiYourIsland;
         panel.start_routine(panel.IEInit(2));
     }
