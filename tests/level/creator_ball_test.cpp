@@ -121,6 +121,7 @@ TEST_F(Board, TilesBecomeBoardBubblesInTheirCells) {
     EXPECT_FALSE(cell(2, 0).Busy());
     EXPECT_EQ(level->maxRow, 1);
 
+    EXPECT_TRUE(BreathFirstSearch::Instance) << "the pop order's search lives beside the builder";
     const std::vector<BallColor> rest = builder.getTheRestBall();
     EXPECT_EQ(rest, (std::vector<BallColor>{BallColor::green, BallColor::red, BallColor::blue}));
 }

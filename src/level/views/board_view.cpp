@@ -6,6 +6,7 @@
 #include "bubble/ball.h"
 #include "bubble/data_ball.h"
 #include "level/box.h"
+#include "level/breath_first_search.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/grid.h"
 #include "platform/core/templates.h"
@@ -147,6 +148,7 @@ BoardScene build_board() {
     creator.set_tag("creator");
     creator.set_position(glm::vec2(-3.3f, 5.45f));
     creator.add<dataBall>();
+    creator.add<BreathFirstSearch>();
     auto& builder = creator.add<creatorBall>();
     builder.theTemplate = kCellTemplate;
     builder.objBall = kBubbleTemplate;
