@@ -10,6 +10,9 @@ public:
     // Refreshes the count texts from the booster inventory.
     // TODO: the boosters branch fills this in.
     void SetTextBooster() {}
+    // Lays the bar out for the level's boosters.
+    // TODO: the boosters branch fills this in.
+    void resizebottombar() {}
 };
 
 }  // namespace gb

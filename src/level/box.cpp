@@ -1,16 +1,17 @@
 #include "level/box.h"
 
 #include "bubble/ball.h"
+#include "level/mainscript.h"
 
 namespace gb {
 
-// TODO: the level-play branch fills this in (the deepest-row mark).
-void Box::set_Busy(Ref<Object> bubble) {
-    busy = bubble;
-    ball* b = bubble ? bubble->get<ball>() : nullptr;
-    if (!b || b->notSorting) return;
-    b->mesh = Ref<Object>(&object());
-    b->SetupCollider();
+void Box::Busy(Ref<Object> occupant) {
+    if (ball* bubble = occupant ? occupant->get<ball>() : nullptr; bubble && !bubble->notSorting) {
+        bubble->mesh = object();
+        if (mainscript* level = mainscript::Instance.get(); level && row >= level->maxRow) level->maxRow = row;
+        bubble->SetupCollider();
+    }
+    busy = occupant;
 }
 
 }  // namespace gb

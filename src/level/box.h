@@ -1,5 +1,5 @@
 #pragma once
-// A board cell: the bubble it holds, and where it sits in the board.
+// One board cell: where it stands (row, column, the half-cell shift of odd rows) and the bubble in it.
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -8,16 +8,16 @@ namespace gb {
 
 class Box : public Component {
 public:
-    // TODO: the level-play branch fills these in.
-    Ref<Object> busy;  // the held bubble, or none
-    float offset = 0;  // horizontal offset of the cell's row; above 0 for the shifted rows
+    float offset = 0;  // 0 on even rows, 0.3 on odd rows
     int col = 0;
     int row = 0;
 
     Ref<Object> Busy() const { return busy; }
-    // Records the occupant (none frees the cell) and, unless it is not to be sorted, links the bubble back to this
-    // cell and fits its collider.
-    void set_Busy(Ref<Object> bubble);
+    // Also links a bubble back to this cell, unless it keeps out of sorting, and lowers the board's deepest row.
+    void Busy(Ref<Object> occupant);
+
+private:
+    Ref<Object> busy;
 };
 
 }  // namespace gb

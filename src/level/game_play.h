@@ -5,14 +5,29 @@
 
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
+#include "platform/core/object.h"
 
 namespace gb {
 
 class bottombar;
 class TutorialManager;
+class UIYourIslandInGame;
 
 // TODO: the level-play branch fills this in.
-enum class GameState { Playing = 0, GameOver = 2, Pause = 4, Win = 5, WaitForItem = 6, WaitAfterClose = 7 };
+enum class GameState {
+    Playing = 0,
+    Highscore = 1,
+    GameOver = 2,
+    WaitNextShoot = 3,
+    Pause = 4,
+    Win = 5,
+    WaitForItem = 6,
+    WaitAfterClose = 7,
+    BlockedGame = 8,
+    Tutorial = 9,
+    PreTutorial = 10,
+    PreOver = 11,
+};
 
 class GamePlay : public Component {
 public:
@@ -24,6 +39,8 @@ public:
     bool outofmove = false;  // few moves left: the cannon character looks worried
     bool isShooted = false;  // set at each launch
     Ref<TutorialManager> tutorialManager;
+    Ref<Object> objLoading;                // the loading cover, hidden once the board is built
+    Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
 
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }

@@ -4,7 +4,7 @@
 
 #include "bubble/ball.h"
 #include "data/variable_system.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/level_data.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
@@ -13,7 +13,7 @@ namespace gb {
 
 // TODO: the level-play branch fills this in (the moves text and its colour).
 void mainscript::ChangeLimitCount(int count) {
-    LevelData::limitAmount = std::max(0, LevelData::limitAmount + count);
+    LevelData::LimitAmount(LevelData::limitAmount + static_cast<float>(count));
 }
 
 // TODO: the level-play branch fills this in.

@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+#include <map>
+
+#include "bubble/ball_color.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -18,6 +21,11 @@ public:
     Ref<Object> boxCatapult;  // the loaded shooter slot, carrying a Grid
     bool isUsingDragonball = false;
     bool touch = false;  // the booster shop is open over the board
+    // The colours in play, keyed 0, 1, ... in the order met on the board.
+    static inline std::map<int, BallColor> colorsDict;
+    bool firstball = true;   // the next shooter bubble is the level's first
+    int maxRow = 0;          // the lowest row that holds a bubble
+    bool mapmoving = false;  // the board is moving to the game-over line
 
     // What the bubbles read and write of the level controller.
     // TODO: the level-play branch fills these in.
@@ -26,7 +34,6 @@ public:
     bool yellowBall = false;                 // the loaded bubble makes a split shot
     bool ballInHand = false;                 // a shooter bubble is loaded
     bool nextShoot = true;                   // the previous shot has been resolved
-    bool mapmoving = false;                  // the board is scrolling
     std::array<float, 4> itemfree{};         // partner-meter charges: 0 red, 1 green, 2 blue, 3 yellow
     float bottomBorder = -6;
     Ref<ball> ballCurrent;               // the last bubble that stopped

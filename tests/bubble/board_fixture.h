@@ -10,7 +10,7 @@
 #include "bubble/data_ball.h"
 #include "bubble/views/ball_templates.h"
 #include "level/box.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/grid.h"
 #include "level/how_to_draw_line.h"
@@ -69,8 +69,13 @@ public:
         builder.set_position(kBuilder);
         auto table = dataBall::Load();
         builder.add<dataBall>().databall = table ? *table : std::vector<data>{};
-        creator = &builder.add<creatorBall>();
+        // The builder's own steps would read a level file: these boards are laid out by hand.
+        Object& maker = Object::create("builder", board);
+        maker.set_active(false);
+        creator = &maker.add<creatorBall>();
+        creator->objBall = std::string(kBallTemplate);
         creatorBall::Instance = creator;
+        mainscript::colorsDict.clear();
 
         walls();
         Object& slot = Object::create("boxCatapult");
@@ -138,18 +143,18 @@ public:
                 box.col = c;
                 box.offset = r % 2 == 1 ? 0.3f : 0;
                 cell.add<BoxCollider>().set_trigger(true);
-                creator->squares.emplace_back(cell);
+                creator->squares.emplace_back(box);
             }
         creator->OffGridColliders();
     }
 
-    Box& cell(int row, int col) { return *creator->squares.at(static_cast<size_t>(row * 12 + col))->get<Box>(); }
+    Box& cell(int row, int col) { return *creator->squares.at(static_cast<size_t>(row * 12 + col)); }
 
     // A settled board bubble of the kind in the cell.
     ball& place(int row, int col, BallColor kind) {
         Ref<Object> made = creator->createBall(cell_position(row, col), kind, false, row);
         made->set_parent(board);
-        cell(row, col).set_Busy(made);
+        cell(row, col).Busy(made);
         return *made->get<ball>();
     }
 
@@ -163,12 +168,7 @@ public:
     // The loaded shooter bubble in the catapult, as the shooter queue leaves it.
     ball& load(BallColor kind = BallColor::blue) {
         Ref<Object> made = creator->createBall(kCatapult, kind, true, 1);
-        made->set_layer(17);
-        shape_as_shot(*made);
-        made->add<Rigidbody>(Rigidbody::Options{.gravity_scale = 0, .freeze_rotation = true, .continuous = true});
         ball& shot = *made->get<ball>();
-        shot.rigid2D = made->get<Rigidbody>();
-        made->get<CircleCollider>()->set_enabled(false);
         shot.newBall = true;
         catapult->busy = made;
         level->ballInHand = true;

@@ -9,9 +9,9 @@ namespace {
 
 struct Cannons : BoardFixture {
     void fill_all_but(int freeRow, int freeCol) {
-        for (const Ref<Object>& square : creator->squares) {
+        for (const Ref<Box>& square : creator->squares) {
             if (!square) continue;
-            const Box& box = *square->get<Box>();
+            const Box& box = *square.get();
             if (box.row == freeRow && box.col == freeCol) continue;
             if (box.row == 2 && box.col == 5) continue;  // the cannon's own cell
             place(box.row, box.col, BallColor::red);
@@ -27,13 +27,13 @@ TEST_F(Cannons, ACannonFiresIntoTheNearestFreeCell) {
     ASSERT_TRUE(cannon.boxtarget);
     const Box& aimed = *cannon.boxtarget->get<Box>();
     EXPECT_EQ(std::abs(aimed.row - 2) + std::abs(aimed.col - 5) <= 2, true);
-    EXPECT_FALSE(aimed.busy);
+    EXPECT_FALSE(aimed.Busy());
     EXPECT_FALSE(cell(0, 0).get<BoxCollider>()->enabled()) << "the cells' colliders go off again";
 
     cannon.Shootingball();
     seconds_pass(0.25f);
     ASSERT_TRUE(cannon.ballShooting);
-    EXPECT_EQ(aimed.busy, cannon.ballShooting);
+    EXPECT_EQ(aimed.Busy(), cannon.ballShooting);
     EXPECT_EQ(cannon.ballShooting->get<ball>()->mesh.get(), &aimed.object());
 }
 
@@ -66,7 +66,7 @@ TEST_F(Cannons, AFallingCannonHoldsItsFire) {
     cannon.falling = true;
     seconds_pass(0.25f);
     EXPECT_FALSE(cannon.ballShooting);
-    EXPECT_FALSE(cannon.boxtarget->get<Box>()->busy);
+    EXPECT_FALSE(cannon.boxtarget->get<Box>()->Busy());
 }
 
 }  // namespace

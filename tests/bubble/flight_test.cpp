@@ -65,7 +65,7 @@ TEST_F(Flight, AShotFliesThroughOtherBubblesToItsAimLockAndSnapsBesideIt) {
     EXPECT_FALSE(shot.enabled());
     ASSERT_TRUE(shot.mesh);
     const Box& taken = *shot.mesh->get<Box>();
-    EXPECT_EQ(taken.busy.get(), &shot.object());
+    EXPECT_EQ(taken.Busy().get(), &shot.object());
     EXPECT_EQ(taken.row, 4) << "the cell under the lock";
     EXPECT_NEAR(shot.object().position().x, taken.object().position().x, 1e-4f);
     EXPECT_FALSE(cell(0, 0).get<BoxCollider>()->enabled()) << "the cells' colliders go off again";
@@ -102,9 +102,9 @@ TEST_F(Flight, AShotThatMeetsNothingStopsAtTheTopAndTakesARowZeroCell) {
 
 // Around the stop every cell is taken: the search ends at radius 1.6 and takes the nearest free cell of the board.
 TEST_F(Flight, WhenNoCellNearbyIsFreeTheNearestFreeCellOfTheBoardIsTaken) {
-    for (const Ref<Object>& square : creator->squares) {
+    for (const Ref<Box>& square : creator->squares) {
         if (!square) continue;
-        const Box& b = *square->get<Box>();
+        const Box& b = *square.get();
         if (b.row == 9 && b.col == 0) continue;
         place(b.row, b.col, BallColor::yellow);
     }
@@ -117,8 +117,8 @@ TEST_F(Flight, WhenNoCellNearbyIsFreeTheNearestFreeCellOfTheBoardIsTaken) {
 }
 
 TEST_F(Flight, WhenTheBoardIsFullTheShotPopsInsteadOfSearchingForEver) {
-    for (const Ref<Object>& square : creator->squares)
-        if (square) place(square->get<Box>()->row, square->get<Box>()->col, BallColor::yellow);
+    for (const Ref<Box>& square : creator->squares)
+        if (square) place(square.get()->row, square.get()->col, BallColor::yellow);
     ball& shot = flying({0, 3}, {0, 0});
     shot.StopBall(true, {});
     settle(shot);
@@ -162,10 +162,10 @@ TEST_F(Flight, ABoardBubbleKnowsItsSixNeighbours) {
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 11; ++c) place(r, c, BallColor::violet);
     level->connectNearBallsGlobal();
-    const ball& middle = *cell(2, 5).busy->get<ball>();
+    const ball& middle = *cell(2, 5).Busy()->get<ball>();
     std::set<const Object*> expected;
     for (auto [r, c] : {std::pair{1, 4}, {1, 5}, {2, 4}, {2, 6}, {3, 4}, {3, 5}})
-        expected.insert(cell(r, c).busy.get());
+        expected.insert(cell(r, c).Busy().get());
     std::set<const Object*> found;
     for (const auto& n : middle.nearBalls) found.insert(n.get());
     EXPECT_EQ(found, expected);
@@ -174,21 +174,21 @@ TEST_F(Flight, ABoardBubbleKnowsItsSixNeighbours) {
 TEST_F(Flight, TheRippleMovesEachBubbleOnceAtMostFiftyAndPutsThemBack) {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 11; ++c) place(r, c, BallColor::blue);
-    ball& chicken = *cell(2, 2).busy->get<ball>();
+    ball& chicken = *cell(2, 2).Busy()->get<ball>();
     chicken.object().set_tag("chicken");
-    const glm::vec3 rest = cell(4, 5).busy->local_position();
+    const glm::vec3 rest = cell(4, 5).Busy()->local_position();
     std::vector<Ref<Object>> table;
-    ball& hit = *cell(5, 5).busy->get<ball>();
+    ball& hit = *cell(5, 5).Busy()->get<ball>();
     hit.PlayHitAnim(hit.object().position(), table);
     EXPECT_LE(table.size(), 50u);
     std::set<const Object*> unique;
     for (const auto& o : table) unique.insert(o.get());
     EXPECT_EQ(unique.size(), table.size());
     seconds_pass(0.05f);
-    EXPECT_NE(cell(4, 5).busy->local_position(), rest) << "a neighbour is pushed away";
+    EXPECT_NE(cell(4, 5).Busy()->local_position(), rest) << "a neighbour is pushed away";
     seconds_pass(2);
-    EXPECT_EQ(cell(4, 5).busy->local_position(), rest);
-    EXPECT_FALSE(cell(4, 5).busy->get<ball>()->animStarted);
+    EXPECT_EQ(cell(4, 5).Busy()->local_position(), rest);
+    EXPECT_FALSE(cell(4, 5).Busy()->get<ball>()->animStarted);
     if (ball::findInArray(table, &chicken.object())) {
         EXPECT_TRUE(chicken.animStarted) << "a chicken never moves";
     }
@@ -233,13 +233,13 @@ TEST_F(Flight, AShotThatKeepsBouncingPopsOnItsTwentiethContact) {
 }
 
 TEST_F(Flight, AReseatedBubbleTakesTheNearestFreeCellOrStaysOnAFullBoard) {
-    for (const Ref<Object>& square : creator->squares)
-        if (square && !(square->get<Box>()->row == 2 && square->get<Box>()->col == 3))
-            place(square->get<Box>()->row, square->get<Box>()->col, BallColor::blue);
+    for (const Ref<Box>& square : creator->squares)
+        if (square && !(square.get()->row == 2 && square.get()->col == 3))
+            place(square.get()->row, square.get()->col, BallColor::blue);
     ball& ghost = place_at({-1.2f, 3.6f}, BallColor::ball_ghost_blue_light);
     ghost.CheckChangeBallGhost();
     seconds_pass(0.4f);
-    EXPECT_EQ(cell(2, 3).busy.get(), &ghost.object());
+    EXPECT_EQ(cell(2, 3).Busy().get(), &ghost.object());
     EXPECT_EQ(ghost.mesh.get(), &cell(2, 3).object());
     EXPECT_NEAR(ghost.object().position().x, cell(2, 3).object().position().x, 1e-4f);
 

@@ -188,9 +188,9 @@ TEST_F(Kinds, EdgeCellsOfShiftedRowsWidenTheirBox) {
 TEST_F(Kinds, EveryKindShowsItsPictureOnTheBoard) {
     make_cells(14);
     int kind = 0;
-    for (const Ref<Object>& square : creator->squares) {
+    for (const Ref<Box>& square : creator->squares) {
         if (!square || ++kind > kBallKinds) continue;
-        ball& b = place(square->get<Box>()->row, square->get<Box>()->col, static_cast<BallColor>(kind));
+        ball& b = place(square.get()->row, square.get()->col, static_cast<BallColor>(kind));
         auto* picture = b.object().child(0).get<SpriteRenderer>();
         ASSERT_TRUE(picture) << kind;
         EXPECT_FALSE(Sprites::is_missing(picture->sprite)) << BallColorName(static_cast<BallColor>(kind));

@@ -30,7 +30,7 @@ TEST_F(Landing, RandomShotsLandBesideTheirAimLock) {
         for (int f = 0; f < 240 && (shot.newBall || shot.findMesh); ++f) app.step();
         ASSERT_TRUE(shot.mesh) << "shot " << i << " found no cell";
         Box& taken = *shot.mesh->get<Box>();
-        EXPECT_EQ(taken.busy.get(), &shot.object());
+        EXPECT_EQ(taken.Busy().get(), &shot.object());
         if (lock && lock->mesh) {
             ++locked;
             const float apart = glm::distance(glm::vec2(taken.object().position()), glm::vec2(lock->mesh->position()));
@@ -40,7 +40,7 @@ TEST_F(Landing, RandomShotsLandBesideTheirAimLock) {
                 ADD_FAILURE() << "shot " << i << " at " << aim.x << "," << aim.y << " landed " << apart << " away";
         }
         // The board stays as it was for the next shot.
-        taken.set_Busy({});
+        taken.Busy({});
         Object::destroy(shot.object());
         seconds_pass(1);
     }

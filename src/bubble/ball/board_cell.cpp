@@ -1,7 +1,7 @@
 // Fitting the bubble's box to its cell: edge cells of the shifted rows stretch to the wall, closing the notch.
 #include "bubble/ball.h"
 #include "level/box.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "platform/physics/collider.h"
 
 namespace gb {

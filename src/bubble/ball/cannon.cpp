@@ -8,7 +8,7 @@
 #include "bubble/ball/rules.h"
 #include "level/box.h"
 #include "level/canon_ani.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "platform/physics/physics.h"
 
 namespace gb {
@@ -20,10 +20,10 @@ constexpr float kFireDelay = 0.2f;
 constexpr float kCellReach = 0.5f;  // from a cell's centre to beyond its corners
 
 // The radius at which a search from `from` has covered every cell of the board.
-float board_reach(const std::vector<Ref<Object>>& cells, glm::vec2 from) {
+float board_reach(const std::vector<Ref<Box>>& cells, glm::vec2 from) {
     float reach = 0;
     for (const auto& cell : cells)
-        if (cell) reach = std::max(reach, glm::distance(glm::vec2(cell->position()), from) + kCellReach);
+        if (cell) reach = std::max(reach, glm::distance(glm::vec2(cell->object().position()), from) + kCellReach);
     return reach;
 }
 
@@ -31,7 +31,7 @@ Ref<Object> free_cell_within(glm::vec2 from, float radius) {
     for (const Ref<Collider>& c : Physics::overlap_circle_all(from, radius, ball_rules::kCellMask)) {
         if (!c) continue;
         const Box* cell = c->object().get<Box>();
-        if (cell && !cell->busy) return Ref<Object>(&c->object());
+        if (cell && !cell->Busy()) return Ref<Object>(&c->object());
     }
     return {};
 }
@@ -72,9 +72,9 @@ Routine ball::IEShootingball() {
     co_await seconds(kFireDelay);
     Box* cell = boxtarget ? boxtarget->get<Box>() : nullptr;
     auto* creator = creatorBall::Instance.get();
-    if (falling || !cell || cell->busy || !creator) co_return;
+    if (falling || !cell || cell->Busy() || !creator) co_return;
     ballShooting = creator->createBall(boxtarget->position(), BallColor::random, false, 0);
-    cell->set_Busy(ballShooting);
+    cell->Busy(ballShooting);
 }
 
 }  // namespace gb

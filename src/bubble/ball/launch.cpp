@@ -7,7 +7,7 @@
 #include "bubble/ball/rules.h"
 #include "bubble/views/ball_templates.h"
 #include "level/char_controller.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/grid.h"
 #include "level/how_to_draw_line.h"

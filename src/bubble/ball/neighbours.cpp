@@ -10,7 +10,7 @@
 #include "bubble/ball.h"
 #include "bubble/ball/rules.h"
 #include "level/box.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "platform/anim/tween.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
@@ -141,18 +141,18 @@ void ball::CheckChangeBallGhost() {
     creator->EnableGridColliders();
     const glm::vec2 from = object().position();
     float reach = 0;
-    for (const Ref<Object>& square : creator->squares)
-        if (square) reach = std::max(reach, glm::distance(glm::vec2(square->position()), from) + 0.5f);
+    for (const Ref<Box>& square : creator->squares)
+        if (square) reach = std::max(reach, glm::distance(glm::vec2(square->object().position()), from) + 0.5f);
     // On a board with no free cell the search ends at the board's edge and the bubble stays where it is.
     for (float radius = kReseatRadius; radius <= reach + kReseatGrowth; radius += kReseatGrowth) {
         Box* free = nullptr;
         for (const Ref<Collider>& c : Physics::overlap_circle_all(from, radius, ball_rules::kCellMask))
-            if (Box* cell = c ? c->object().get<Box>() : nullptr; cell && !cell->busy) {
+            if (Box* cell = c ? c->object().get<Box>() : nullptr; cell && !cell->Busy()) {
                 free = cell;
                 break;
             }
         if (!free) continue;
-        free->set_Busy(Ref<Object>(&object()));
+        free->Busy(Ref<Object>(&object()));
         mesh = Ref<Object>(&free->object());
         tween::move(object(), free->object().position(), kReseatSeconds, {.ease = Ease::Linear});
         break;

@@ -9,7 +9,7 @@
 #include "bubble/ball_shapes.h"
 #include "bubble/check_ball_ghost.h"
 #include "level/box.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/mainscript.h"
 #include "platform/anim/tween.h"
 #include "platform/core/time.h"
@@ -31,7 +31,7 @@ float distance2(glm::vec3 a, glm::vec3 b) {
 }
 
 bool holds_dark_ghost(const Box& cell) {
-    const CheckBallGhost* ghost = cell.busy ? cell.busy->get<CheckBallGhost>() : nullptr;
+    const CheckBallGhost* ghost = cell.Busy() ? cell.Busy()->get<CheckBallGhost>() : nullptr;
     return ghost && !ghost->isOn;
 }
 
@@ -41,11 +41,11 @@ Ref<Object> nearest_free_cell(glm::vec3 from) {
     if (!creator) return {};
     Ref<Object> best;
     float nearest = 0;
-    for (const Ref<Object>& square : creator->squares) {
-        const Box* cell = square ? square->get<Box>() : nullptr;
-        if (!cell || cell->busy) continue;
-        const float d = distance2(from, square->position());
-        if (!best || d < nearest) best = square, nearest = d;
+    for (const Ref<Box>& square : creator->squares) {
+        const Box* cell = square.get();
+        if (!cell || cell->Busy()) continue;
+        const float d = distance2(from, cell->object().position());
+        if (!best || d < nearest) best = Ref<Object>(&cell->object()), nearest = d;
     }
     return best;
 }
@@ -68,7 +68,7 @@ Routine ball::IEPullToMesh(Ref<Object> otherBall) {
                 continue;
             }
             const float d = distance2(here, found.position());
-            if (!cell->busy) {
+            if (!cell->Busy()) {
                 if (d < nearest) nearest = d, findMesh = false, destination = found.position(), chosen = found;
             } else if (holds_dark_ghost(*cell)) {
                 if (otherBall) {
@@ -113,7 +113,7 @@ Routine ball::IEPullToMesh(Ref<Object> otherBall) {
         }
         if (Meshes) object().set_parent(Meshes.get());
         if (rigid2D) object().remove(*rigid2D);
-        if (chosen && !popped) chosen->get<Box>()->set_Busy(Ref<Object>(&object()));
+        if (chosen && !popped) chosen->get<Box>()->Busy(Ref<Object>(&object()));
     }
     if (mainScr) mainScr->connectNearBallsGlobal();
     if (chosen && mainScr) {

@@ -6,7 +6,7 @@
 #include "bubble/ball.h"
 #include "bubble/ball/rules.h"
 #include "level/box.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
 #include "platform/anim/tween.h"

@@ -1,0 +1,16 @@
+#pragma once
+// The island panel of a level played as an island mini game.
+
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
+
+namespace gb {
+
+class UIYourIslandInGame : public Component {
+public:
+    // After timeDelay seconds, shows the mini game's hint when it is due.
+    // TODO: the island branch fills this in.
+    Routine IEInit(float timeDelay) { co_await seconds(timeDelay); }
+};
+
+}  // namespace gb

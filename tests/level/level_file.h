@@ -1,0 +1,44 @@
+#pragma once
+// Level file texts for tests: properties by name, and tiles in reading order.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace gb::testing {
+
+// A temporary folder of this process alone, so that tests run side by side do not share files.
+inline std::filesystem::path own_folder(std::string_view name) {
+    return std::filesystem::temp_directory_path() / fmt::format("glintbay-{}-{}", name, getpid());
+}
+
+struct LevelFile {
+    std::vector<std::pair<std::string, std::string>> properties;
+    std::vector<std::string> tiles;  // gid texts, in reading order
+
+    LevelFile& set(std::string name, std::string value) {
+        properties.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+    // Sets the tile at (row, column), padding with empty tiles up to it.
+    LevelFile& tile(int row, int column, int gid) {
+        const size_t index = static_cast<size_t>(row * 12 + column);
+        if (tiles.size() <= index) tiles.resize(index + 1, "0");
+        tiles[index] = std::to_string(gid);
+        return *this;
+    }
+    std::string text() const {
+        std::string xml = "<map><properties>";
+        for (const auto& [name, value] : properties)
+            xml += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
+        xml += "</properties><layer><data>";
+        for (const auto& gid : tiles) xml += fmt::format(R"(<tile gid="{}"/>)", gid);
+        return xml + "</data></layer></map>";
+    }
+};
+
+}  // namespace gb::testing

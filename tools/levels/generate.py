@@ -1,0 +1,412 @@
+#!/usr/bin/env python3
+"""Writes the level files: content/Levels/1.xml to 1210.xml and the island mini games.
+
+    tools/levels/generate.py [content/Levels]
+
+The same script always writes the same files. Each world of ten levels climbs to a hard ninth level and rests on
+its tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
+first shows up alone and in small numbers at its first level."""
+
+import math
+import os
+import random
+import sys
+
+import kinds as K
+from board import COLUMNS, MAX_ROWS, exists, hanging, mirror, neighbours, step
+from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
+
+ASYMMETRIC_SHAPES = {"stairs"}
+
+LEVELS = 1210
+MINI_GAMES = {"Rainbow": 4, "GodSea": 3, "Telescope": 3, "SuperSwap": 3}
+MINI_GAME_BOOSTER = {"Rainbow": K.RAINBOW, "GodSea": K.DRAGON, "Telescope": K.SHOW_MORE_WAY,
+                     "SuperSwap": K.THREE_BALL_SHOW}
+# Offsets of difficulty within a world: a climb to the ninth level, a breather on the tenth.
+WORLD_CURVE = [0.0, 0.08, 0.16, 0.1, 0.28, 0.18, 0.34, 0.45, 0.62, 0.02]
+# Every fifth level from 15 may host a duel, won by finishing with more moves left than the rival.
+DUEL_FIRST = 15
+
+
+def difficulty(level):
+    """0 (first levels) to about 1.6 (the last hard levels)."""
+    return min(1.0, level / 900) + WORLD_CURVE[(level - 1) % 10]
+
+
+def colour_count(level, d, rng):
+    if level <= 3:
+        return 3
+    if level <= 30:
+        return 3 if d < 0.2 else 4
+    if level <= 150:
+        return 4
+    if level <= 400:
+        return 5 if d > 0.55 else 4
+    return 5 if d < 1.1 else rng.choice([5, 6])
+
+
+def row_count(level, d, rng):
+    if level <= 5:
+        return 4 + level // 3
+    rows = 6 + int(d * 6) + rng.randint(0, 2)
+    if level > 40 and level % 17 == 0:
+        rows += 12 + level // 60  # now and then a tall one
+    if level > 600 and level % 97 == 0:
+        rows = 60 + level // 60  # a marathon
+    return min(rows, MAX_ROWS)
+
+
+class Level:
+    def __init__(self, name, number, rng):
+        self.name = name
+        self.number = number  # 0 for mini games
+        self.rng = rng
+        self.tiles = {}  # (row, column) -> kind
+        self.colour_of = {}  # (row, column) -> colour index, for cells that carry a colour
+        self.features = []
+
+    # The board.
+    def lay_out(self, shape, rows, colours, pattern, k, patterned):
+        if shape in PICTURES:
+            for cell, letter in picture_cells(shape).items():
+                if letter == "*":
+                    self.place(cell, colours[(cell[0] // 2) % len(colours)], target=True)
+                elif letter == "b" and patterned:
+                    # Past the first worlds the body of a picture is striped, so that it is no single big match.
+                    self.place(cell, colours[PATTERNS[pattern](*cell, len(colours), k)])
+                else:
+                    self.place(cell, colours[(ord(letter) - ord("a")) % len(colours)])
+            return
+        cells = SHAPES[shape](rows)
+        if shape not in ASYMMETRIC_SHAPES:
+            cells = symmetric(cells)
+        for (r, c) in cells:
+            self.place((r, c), colours[PATTERNS[pattern](r, c, len(colours), k)])
+
+    def place(self, cell, colour, target=False):
+        self.colour_of[cell] = colour
+        self.tiles[cell] = K.target(colour) if target else K.plain(colour)
+
+    def cells(self):
+        return sorted(self.tiles)
+
+    def plain_cells(self):
+        return [cell for cell in self.cells() if self.tiles[cell] <= 6]
+
+    def targets(self):
+        return [cell for cell in self.cells() if self.tiles[cell] in K.TARGET_KINDS]
+
+    def pairs(self, cells):
+        """Cells with their mirror images, each pair once."""
+        candidates = set(cells)
+        seen, found = set(), []
+        for cell in cells:
+            twin = mirror(*cell)
+            if cell in seen:
+                continue
+            seen |= {cell, twin}
+            found.append([cell] if twin == cell or twin not in candidates else [cell, twin])
+        return found
+
+    def place_targets(self, count, depth):
+        """Targets by mirrored pairs, low on the board at depth 0 and higher up as depth rises."""
+        have = len(self.targets())
+        if have >= count:
+            return
+        rows = max(r for r, _ in self.tiles)
+        wanted = rows * (1 - min(0.85, depth))
+        cells = [cell for cell in self.plain_cells() if cell[0] >= 1]
+        cells.sort(key=lambda cell: (abs(cell[0] - wanted), abs(cell[1] - 5.5), cell))
+        for group in self.pairs(cells):
+            for cell in group:
+                if have < count:
+                    self.tiles[cell] = K.target(self.colour_of[cell])
+                    have += 1
+            if have >= count:
+                return
+
+    def scatter(self, count, make, rows_from=0, rows_to=None):
+        """Turns mirrored pairs of plain cells, spread over the board, into special kinds."""
+        cells = [cell for cell in self.plain_cells() if rows_from <= cell[0] and (rows_to is None or cell[0] < rows_to)]
+        groups = self.pairs(cells)
+        if not groups:
+            return 0
+        spread = max(1, len(groups) // max(1, count))
+        start = self.rng.randrange(spread)
+        placed = 0
+        for group in groups[start::spread]:
+            for cell in group:
+                if placed < count:
+                    self.tiles[cell] = make(cell)
+                    placed += 1
+        return placed
+
+    def hang(self):
+        """Drops whatever does not hang from row 0."""
+        kept = hanging(set(self.tiles))
+        for cell in list(self.tiles):
+            if cell not in kept:
+                del self.tiles[cell]
+                self.colour_of.pop(cell, None)
+
+
+def add_feature(level, name, amount):
+    """Places `amount` of a special kind in a way that shows it off."""
+    rng = level.rng
+    def colour(cell):
+        return level.colour_of[cell]
+
+    rows = max(r for r, _ in level.tiles) + 1
+    if name == "iron":
+        level.scatter(amount, lambda cell: K.IRON, 1)
+    elif name == "ice":
+        level.scatter(amount, lambda cell: K.ICE, 1)
+    elif name == "mal":
+        level.scatter(amount, lambda cell: K.MAL, 2)
+    elif name == "reaction":
+        # Bouncers at the sides, so that bank shots pay off.
+        sides = [cell for cell in level.plain_cells() if cell[1] in (0, 10, 11) and cell[0] >= 2]
+        for group in level.pairs(sides)[: max(1, amount // 2)]:
+            for cell in group:
+                level.tiles[cell] = K.REACTION[rng.randrange(3)]
+    elif name == "rand":
+        level.scatter(amount, lambda cell: K.rand(colour(cell)), 1)
+    elif name == "chain":
+        for _ in range(max(1, amount // 3)):
+            add_chain(level)
+    elif name == "sub":
+        level.scatter(amount, lambda cell: K.sub(colour(cell)), 1)
+    elif name == "plus":
+        level.scatter(amount, lambda cell: K.plus(colour(cell)), 2)
+    elif name == "die":
+        level.scatter(max(1, amount // 2), lambda cell: K.DIE, rows // 2)
+    elif name == "cloud":
+        level.scatter(amount, lambda cell: K.CLOUD, 2)
+    elif name == "holo":
+        level.scatter(amount, lambda cell: K.holo(colour(cell)) if colour(cell) < 4 else K.plain(colour(cell)), 1)
+    elif name == "holo_clean":
+        level.scatter(max(1, amount // 2), lambda cell: K.HOLO_CLEAN, 2)
+    elif name == "gift":
+        level.scatter(max(1, amount // 2), lambda cell: K.GIFT, 1)
+    elif name == "dark_cloud":
+        level.scatter(amount, lambda cell: K.DARK_CLOUD[(cell[0] + cell[1]) % 4], 2)
+    elif name == "canon":
+        level.scatter(2, lambda cell: K.CANON[cell[1] % 2], 1, max(2, rows - 3))
+    elif name == "ball_mal":
+        level.scatter(amount, lambda cell: K.BALL_MAL[cell[0] % 2], 1)
+    elif name == "mask":
+        level.scatter(amount, lambda cell: K.mask(colour(cell), closed=cell[0] % 2 == 0), 1)
+    elif name == "turtle":
+        level.scatter(max(1, amount // 2), lambda cell: K.TURTLE, 2)
+    elif name == "countdown":
+        level.scatter(max(1, amount // 2), lambda cell: K.COUNTDOWN[min(8, 4 + rng.randrange(5))], rows // 2)
+    elif name == "ghost":
+        level.scatter(amount, lambda cell: K.ghost(colour(cell), light=cell[1] % 2 == 0), 1)
+    elif name == "balloon":
+        level.scatter(amount, lambda cell: K.balloon(colour(cell)), 2)
+    elif name == "dice":
+        level.scatter(max(2, amount // 2), lambda cell: K.dice(colour(cell)), 1)
+    elif name == "convolve":
+        add_plant(level)
+    level.features.append(name)
+
+
+def add_chain(level):
+    """A lock with chains of its angle in a line from it, all of one colour."""
+    rng = level.rng
+    cells = level.plain_cells()
+    rng.shuffle(cells)
+    for start in cells:
+        angle = rng.choice([0, 60, 120])
+        line = [start]
+        while len(line) < 3:
+            nxt = step(*line[-1], angle)
+            if nxt not in level.tiles or level.tiles[nxt] > 6:
+                break
+            line.append(nxt)
+        if len(line) < 2:
+            continue
+        colour = level.colour_of[start]
+        level.tiles[line[0]] = K.lock(colour, angle)
+        for cell in line[1:]:
+            level.colour_of[cell] = colour
+            level.tiles[cell] = K.chain(colour, angle)
+        return
+
+
+def add_plant(level):
+    """A vine plant with its vines wrapped around the colour bubbles beside it."""
+    cells = [cell for cell in level.plain_cells() if cell[0] >= 2]
+    if not cells:
+        return
+    centre = cells[len(cells) // 2]
+    level.tiles[centre] = K.PLANT[1]
+    for cell in neighbours(*centre):
+        if cell in level.tiles and level.tiles[cell] <= 6:
+            level.tiles[cell] = K.vine(level.colour_of[cell], 1 + (cell[1] % 2))
+
+
+def choose_features(level, n, d, rng, mini_game):
+    if mini_game:
+        # Mini games read no level number, so they keep to kinds that act on any level.
+        return [(name, 3) for name in rng.sample(["iron", "mal", "cloud", "balloon"], 2)]
+    unlocked = [name for name, first, _ in K.FEATURES if n >= first]
+    fresh = [name for name in unlocked if K.FIRST_LEVEL[name] <= n < K.FIRST_LEVEL[name] + 3]
+    if fresh:
+        return [(fresh[-1], 3 if n == K.FIRST_LEVEL[fresh[-1]] else 4)]
+    if not unlocked or n % 10 == 0:
+        return [(unlocked[-1], 2)] if unlocked and n > 20 else []
+    count = min(len(unlocked), 1 + int(d * 2.2) + (1 if rng.random() < 0.3 else 0))
+    # The latest kinds come up most, older ones now and then.
+    recent = sorted(unlocked, key=lambda name: -K.FIRST_LEVEL[name])
+    chosen = []
+    for name in recent:
+        if len(chosen) < count and (rng.random() < 0.55 or name == recent[-1]):
+            chosen.append(name)
+    amount = 2 + int(d * 6)
+    return [(name, amount) for name in chosen]
+
+
+def boosters(level, n, rng):
+    if n < 13:
+        return [-1, -1, -1, -1]
+    offered = [code for code, first in K.BOOSTER_FIRST_LEVEL.items() if n >= first]
+    kinds = set(level.tiles.values())
+    if kinds & set(range(65, 71)):
+        offered.append(K.LOCK_DEVIL)
+    if K.DIE in kinds:
+        offered.append(K.LOCK_DEAD)
+    if K.HOLO_CLEAN in kinds or kinds & set(K.COUNTDOWN):
+        offered.append(K.LOCK_SUB_HOLO)
+    lock_boosters = [code for code in offered if code in (K.LOCK_DEVIL, K.LOCK_DEAD, K.LOCK_SUB_HOLO)]
+    others = [code for code in offered if code not in lock_boosters]
+    rng.shuffle(others)
+    chosen = (lock_boosters + others)[:4]
+    chosen.sort()
+    return chosen + [-1] * (4 - len(chosen))
+
+
+def items(n, d, rng, mini_game=None):
+    """Each partner item's charge per match. A rainbow mini game and level 12 (whose rainbow is free) charge none."""
+    values = []
+    for first in K.ITEM_FIRST_LEVEL:
+        if mini_game:
+            on = mini_game != "Rainbow"
+        else:
+            on = n >= first and n != 12
+        choices = [0.1, 0.125, 0.15, 0.2] if d < 0.8 else [0.08, 0.1, 0.125]
+        values.append(rng.choice(choices) if on else 0)
+    return values
+
+
+def weights(level, count):
+    seen = {}
+    for cell, colour in level.colour_of.items():
+        if cell in level.tiles:
+            seen[colour] = seen.get(colour, 0) + 1
+    total = sum(seen.values())
+    return {colour: max(1, round(20 * amount / total)) for colour, amount in seen.items()}
+
+
+def moves(level, colours, d, n, mini_game):
+    bubbles = len(level.tiles)
+    per_shot = {3: 3.4, 4: 2.8, 5: 2.4, 6: 2.1}[colours]
+    needed = bubbles / per_shot
+    # Targets held high need more digging; falls make big boards cheaper.
+    needed = needed * (0.75 if bubbles > 120 else 1.0) + 2 * len(level.features)
+    # Fewer spare moves as the game goes on, and fewer still towards the hard end of each world.
+    offset = WORLD_CURVE[(n - 1) % 10] if n else 0.1
+    slack = 1.75 - 0.35 * min(1.0, n / 900) - 0.5 * offset if n > 10 or mini_game else 2.2
+    lmt = max(8 if n <= 20 else 12, int(math.ceil(needed * slack)))
+    if n >= DUEL_FIRST and n % 10 == 5:
+        lmt += 8 + n // 150  # the rival's count and a little over
+    return max(3, lmt)
+
+
+def stars(level):
+    bubbles = len(level.tiles)
+    base = max(300, int(round(bubbles * 12, -2)))
+    return base, base * 2 + 500, base * 3 + 1500
+
+
+def build(name, n, mini_game=None):
+    rng = random.Random(f"glintbay-level-{name}")
+    d = difficulty(n) if not mini_game else 0.3
+    level = Level(name, n, rng)
+    ncolours = colour_count(n, d, rng) if not mini_game else 4
+    palette = list(range(4))
+    rng.shuffle(palette)
+    colours = palette[: min(4, ncolours)] + [K.VIOLET, K.PINK][: max(0, ncolours - 4)]
+    rows = row_count(n, d, rng) if not mini_game else 8 + rng.randint(0, 3)
+    picture = n > 6 and (n % 7 == 3 or n % 10 == 0) or (mini_game and rng.random() < 0.5)
+    shape = rng.choice(sorted(PICTURES)) if picture else (
+        "block" if n <= 3 else rng.choice(sorted(SHAPES)))
+    pattern = rng.choice(sorted(PATTERNS)) if n > 3 else "bands"
+    k = 1 if n <= 3 else 2 if d < 0.5 else rng.choice([1, 2, 3])
+    level.lay_out(shape, rows, colours, pattern, k, patterned=n > 20 or bool(mini_game))
+    level.hang()
+
+    if n in K.PARTNER_TARGETS:
+        # The partner's cage hangs in the middle of the board.
+        cells = sorted(level.plain_cells(), key=lambda cell: (abs(cell[0] - rows // 2), abs(cell[1] - 5)))
+        level.tiles[cells[0]] = K.PARTNER_TARGETS[n]
+
+    for feature, amount in choose_features(level, n, d, rng, mini_game):
+        add_feature(level, feature, amount)
+    level.hang()
+
+    target_count = 2 if n <= 3 else min(8, 2 + int(d * 4) + rng.randint(0, 1))
+    level.place_targets(target_count, d)
+    level.hang()
+    found = len(level.targets())
+    tg = max(1, found if d < 1.0 or found < 3 else found - 1)
+
+    ncol = len({c for cell, c in level.colour_of.items() if cell in level.tiles})
+    props = {}
+    codes = boosters(level, n, rng) if not mini_game else [MINI_GAME_BOOSTER[mini_game], -1, -1, -1]
+    for slot, code in enumerate(codes):
+        props[f"BOOST_{slot + 1}"] = str(code)
+    props["TG"] = str(tg)
+    props["LMT"] = str(moves(level, max(3, min(6, ncol)), d, n, mini_game))
+    present = weights(level, ncolours)
+    families = [c for c in present if c < 4]
+    props["FirstColor"] = str(K.plain(max(families, key=lambda c: (present[c], -c))))
+    for item_name, value in zip(K.ITEM_NAMES, items(n, d, rng, mini_game)):
+        props[item_name] = f"{value:g}"
+    for index, value in enumerate(stars(level)):
+        props[f"STAR{index + 1}"] = str(value)
+    for colour, colour_name in enumerate(K.COLOUR_NAMES):
+        props[f"prob_{colour_name}"] = str(present.get(colour, 0))
+    return level, props, shape
+
+
+def write(folder, name, level, props):
+    rows = max(r for r, _ in level.tiles) + 1
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', f'<level name="{name}" columns="{COLUMNS}" rows="{rows}">',
+             "  <properties>"]
+    lines += [f'    <property name="{key}" value="{value}"/>' for key, value in props.items()]
+    lines += ["  </properties>", "  <board>"]
+    for r in range(rows):
+        row = "".join(f'<tile gid="{level.tiles.get((r, c), 0)}"/>' for c in range(COLUMNS))
+        lines.append(f"    {row}")
+    lines += ["  </board>", "</level>", ""]
+    with open(os.path.join(folder, f"{name}.xml"), "w", encoding="utf-8") as out:
+        out.write("\n".join(lines))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
+    os.makedirs(folder, exist_ok=True)
+    for n in range(1, LEVELS + 1):
+        level, props, _ = build(str(n), n)
+        write(folder, str(n), level, props)
+    for game, variants in MINI_GAMES.items():
+        for variant in range(1, variants + 1):
+            name = f"{game}{variant}"
+            level, props, _ = build(name, 0, game)
+            write(folder, name, level, props)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,290 @@
+"""Board outlines and colour patterns. A shape gives a set of cells; a pattern gives each cell a colour slot
+(0 = the level's first colour, 1 the second ...). Everything is symmetric or regular: levels read as pictures."""
+
+from board import COLUMNS, exists, mirror
+
+# Pictures, top row first, each row twelve letters. Letters are colour slots a-f, "*" is
+# a target, "." is empty. An odd row has eleven cells, each between two letters of its row: it is filled where
+# either is, so the picture keeps its outline and its symmetry.
+PICTURES = {
+    "heart": [
+        "aaaaaaaaaaaa",
+        "a...a..a...a",
+        ".bbb....bbb.",
+        "bbbbb..bbbbb",
+        "bbbbbbbbbbbb",
+        "bbbbbbbbbbbb",
+        ".bbbb**bbbb.",
+        "..bbbbbbbb..",
+        "...bbbbbb...",
+        "....bbbb....",
+        ".....bb.....",
+    ],
+    "fish": [
+        "aaaaaaaaaaaa",
+        "....a..a....",
+        "...bbbbbb...",
+        "..bbbbbbbb..",
+        ".bb*bbbb*bb.",
+        "bbbbbbbbbbbb",
+        ".bbbbbbbbbb.",
+        "..bbbccbbb..",
+        "...cc..cc...",
+        "..cc....cc..",
+    ],
+    "anchor": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "....bbbb....",
+        "...bb..bb...",
+        "....bbbb....",
+        ".....bb.....",
+        "..cccbbccc..",
+        ".....bb.....",
+        ".c...bb...c.",
+        ".cc..bb..cc.",
+        "..cc.**.cc..",
+        "...cccccc...",
+    ],
+    "flower": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "...bb..bb...",
+        "..bbbbbbbb..",
+        ".bbbccccbbb.",
+        ".bbcc**ccbb.",
+        ".bbbccccbbb.",
+        "..bbbbbbbb..",
+        "...bb..bb...",
+        ".....dd.....",
+        "..dd.dd.dd..",
+        "...dddddd...",
+    ],
+    "crab": [
+        "aaaaaaaaaaaa",
+        "a..a....a..a",
+        "bb..a..a..bb",
+        "bb...bb...bb",
+        ".bbbbbbbbbb.",
+        "..bb*bb*bb..",
+        "..bbbbbbbb..",
+        ".c.c....c.c.",
+        "c..c....c..c",
+    ],
+    "crown": [
+        "aaaaaaaaaaaa",
+        "aaaaaaaaaaaa",
+        "bbbbbbbbbbbb",
+        "bbcbbccbbcbb",
+        "bbbbbbbbbbbb",
+        "b*bb.bb.bb*b",
+        "b..b.bb.b..b",
+        "c...c..c...c",
+    ],
+    "mushroom": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "...bbbbbb...",
+        "..bbccbbbb..",
+        ".bbbbbbccbb.",
+        "bbccbbbbbbbb",
+        "bbbbbb*bbbcc",
+        "....cccc....",
+        "....c**c....",
+        "....cccc....",
+    ],
+    "boat": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        ".....bb.....",
+        "....bbbb....",
+        "...bbbbbb...",
+        "..bbbbbbbb..",
+        ".....aa.....",
+        "cccccccccccc",
+        ".cc*cccc*cc.",
+        "..cccccccc..",
+        "...dddddd...",
+    ],
+    "cat": [
+        "aaaaaaaaaaaa",
+        "a..........a",
+        "bb........bb",
+        "bbb......bbb",
+        "bbbbbbbbbbbb",
+        "bb*cbbbbc*bb",
+        "bbbbbbbbbbbb",
+        "bbbbbddbbbbb",
+        ".bbbbbbbbbb.",
+        "...bbbbbb...",
+    ],
+    "star": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        ".....bb.....",
+        "....bbbb....",
+        "bbbbbbbbbbbb",
+        ".bbbbccbbbb.",
+        "...bb**bb...",
+        "..bbbbbbbb..",
+        "..bbb..bbb..",
+        ".bb......bb.",
+    ],
+    "jellyfish": [
+        "aaaaaaaaaaaa",
+        "....aaaa....",
+        "...bbbbbb...",
+        "..bbbbbbbb..",
+        ".bb*bbbb*bb.",
+        ".bbbbbbbbbb.",
+        ".c.c.cc.c.c.",
+        ".c.c.cc.c.c.",
+        "c.c..cc..c.c",
+        "c.c..cc..c.c",
+    ],
+    "palm": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        ".bbbbbbbbbb.",
+        "bbbbbbbbbbbb",
+        "bbb..cc..bbb",
+        "b....cc....b",
+        ".....cc.....",
+        ".....cc.....",
+        ".....**.....",
+        "...dddddd...",
+        "..dddddddd..",
+    ],
+}
+
+
+def picture_cells(name):
+    """Cells of a picture with their letters."""
+    cells = {}
+    for row, line in enumerate(PICTURES[name]):
+        assert len(line) == COLUMNS, (name, row)
+        for column in range(COLUMNS - (row % 2)):
+            letters = [line[column]] if row % 2 == 0 else [line[column], line[column + 1]]
+            filled = sorted(letter for letter in letters if letter != ".")
+            if filled:
+                cells[(row, column)] = filled[0]  # "*" sorts first: a target where either letter is one
+    return cells
+
+
+def symmetric(cells):
+    """The cells whose mirror images are cells too."""
+    return {cell for cell in cells if mirror(*cell) in cells}
+
+
+def block(rows):
+    return {(r, c) for r in range(rows) for c in range(COLUMNS) if exists(r, c)}
+
+
+def pyramid(rows):
+    """Wide at the top, narrowing by a cell every two rows."""
+    return {(r, c) for (r, c) in block(rows) if r // 2 <= c <= COLUMNS - 1 - (r % 2) - r // 2}
+
+
+def diamond(rows):
+    """A ceiling, then a neck of four cells that widens to the middle row and narrows again."""
+    half = rows // 2
+    cells = set(block(2))
+    for (r, c) in block(rows):
+        inset = round(4 * abs(r - half) / max(1, half))
+        if inset <= c <= COLUMNS - 1 - (r % 2) - inset:
+            cells.add((r, c))
+    return cells
+
+
+def pillars(rows):
+    """Columns hanging from a ceiling of two rows; the middle one longest."""
+    cells = set(block(2))
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)  # distance from the centre line, in cells
+        if x <= 1.0 or (3.0 <= x <= 4.0 and r < rows - 2) or (x >= 5.5 - 0.01 and r < rows - 4):
+            cells.add((r, c))
+    return cells
+
+
+def vee(rows):
+    """Two arms meeting in the middle at the bottom."""
+    cells = set(block(2))
+    for (r, c) in block(rows):
+        left = r // 2
+        if left - 1 <= c <= left + 1 or mirror(r, c)[1] in range(left - 1, left + 2):
+            cells.add((r, c))
+    return cells
+
+
+def hourglass(rows):
+    """Wide at the top and the bottom, narrow in the middle."""
+    half = rows // 2
+    return {(r, c) for (r, c) in block(rows) if (half - abs(r - half)) // 2 <= c <= COLUMNS - 1 - (r % 2) - (half - abs(r - half)) // 2}
+
+
+def stairs(rows):
+    """Steps coming down from the left; the mirror side taller."""
+    cells = set(block(2))
+    for (r, c) in block(rows):
+        if c <= 3 or (r < rows - (c // 3) * 2):
+            cells.add((r, c))
+    return cells
+
+
+def towers(rows):
+    """Three towers joined by a ceiling, the middle one tallest."""
+    cells = set(block(3))
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        if x <= 1.5 or (x >= 4.5 and r < rows - 3):
+            cells.add((r, c))
+    return cells
+
+
+SHAPES = {
+    "block": block,
+    "pyramid": pyramid,
+    "diamond": diamond,
+    "pillars": pillars,
+    "vee": vee,
+    "hourglass": hourglass,
+    "stairs": stairs,
+    "towers": towers,
+}
+
+
+# Colour patterns: slot of a cell given the number of colours n.
+def bands(r, c, n, k):
+    return (r // k) % n
+
+
+def stripes(r, c, n, k):
+    return ((c * 2 + (r % 2)) // (2 * k)) % n
+
+
+def diagonal(r, c, n, k):
+    return ((c * 2 + (r % 2) + r) // (2 * k)) % n
+
+
+def rings(r, c, n, k):
+    x = c + 0.5 * (r % 2) - 5.5
+    return int((abs(x) + r * 0.6) // k) % n
+
+
+def checks(r, c, n, k):
+    return (r // 2 + (c * 2 + (r % 2)) // 4) % n
+
+
+def mirror_stripes(r, c, n, k):
+    x = abs(c + 0.5 * (r % 2) - 5.5)
+    return int(x // k + r // 3) % n
+
+
+PATTERNS = {
+    "bands": bands,
+    "stripes": stripes,
+    "diagonal": diagonal,
+    "rings": rings,
+    "checks": checks,
+    "mirror": mirror_stripes,
+}
