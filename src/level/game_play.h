@@ -1,11 +1,19 @@
 #pragma once
 // The level scene's state holder; empty outside the level and daily-challenge scenes.
 
+#include <string_view>
+
+#include "data/boost_type.h"
+#include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 
 namespace gb {
 
 class bottombar;
+class FormPopupPlay;
+class FormPopupWin;
+class UIWatchVideoGiftBox;
 
 // TODO: the level-play branch fills this in.
 enum class GameState { Playing = 0, GameOver = 2, Pause = 4, Win = 5, WaitForItem = 6, WaitAfterClose = 7 };
@@ -21,6 +29,28 @@ public:
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
     void set_GameStatus(GameState state) { gameStatus = state; }
+
+    // The level's own pre-level popup, win screen and its gift box, and the blocking wait cover; any may be unset.
+    // TODO: the level-play branch fills these in.
+    Ref<FormPopupPlay> formPopupPlay;
+    Ref<FormPopupWin> formWin;
+    Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
+    Ref<Object> objLoadingIAP;
+    // The pending free start booster; only the pre-level popup writes it.
+    BoostType BoosterFree = BoostType::BlueBallBoost;
+
+    // Shows the level's loading cover and loads the named scene in the background.
+    // TODO: the level-play branch fills this in.
+    void LoadScene(std::string_view name) { (void)name; }
+    // The level's one-booster shop and booster-information panels.
+    // TODO: the level-play branch fills these in.
+    void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) { (void)state, (void)type, (void)coinBuy; }
+    void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
+        (void)state, (void)boosters;
+    }
+    // One of the audio hub's win clips at random, while sound is on.
+    // TODO: the level-play branch fills this in.
+    virtual void PlaySoundWinLevel() {}
 };
 
 }  // namespace gb

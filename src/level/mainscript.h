@@ -13,6 +13,9 @@ public:
     Ref<Object> boxCatapult;  // the loaded shooter slot, carrying a Grid
     bool isUsingDragonball = false;
     bool touch = false;  // the booster shop is open over the board
+    // TODO: the level-play branch fills these in: the stars (0 to 3) and score of the level just played.
+    int stars = 0;
+    int score = 0;
 
     // TODO: the level-play branch fills these in.
     void fullholo(int id) { (void)id; }

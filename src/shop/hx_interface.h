@@ -23,6 +23,14 @@ public:
     // TODO: the shop branch fills this in.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }
     static void IsTypeUser(int) { Prefs::set_int("IsTypeUser", 1); }
+
+    // Asks for a rewarded video; when it pays out, the screen that owns reward `id` grants it. An advert that is
+    // not ready or not watched to the end calls nobody back.
+    // TODO: the shop branch fills this in.
+    void ShowVideoAd(int id) { (void)id; }
+    // An interstitial advert under the pacing rule; only the end-of-level screens ask.
+    // TODO: the shop branch fills this in.
+    void ShowInterstitialAd() {}
 };
 
 }  // namespace gb

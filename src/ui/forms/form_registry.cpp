@@ -1,5 +1,6 @@
 #include "ui/forms/form_registry.h"
 
+#include "map/level_screens/views/samples.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "ui/forms/form_base.h"
@@ -24,6 +25,9 @@ void collect_open(const Scene& scene, std::vector<std::string>& out) {
 const std::vector<RegisteredForm>& registered_forms() {
     static const std::vector<RegisteredForm> forms = {
         {"UIInternetDisconnect", open_internet_disconnect},
+        {"FormPopupPlay", open_popup_play_sample},
+        {"FormPopupWin", open_win_screen_sample},
+        {"UIWatchVideoGiftBox", open_gift_box_sample},
     };
     return forms;
 }

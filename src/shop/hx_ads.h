@@ -1,0 +1,20 @@
+#pragma once
+// The advertising adapter, kept for the whole run: the medium-rectangle advert that popups show and take away.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class HX_Ads : public Component {
+public:
+    // TODO: the shop branch fills this in.
+    static inline Ref<HX_Ads> Current;
+
+    // Shows the medium rectangle now or after `delay` seconds; nothing while adverts are removed.
+    // TODO: the shop branch fills these in.
+    void ShowMRec(float delay = 0) { (void)delay; }
+    // Hides the medium rectangle and loads a fresh one.
+    void DestroyMREC() {}
+};
+
+}  // namespace gb
