@@ -100,21 +100,17 @@ Routine FormPopupWin::IELeave(bool toMap) {
     co_await seconds(kAdvertWait);
     ShowWaitCover(false);
     if (toMap) {
-        start_routine(IELoadScene(kMapScene));
+        co_await next_frame();
+        if (!Scenes::exists(kMapScene)) co_return;
+        auto load = Scenes::load_async(kMapScene);
+        load->allow_activation = false;
+        while (load->progress < kHeldProgress && !load->done) co_await next_frame();
+        load->allow_activation = true;
         co_return;
     }
     if (GamePlay::Instance && GamePlay::Instance->formPopupPlay)
         GamePlay::Instance->formPopupPlay->LoadDataLevel(ReplayLevel(openedLevel));
     Close();
-}
-
-Routine FormPopupWin::IELoadScene(std::string name) {
-    co_await next_frame();
-    if (!Scenes::exists(name)) co_return;
-    auto load = Scenes::load_async(name);
-    load->allow_activation = false;
-    co_await until([load] { return load->progress >= kHeldProgress || load->done; });
-    load->allow_activation = true;
 }
 
 }  // namespace gb

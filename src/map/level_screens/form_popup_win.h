@@ -50,8 +50,9 @@ public:
 
 private:
     void OpenGiftBox();
+    // Shows the wait cover, asks for an interstitial, then loads the map with activation held until it is ready,
+    // or opens the level's pre-level popup.
     Routine IELeave(bool toMap);
-    Routine IELoadScene(std::string name);
     static void ShowWaitCover(bool shown);
 };
 
