@@ -21,6 +21,7 @@ class Booster;
 class BoosterType;
 class Button;
 class CountDownTimes;
+class ItemFriendBot;
 class ItemFriendInPopupPlay;
 class Object;
 class Text;
@@ -49,6 +50,7 @@ public:
     Ref<Button> btnBoosterInformation;
     Ref<Text> txtBoosterTitle;
     std::vector<Ref<ItemFriendInPopupPlay>> lstItemFriends;
+    std::vector<Ref<ItemFriendBot>> lstItemFriendBoot;
     std::vector<Ref<BoosterType>> lstBoosterWatchAds;
     Ref<gb::UIGiftBoxReward> UIGiftBoxReward;
     Ref<Button> btnWatchAds;

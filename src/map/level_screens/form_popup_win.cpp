@@ -6,6 +6,7 @@
 #include "level/mainscript.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/ui_gift_box_reward.h"
+#include "map/level_screens/ui_gift_box_win.h"
 #include "map/level_screens/ui_normal_win.h"
 #include "map/level_screens/ui_watch_video_gift_box.h"
 #include "platform/core/scene.h"
@@ -43,7 +44,11 @@ void FormPopupWin::Open() {
     if (const auto* manager = GameManagers::instance.get()) lstGiftBox = manager->GetListGiftBoxWatchVideo();
     if (UINormalWin) UINormalWin->Close();
     if (UIGiftBoxWin) UIGiftBoxWin->Close();
-    if (!isPopupNormalActive) return;
+    if (!isPopupNormalActive) {
+        if (UIGiftBoxWin) UIGiftBoxWin->Init(numberStar, score);
+        DrawGift();
+        return;
+    }
     if (UINormalWin) UINormalWin->Init(numberStar, score);
     cancel(&FormPopupWin::OpenGiftBox);
     after(kGiftBoxDelay, &FormPopupWin::OpenGiftBox);
@@ -58,15 +63,19 @@ void FormPopupWin::Close() {
     FormBase::Close();
 }
 
-void FormPopupWin::WatchVideoAdsGiftBoxSuccessful() {
+void FormPopupWin::DrawGift() {
     std::vector<float> weights;
     for (const GiftBox& gift : lstGiftBox) weights.push_back(gift.probability);
     const int drawn = UIWatchVideoGiftBox::Choose(weights, Random::value());
     if (drawn >= 0) itemReward = lstGiftBox[static_cast<size_t>(drawn)];
+}
+
+void FormPopupWin::WatchVideoAdsGiftBoxSuccessful() {
     const bool first = Prefs::get_int(kGiftShowInfoCoin, 0) == 0;
     if (first && !lstGiftBox.empty()) itemReward = lstGiftBox.front();
     itemNumber = UIWatchVideoGiftBox::DrawAmount(itemReward);
     UIWatchVideoGiftBox::Grant(itemReward.type, itemNumber);
+    if (UIGiftBoxWin) UIGiftBoxWin->WatchVideoAdsSuccessful();
     if (UIGiftBoxReward) UIGiftBoxReward->Init(itemReward.type, itemNumber);
     if (!first) return;
     Prefs::set_int(kGiftShowInfoCoin, 1);

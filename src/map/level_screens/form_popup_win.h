@@ -14,6 +14,7 @@
 namespace gb {
 
 class UIGiftBoxReward;
+class UIGiftBoxWin;
 class UINormalWin;
 class UIWatchVideoGiftBox;
 
@@ -25,7 +26,7 @@ public:
 
     Ref<gb::UINormalWin> UINormalWin;
     Ref<UIWatchVideoGiftBox> uiGiftBoxWatchVideo;
-    Ref<FormBase> UIGiftBoxWin;  // the gift-box win panel, which this screen only hides
+    Ref<gb::UIGiftBoxWin> UIGiftBoxWin;  // the gift-box win panel, which this screen only hides
     Ref<gb::UIGiftBoxReward> UIGiftBoxReward;
     Ref<Object> objInfoCoin;
     std::vector<GiftBox> lstGiftBox;
@@ -50,6 +51,7 @@ public:
 
 private:
     void OpenGiftBox();
+    void DrawGift();
     // Shows the wait cover, asks for an interstitial, then loads the map with activation held until it is ready,
     // or opens the level's pre-level popup.
     Routine IELeave(bool toMap);
