@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "../../ui/forms/form_fixture.h"
+#include "map/level_screens/ui_watch_video_gift_box.h"
 #include "map/level_screens/views/samples.h"
 #include "ui/localization/localization_manager.h"
 
@@ -16,7 +17,13 @@ TEST_F(LevelScreenShots, DISABLED_WritesEachScreenInThreeLanguages) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "level_screens";
     std::filesystem::create_directories(folder);
     const std::pair<const char*, void (*)(Object&)> screens[] = {
-        {"popup_play", open_popup_play_sample}, {"win", open_win_screen_sample}, {"gift_box", open_gift_box_sample}};
+        {"popup_play", open_popup_play_sample},
+        {"win", open_win_screen_sample},
+        {"gift_box", open_gift_box_sample},
+        {"win_buttons", [](Object& canvas) {
+             open_gift_box_sample(canvas);
+             for (auto* box : canvas.get_all_in_children<UIWatchVideoGiftBox>()) box->_CloseClick();
+         }}};
     for (const char* language : {"English", "German", "Japanese"}) {
         LocalizationManager::Install().ChooseLanguage(language);
         for (glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{540, 1170}}) {
