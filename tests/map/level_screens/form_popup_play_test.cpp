@@ -37,6 +37,16 @@ struct PopupPlay : ScreensFixture {
     bool shown(const Ref<Object>& object) const { return object && object->active_in_hierarchy(); }
 };
 
+TEST_F(PopupPlay, HasTheSixStartBoostersInOrderEachShowingItsSelection) {
+    const BoostType order[] = {BoostType::ThreeBallShow, BoostType::ShowMoreWay, BoostType::ThreeBallsBoost,
+                               BoostType::LockDevil,     BoostType::LockDead,    BoostType::LocksubHolo};
+    ASSERT_EQ(form.Boosters.size(), std::size(order));
+    for (size_t i = 0; i < std::size(order); ++i) {
+        EXPECT_EQ(form.Boosters[i]->type, order[i]);
+        EXPECT_FALSE(form.Boosters[i]->lstObjectSelected.empty()) << i;
+    }
+}
+
 TEST_F(PopupPlay, BelowLevel13OffersNoStartBoosterAndLocksTheRow) {
     open(12, {kShowMoreWay, kThreeBallShow, kEmpty, kEmpty});
     EXPECT_TRUE(form.isOpened);
@@ -115,6 +125,7 @@ TEST_F(PopupPlay, OffersOneOfTheEmptyBoostersForAVideoAndSelectsItWhenWatched) {
     VariableSystem::ShowMoreWay = 1;
     open(20, {kShowMoreWay, kThreeBallShow, kEmpty, kEmpty});
     EXPECT_EQ(form.boosterFree, BoostType::ThreeBallShow);
+    EXPECT_TRUE(reachable("FormPopupPlay/playfree"));  // the offer never stands in the way of playing
 
     form.WatchVideoBoosterFreeSuccessful();
     EXPECT_TRUE(shown(form.objPlay));

@@ -97,7 +97,10 @@ Booster& add_widget(Object& row, FormPopupPlay& form, size_t index) {
     Object& badge = kit::element(root, "Count", RectSpec::stretch());
     Text& count = kit::badge(badge, "0");
     Image& plus = kit::picture(root, "Buy", {.picture = kit::style::kPlus, .rect = corner_rect({1, 0}, {-6, 6}, 56)});
-    Image& lock = kit::picture(root, "Lock", {.picture = "level_screens/lock", .rect = {.size = {70, 80}}});
+    // A locked booster shows its tile in sand under a padlock.
+    Image& lock = kit::picture(root, "Lock", {.picture = "level_screens/slot_locked", .sliced = true});
+    lock.set_color({1, 1, 1, 0.85f});
+    kit::picture(lock.object(), "Padlock", {.picture = "level_screens/lock", .rect = {.size = {70, 80}}});
     widget.lstObjectSelected = {ring.object(), check.object()};
     widget.objNumber = badge;
     widget.txtNumber = count;
