@@ -3,15 +3,20 @@
 
 #include <string_view>
 
+#include "data/boost_type.h"
+#include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
-#include "platform/core/scene.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 
 namespace gb {
 
 class bottombar;
 class TutorialManager;
 class UIYourIslandInGame;
+class FormPopupPlay;
+class FormPopupWin;
+class UIWatchVideoGiftBox;
 
 // TODO: the level-play branch fills this in.
 enum class GameState {
@@ -50,6 +55,25 @@ public:
     void LoadScene(std::string_view name) { Scenes::load_async(name); }
     // In a duel level, the rival panel's warning when the moves run low.
     void CheckPVPNumberBall() {}
+
+    // The level's own pre-level popup, win screen and its gift box, and the blocking wait cover; any may be unset.
+    // TODO: the level-play branch fills these in.
+    Ref<FormPopupPlay> formPopupPlay;
+    Ref<FormPopupWin> formWin;
+    Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
+    Ref<Object> objLoadingIAP;
+    // The pending free start booster; only the pre-level popup writes it.
+    BoostType BoosterFree = BoostType::BlueBallBoost;
+
+    // The level's one-booster shop and booster-information panels.
+    // TODO: the level-play branch fills these in.
+    void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) { (void)state, (void)type, (void)coinBuy; }
+    void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
+        (void)state, (void)boosters;
+    }
+    // One of the audio hub's win clips at random, while sound is on.
+    // TODO: the level-play branch fills this in.
+    virtual void PlaySoundWinLevel() {}
 };
 
 }  // namespace gb

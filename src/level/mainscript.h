@@ -54,6 +54,9 @@ public:
     void delaymaskball() {}
     // On levels above 360, every cannon on the board and in view turns to a free cell.
     void canonball();
+    // TODO: the level-play branch fills these in: the stars (0 to 3) and score of the level just played.
+    int stars = 0;
+    int score = 0;
 
     // TODO: the level-play branch fills these in.
     void fullholo(int id) { (void)id; }

@@ -6,6 +6,9 @@ namespace gb {
 struct DataRemote {
     int ConditionFreeUserDayActivity = 7;   // days on the login calendar before the free-user rule applies
     int ConditionFreeUserCoinSpend = 1000;  // coins spent in all before it applies
+    // TODO: the remote-config branch fills these in: the pre-level popup's video coin gift and its cooldown.
+    int CoinVideoRewardUIPlayLevel = 30;
+    float TimeOpenVideoRewardUIPlayLevel = 15;  // minutes
 };
 
 class RemoteConfigManager {

@@ -1,5 +1,5 @@
 #pragma once
-// The advert adapter, kept for the whole run: the medium-rectangle advert that the settings form shows.
+// The advertising adapter, kept for the whole run: the medium-rectangle advert that popups show and take away.
 
 #include "platform/core/component.h"
 
@@ -10,14 +10,12 @@ public:
     // TODO: the shop branch fills this in.
     static inline Ref<HX_Ads> Current;
 
-    // Shows the medium-rectangle advert unless adverts are removed.
-    // TODO: the shop branch fills this in.
-    void ShowMRec() {}
+    // Shows the medium rectangle now or after `delay` seconds; nothing while adverts are removed.
+    // TODO: the shop branch fills these in.
+    void ShowMRec(float delay = 0) { (void)delay; }
     // Takes it down after delay seconds, unless adverts are removed.
-    // TODO: the shop branch fills this in.
     void HideMRECs(float delay) { (void)delay; }
     // Takes it down at once and asks for a new one, unless adverts are removed.
-    // TODO: the shop branch fills this in.
     void DestroyMREC() {}
 };
 

@@ -31,6 +31,13 @@ public:
     // Buys a purchase item through the store and grants it through the screen that sold it.
     // TODO: the shop branch fills this in.
     void PurchaseItem(int itemId) { (void)itemId; }
+    // Asks for a rewarded video; when it pays out, the screen that owns reward `id` grants it. An advert that is
+    // not ready or not watched to the end calls nobody back.
+    // TODO: the shop branch fills this in.
+    void ShowVideoAd(int id) { (void)id; }
+    // An interstitial advert under the pacing rule; only the end-of-level screens ask.
+    // TODO: the shop branch fills this in.
+    void ShowInterstitialAd() {}
 };
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #include "ui/forms/form_registry.h"
 
+#include "map/level_screens/views/samples.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "ui/developer/ui_hack.h"
@@ -39,6 +40,9 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"Result_Pop", open_result_pop},
         {"FormSetting", [](Object& canvas) { add_setting_form(canvas).Open(); }},
         {"UIHack", [](Object& canvas) { add_developer_panel(canvas).panel.Open(); }},
+        {"FormPopupPlay", open_popup_play_sample},
+        {"FormPopupWin", open_win_screen_sample},
+        {"UIWatchVideoGiftBox", open_gift_box_sample},
     };
     return forms;
 }

@@ -11,13 +11,13 @@
 namespace gb {
 namespace {
 
-struct GiftBox : FormFixture {
+struct GiftBoxAnimation : FormFixture {
     Object& spot = Object::create("GiftBox", &canvas);
     SkeletonGraphic& graphic = spot.add<SkeletonGraphic>("gift_box");
     AnimationGiftBox& box = spot.add<AnimationGiftBox>();
 };
 
-TEST_F(GiftBox, WaitsInALoopThenOpensOnceAndStaysOpen) {
+TEST_F(GiftBoxAnimation, WaitsInALoopThenOpensOnceAndStaysOpen) {
     ASSERT_TRUE(graphic.valid());
     box.SetIdle();  // no name yet: nothing plays
     box.SetOpened();

@@ -1,0 +1,20 @@
+#pragma once
+// The island entry of the map and its first-visit tutorial panel.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class UITutorialYourIsland : public Component {
+public:
+    // TODO: the island branch fills this in: the panel is open on the map.
+    bool isOpened = false;
+};
+
+class UIYourIsland : public Component {
+public:
+    // TODO: the island branch fills this in.
+    Ref<UITutorialYourIsland> uiTutorialYourIsland;
+};
+
+}  // namespace gb

@@ -1,0 +1,189 @@
+#include "map/level_screens/form_popup_play.h"
+
+#include "data/data_cache.h"
+#include "data/download/game_managers.h"
+#include "data/variable_system.h"
+#include "island/ui_your_island.h"
+#include "level/game_play.h"
+#include "level/level_data.h"
+#include "map/level_screens/booster.h"
+#include "map/level_screens/item_friend_in_popup_play.h"
+#include "map/map_controller.h"
+#include "map/map_level_data.h"
+#include "net/remote_config_manager.h"
+#include "platform/core/object.h"
+#include "platform/ui/text.h"
+#include "shop/form_popup_buy_lives.h"
+#include "shop/popup_buy_lives_done.h"
+#include "social/felbo.h"
+#include "social/ui_player_versus_player.h"
+#include "social/ui_request_race_tournament.h"
+#include "ui/localization/localized_text.h"
+
+namespace gb {
+
+namespace {
+constexpr const char* kLevelScene = "gameNew";
+constexpr const char* kMapScene = "MapNew";
+
+bool island_tutorial_open() {
+    const auto& map = MapController::instance;
+    return map && map->uiYourIsland && map->uiYourIsland->uiTutorialYourIsland &&
+           map->uiYourIsland->uiTutorialYourIsland->isOpened;
+}
+
+std::vector<int> booster_codes(int level) {
+    if (const auto& map = MapController::instance) {
+        if (!map->mapLevelData) return {};
+        map->mapLevelData->LoadDataFromXML(level);
+        return {map->mapLevelData->Boosters.begin(), map->mapLevelData->Boosters.end()};
+    }
+    return {LevelData::Boost.begin(), LevelData::Boost.end()};
+}
+
+int saved_stars(int level) {
+    const auto index = static_cast<size_t>(level - 1);
+    return level >= 1 && index < DataCache::dataLevelCache.size() ? DataCache::dataLevelCache[index].Star : 0;
+}
+}  // namespace
+
+void FormPopupPlay::show_level(int level) const {
+    if (!txtLevel) return;
+    // A label that shows a text id (the view's "Level") keeps it in front of the number.
+    if (auto* localized = txtLevel->object().get<LocalizedText>()) {
+        localized->isEndAddString = true;
+        localized->keyEndString = " " + std::to_string(level);
+        localized->SetLanguage(localized->key);
+        return;
+    }
+    txtLevel->set_text(std::to_string(level));
+}
+
+void FormPopupPlay::ClearStartBoosters() {
+    VariableSystem::ResetUseBoosterFree();
+    Booster::ResetUseBooster();
+}
+
+BoostType& FormPopupPlay::PendingFreeBooster() const {
+    static BoostType none = BoostType::None;
+    if (MapController::instance) return MapController::instance->BoosterFree;
+    if (GamePlay::Instance) return GamePlay::Instance->BoosterFree;
+    none = BoostType::None;
+    return none;
+}
+
+void FormPopupPlay::Open() {
+    FormBase::Open();
+    for (const auto& row : lstItemFriends)
+        if (row) row->ResetStates();
+    PopupVideoRewardInit();
+}
+
+void FormPopupPlay::Close() {
+    FormBase::Close();
+}
+
+void FormPopupPlay::LoadDataLevel(int level) {
+    VariableSystem::levelCurrent = level;
+    if (const auto& map = MapController::instance) {
+        if (VariableSystem::RaceTournament() < 1 && map->CheckBeginLevelRaceTournament()) {
+            if (map->UIRequestRaceTournament) map->UIRequestRaceTournament->Init();
+            return;
+        }
+        const auto* manager = GameManagers::instance.get();
+        if (manager && manager->CheckOpenPVPOnMap()) {
+            if (map->UIPVP) map->UIPVP->Init();
+            return;
+        }
+    }
+    if (!fill(level, true)) return;
+    if (txtGoldGift)
+        txtGoldGift->set_text("+" + std::to_string(RemoteConfigManager::Config().CoinVideoRewardUIPlayLevel));
+}
+
+void FormPopupPlay::LoadDataLevel() {
+    fill(VariableSystem::levelCurrent, false);
+}
+
+bool FormPopupPlay::fill(int level, bool fromMap) {
+    ClearStartBoosters();
+    for (const auto& star : lstStar)
+        if (star) star->set_active(false);
+    if (VariableSystem::LevelMax() < level) return false;
+
+    PlaySound(clipBtnClick);
+    show_level(level);
+    lstBooster = booster_codes(level);
+    boosters = VariableSystem::GetBoostType(lstBooster);
+    ActiveBooster(boosters);
+    const int lit = saved_stars(level);
+    for (int i = 0; i < static_cast<int>(lstStar.size()); ++i)
+        if (lstStar[static_cast<size_t>(i)]) lstStar[static_cast<size_t>(i)]->set_active(i < lit);
+    VariableSystem::isHaveBottomItem = false;
+    for (int code : lstBooster)
+        if (code != -1) VariableSystem::isHaveBottomItem = true;
+
+    ActiveBoosterFree(level);
+    if (txtBoosterTitle) {
+        const Key title = level < kBoosterTitleLevel ? Key::BoostersUnlockAtLevel15 : Key::StartLevelWithBooster;
+        auto* localized = txtBoosterTitle->object().get<LocalizedText>();
+        if (!localized) localized = &localize(*txtBoosterTitle, title);
+        localized->isUpper = true;
+        localized->key = title;
+        localized->SetLanguage(title);
+    }
+    if (fromMap && island_tutorial_open()) return false;
+    Open();
+    return true;
+}
+
+void FormPopupPlay::leave_level_to(const char* scene) {
+    VariableSystem::isWinningMatch = false;
+    if (GamePlay::Instance) GamePlay::Instance->LoadScene(scene);
+}
+
+void FormPopupPlay::OnClickPlay() {
+    PlaySound(clipBtnClick);
+    if (!VariableSystem::IsPVP())
+        if (auto* manager = GameManagers::instance.get()) manager->SetPVPStatus(VariableSystem::levelCurrent, true);
+    const auto& map = MapController::instance;
+    if (VariableSystem::isLimitedTime) {
+        if (map)
+            map->LoadAsyncGamePlay(1);
+        else
+            leave_level_to(kLevelScene);
+        return;
+    }
+    if (VariableSystem::GetHeart() < 1) {
+        // The level is not started: nothing chosen here may reach a later one.
+        ClearStartBoosters();
+        if (map) {
+            if (map->formPopupBuyLives) map->formPopupBuyLives->Open();
+            if (map->popupBuyLivesDone) map->popupBuyLivesDone->isOpenedPopupGameplay = true;
+        } else {
+            leave_level_to(kMapScene);
+        }
+        Close();
+        return;
+    }
+    VariableSystem::SpendHeart(1);
+    if (map)
+        map->LoadAsyncGamePlay(1);
+    else
+        leave_level_to(kLevelScene);
+    Close();
+}
+
+void FormPopupPlay::OnClickClose() {
+    ClearStartBoosters();
+    PendingFreeBooster() = BoostType::None;
+    if (!MapController::instance) leave_level_to(kMapScene);
+    Close();
+}
+
+void FormPopupPlay::LoginFb() {
+    PlaySound(clipBtnClick);
+    Felbo::FBLogin();
+}
+
+}  // namespace gb

@@ -1,0 +1,11 @@
+#pragma once
+// The map's buy-lives popup.
+
+#include "ui/forms/form_base.h"
+
+namespace gb {
+
+// TODO: the shop branch fills this in.
+class FormPopupBuyLives : public FormBase {};
+
+}  // namespace gb

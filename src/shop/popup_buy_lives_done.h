@@ -1,0 +1,14 @@
+#pragma once
+// The lives-bought popup.
+
+#include "ui/forms/form_base.h"
+
+namespace gb {
+
+class PopupBuyLivesDone : public FormBase {
+public:
+    // TODO: the shop branch fills this in: closing reopens the pre-level popup when set.
+    bool isOpenedPopupGameplay = false;
+};
+
+}  // namespace gb
