@@ -1,6 +1,7 @@
 #include "platform/core/routine.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,13 @@ std::vector<std::shared_ptr<RoutineState>>& all() {
     return list;
 }
 int64_t g_physics_steps = 0;
+uint64_t g_last_ticket = 0;
+
+// Waits made but not yet suspended on, by ticket.
+std::unordered_map<uint64_t, wait::Any>& parked() {
+    static std::unordered_map<uint64_t, wait::Any> table;
+    return table;
+}
 
 void finish(RoutineState& state) {
     state.done = true;
@@ -69,7 +77,9 @@ Routine Routine::promise_type::get_return_object() {
     return Routine(handle);
 }
 
-void Routine::promise_type::unhandled_exception() { state->error = std::current_exception(); }
+void Routine::promise_type::unhandled_exception() {
+    state->error = std::current_exception();
+}
 
 Routine::Routine(Handle handle) : m_handle(handle) {}
 Routine::Routine(Routine&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
@@ -94,14 +104,21 @@ std::shared_ptr<RoutineState> Routine::release() {
 bool Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
     auto& parent = *awaiting.promise().state;
     Component* owner = parent.owner.get();
-    if (!owner) return false;
+    if (!owner) {
+        // Not run; given up now, as the compiler may run this awaiter's destructor more than once.
+        if (m_handle) m_handle.destroy();
+        m_handle = {};
+        return false;
+    }
     RoutineHandle child = Routines::start(*owner, std::move(*this));
     if (!child.running()) return false;
     child.await_suspend(awaiting);
     return true;
 }
 
-bool RoutineHandle::running() const { return m_state && !m_state->done; }
+bool RoutineHandle::running() const {
+    return m_state && !m_state->done;
+}
 
 void RoutineHandle::stop() {
     if (!running()) return;
@@ -113,16 +130,43 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> a
     awaiting.promise().state->waiting = wait::Child{m_state};
 }
 
-detail::WaitAwaiter seconds(float s) { return {wait::ScaledUntil{Time::time + s, Time::frame}}; }
-detail::WaitAwaiter real_seconds(float s) { return {wait::RealUntil{Time::unscaled_time + s, Time::frame}}; }
-detail::WaitAwaiter next_frame() { return {wait::NextFrame{Time::frame}}; }
-detail::WaitAwaiter end_of_frame() { return {wait::EndOfFrame{Time::frame}}; }
-detail::WaitAwaiter physics_step() { return {wait::PhysicsStep{g_physics_steps}}; }
-detail::WaitAwaiter wait_for(Wait& custom) { return {wait::Custom{&custom}}; }
+namespace detail {
+WaitAwaiter park(wait::Any condition) {
+    const uint64_t ticket = ++g_last_ticket;
+    parked().emplace(ticket, std::move(condition));
+    return {ticket};
+}
 
-detail::WaitAwaiter until(std::function<bool()> condition) {
+void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> awaiting) const {
+    auto it = parked().find(ticket);
+    if (it == parked().end()) return;  // awaited a second time: the routine goes on at its next pass
+    awaiting.promise().state->waiting = std::move(it->second);
+    parked().erase(it);
+}
+}  // namespace detail
+
+detail::WaitAwaiter seconds(float s) {
+    return detail::park(wait::ScaledUntil{Time::time + s, Time::frame});
+}
+detail::WaitAwaiter real_seconds(float s) {
+    return detail::park(wait::RealUntil{Time::unscaled_time + s, Time::frame});
+}
+detail::WaitAwaiter next_frame() {
+    return detail::park(wait::NextFrame{Time::frame});
+}
+detail::WaitAwaiter end_of_frame() {
+    return detail::park(wait::EndOfFrame{Time::frame});
+}
+detail::WaitAwaiter physics_step() {
+    return detail::park(wait::PhysicsStep{g_physics_steps});
+}
+detail::WaitAwaiter wait_for(Wait& custom) {
+    return detail::park(wait::Custom{&custom});
+}
+
+detail::WaitAwaiter until(std::function<bool()>& condition) {
     // A condition that already holds still suspends; the scheduler's first check follows in the same phase.
-    return {wait::Condition{std::move(condition)}};
+    return detail::park(wait::Condition{condition});
 }
 
 void Routines::resume(RoutineState& state) {
@@ -173,8 +217,12 @@ void Routines::run(Phase phase) {
     std::erase_if(list, [](const auto& s) { return s->done; });
 }
 
-int64_t Routines::physics_steps() { return g_physics_steps; }
-void Routines::count_physics_step() { ++g_physics_steps; }
+int64_t Routines::physics_steps() {
+    return g_physics_steps;
+}
+void Routines::count_physics_step() {
+    ++g_physics_steps;
+}
 
 void Routines::stop_all(const Component& owner) {
     for (auto& state : all()) {
@@ -195,6 +243,7 @@ void Routines::clear() {
         finish(*state);
     }
     all().clear();
+    parked().clear();
     g_physics_steps = 0;
 }
 

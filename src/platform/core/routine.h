@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <variant>
 
 #include "platform/core/ref.h"
@@ -31,16 +32,34 @@ struct Wait {
 };
 
 namespace wait {
-struct ScaledUntil { double time; int64_t after_frame; };
-struct RealUntil { double time; int64_t after_frame; };
-struct NextFrame { int64_t after_frame; };
-struct EndOfFrame { int64_t frame; };
-struct PhysicsStep { int64_t after_step; };
-struct Condition { std::function<bool()> holds; };
-struct Child { std::shared_ptr<RoutineState> routine; };
-struct Custom { Wait* wait; };
-using Any = std::variant<std::monostate, ScaledUntil, RealUntil, NextFrame, EndOfFrame, PhysicsStep, Condition, Child,
-                         Custom>;
+struct ScaledUntil {
+    double time;
+    int64_t after_frame;
+};
+struct RealUntil {
+    double time;
+    int64_t after_frame;
+};
+struct NextFrame {
+    int64_t after_frame;
+};
+struct EndOfFrame {
+    int64_t frame;
+};
+struct PhysicsStep {
+    int64_t after_step;
+};
+struct Condition {
+    std::function<bool()> holds;
+};
+struct Child {
+    std::shared_ptr<RoutineState> routine;
+};
+struct Custom {
+    Wait* wait;
+};
+using Any =
+    std::variant<std::monostate, ScaledUntil, RealUntil, NextFrame, EndOfFrame, PhysicsStep, Condition, Child, Custom>;
 }  // namespace wait
 
 class Routine {
@@ -100,14 +119,16 @@ struct RoutineState {
 };
 
 namespace detail {
+// What a wait hands to co_await. The compiler we build with may destroy the operand of a co_await twice, so the
+// awaiter owns nothing: the condition waits in a side table under a ticket until the routine suspends on it.
 struct WaitAwaiter {
-    wait::Any condition;
+    uint64_t ticket = 0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> awaiting) const {
-        awaiting.promise().state->waiting = condition;
-    }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> awaiting) const;
     void await_resume() const {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
+WaitAwaiter park(wait::Any condition);
 }  // namespace detail
 
 // Scaled seconds; at least one frame, also for 0.
@@ -120,7 +141,19 @@ detail::WaitAwaiter end_of_frame();
 // After the next physics step.
 detail::WaitAwaiter physics_step();
 // Checked once a frame, after the per-frame steps; the first check comes in the next pass of the routines.
-detail::WaitAwaiter until(std::function<bool()> condition);
+//
+// The compiler we build with may destroy a lambda written inside a co_await expression twice, so a condition given
+// in place may capture only what needs no destructor (this, references, pointers, Refs, numbers). A condition that
+// owns what it holds is made as a named std::function first and then passed:
+//
+//     std::function<bool()> loaded = [load] { return load->done; };
+//     co_await until(loaded);
+template <class Condition>
+requires std::is_trivially_destructible_v<Condition> && std::is_invocable_r_v<bool, Condition&> detail::WaitAwaiter
+until(Condition condition) {
+    return detail::park(wait::Condition{std::function<bool()>(condition)});
+}
+detail::WaitAwaiter until(std::function<bool()>& condition);
 detail::WaitAwaiter wait_for(Wait& custom);
 
 // The loop's side: runs the routines of all components.

@@ -164,6 +164,42 @@ TEST_F(Lifecycle, HeldLoadStopsAtNinetyPercentUntilAllowed) {
     EXPECT_EQ(Scenes::active().name(), "held");
 }
 
+// A routine of the old scene that waits for the load and lets it through dies with that scene; the load ends well,
+// and what the routine's waits held is let go exactly once.
+std::weak_ptr<SceneLoad> g_leavers_load;
+
+struct Leaver : Component {
+    Routine IELeave() {
+        auto load = Scenes::load_async("after");
+        g_leavers_load = load;
+        load->allow_activation = false;
+        std::function<bool()> held = [load] { return load->progress >= 0.9f; };
+        co_await until(held);
+        load->allow_activation = true;
+        std::function<bool()> loaded = [load] { return load->done; };
+        co_await until(loaded);
+        g_steps.push_back("never: the owner is gone");
+    }
+    void start() override { start_routine(IELeave()); }
+};
+
+TEST_F(Lifecycle, ARoutineThatLetsALoadThroughDiesWithItsSceneAndTheLoadEnds) {
+    Scenes::add("before", [](Scene&) { Object::create("leaver").add<Leaver>(); });
+    Scenes::add("after", [](Scene&) { Object::create("new").add<Recorder>("new"); });
+    Scenes::load("before");
+    frame();
+    run(2.0f);
+    EXPECT_EQ(Scenes::active().name(), "after");
+    run(0.5f);
+    EXPECT_FALSE(Object::find("leaver"));
+    EXPECT_EQ(g_leavers_load.use_count(), 1) << "only the scenes' own hold is left";
+    Scenes::add("third", [](Scene&) {});
+    auto again = Scenes::load_async("third");
+    run(2.0f);
+    EXPECT_TRUE(again->done);
+    EXPECT_EQ(Scenes::active().name(), "third");
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     Object& a = Object::create("a");
     a.set_local_position(glm::vec2(2, 1));
