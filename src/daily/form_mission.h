@@ -13,6 +13,14 @@ public:
         (void)groupLevel;
         (void)addValue;
     }
+    // Adds to today's mission of a group.
+    // TODO: the daily-rewards branch fills this in.
+    static void AddMissionDaily(int group, int addValue) { (void)group, (void)addValue; }
+    // TODO: the daily-rewards branch fills these in.
+    static void LoadDataAchievement() {}
+    static void LoadDataDailyMission() {}
+    static int CountAchievementFinish() { return 0; }
+    static int CountDailyMissionFinish() { return 0; }
 };
 
 }  // namespace gb

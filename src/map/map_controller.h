@@ -1,18 +1,160 @@
 #pragma once
-// The map scene's controller.
+// The map scene's controller: the hub that holds every screen of the map, decides in a fixed order and with fixed
+// delays what opens when the player arrives, and offers the map's services (the unlimited-lives countdown, scene
+// loads, the island entry, the daily challenge and the VIP grant). A screen it does not hold is skipped.
 
-#include "island/ui_your_island_load_data.h"
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "data/boost_type.h"
 #include "platform/core/component.h"
+#include "platform/core/routine.h"
+#include "platform/system/date_time.h"
 
 namespace gb {
+
+class Text;
+class CanvasGroup;
+class LevelManager;
+class MapLevelData;
+class FormPopupPlay;
+class FormSetting;
+class FormDailyReward;
+class FormMessage;
+class ButtonMessages;
+class UIDailyChallenge;
+class UIYourIsland;
+class UIYourIslandLoadData;
+class UIRequestRaceTournament;
+class UIRaceTournament;
+class UIPlayerVersusPlayer;
+class UIPack;
+class FormPackSpecial;
+class UILeftMap;
+class UIStory;
+class JackAndPartner;
+class UIConnectFacebook;
+class UISubcription;
+
+struct ItemRewardResult {
+    BoostType type = BoostType::None;
+    std::string text;
+};
 
 class MapController : public Component {
 public:
     // The map scene's controller, registered by the first one created; empty in every other scene.
-    // TODO: the map branch fills this in.
     static inline Ref<MapController> instance;
-    // The island download popup of the map; may be unset.
+    static constexpr float kEarlyDelay = 1;
+    static constexpr float kLastStepDelay = 0.2f;
+    static constexpr float kLoadDelay = 1;
+    static constexpr int kFirstChallengeLevel = 23;
+
+    Ref<CanvasGroup> canvasLv, canvasUI;
+    Ref<Object> lifeNormal, lifeUnlimitTime, notifyMission, objLoading, objFakeLoading, objLoadingIap, UITop,
+        objButtonDailyChallenge, uiMapBottom;
+    Ref<Text> txtUnlimitTime;
+    Ref<LevelManager> levelManager;
+    Ref<MapLevelData> mapLevelData;
+    Ref<FormPopupPlay> formPopupPlay;
+    Ref<FormSetting> formSetting;
+    Ref<FormDailyReward> formDailyReward;
+    Ref<FormMessage> formMessage;
+    Ref<ButtonMessages> buttonMessages;
+    Ref<UIDailyChallenge> uiDailyChallenge;
     Ref<UIYourIslandLoadData> uiYourIslandLoadData;
+    Ref<gb::UIRequestRaceTournament> UIRequestRaceTournament;
+    Ref<gb::UIRaceTournament> UIRaceTournament;
+    Ref<UIPlayerVersusPlayer> UIPVP;
+    Ref<gb::UIPack> UIPack;
+    Ref<FormPackSpecial> formpackSpecial;
+    Ref<UILeftMap> UILeft;
+    Ref<gb::UIStory> UIStory;
+    Ref<JackAndPartner> UIJackAndAlfred, UIJackAndCurly, UIJackAndMermew, UIJackAndArthur;
+    Ref<gb::UIConnectFacebook> UIConnectFacebook;
+    Ref<UISubcription> uiSubcription;
+
+    // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
+    float countdowntime = 0;
+    Ticks steptime{0};
+    int day = 0, hour = 0, minutes = 0, seconds = 0;
+    BoostType BoosterFree = BoostType::None;
+    bool isSaidPopupOpened = false;
+    std::vector<ItemRewardResult> lstItemRewardResult;
+
+    // ---- Arrival (arrival.cpp, arrival_popups.cpp) ----
+    bool ShowStory();
+    bool CheckFirstOpenCage();
+    void FirstOpenCage();
+    bool CheckOpenJackAndPartnerSaidBefore();
+    bool CheckOpenJackAndPartnerSaidAfter();
+    void OpenUIJackAndPartnerBefore();
+    void OpenUIJackAndPartnerAfter();
+    void ShowAnimation();
+    void ShowEarly(float delay);
+    void ShowPopupPlayLevel(float delay);
+    void OpenWhenLoaded();
+    void OpenWhenLevelGreater1();
+    void OpenFBConnected();
+    void OpenNotPack();
+    void OpenWhenLoadedOpenLevel();
+    bool CheckBeginLevelRaceTournament();
+    // After the avatar's walk: the pre-level popup or the race standings, unless something else is up.
+    void AfterWalk();
+    bool IsSaidPopupOpened() const { return isSaidPopupOpened; }
+    void IsSaidPopupOpened(bool value) { isSaidPopupOpened = value; }
+
+    // ---- Services (services.cpp, daily_challenge.cpp, subscription.cpp) ----
+    void CheckUnlimitTime();
+    // The countdown text of the seconds left: "hh:mm:ss", or "d Day hh:mm:ss" from a day on.
+    static std::string FormatUnlimitTime(float secondsLeft);
+    void LoadAsync(std::string scene, float delay);
+    void LoadAsyncGamePlay(float delay);
+    void LoadAsyncYourIsland(float delay);
+    void LoadAsyncSceneDailyChallenge(float delay);
+    void OpenYourIslandClick();
+    void LoadYourIsland(bool loaded);
+    void InitDailyChallenge();
+    void SetFirstCreateDailyChallenge();
+    void CreateDailyChallenge();
+    void _DailyChallengeClick();
+    void DailyChallengeReviewIOS(int level);
+    void OpenSubcriptonPack();
+    void _SubcriptionClick();
+    void SubPurchaseSuccessful();
+    void SubPurchaseFailed();
+    void AddReward();
+    void _SubAddUnlimitedTimeANewDay();
+    void ShowItemReward();
+    void SetLoadingActive(bool active);
+    void SetFakeLoadingActive(bool active);
+    void SetIAPLoadingActive(bool active);
+    void SetNotifyButtonMissionActive(bool active);
+    void SetButtonDailyChallenge(bool active);
+    void PlaySoundClick();
+    void OpenSetting();
+    void UpLevelFlagRaceTournament();
+    static double RoundTimeSystem(double value);
+    void SetDataLevelRate() {}
+
+protected:
+    void awake() override;
+    void on_enable() override;
+    void start() override;
+    void update() override;
+    void on_disable() override;
+    void on_destroy() override;
+    void on_application_pause(bool paused) override;
+
+private:
+    Routine IEShowSteps(float delay, bool late);
+    Routine IELoad(std::string scene, float delay);
+    Routine IEOpenChallengeLater();
+    void SaveLives(bool alwaysTimer);
+    bool AnyArrivalPopupOpen() const;
+    void TickUnlimitTime(float delta);
+    void DeveloperKeys();
 };
 
 }  // namespace gb

@@ -23,6 +23,12 @@ public:
     // TODO: the shop branch fills this in.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }
     static void IsTypeUser(int) { Prefs::set_int("IsTypeUser", 1); }
+    // Counts the session, once an app run.
+    // TODO: the shop branch fills this in.
+    static void LogSessionStart() {}
+    // The update prompt's lines, from the remote texts.
+    // TODO: the shop branch fills this in.
+    static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};
 };
 
 }  // namespace gb

@@ -10,6 +10,15 @@ public:
     // The signed-in player's social id; empty before a login.
     // TODO: the social branch fills this in.
     static inline std::string UserId;
+    // TODO: the social branch fills these in.
+    static inline std::string UserName;
+    static inline std::string IdUserFriends;  // comma-separated, the player's own id last
+    static inline bool isInit = false;
+    static bool IsLoggedIn() { return !UserId.empty(); }
+    static void FBInit() { isInit = true; }
+    static void FBLogin() {}
+    // Builds the friends lists, then asks the level map for the friends' levels.
+    static void GetFriendUsers() {}
 };
 
 }  // namespace gb
