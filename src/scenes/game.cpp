@@ -2,6 +2,8 @@
 
 #include "data/download/game_managers.h"
 #include "placeholder/placeholder_scene.h"
+#include "scenes/map_scene.h"
+#include "scenes/menu_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "ui/audio/views/sound_base_view.h"
@@ -11,11 +13,13 @@
 namespace gb::game {
 
 namespace {
-constexpr const char* kFirstScene = "Placeholder";
+constexpr const char* kFirstScene = "menuNew";
 }
 
 void install() {
     add_placeholder_scene();
+    add_menu_scene();
+    add_map_scene();
 }
 
 void launch() {

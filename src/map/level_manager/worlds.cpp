@@ -109,6 +109,8 @@ void LevelManager::ShowLevelNewMap() {
     const int highest = VariableSystem::LevelMax();
     if (highest <= kLevelsPerWorld) {
         ShowLevel(true);
+        // The first world is never revealed: the avatar stands on the highest level unless it is walking there.
+        if (!VariableSystem::isWinningMatch) SetAvtCurrentInMap(highest - 1);
     } else if (!CheckLevelShowedFirst()) {
         auto previous = worldsData.find(worldIndex - 1);
         if (recY && previous != worldsData.end()) recY->set_anchored_position({0, previous->second.posWorldY});

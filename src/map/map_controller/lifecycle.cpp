@@ -64,11 +64,10 @@ void MapController::start() {
     }
     CheckUnlimitTime();
     if (levelManager) levelManager->CreateWorldData();
-    if (ShowStory()) {
-        if (UIStory) {
-            UIStory->object().set_active(true);
-            UIStory->Show();
-        }
+    // Without the story's screen the arrival goes on as after it.
+    if (ShowStory() && UIStory) {
+        UIStory->object().set_active(true);
+        UIStory->Show();
     } else {
         show(uiMapBottom, true);
         show(UITop, true);
