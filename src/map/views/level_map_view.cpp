@@ -7,6 +7,7 @@
 #include "map/button_level.h"
 #include "map/level_manager.h"
 #include "map/views/section_culling.h"
+#include "map/views/section_picture.h"
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/render/sprites.h"
@@ -49,16 +50,11 @@ std::string theme_picture(int world, const char* part) {
     return std::string("worlds/") + kThemes[(world - 1) % std::size(kThemes)] + "/map/" + part;
 }
 
-// A part of a section's sheet, placed where it sits in the sheet: the interface image draws only the texels that
-// the atlas kept, so the element takes the kept rectangle.
-void add_part(Object& section, const char* name, const std::string& picture) {
-    SpriteRef sprite = Sprites::get(picture);
-    RectSpec rect = RectSpec::stretch();
-    if (sprite && !sprite->missing) {
-        const glm::vec2 lo = sprite->trim_min, hi = sprite->trim_max;
-        rect = {.position = (lo + hi) / 2.0f - sprite->size / 2.0f, .size = hi - lo};
-    }
-    kit::picture(section, name, {.rect = rect}).sprite = sprite;
+// A picture of the section's theme, loaded when the section first shows.
+void add_themed(Object& section, const char* name, const std::string& picture, RectSpec rect, bool placed) {
+    auto& lazy = kit::picture(section, name, {.rect = rect}).object().add<SectionPicture>();
+    lazy.picture = picture;
+    lazy.placed = placed;
 }
 
 void add_stars(Object& button, ButtonLevel& level) {
@@ -122,17 +118,16 @@ Object& add_section(Object& content, int world, LevelManager& manager) {
                                     .position = {0, LevelManager::kSizeMap * (world - 1)},
                                     .size = {kSectionWidth, LevelManager::kSizeMap}});
     manager.reclstMaps.push_back(Ref<RectTransform>(*section.get<RectTransform>()));
-    kit::picture(section, "Sea", {}).sprite = Sprites::get(theme_picture(world, "sea"));
+    add_themed(section, "Sea", theme_picture(world, "sea"), RectSpec::stretch(), false);
     for (float y : {420.0f, -260.0f})
-        kit::picture(section, "Glints", {.rect = {.position = {0, y}, .size = {720, 40}}}).sprite =
-            Sprites::get(theme_picture(world, "glints"));
-    for (const char* part : kParts) add_part(section, part, theme_picture(world, part));
+        add_themed(section, "Glints", theme_picture(world, "glints"), {.position = {0, y}, .size = {720, 40}}, false);
+    for (const char* part : kParts) add_themed(section, part, theme_picture(world, part), {}, true);
     for (int i = 0; i < kLevelsPerWorld; ++i) {
         const int level = (world - 1) * kLevelsPerWorld + i + 1;
         if (level > kLevels) break;
         manager.lstLevel.push_back(Ref<ButtonLevel>(add_button(section, level, from_top_left(kPath[i]))));
     }
-    add_part(section, "clouds", theme_picture(world, "clouds"));
+    add_themed(section, "clouds", theme_picture(world, "clouds"), {}, true);
     manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
     return section;
 }
