@@ -3,7 +3,10 @@
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
 #include "map/menu_control.h"
+#include "platform/anim/skeleton_graphic.h"
+#include "platform/anim/tween.h"
 #include "platform/core/object.h"
+#include "platform/render/sprites.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -37,6 +40,8 @@ void add_hidden_taps(Object& canvas, MenuControl& menu) {
         });
     }
 }
+
+}  // namespace
 
 FormPolicy& policy_view(Object& canvas) {
     auto parts = kit::popup(canvas, {.name = "FormPolicy", .title = "Terms", .size = {620, 700}, .close = false});
@@ -88,17 +93,34 @@ FormUpdate& update_view(Object& canvas) {
     update.button.on_click.add(form, &FormUpdate::_OnClick);
     return form;
 }
-}  // namespace
+void add_decorations(Object& canvas) {
+    // Bubbles of every colour drifting over the sea, each on its own beat.
+    constexpr const char* kColours[] = {"blue", "green", "red", "yellow", "violet", "pink"};
+    constexpr glm::vec2 kSpots[] = {{-270, 60}, {-150, -40}, {230, 80}, {300, -60}, {-300, -160}, {150, -10}};
+    for (int i = 0; i < 6; ++i) {
+        Image& bubble = kit::picture(canvas, std::string("Bubble ") + kColours[i],
+                                     {.picture = nullptr, .rect = centred(0, {84, 84})});
+        bubble.sprite = Sprites::get(std::string("bubbles/") + kColours[i]);
+        bubble.object().get<RectTransform>()->set_anchored_position(kSpots[i]);
+        tween::move_local(bubble.object(), kSpots[i] + glm::vec2(0, 18), 1.4f + 0.2f * i,
+                          {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
+    }
+    Object& spot = kit::element(canvas, "Jack", centred(-290, {220, 220}));
+    spot.set_local_scale(0.9f);
+    auto& jack = spot.add<SkeletonGraphic>("jack");
+    if (jack.valid()) jack.skeleton().set_animation(0, "idleNormal", true);
+}
 
 MenuControl& menu_view(Object& canvas) {
     kit::picture(canvas, "Back", {.picture = "levelmap/menu_back"});
     kit::picture(canvas, "Logo", {.picture = "logo/logo", .rect = centred(330, {560, 300})});
+    add_decorations(canvas);
     auto& menu = canvas.add<MenuControl>();
-    auto play = kit::button(canvas, {.role = "MenuControl/play", .text = "Play", .rect = centred(-250, {340, 130})});
+    auto play = kit::button(canvas, {.role = "MenuControl/play", .text = "Play", .rect = centred(-440, {340, 130})});
     localize(play.label, Key::Play);
     play.button.on_click.add(menu, &MenuControl::LoadMap);
     auto login = kit::button(canvas, {.role = "MenuControl/login", .text = "Login", .tone = kit::Tone::Blue,
-                                      .rect = centred(-400, {300, 100})});
+                                      .rect = centred(-560, {300, 100})});
     localize(login.label, Key::Login);
     login.button.on_click.add(menu, &MenuControl::LoginFacebook);
     menu.btnFb = Ref<Object>(login.button.object());

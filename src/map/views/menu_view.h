@@ -6,7 +6,12 @@ namespace gb {
 
 class Object;
 class MenuControl;
+class FormPolicy;
+class FormUpdate;
 
 MenuControl& menu_view(Object& canvas);
+// The prompts alone, resting hidden until opened; roles start with their class.
+FormPolicy& policy_view(Object& canvas);
+FormUpdate& update_view(Object& canvas);
 
 }  // namespace gb
