@@ -8,8 +8,8 @@ namespace gb {
 struct DataRemote {
     int ConditionFreeUserDayActivity = 7;   // days on the login calendar before the free-user rule applies
     int ConditionFreeUserCoinSpend = 1000;  // coins spent in all before it applies
-    float Version = 1.4f;  // the newest app version
-    int CountInforUpdate = 0;  // lines of the update prompt
+    float Version = 1.4f;                   // the newest app version
+    int CountInforUpdate = 0;               // lines of the update prompt
     std::string TextInforUpdate1 = "Improve performance";
     std::string TextInforUpdate2 = "Improve graphics";
     std::string TextInforUpdate3 = "Fix bugs";

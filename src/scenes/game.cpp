@@ -2,10 +2,10 @@
 
 #include "data/download/game_managers.h"
 #include "placeholder/placeholder_scene.h"
-#include "scenes/map_scene.h"
-#include "scenes/menu_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "scenes/map_scene.h"
+#include "scenes/menu_scene.h"
 #include "ui/audio/views/sound_base_view.h"
 #include "ui/forms/form_registry.h"
 #include "ui/localization/localization_manager.h"

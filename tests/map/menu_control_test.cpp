@@ -71,10 +71,9 @@ TEST_F(MenuStart, OffersTheSubscriptionCoinsOnlyWhenAClaimIsDue) {
         bool opens;
         std::string days, coins;
     };
-    for (const Case& c : {Case{kOleToday - 1, kOleToday, true, "Done", "0"},
-                          Case{kOleToday - 1, kOleToday + 5, true, "5", "1500"},
-                          Case{kOleToday, kOleToday + 5, false, "", ""},
-                          Case{kOleToday - 3, kOleToday - 1, false, "", ""}}) {
+    for (const Case& c :
+         {Case{kOleToday - 1, kOleToday, true, "Done", "0"}, Case{kOleToday - 1, kOleToday + 5, true, "5", "1500"},
+          Case{kOleToday, kOleToday + 5, false, "", ""}, Case{kOleToday - 3, kOleToday - 1, false, "", ""}}) {
         claim.opened.clear();
         Prefs::set_int("keyDayStartSubIAP", c.start);
         Prefs::set_int("keyDayEndSubIAP", c.end);

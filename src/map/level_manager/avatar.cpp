@@ -27,7 +27,7 @@ void LevelManager::SetAvtCurrentInMap(int index) {
     a.set_local_scale(1.0f);
     a.set_as_last_sibling();
     tween::move_local(a, kAvatarBob, kBobSeconds,
-               {.delay = kBobDelay, .ease = Ease::Linear, .loops = -1, .loop_type = LoopType::Yoyo});
+                      {.delay = kBobDelay, .ease = Ease::Linear, .loops = -1, .loop_type = LoopType::Yoyo});
 }
 
 void LevelManager::MovingAtv(glm::vec2 target, float seconds) {

@@ -1,17 +1,17 @@
 // The arrival: the story, the cages and conversations, and the early and late steps with their delays.
 
 #include "boosters/ui_story.h"
+#include "data/data_cache.h"
 #include "data/variable_system.h"
 #include "map/level_manager.h"
 #include "map/map_controller.h"
 #include "map/map_controller/partners.h"
+#include "net/torvo.h"
 #include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
 #include "platform/ui/canvas_group.h"
 #include "social/felbo.h"
 #include "social/form_message.h"
-#include "net/torvo.h"
-#include "data/data_cache.h"
-#include "platform/prefs/prefs.h"
 
 namespace gb {
 

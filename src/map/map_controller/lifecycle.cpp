@@ -94,7 +94,8 @@ void MapController::DeveloperKeys() {
 }
 
 void MapController::SaveLives(bool alwaysTimer) {
-    if (alwaysTimer || VariableSystem::RestLifeTimer > 0) Prefs::set_float("RestLifeTimer", VariableSystem::RestLifeTimer);
+    if (alwaysTimer || VariableSystem::RestLifeTimer > 0)
+        Prefs::set_float("RestLifeTimer", VariableSystem::RestLifeTimer);
     VariableSystem::RestLifeTimer = Prefs::get_float("RestLifeTimer");
     Prefs::set_int("heart", VariableSystem::Heart());
     VariableSystem::DateOfExit = saved::DateText(VariableSystem::GetNow());

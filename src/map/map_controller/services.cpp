@@ -5,6 +5,7 @@
 #include "data/download/game_managers.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island_load_data.h"
+#include "map/level_manager.h"
 #include "map/map_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -12,11 +13,10 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
 #include "ui/audio/sound_base.h"
-#include "ui/forms/views/internet_disconnect_view.h"
 #include "ui/forms/ui_internet_disconnect.h"
+#include "ui/forms/views/internet_disconnect_view.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/settings/form_setting.h"
-#include "map/level_manager.h"
 
 namespace gb {
 

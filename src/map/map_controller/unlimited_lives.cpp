@@ -1,6 +1,7 @@
 // The unlimited-lives countdown of the map: the saved end time is the truth, the countdown follows it.
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/key_data.h"

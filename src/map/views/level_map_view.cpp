@@ -26,8 +26,8 @@ constexpr int kLevelsPerWorld = 10;
 constexpr float kSectionWidth = 720;
 constexpr float kButtonSize = 104;
 constexpr float kWheelStep = 120;
-constexpr const char* kThemes[] = {"beach", "reef", "jungle", "harbour", "volcano",
-                                   "ice",   "night", "storm", "ruins",   "lair"};
+constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
+                                   "ice",   "night", "storm",  "ruins",   "lair"};
 constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_low", "props_high"};
 // The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up.
 constexpr std::array<glm::vec2, 10> kPath{{{150, 1158},
@@ -82,8 +82,7 @@ void show_look(ButtonLevel& level, Image& face, Object& glow) {
     const bool current = level.look == Look::Current || level.look == Look::NewOpen;
     glow.set_active(current);
     if (current && level.lookRestarted)
-        tween::scale(glow, 1.15f, 0.8f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo})
-            .from(0.9f);
+        tween::scale(glow, 1.15f, 0.8f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo}).from(0.9f);
 }
 
 ButtonLevel& add_button(Object& section, int level, glm::vec2 at) {
@@ -144,11 +143,13 @@ void add_markers(Object& content, LevelManager& manager) {
     Image& cloud = kit::picture(content, "Cloud", {.picture = "map/cloud"});
     cloud.object().set_active(false);
     manager.recUiCloud = Ref<RectTransform>(*cloud.object().get<RectTransform>());
-    Image& highlight = kit::picture(content, "Highlight", {.picture = "levelmap/node_glow", .rect = {.size = {150, 150}}});
+    Image& highlight =
+        kit::picture(content, "Highlight", {.picture = "levelmap/node_glow", .rect = {.size = {150, 150}}});
     highlight.object().set_active(false);
     manager.effSelectLevel = Ref<Object>(highlight.object());
     manager.friendTemplate = [](Object& button, std::string_view id) -> Object& {
-        Image& made = kit::picture(button, "Friend " + std::string(id), {.picture = "levelmap/friend", .rect = {.size = {64, 77}}});
+        Image& made = kit::picture(button, "Friend " + std::string(id),
+                                   {.picture = "levelmap/friend", .rect = {.size = {64, 77}}});
         return made.object();
     };
 }

@@ -49,17 +49,24 @@ FormPolicy& policy_view(Object& canvas) {
     localize(*parts.title, Key::TermsOfService);
     auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 330, 40, 60)});
     localize(body, Key::YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame);
-    auto terms = kit::button(parts.content, {.role = "FormPolicy/terms", .text = "", .tone = kit::Tone::Blue,
-                                             .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0},
-                                                      .position = {-140, 240}, .size = {260, 90}}});
+    auto terms = kit::button(
+        parts.content,
+        {.role = "FormPolicy/terms",
+         .text = "",
+         .tone = kit::Tone::Blue,
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-140, 240}, .size = {260, 90}}});
     localize(terms.label, Key::TermsOfService);
     terms.button.on_click.add(form, &FormPolicy::ClickUrlTerms);
-    auto privacy = kit::button(parts.content, {.role = "FormPolicy/privacy", .text = "", .tone = kit::Tone::Blue,
-                                               .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0},
-                                                        .position = {140, 240}, .size = {260, 90}}});
+    auto privacy = kit::button(
+        parts.content,
+        {.role = "FormPolicy/privacy",
+         .text = "",
+         .tone = kit::Tone::Blue,
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 240}, .size = {260, 90}}});
     localize(privacy.label, Key::PrivacyPolicy);
     privacy.button.on_click.add(form, &FormPolicy::ClickUrlPolicy);
-    auto accept = kit::button(parts.content, {.role = "FormPolicy/accept", .text = "", .rect = kit::at_bottom(110, 320, 40)});
+    auto accept =
+        kit::button(parts.content, {.role = "FormPolicy/accept", .text = "", .rect = kit::at_bottom(110, 320, 40)});
     localize(accept.label, Key::Accept);
     accept.button.on_click.add(form, [f = Ref<FormPolicy>(form)] {
         if (f) f->Close();
@@ -71,24 +78,27 @@ FormUpdate& update_view(Object& canvas) {
     auto parts = kit::popup(canvas, {.name = "FormUpdate", .title = "Update", .size = {620, 720}});
     auto& form = add_form<FormUpdate>(parts);
     localize(*parts.title, Key::Update);
-    auto& intro = kit::label(parts.content, "Intro", {.text = "", .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1},
-                                                                          .position = {0, -80}, .size = {-60, 110}}});
+    auto& intro = kit::label(
+        parts.content, "Intro",
+        {.text = "", .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -80}, .size = {-60, 110}}});
     localize(intro, Key::NewUpdateIsAvailableNowWhatsNew);
     for (int i = 0; i < kUpdateLines; ++i) {
-        Object& line = kit::element(parts.content, "Line" + std::to_string(i),
-                                    {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -200.0f - 80 * i},
-                                     .size = {-80, 70}});
+        Object& line = kit::element(
+            parts.content, "Line" + std::to_string(i),
+            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -200.0f - 80 * i}, .size = {-80, 70}});
         kit::picture(line, "Panel", {.picture = kit::style::kPanel, .sliced = true});
-        kit::picture(line, "Star", {.picture = kit::style::kStar,
-                                    .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {40, 0},
-                                             .size = {48, 48}}});
-        auto& text = kit::label(line, "Text", {.text = "", .rect = RectSpec::stretch(80, 0, 20, 0),
-                                               .alignment = Align::MiddleLeft});
+        kit::picture(
+            line, "Star",
+            {.picture = kit::style::kStar,
+             .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {40, 0}, .size = {48, 48}}});
+        auto& text = kit::label(line, "Text",
+                                {.text = "", .rect = RectSpec::stretch(80, 0, 20, 0), .alignment = Align::MiddleLeft});
         line.set_active(false);
         form.lstGrid.emplace_back(line);
         form.lstText.emplace_back(text);
     }
-    auto update = kit::button(parts.content, {.role = "FormUpdate/update", .text = "", .rect = kit::at_bottom(110, 320, 40)});
+    auto update =
+        kit::button(parts.content, {.role = "FormUpdate/update", .text = "", .rect = kit::at_bottom(110, 320, 40)});
     localize(update.label, Key::Update);
     update.button.on_click.add(form, &FormUpdate::_OnClick);
     return form;
@@ -119,8 +129,9 @@ MenuControl& menu_view(Object& canvas) {
     auto play = kit::button(canvas, {.role = "MenuControl/play", .text = "Play", .rect = centred(-440, {340, 130})});
     localize(play.label, Key::Play);
     play.button.on_click.add(menu, &MenuControl::LoadMap);
-    auto login = kit::button(canvas, {.role = "MenuControl/login", .text = "Login", .tone = kit::Tone::Blue,
-                                      .rect = centred(-560, {300, 100})});
+    auto login = kit::button(
+        canvas,
+        {.role = "MenuControl/login", .text = "Login", .tone = kit::Tone::Blue, .rect = centred(-560, {300, 100})});
     localize(login.label, Key::Login);
     login.button.on_click.add(menu, &MenuControl::LoginFacebook);
     menu.btnFb = Ref<Object>(login.button.object());

@@ -1,16 +1,16 @@
 #include "ui/forms/form_registry.h"
 
+#include "map/menu/form_policy.h"
+#include "map/menu/form_update.h"
+#include "map/views/menu_view.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/text.h"
+#include "shop/hx_interface.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/forms/views/internet_disconnect_view.h"
 #include "ui/localization/localization_manager.h"
-#include "map/menu/form_policy.h"
-#include "map/menu/form_update.h"
-#include "map/views/menu_view.h"
-#include "platform/ui/text.h"
-#include "shop/hx_interface.h"
 
 namespace gb {
 
