@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "map/animation_button_level.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/map_controller.h"
 #include "platform/core/object.h"
@@ -57,10 +58,20 @@ void ButtonLevel::Click() {
     if (map && map->formPopupPlay) map->formPopupPlay->LoadDataLevel(level);
 }
 
-void ButtonLevel::SetLook(Look next, bool restart) {
-    look = next;
-    lookRestarted = restart;
-    if (look_changed) look_changed(*this);
+void ButtonLevel::SetAnimLock() {
+    if (myAnim) myAnim->SetIdleLock();
+}
+void ButtonLevel::SetAnimCompleted() {
+    if (myAnim) myAnim->SetIdleCompleted();
+}
+void ButtonLevel::SetAnimCurrent() {
+    if (myAnim) myAnim->SetIdleCurrent();
+}
+void ButtonLevel::DoResetAnimCurrent() {
+    if (myAnim) myAnim->DoResetIdleCurrent();
+}
+void ButtonLevel::SetAnimNewOpen() {
+    if (myAnim) myAnim->SetNewOpen();
 }
 
 }  // namespace gb

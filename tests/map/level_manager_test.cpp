@@ -6,10 +6,13 @@
 
 #include "data/data_cache.h"
 #include "data/player_fixture.h"
+#include "map/animation_button_level.h"
 #include "map/button_level.h"
+#include "map/legacy/map_level_number.h"
 #include "map/map_level_data.h"
 #include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "social/felbo.h"
 
 namespace gb {
@@ -26,6 +29,11 @@ struct LevelMap : testing::PlayerFixture {
             button.add<RectTransform>();
             auto& b = button.add<ButtonLevel>();
             b.level = level;
+            auto& anim = button.add<AnimationButtonLevel>();
+            anim.idleLock = "lock";
+            anim.idleCurrent = "current";
+            anim.idleConpleted = "done";
+            b.myAnim = Ref<AnimationButtonLevel>(anim);
             manager.lstLevel.emplace_back(b);
         }
         manager.friendTemplate = [](Object& button, std::string_view id) -> Object& {
@@ -68,10 +76,10 @@ TEST_F(LevelMap, LockedLevelsDoNotAnswerTapsAndOpenOnesShowTheirStars) {
     VariableSystem::LevelMax(3);
     manager.LoadLevel();
     EXPECT_TRUE(button(1).isOpen);
-    EXPECT_EQ(button(1).look, ButtonLevel::Look::Completed);
-    EXPECT_EQ(button(3).look, ButtonLevel::Look::Current);
+    EXPECT_EQ(button(1).myAnim->playing, "done");
+    EXPECT_EQ(button(3).myAnim->playing, "current");
     EXPECT_FALSE(button(4).isOpen);
-    EXPECT_EQ(button(4).look, ButtonLevel::Look::Lock);
+    EXPECT_EQ(button(4).myAnim->playing, "lock");
 
     Object& holder = Object::create("Stars", &button(2).object());
     for (auto& star : button(2).lstStarOn) star = Ref<Object>(Object::create("Star", &holder));
@@ -110,6 +118,30 @@ TEST_F(LevelMap, AFileWithoutABoosterKeepsTheOneReadBefore) {
     EXPECT_EQ(data.Boosters, (std::array<int, 4>{2, -3, 5, 0}));
     data.ProcessGameDataFromXML(R"(<map><property name="BOOST_1" value="9"/></map>)");
     EXPECT_EQ(data.Boosters, (std::array<int, 4>{9, -3, 5, 0}));
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(LevelMap, ALevelLabelReadsItsParentsNumberAndSitsCentred) {
+    struct Case {
+        const char* parent;
+        const char* text;
+        float x;
+    };
+    for (const Case& c : {Case{"Level1", "1", MapLevelNumber::kNudge}, Case{"Level11", "11", 0}, Case{"Level7", "7", 0},
+                          Case{"Level26", "26", -MapLevelNumber::kNudge}}) {
+        Object& parent = Object::create(c.parent);
+        Object& label = Object::create("Label", &parent);
+        auto& text = label.add<Text>();
+        label.add<MapLevelNumber>();
+        frame();
+        EXPECT_EQ(text.text(), c.text) << c.parent;
+        EXPECT_NEAR(label.local_position().x, c.x, 1e-6f) << c.parent;
+    }
 }
 
 }  // namespace

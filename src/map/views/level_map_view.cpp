@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/variable_system.h"
+#include "map/animation_button_level.h"
 #include "map/button_level.h"
 #include "map/level_manager.h"
 #include "map/views/section_culling.h"
@@ -73,15 +74,15 @@ void add_stars(Object& button, ButtonLevel& level) {
         .set_color(Color{1, 1, 1, 0.35f});
 }
 
-void show_look(ButtonLevel& level, Image& face, Object& glow) {
-    using Look = ButtonLevel::Look;
-    const char* picture = level.look == Look::Lock        ? "levelmap/node_locked"
-                          : level.look == Look::Completed ? "levelmap/node_done"
-                                                          : "levelmap/node";
+// The looks by name: the stone while locked, gold once won, blue with a pulsing glow while it is the one to play.
+void show_look(const std::string& name, Image& face, Object& glow) {
+    const char* picture = name == "lock"        ? "levelmap/node_locked"
+                          : name == "completed" ? "levelmap/node_done"
+                                                : "levelmap/node";
     face.sprite = Sprites::get(picture);
-    const bool current = level.look == Look::Current || level.look == Look::NewOpen;
+    const bool current = name == "current" || name == "newOpen";
     glow.set_active(current);
-    if (current && level.lookRestarted)
+    if (current)
         tween::scale(glow, 1.15f, 0.8f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo}).from(0.9f);
 }
 
@@ -101,9 +102,15 @@ ButtonLevel& add_button(Object& section, int level, glm::vec2 at) {
     bl.txtLevel->object().get<RectTransform>()->set_size_delta({-18, -30});
     bl.txtLevel->object().set_active(false);
     add_stars(spot, bl);
-    bl.look_changed = [face = Ref<Image>(face), glow = Ref<Object>(glow.object())](ButtonLevel& b) {
-        if (face && glow) show_look(b, *face, *glow);
+    auto& anim = spot.add<AnimationButtonLevel>();
+    anim.idleLock = "lock";
+    anim.idleCurrent = "current";
+    anim.idleConpleted = "completed";
+    anim.newOpen = "newOpen";
+    anim.play_look = [face = Ref<Image>(face), glow = Ref<Object>(glow.object())](const std::string& name, bool, bool) {
+        if (face && glow) show_look(name, *face, *glow);
     };
+    bl.myAnim = Ref<AnimationButtonLevel>(anim);
     button.on_click.add(bl, &ButtonLevel::Click);
     spot.set_local_scale(0.0f);  // shown with its world
     return bl;
