@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "data/boost_type.h"
+#include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/render/sprite.h"
 #include "platform/system/date_time.h"
 
 namespace gb {
@@ -36,6 +38,10 @@ class UIStory;
 class JackAndPartner;
 class UIConnectFacebook;
 class UISubcription;
+class UIShareLink;
+class FormAllPack;
+class UIBoosterInformation;
+class UIBoostShop;
 
 struct ItemRewardResult {
     BoostType type = BoostType::None;
@@ -74,6 +80,10 @@ public:
     Ref<JackAndPartner> UIJackAndAlfred, UIJackAndCurly, UIJackAndMermew, UIJackAndArthur;
     Ref<gb::UIConnectFacebook> UIConnectFacebook;
     Ref<UISubcription> uiSubcription;
+    Ref<UIShareLink> uiShareLink;
+    Ref<FormAllPack> formAllPack;
+    Ref<gb::UIBoosterInformation> UIBoosterInformation;
+    Ref<gb::UIBoostShop> UIBoostShop;
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;
@@ -100,6 +110,8 @@ public:
     void OpenNotPack();
     void OpenWhenLoadedOpenLevel();
     bool CheckBeginLevelRaceTournament();
+    // Whether the game server's heart-request reply holds requests: its "User does not exist" holds none.
+    static bool HasPendingRequests(std::string_view reply);
     // After the avatar's walk: the pre-level popup or the race standings, unless something else is up.
     void AfterWalk();
     bool IsSaidPopupOpened() const { return isSaidPopupOpened; }
@@ -134,6 +146,15 @@ public:
     void SetButtonDailyChallenge(bool active);
     void PlaySoundClick();
     void OpenSetting();
+    void ActiveUIBoosterInformation(bool active, const OrderedMap<BoostType, bool>& boosters);
+    void ActiveUIBoosterShop(bool active, BoostType type, int price);
+    void _RecruitFriendClick();
+    void OpenMessage();
+    void _OpenFormAllPack();
+    void _OnClickMoreGames();
+    void LoginFb(Object* caller);
+    // The friend's 200 x 200 picture as far as it has arrived.
+    SpriteRef GetSpriteAvtFriend(std::string_view fbId);
     void UpLevelFlagRaceTournament();
     static double RoundTimeSystem(double value);
     void SetDataLevelRate() {}

@@ -23,6 +23,9 @@ public:
     // TODO: the shop branch fills this in.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }
     static void IsTypeUser(int) { Prefs::set_int("IsTypeUser", 1); }
+    // Opens the maker's other games.
+    // TODO: the shop branch fills this in.
+    void clickMoreGame() {}
     // Counts the session, once an app run.
     // TODO: the shop branch fills this in.
     static void LogSessionStart() {}

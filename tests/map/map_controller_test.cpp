@@ -105,6 +105,12 @@ TEST_F(MapServices, TheDailyVipHourFreesLivesAtOnce) {
     EXPECT_FALSE(hearts.active_self());
 }
 
+TEST(MapArrival, OnlyARealReplyCountsAsPendingHeartRequests) {
+    EXPECT_TRUE(MapController::HasPendingRequests(R"([{"FbId": "7", "Type": "heart"}])"));
+    EXPECT_FALSE(MapController::HasPendingRequests(""));
+    EXPECT_FALSE(MapController::HasPendingRequests("User does not exist"));
+}
+
 TEST_F(MapServices, TheStoryPlaysOnlyForANewPlayerAtTheFirstLevel) {
     EXPECT_TRUE(map.ShowStory());
     VariableSystem::LevelMax(2);

@@ -15,6 +15,10 @@
 
 namespace gb {
 
+bool MapController::HasPendingRequests(std::string_view reply) {
+    return !reply.empty() && reply.find("exist") == std::string_view::npos;
+}
+
 bool MapController::ShowStory() {
     if (VariableSystem::IdStory() > 0) return false;
     if (VariableSystem::LevelMax() < 2) return true;
@@ -84,8 +88,7 @@ void MapController::ShowPopupPlayLevel(float delay) {
 Routine MapController::IEShowSteps(float delay, bool late) {
     if (Felbo::IsLoggedIn())
         start_routine(Torvo::GetAllRequest(Felbo::UserId, [](const HttpReply& reply) {
-            // The server answers "User does not exist" when nobody asked: that is no pending request.
-            FormMessage::isHaveRequest = !reply.text.empty() && reply.text.find("exist") == std::string::npos;
+            FormMessage::isHaveRequest = HasPendingRequests(reply.text);
         }));
     co_await gb::seconds(delay);
     if (canvasLv) canvasLv->blocks_raycasts = false;
