@@ -13,10 +13,15 @@ public:
         (void)groupLevel;
         (void)addValue;
     }
-    // Reread the achievement and daily-mission files and refill their rows with the saved progress.
+    // Adds to today's mission of a group.
     // TODO: the daily-rewards branch fills this in.
-    void LoadDataAchievement() {}
-    void LoadDataDailyMission() {}
+    static void AddMissionDaily(int group, int addValue) { (void)group, (void)addValue; }
+    // Reread the achievement and daily-mission files and refill their rows with the saved progress.
+    // TODO: the daily-rewards branch fills these in.
+    static void LoadDataAchievement() {}
+    static void LoadDataDailyMission() {}
+    static int CountAchievementFinish() { return 0; }
+    static int CountDailyMissionFinish() { return 0; }
 };
 
 }  // namespace gb

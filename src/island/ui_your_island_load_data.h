@@ -12,6 +12,8 @@ public:
     virtual void LoadData(int loaded) { (void)loaded; }
     // Enters the island scene a second later, unless the cancel confirmation shows.
     virtual void LoadSceneYourIsland() {}
+    // Opens the download popup; its end calls MapController::LoadYourIsland with the result.
+    virtual void Init() {}
 };
 
 }  // namespace gb

@@ -1,7 +1,9 @@
 #pragma once
-// Reads the start boosters of a level file for the map's pre-level popup.
+// Reads the four start boosters ("BOOST_1" to "BOOST_4") of a level file for the pre-level popup. Entries that a
+// file lacks keep the value of the file read before.
 
 #include <array>
+#include <string_view>
 
 #include "platform/core/component.h"
 
@@ -9,11 +11,16 @@ namespace gb {
 
 class MapLevelData : public Component {
 public:
-    // The four start-booster codes of the level read last; kept between reads.
-    // TODO: the map branch fills this in.
-    std::array<int, 4> Boosters{-1, -1, -1, -1};
-    // TODO: the map branch fills this in.
-    void LoadDataFromXML(int level) { (void)level; }
+    static inline Ref<MapLevelData> instance;
+    std::array<int, 4> Boosters{};
+
+    void LoadDataFromXML(int level);
+    void LoadDataFromXMLYourIsland(std::string_view name);
+    void ProcessGameDataFromXML(std::string_view xml);
+
+protected:
+    void awake() override;
+    void on_destroy() override;
 };
 
 }  // namespace gb

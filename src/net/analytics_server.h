@@ -10,6 +10,9 @@ class AnalyticsServer : public Component {
 public:
     // TODO: the analytics branch fills this in.
     static inline Ref<AnalyticsServer> instance;
+    // Days on which the game started while signed in, copied from "KeyDaysActivity".
+    // TODO: the analytics branch fills this in.
+    int daysActivity = 0;
 
     int CoinsCollect() const { return m_coinsCollect; }
     void CoinsCollect(int value) {

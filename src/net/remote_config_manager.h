@@ -1,6 +1,8 @@
 #pragma once
 // The remote configuration: the cached reply, else the saved copy, else these defaults.
 
+#include <string>
+
 namespace gb {
 
 struct DataRemote {
@@ -9,6 +11,11 @@ struct DataRemote {
     // TODO: the remote-config branch fills these in: the pre-level popup's video coin gift and its cooldown.
     int CoinVideoRewardUIPlayLevel = 30;
     float TimeOpenVideoRewardUIPlayLevel = 15;  // minutes
+    float Version = 1.4f;                   // the newest app version
+    int CountInforUpdate = 0;               // lines of the update prompt
+    std::string TextInforUpdate1 = "Improve performance";
+    std::string TextInforUpdate2 = "Improve graphics";
+    std::string TextInforUpdate3 = "Fix bugs";
 };
 
 class RemoteConfigManager {

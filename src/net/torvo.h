@@ -47,6 +47,24 @@ public:
         co_return;
     }
 
+    // The install record: device id and platform ("Android").
+    // TODO: the game-server branch fills this in.
+    static Routine CreateDataTracking(std::string deviceId, std::string platform) {
+        (void)deviceId;
+        (void)platform;
+        co_return;
+    }
+    // The player's summary.
+    // TODO: the game-server branch fills this in.
+    static Routine PostUserUpdateInfor(std::string fbId, int coins, std::string achievementData,
+                                       std::string missiondailyData, int vip) {
+        (void)fbId, (void)coins, (void)achievementData, (void)missiondailyData, (void)vip;
+        co_return;
+    }
+    // The developer load test of the log collector.
+    // TODO: the game-server branch fills this in.
+    static Routine IEPushEvent() { co_return; }
+
     using ReplyCallback = std::function<void(const HttpReply&)>;
 
     // Asks the server for random players; the reply holds a "records" list of objects with "FbId" and "UserName".
@@ -54,6 +72,18 @@ public:
     static Routine GetRandomUser(ReplyCallback callbackSuccess, ReplyCallback callbackError = {}) {
         (void)callbackSuccess;
         (void)callbackError;
+        co_return;
+    }
+    // The pending heart requests of a social id; the body is empty when there are none.
+    // TODO: the game-server branch fills this in.
+    static Routine GetAllRequest(std::string fbId, ReplyCallback callbackSuccess, ReplyCallback callbackError = {}) {
+        (void)fbId, (void)callbackSuccess, (void)callbackError;
+        co_return;
+    }
+    // The friends' records for a comma-separated id list: {"records": [{"FbId": .., "Level": ..}]}.
+    // TODO: the game-server branch fills this in.
+    static Routine GetInforFriend(std::string fbIdFriends, std::function<void(std::string)> callback) {
+        (void)fbIdFriends, (void)callback;
         co_return;
     }
 };

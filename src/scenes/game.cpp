@@ -5,6 +5,8 @@
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "scenes/map_scene.h"
+#include "scenes/menu_scene.h"
 #include "ui/audio/views/sound_base_view.h"
 #include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/form_registry.h"
@@ -14,12 +16,14 @@
 namespace gb::game {
 
 namespace {
-constexpr const char* kFirstScene = "Placeholder";
+constexpr const char* kFirstScene = "menuNew";
 }
 
 void install() {
     add_placeholder_scene();
     add_ball_templates();
+    add_menu_scene();
+    add_map_scene();
 }
 
 void launch() {

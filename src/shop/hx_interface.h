@@ -38,6 +38,15 @@ public:
     // An interstitial advert under the pacing rule; only the end-of-level screens ask.
     // TODO: the shop branch fills this in.
     void ShowInterstitialAd() {}
+    // Opens the maker's other games.
+    // TODO: the shop branch fills this in.
+    void clickMoreGame() {}
+    // Counts the session, once an app run.
+    // TODO: the shop branch fills this in.
+    static void LogSessionStart() {}
+    // The update prompt's lines, from the remote texts.
+    // TODO: the shop branch fills this in.
+    static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};
 };
 
 }  // namespace gb

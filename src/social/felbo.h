@@ -13,6 +13,14 @@ public:
     // Starts the social-network login; a success tells the map's pre-level popup (CheckFacebook).
     // TODO: the social branch fills this in.
     static void FBLogin() {}
+    // TODO: the social branch fills these in.
+    static inline std::string UserName;
+    static inline std::string IdUserFriends;  // comma-separated, the player's own id last
+    static inline bool isInit = false;
+    static bool IsLoggedIn() { return !UserId.empty(); }
+    static void FBInit() { isInit = true; }
+    // Builds the friends lists, then asks the level map for the friends' levels.
+    static void GetFriendUsers() {}
 };
 
 }  // namespace gb

@@ -1,8 +1,13 @@
 #include "ui/forms/form_registry.h"
 
 #include "map/level_screens/views/samples.h"
+#include "map/menu/form_policy.h"
+#include "map/menu/form_update.h"
+#include "map/views/menu_view.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/text.h"
+#include "shop/hx_interface.h"
 #include "ui/developer/ui_hack.h"
 #include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/form_base.h"
@@ -28,6 +33,16 @@ void open_result_pop(Object& canvas) {
     result_pop_view(canvas).Init(nullptr, true, lines, false);
 }
 
+// With all three lines of news, as the longest prompt reads.
+void open_update(Object& canvas) {
+    FormUpdate& form = update_view(canvas);
+    form.Open();
+    for (size_t i = 0; i < form.lstGrid.size(); ++i) {
+        form.lstGrid[i]->set_active(true);
+        form.lstText[i]->set_text(HX_Interface::arrtxtUpdate[i]);
+    }
+}
+
 void collect_open(const Scene& scene, std::vector<std::string>& out) {
     for (Object* root : scene.roots())
         for (FormBase* form : root->get_all_in_children<FormBase>()) out.push_back(form->object().name());
@@ -43,6 +58,8 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormPopupPlay", open_popup_play_sample},
         {"FormPopupWin", open_win_screen_sample},
         {"UIWatchVideoGiftBox", open_gift_box_sample},
+        {"FormPolicy", [](Object& canvas) { policy_view(canvas).Open(); }},
+        {"FormUpdate", open_update},
     };
     return forms;
 }

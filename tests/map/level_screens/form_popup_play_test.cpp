@@ -3,12 +3,16 @@
 
 #include "map/level_screens/form_popup_play.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "map/level_screens/booster.h"
 #include "map/level_screens/ui_gift_box_reward.h"
 #include "map/level_screens/views/popup_play_view.h"
 #include "map/map_level_data.h"
+#include "platform/content/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens_fixture.h"
@@ -148,10 +152,18 @@ TEST_F(PopupPlay, AfterThreeFreeBoostersAVisitMakesNoOfferAndStartsAfresh) {
 }
 
 TEST_F(PopupPlay, OnTheMapAGrantedBoosterStaysPendingUntilClosed) {
+    // Only the controller's fields: its own steps would run the map's arrival.
     Object& map = Object::create("Map");
+    map.set_active(false);
     MapController::instance = map.add<MapController>();
     MapController::instance->mapLevelData = map.add<MapLevelData>();
-    MapController::instance->mapLevelData->Boosters = {kShowMoreWay, kThreeBallShow, kEmpty, kEmpty};
+    // The map reads the level's boosters from its file: this one offers the Telescope and Super Swap only.
+    const auto folder = std::filesystem::temp_directory_path() / "gb-popup-play-levels";
+    std::filesystem::create_directories(folder / "Levels");
+    std::ofstream(folder / "Levels" / "20.xml")
+        << R"(<map><properties><property name="BOOST_1" value="2"/><property name="BOOST_2" value="5"/>)"
+        << R"(<property name="BOOST_3" value="-1"/><property name="BOOST_4" value="-1"/></properties></map>)";
+    Resources::set_override_folder(folder);
     open(20, {kShowMoreWay, kThreeBallShow, kEmpty, kEmpty});
     const BoostType offered = form.boosterFree;
     form.WatchVideoBoosterFreeSuccessful();
@@ -163,6 +175,8 @@ TEST_F(PopupPlay, OnTheMapAGrantedBoosterStaysPendingUntilClosed) {
 
     form.OnClickClose();
     EXPECT_EQ(MapController::instance->BoosterFree, BoostType::None);
+    Resources::set_override_folder({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PopupPlay, PlaySpendsOneLifeUnlessLivesAreUnlimited) {
@@ -180,7 +194,9 @@ TEST_F(PopupPlay, PlaySpendsOneLifeUnlessLivesAreUnlimited) {
 }
 
 TEST_F(PopupPlay, WithoutLivesTheMapOffersLivesAndComesBackHere) {
+    // Only the controller's fields: its own steps would run the map's arrival.
     Object& map = Object::create("Map");
+    map.set_active(false);
     MapController::instance = map.add<MapController>();
     MapController::instance->popupBuyLivesDone = map.add<PopupBuyLivesDone>();
     VariableSystem::Heart(0);

@@ -1,0 +1,102 @@
+#pragma once
+// The level map: 1210 level buttons in worlds of ten, each world a section of sizeMap canvas units stacked from the
+// bottom; the player's avatar on the highest level, friends' avatars on theirs, the partner cages, the boss in the
+// current world's lair, the race flag and a cloud over the next world. recY is the scrolled content: its height and
+// anchored position (negative, world 1 at the bottom) move the view.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "map/world_data.h"
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
+
+namespace gb {
+
+class ButtonLevel;
+class RectTransform;
+
+struct Partner {
+    Ref<Object> Target;  // where the cage stands
+    Ref<Object> Icon;    // the caged partner
+    Ref<Object> IconOpen;
+    Ref<Object> EffectFirstOpen;
+    Ref<Object> CageBefore, CageAfter, CageBG;
+};
+
+class LevelManager : public Component {
+public:
+    static constexpr float kSizeMap = 1398;
+    static constexpr float kContentMargin = 500;
+    static constexpr float kWorldOffsetY = 48;
+    static constexpr glm::vec2 kAvatarSpot{0, 84};
+    static constexpr glm::vec2 kAvatarBob{0, 70};
+    static constexpr glm::vec2 kFlagSpot{4, 40};
+
+    std::vector<Ref<ButtonLevel>> lstLevel;  // index = level - 1
+    std::vector<Ref<ButtonLevel>> lstLevelInmap;
+    Ref<Object> effSelectLevel;
+    Ref<RectTransform> avt, recY, recBoss, recUiCloud, raceTournamentFlag;
+    std::vector<glm::vec2> arrBossPositionOnMap;  // index = world - 1
+    std::vector<Ref<RectTransform>> reclstMaps;   // index = world - 1
+    // Makes a friend's avatar on a level button; the view supplies it.
+    std::function<Object&(Object& button, std::string_view id)> friendTemplate;
+    std::vector<Partner> Partners;
+    // Mirrors or loops a freed partner; the view supplies the looks.
+    std::function<void(int cage)> partnerOpenLook;
+    float TimeDelayFirstOpenCage = 2;
+    float sizeMap = kSizeMap;
+    int worldIndex = 1;
+    bool isShowingLevel = false;
+    std::map<std::string, int> friendData;
+    std::map<int, WorldData> worldsData;
+    WorldData* worldCurrent = nullptr;
+
+    virtual void StartLevel();
+    virtual void UpLevelFlagRaceTournament();
+    virtual void FirstOpenCage(int cage);
+    virtual void OpenCage();
+    virtual void OpenCage(int cage, bool firstOpen);
+    virtual bool CheckShowLevelNewMap();
+    virtual void ShowLevelNewMap();
+    void LoadLevel();
+    void ShowLevelNormal();
+    void ShowLevel(bool includeCurrent);
+    void ShowLevelTutorial() {}
+    void SetAvtCurrentInMap(int index);
+    void MovingAtv(glm::vec2 target, float seconds);
+    void CreateWorldData();
+    WorldData CreateWorld(int world);
+    void CreateBoss(int world);
+    void CreateAvtFriend();
+    void StartGetInforFromServer();
+    // The friends' levels from the game server; a reply that does not parse, or whose "records" is not a list, is
+    // ignored.
+    void CallBackGetInforFriends(std::string_view reply);
+    void CreateAvt(std::string_view id, int level);
+    void SetRaceTournamentFlagOnMap();
+    void MoveMapScrollRect(glm::vec2 position, float seconds);
+    bool CheckLevelShowedFirst() const;
+    void SetLevelCurrentInMap(int index);
+    glm::vec2 GetPosBossInWorldMap(int world) const;
+    static glm::vec2 GetOffsetPositionIconPartner(int cage);
+    const std::vector<Ref<ButtonLevel>>& LstLevelInmap() const { return lstLevelInmap; }
+    bool IsShowingLevel() const { return isShowingLevel; }
+
+    // The reveal of a new world; a later part of the map fills it in.
+    std::function<void()> startReveal;
+
+private:
+    Routine IEWalk();
+    Routine IEAfterWalk();
+    Routine IEOpenCageLater(int cage);
+    void PlaceFlag(int flagLevel);
+    ButtonLevel* Button(int index) const;
+};
+
+}  // namespace gb

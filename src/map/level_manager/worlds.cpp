@@ -1,0 +1,142 @@
+// The worlds of the map and the map's start: every button set from the level table, the view placed on the
+// current world, the avatar on the highest level.
+
+#include <algorithm>
+
+#include "data/data_cache.h"
+#include "data/variable_system.h"
+#include "map/button_level.h"
+#include "map/level_manager.h"
+#include "map/map_controller.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/rect_transform.h"
+#include "social/felbo.h"
+#include "ui/tools/core_utils.h"
+
+namespace gb {
+
+namespace {
+constexpr int kLevelsPerWorld = 10;
+
+std::string shown_key(int world) {
+    return "KeyShowFirstWorld" + std::to_string(world);
+}
+}  // namespace
+
+ButtonLevel* LevelManager::Button(int index) const {
+    if (index < 0 || index >= static_cast<int>(lstLevel.size())) return nullptr;
+    return lstLevel[index].get();
+}
+
+WorldData LevelManager::CreateWorld(int world) {
+    WorldData data;
+    data.m_worldNum = world;
+    for (int i = (world - 1) * kLevelsPerWorld; i < world * kLevelsPerWorld; ++i)
+        if (i < static_cast<int>(lstLevel.size())) data.m_levels.push_back(lstLevel[i]);
+    data.showedFirst = CoreUtils::IsBool(Prefs::get_text(shown_key(world)));
+    data.posWorldY = -(sizeMap * static_cast<float>(world - 1)) - kWorldOffsetY;
+    return data;
+}
+
+void LevelManager::CreateWorldData() {
+    worldsData.clear();
+    const int worlds = VariableSystem::levelLimited / kLevelsPerWorld;
+    for (int w = 1; w <= worlds; ++w) worldsData[w] = CreateWorld(w);
+    worldIndex = std::clamp((VariableSystem::LevelMax() - 1) / kLevelsPerWorld + 1, 1, std::max(worlds, 1));
+    auto it = worldsData.find(worldIndex);
+    worldCurrent = it == worldsData.end() ? nullptr : &it->second;
+    lstLevelInmap = worldCurrent ? worldCurrent->m_levels : std::vector<Ref<ButtonLevel>>{};
+}
+
+bool LevelManager::CheckLevelShowedFirst() const {
+    return worldCurrent && worldCurrent->showedFirst;
+}
+
+bool LevelManager::CheckShowLevelNewMap() {
+    return VariableSystem::LevelMax() > kLevelsPerWorld && !CheckLevelShowedFirst();
+}
+
+void LevelManager::StartLevel() {
+    LoadLevel();
+    ShowLevelNormal();
+    if (recY) recY->set_size_delta({0, kContentMargin + sizeMap * static_cast<float>(worldIndex)});
+    const int sections = static_cast<int>(reclstMaps.size());
+    if (recUiCloud && worldIndex < sections - 1 && reclstMaps[worldIndex]) {
+        recUiCloud->object().set_active(true);
+        recUiCloud->object().set_parent(&reclstMaps[worldIndex]->object(), false);
+        recUiCloud->set_anchored_position({0, 0});
+        recUiCloud->object().set_local_scale(1.0f);
+    }
+}
+
+void LevelManager::LoadLevel() {
+    const int highest = VariableSystem::LevelMax();
+    const auto& table = DataCache::dataLevelCache;
+    for (size_t i = 0; i < table.size() && i < lstLevel.size(); ++i) {
+        ButtonLevel* button = lstLevel[i].get();
+        if (!button) continue;
+        const auto& saved = table[i];
+        if (saved.Open != 1) {
+            button->Close();
+            button->SetAnimLock();
+            continue;
+        }
+        if (static_cast<int>(i) + 1 == highest) {
+            if (!VariableSystem::isWinningMatch) button->DoResetAnimCurrent();
+        } else {
+            button->SetAnimCompleted();
+        }
+        button->Open();
+        if (saved.Star > 0) button->SetOpenLevel(saved.Star);
+    }
+}
+
+void LevelManager::ShowLevelNormal() {
+    if (CheckLevelShowedFirst()) {
+        if (VariableSystem::isWinningMatch) {
+            start_routine(IEWalk());
+        } else {
+            SetAvtCurrentInMap(VariableSystem::LevelMax() - 1);
+            if (ButtonLevel* b = Button(VariableSystem::LevelMax() - 1)) b->DoResetAnimCurrent();
+        }
+    }
+    ShowLevelNewMap();
+    SetRaceTournamentFlagOnMap();
+}
+
+void LevelManager::ShowLevelNewMap() {
+    const int highest = VariableSystem::LevelMax();
+    if (highest <= kLevelsPerWorld) {
+        ShowLevel(true);
+        // The first world is never revealed: the avatar stands on the highest level unless it is walking there.
+        if (!VariableSystem::isWinningMatch) SetAvtCurrentInMap(highest - 1);
+    } else if (!CheckLevelShowedFirst()) {
+        auto previous = worldsData.find(worldIndex - 1);
+        if (recY && previous != worldsData.end()) recY->set_anchored_position({0, previous->second.posWorldY});
+        isShowingLevel = true;
+        if (startReveal) startReveal();
+        ShowLevel(false);
+        return;
+    } else {
+        if (recY && worldCurrent) recY->set_anchored_position({0, worldCurrent->posWorldY});
+        ShowLevel(true);
+        SetAvtCurrentInMap(highest - 1);
+    }
+    Felbo::GetFriendUsers();
+    CreateBoss(worldIndex);
+    if (MapController::instance) MapController::instance->ShowAnimation();
+}
+
+void LevelManager::ShowLevel(bool includeCurrent) {
+    Prefs::set_text(shown_key(worldIndex), "true");
+    if (worldCurrent) worldCurrent->showedFirst = true;
+    const int below = includeCurrent ? worldIndex + 1 : worldIndex;
+    for (auto& [number, world] : worldsData) {
+        if (number >= below) break;
+        for (auto& button : world.m_levels)
+            if (button) button->object().set_local_scale(1.0f);
+    }
+}
+
+}  // namespace gb

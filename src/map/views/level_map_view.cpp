@@ -1,0 +1,183 @@
+#include "map/views/level_map_view.h"
+
+#include <array>
+#include <string>
+
+#include "data/variable_system.h"
+#include "map/animation_button_level.h"
+#include "map/button_level.h"
+#include "map/level_manager.h"
+#include "map/views/section_culling.h"
+#include "map/views/section_picture.h"
+#include "platform/anim/tween.h"
+#include "platform/core/object.h"
+#include "platform/render/sprites.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "ui/kit/kit.h"
+
+namespace gb {
+
+namespace {
+constexpr int kLevels = 1210;
+constexpr int kLevelsPerWorld = 10;
+constexpr float kSectionWidth = 720;
+constexpr float kButtonSize = 104;
+constexpr float kWheelStep = 120;
+constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
+                                   "ice",   "night", "storm",  "ruins",   "lair"};
+constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_low", "props_high"};
+// The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up.
+constexpr std::array<glm::vec2, 10> kPath{{{150, 1158},
+                                           {330, 1178},
+                                           {500, 1128},
+                                           {590, 1018},
+                                           {420, 958},
+                                           {200, 838},
+                                           {250, 578},
+                                           {400, 498},
+                                           {560, 458},
+                                           {640, 368}}};
+constexpr glm::vec2 kLair{560, 180};
+
+glm::vec2 from_top_left(glm::vec2 p) {
+    return {p.x - kSectionWidth / 2, LevelManager::kSizeMap / 2 - p.y};
+}
+
+std::string theme_picture(int world, const char* part) {
+    return std::string("worlds/") + kThemes[(world - 1) % std::size(kThemes)] + "/map/" + part;
+}
+
+// A picture of the section's theme, loaded when the section first shows.
+void add_themed(Object& section, const char* name, const std::string& picture, RectSpec rect, bool placed) {
+    auto& lazy = kit::picture(section, name, {.rect = rect}).object().add<SectionPicture>();
+    lazy.picture = picture;
+    lazy.placed = placed;
+}
+
+void add_stars(Object& button, ButtonLevel& level) {
+    Object& holder = kit::element(button, "Stars", {.position = {0, -58}, .size = {96, 34}});
+    holder.set_active(false);
+    level.objStarOn = Ref<Object>(holder);
+    for (int i = 0; i < 3; ++i) {
+        const float x = (i - 1) * 30.0f;
+        const float y = i == 1 ? -4.0f : 0.0f;
+        Image& star = kit::picture(holder, "Star" + std::to_string(i),
+                                   {.picture = kit::style::kStar, .rect = {.position = {x, y}, .size = {34, 34}}});
+        level.lstStarOn[i] = Ref<Object>(star.object());
+    }
+    // The first star's glint, which shrinks when fewer than three are earned.
+    kit::picture(*level.lstStarOn[0], "Glint", {.picture = kit::style::kStar, .rect = {.size = {40, 40}}})
+        .set_color(Color{1, 1, 1, 0.35f});
+}
+
+// The looks by name: the stone while locked, gold once won, blue with a pulsing glow while it is the one to play.
+void show_look(const std::string& name, Image& face, Object& glow) {
+    const char* picture = name == "lock"        ? "levelmap/node_locked"
+                          : name == "completed" ? "levelmap/node_done"
+                                                : "levelmap/node";
+    face.sprite = Sprites::get(picture);
+    const bool current = name == "current" || name == "newOpen";
+    glow.set_active(current);
+    if (current)
+        tween::scale(glow, 1.15f, 0.8f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo}).from(0.9f);
+}
+
+ButtonLevel& add_button(Object& section, int level, glm::vec2 at) {
+    Object& spot = kit::element(section, std::to_string(level), {.position = at, .size = {kButtonSize, kButtonSize}});
+    Image& glow = kit::picture(spot, "Glow", {.picture = "levelmap/node_glow", .rect = {.size = {150, 150}}});
+    glow.object().set_active(false);
+    Image& face = kit::picture(spot, "Face", {.picture = "levelmap/node_locked", .takes_pointer = true});
+    Button& button = spot.add<Button>();
+    button.role = "Map/level/" + std::to_string(level);
+    kit::add_press_motion(button);
+    auto& bl = spot.add<ButtonLevel>();
+    bl.level = level;
+    bl.button = Ref<Button>(button);
+    bl.txtLevel = kit::label(spot, "Number",
+                             kit::on_colour(std::to_string(level), kit::style::kBlueOutline, kit::style::kBodySize));
+    bl.txtLevel->object().get<RectTransform>()->set_size_delta({-18, -30});
+    bl.txtLevel->object().set_active(false);
+    add_stars(spot, bl);
+    auto& anim = spot.add<AnimationButtonLevel>();
+    anim.idleLock = "lock";
+    anim.idleCurrent = "current";
+    anim.idleConpleted = "completed";
+    anim.newOpen = "newOpen";
+    anim.play_look = [face = Ref<Image>(face), glow = Ref<Object>(glow.object())](const std::string& name, bool, bool) {
+        if (face && glow) show_look(name, *face, *glow);
+    };
+    bl.myAnim = Ref<AnimationButtonLevel>(anim);
+    button.on_click.add(bl, &ButtonLevel::Click);
+    spot.set_local_scale(0.0f);  // shown with its world
+    return bl;
+}
+
+Object& add_section(Object& content, int world, LevelManager& manager) {
+    Object& section = kit::element(content, "World" + std::to_string(world),
+                                   {.anchor_min = {0.5f, 0},
+                                    .anchor_max = {0.5f, 0},
+                                    .pivot = {0.5f, 0},
+                                    .position = {0, LevelManager::kSizeMap * (world - 1)},
+                                    .size = {kSectionWidth, LevelManager::kSizeMap}});
+    manager.reclstMaps.push_back(Ref<RectTransform>(*section.get<RectTransform>()));
+    add_themed(section, "Sea", theme_picture(world, "sea"), RectSpec::stretch(), false);
+    for (float y : {420.0f, -260.0f})
+        add_themed(section, "Glints", theme_picture(world, "glints"), {.position = {0, y}, .size = {720, 40}}, false);
+    for (const char* part : kParts) add_themed(section, part, theme_picture(world, part), {}, true);
+    for (int i = 0; i < kLevelsPerWorld; ++i) {
+        const int level = (world - 1) * kLevelsPerWorld + i + 1;
+        if (level > kLevels) break;
+        manager.lstLevel.push_back(Ref<ButtonLevel>(add_button(section, level, from_top_left(kPath[i]))));
+    }
+    add_themed(section, "clouds", theme_picture(world, "clouds"), {}, true);
+    manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
+    return section;
+}
+
+void add_markers(Object& content, LevelManager& manager) {
+    Image& avatar = kit::picture(content, "Avatar", {.picture = "levelmap/avatar", .rect = {.size = {90, 108}}});
+    manager.avt = Ref<RectTransform>(*avatar.object().get<RectTransform>());
+    Image& boss = kit::picture(content, "Boss", {.picture = "levelmap/boss", .rect = {.size = {140, 130}}});
+    boss.object().set_active(false);
+    manager.recBoss = Ref<RectTransform>(*boss.object().get<RectTransform>());
+    Image& flag = kit::picture(content, "RaceFlag", {.picture = "map/flag", .rect = {.size = {60, 80}}});
+    flag.object().set_active(false);
+    manager.raceTournamentFlag = Ref<RectTransform>(*flag.object().get<RectTransform>());
+    Image& cloud = kit::picture(content, "Cloud", {.picture = "map/cloud"});
+    cloud.object().set_active(false);
+    manager.recUiCloud = Ref<RectTransform>(*cloud.object().get<RectTransform>());
+    Image& highlight =
+        kit::picture(content, "Highlight", {.picture = "levelmap/node_glow", .rect = {.size = {150, 150}}});
+    highlight.object().set_active(false);
+    manager.effSelectLevel = Ref<Object>(highlight.object());
+    manager.friendTemplate = [](Object& button, std::string_view id) -> Object& {
+        Image& made = kit::picture(button, "Friend " + std::string(id),
+                                   {.picture = "levelmap/friend", .rect = {.size = {64, 77}}});
+        return made.object();
+    };
+}
+}  // namespace
+
+LevelManager& level_map_view(Object& parent, Object& owner) {
+    Object& viewport = kit::element(parent, "Viewport");
+    viewport.add<RectMask>();
+    kit::picture(viewport, "Water", {.color = Color::bytes(0x1c, 0x8f, 0xd0), .takes_pointer = true});
+    Object& content = kit::element(viewport, "Content",
+                                   {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 1898}});
+    auto& manager = owner.add<LevelManager>();
+    manager.recY = Ref<RectTransform>(*content.get<RectTransform>());
+    const int worlds = kLevels / kLevelsPerWorld;
+    for (int w = 1; w <= worlds; ++w) add_section(content, w, manager);
+    add_markers(content, manager);
+    auto& scroll = viewport.add<ScrollView>();
+    scroll.content = manager.recY;
+    scroll.scroll_sensitivity = kWheelStep;
+    viewport.add<SectionCulling>().Watch(viewport, content);
+    return manager;
+}
+
+}  // namespace gb

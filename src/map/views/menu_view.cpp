@@ -1,0 +1,147 @@
+#include "map/views/menu_view.h"
+
+#include "map/menu/form_policy.h"
+#include "map/menu/form_update.h"
+#include "map/menu_control.h"
+#include "platform/anim/skeleton_graphic.h"
+#include "platform/anim/tween.h"
+#include "platform/core/object.h"
+#include "platform/render/sprites.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "ui/forms/views/form_view.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localized_text.h"
+
+namespace gb {
+
+namespace {
+constexpr int kUpdateLines = 3;
+
+RectSpec centred(float y, glm::vec2 size) {
+    return {.anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = {0, y}, .size = size};
+}
+
+void add_hidden_taps(Object& canvas, MenuControl& menu) {
+    // Two invisible spots in the top corners: six taps on the left, then one on the right.
+    for (int id = 0; id < 2; ++id) {
+        Image& spot = kit::picture(canvas, "Hack" + std::to_string(id),
+                                   {.rect = {.anchor_min = {static_cast<float>(id), 1},
+                                             .anchor_max = {static_cast<float>(id), 1},
+                                             .position = {id == 0 ? 60.0f : -60.0f, -60},
+                                             .size = {110, 110}},
+                                    .color = Color::clear(),
+                                    .takes_pointer = true});
+        Button& tap = spot.object().add<Button>();
+        tap.role = "MenuControl/hack" + std::to_string(id);
+        tap.on_click.add(menu, [m = Ref<MenuControl>(menu), id] {
+            if (m) m->_HackClick(id);
+        });
+    }
+}
+
+}  // namespace
+
+FormPolicy& policy_view(Object& canvas) {
+    auto parts = kit::popup(canvas, {.name = "FormPolicy", .title = "Terms", .size = {620, 700}, .close = false});
+    auto& form = add_form<FormPolicy>(parts);
+    localize(*parts.title, Key::TermsOfService);
+    auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 330, 40, 60)});
+    localize(body, Key::YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame);
+    auto terms = kit::button(
+        parts.content,
+        {.role = "FormPolicy/terms",
+         .text = "",
+         .tone = kit::Tone::Blue,
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-140, 240}, .size = {260, 90}}});
+    localize(terms.label, Key::TermsOfService);
+    terms.button.on_click.add(form, &FormPolicy::ClickUrlTerms);
+    auto privacy = kit::button(
+        parts.content,
+        {.role = "FormPolicy/privacy",
+         .text = "",
+         .tone = kit::Tone::Blue,
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 240}, .size = {260, 90}}});
+    localize(privacy.label, Key::PrivacyPolicy);
+    privacy.button.on_click.add(form, &FormPolicy::ClickUrlPolicy);
+    auto accept =
+        kit::button(parts.content, {.role = "FormPolicy/accept", .text = "", .rect = kit::at_bottom(110, 320, 40)});
+    localize(accept.label, Key::Accept);
+    accept.button.on_click.add(form, [f = Ref<FormPolicy>(form)] {
+        if (f) f->Close();
+    });
+    return form;
+}
+
+FormUpdate& update_view(Object& canvas) {
+    auto parts = kit::popup(canvas, {.name = "FormUpdate", .title = "Update", .size = {620, 720}});
+    auto& form = add_form<FormUpdate>(parts);
+    localize(*parts.title, Key::Update);
+    auto& intro = kit::label(
+        parts.content, "Intro",
+        {.text = "", .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -80}, .size = {-60, 110}}});
+    localize(intro, Key::NewUpdateIsAvailableNowWhatsNew);
+    for (int i = 0; i < kUpdateLines; ++i) {
+        Object& line = kit::element(
+            parts.content, "Line" + std::to_string(i),
+            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -200.0f - 80 * i}, .size = {-80, 70}});
+        kit::picture(line, "Panel", {.picture = kit::style::kPanel, .sliced = true});
+        kit::picture(
+            line, "Star",
+            {.picture = kit::style::kStar,
+             .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {40, 0}, .size = {48, 48}}});
+        auto& text = kit::label(line, "Text",
+                                {.text = "", .rect = RectSpec::stretch(80, 0, 20, 0), .alignment = Align::MiddleLeft});
+        line.set_active(false);
+        form.lstGrid.emplace_back(line);
+        form.lstText.emplace_back(text);
+    }
+    auto update =
+        kit::button(parts.content, {.role = "FormUpdate/update", .text = "", .rect = kit::at_bottom(110, 320, 40)});
+    localize(update.label, Key::Update);
+    update.button.on_click.add(form, &FormUpdate::_OnClick);
+    return form;
+}
+void add_decorations(Object& canvas) {
+    // Bubbles of every colour drifting over the sea, each on its own beat.
+    constexpr const char* kColours[] = {"blue", "green", "red", "yellow", "violet", "pink"};
+    constexpr glm::vec2 kSpots[] = {{-270, 60}, {-150, -40}, {230, 80}, {300, -60}, {-300, -160}, {150, -10}};
+    for (int i = 0; i < 6; ++i) {
+        Image& bubble = kit::picture(canvas, std::string("Bubble ") + kColours[i],
+                                     {.picture = nullptr, .rect = centred(0, {84, 84})});
+        bubble.sprite = Sprites::get(std::string("bubbles/") + kColours[i]);
+        bubble.object().get<RectTransform>()->set_anchored_position(kSpots[i]);
+        tween::move_local(bubble.object(), kSpots[i] + glm::vec2(0, 18), 1.4f + 0.2f * i,
+                          {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
+    }
+    Object& spot = kit::element(canvas, "Jack", centred(-290, {220, 220}));
+    spot.set_local_scale(0.9f);
+    auto& jack = spot.add<SkeletonGraphic>("jack");
+    if (jack.valid()) jack.skeleton().set_animation(0, "idleNormal", true);
+}
+
+MenuControl& menu_view(Object& canvas) {
+    kit::picture(canvas, "Back", {.picture = "levelmap/menu_back"});
+    kit::picture(canvas, "Logo", {.picture = "logo/logo", .rect = centred(330, {560, 300})});
+    add_decorations(canvas);
+    auto& menu = canvas.add<MenuControl>();
+    auto play = kit::button(canvas, {.role = "MenuControl/play", .text = "Play", .rect = centred(-440, {340, 130})});
+    localize(play.label, Key::Play);
+    play.button.on_click.add(menu, &MenuControl::LoadMap);
+    auto login = kit::button(
+        canvas,
+        {.role = "MenuControl/login", .text = "Login", .tone = kit::Tone::Blue, .rect = centred(-560, {300, 100})});
+    localize(login.label, Key::Login);
+    login.button.on_click.add(menu, &MenuControl::LoginFacebook);
+    menu.btnFb = Ref<Object>(login.button.object());
+    add_hidden_taps(canvas, menu);
+    menu.formPolicy = Ref<FormPolicy>(policy_view(canvas));
+    menu.formUpdate = Ref<FormUpdate>(update_view(canvas));
+    Image& loading = kit::picture(canvas, "Loading", {.color = kit::style::kDim, .takes_pointer = true});
+    loading.object().set_active(false);
+    menu.loading = Ref<Object>(loading.object());
+    return menu;
+}
+
+}  // namespace gb

@@ -1,0 +1,23 @@
+#include "scenes/menu_scene.h"
+
+#include "map/views/menu_view.h"
+#include "platform/render/camera.h"
+#include "platform/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raycaster.h"
+
+namespace gb {
+
+void add_menu_scene() {
+    Scenes::add("menuNew", [](Scene&) {
+        Object& eye = Object::create("Main Camera");
+        eye.set_tag("MainCamera");
+        eye.add<Camera>();
+        Object& canvas = Object::create("Canvas");
+        canvas.add<Canvas>();
+        canvas.add<Raycaster>();
+        menu_view(canvas);
+    });
+}
+
+}  // namespace gb

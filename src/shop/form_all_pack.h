@@ -1,0 +1,11 @@
+#pragma once
+// The pack bundle of the map.
+
+#include "ui/forms/form_base.h"
+
+namespace gb {
+
+// TODO: the shop branch fills this in.
+class FormAllPack : public FormBase {};
+
+}  // namespace gb

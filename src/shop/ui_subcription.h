@@ -1,0 +1,14 @@
+#pragma once
+// The VIP weekly offer.
+
+#include "ui/forms/form_base.h"
+
+namespace gb {
+
+class UISubcription : public FormBase {
+public:
+    // TODO: the shop branch fills this in.
+    virtual void Init() {}
+};
+
+}  // namespace gb

@@ -1,0 +1,26 @@
+#pragma once
+// The race offer, the race standings and the duel offer of the map.
+
+#include "ui/forms/form_base.h"
+
+namespace gb {
+
+class UIRequestRaceTournament : public FormBase {
+public:
+    // TODO: the social branch fills this in.
+    virtual void Init() {}
+};
+
+class UIRaceTournament : public FormBase {
+public:
+    // TODO: the social branch fills this in.
+    virtual void Init(int time, int targetLevel) { (void)time, (void)targetLevel; }
+};
+
+class UIPlayerVersusPlayer : public FormBase {
+public:
+    // TODO: the social branch fills this in.
+    virtual void Init() {}
+};
+
+}  // namespace gb

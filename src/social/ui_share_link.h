@@ -1,0 +1,11 @@
+#pragma once
+// The recruit-friends screen.
+
+#include "ui/forms/form_base.h"
+
+namespace gb {
+
+// TODO: the social branch fills this in.
+class UIShareLink : public FormBase {};
+
+}  // namespace gb

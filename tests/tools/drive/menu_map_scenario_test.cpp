@@ -1,0 +1,85 @@
+// A fresh install plays from the first launch to the map by taps alone, and the map scrolls by wheel and by drag.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace gb::drive {
+namespace {
+
+struct FirstLaunch : ::testing::Test {
+    Driver driver{{}};
+
+    nlohmann::json ok(std::string_view line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+    bool can_tap(std::string_view name) {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"])
+            if (b["name"] == std::string(name)) return true;
+        return false;
+    }
+    float level_y(int level) {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"])
+            if (b["name"] == "Map/level/" + std::to_string(level)) return b["y"].get<float>();
+        return -1;
+    }
+};
+
+TEST_F(FirstLaunch, AcceptsTheTermsTapsPlayOnceAndReachesTheMap) {
+    ok("launch");
+    ok("until form FormPolicy 3");
+    EXPECT_FALSE(can_tap("MenuControl/play"));  // the notice covers the menu
+    ok("tap FormPolicy/accept");
+    ok("wait 1");
+    ok("tap MenuControl/play");
+    // A second tap while the map loads starts nothing more.
+    driver.execute("tap MenuControl/play");
+    ok("until scene MapNew 10");
+    ok("wait 1.5");
+    EXPECT_TRUE(can_tap("Map/level/1"));
+    EXPECT_FALSE(can_tap("Map/level/2"));  // locked
+    EXPECT_TRUE(can_tap("Map/settings"));
+    EXPECT_EQ(ok("get LauchedPolicy")["value"], 1);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(FirstLaunch, TheMapOfALaterPlayerScrollsByWheelAndByDrag) {
+    std::string levels;
+    for (int level = 1; level <= 34; ++level) levels += std::to_string(level) + "-500-2-1,";
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("set levelMax 34");
+    ok("set KeyShowFirstWorld4 \"true\"");
+    ok("set Level_data_key \"" + levels + "\"");
+    ok("launch");
+    ok("wait 1.5");
+    ok("tap MenuControl/play");
+    ok("until scene MapNew 10");
+    ok("wait 1.5");
+    const float start = level_y(34);
+    ASSERT_GT(start, 0);
+    // Dragged up: the earlier worlds come into view from below.
+    ok("press 360 1000");
+    for (int y = 940; y >= 400; y -= 60) ok("move 360 " + std::to_string(y));
+    ok("release");
+    ok("wait 4");  // the glide dies away
+    const float moved = level_y(34);
+    EXPECT_TRUE(moved < 0 || moved < start - 300) << start << " " << moved;
+    // The third world's levels, reached and done, answer taps.
+    const float dragged = level_y(24);
+    ASSERT_GT(dragged, 0);
+    // The wheel turns it back towards the newest world.
+    ok("wheel 3");
+    ok("wait 0.5");
+    const float wheeled = level_y(24);
+    EXPECT_TRUE(wheeled < 0 || wheeled > dragged + 200) << dragged << " " << wheeled;
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
