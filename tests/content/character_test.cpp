@@ -44,11 +44,13 @@ const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "start",
                                              "end",
                                              "winOpen",
-                                             "winLoop"};
+                                             "winLoop",
+                                             "start_move_left"};
 
 // A partner's act: appear ends with "end_jump", the attack delivers the item on "attack" and ends with
-// "end_ani_attack", the finish ends with "end"; the map shows the cage shut and open.
-#define PARTNER_ACT "idle", "appear", "attack", "finish", "caged", "freed"
+// "end_ani_attack", the finish ends with "end"; the map shows the cage shut and open, and the way out of the rescue
+// level shows the partner's thanks.
+#define PARTNER_ACT "idle", "appear", "attack", "finish", "caged", "freed", "id_start_win"
 #define PARTNER_EVENTS "appear/sound_1", "appear/end_jump", "attack/attack", "attack/end_ani_attack", "finish/end"
 
 const Character kCharacters[] = {
@@ -59,7 +61,8 @@ const Character kCharacters[] = {
      {"baby_cat_blue", "baby_cat_orange", "baby_cat_white"},
      {}},
     {"octopus",
-     {"idle", "start", "attack", "endAttack", "move"},
+     // The story and the map's reveal, then the game-over screen's rise and exit.
+     {"idle", "start", "attack", "endAttack", "move", "id_start", "id_end"},
      {},
      {"start/start_audio", "start/play_jump_audio", "start/play_smile_audio", "start/end_start", "attack/end_attack",
       "endAttack/end_end_attack", "move/play_jump_audio"}},
