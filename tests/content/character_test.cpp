@@ -74,6 +74,10 @@ const Character kCharacters[] = {
      {"idle", "ani_appear", "ani_tu2", "ani_attack1", "animFinish"},
      {},
      {"ani_appear/end_jump", "ani_attack1/attack"}},
+    // The scenery and the map: the whale behind a level, the menu's title, and a level's button in its four states.
+    {"whale", {"anim_whale"}, {}, {}},
+    {"logo", {"start", "idle"}, {}, {"start/end_start"}},
+    {"level_button", {"lock", "current", "completed", "new_open"}, {}, {}},
 };
 
 class Characters : public ::testing::Test {
