@@ -26,6 +26,8 @@ struct Character {
     std::vector<const char*> events;
 };
 
+// The cannon character's poses, the story's entrance and exit, the win screen's opening and loop, the few-moves
+// dash, and "bag", which shows the satchel of the third bubble from a track of its own above the poses.
 const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "idleNormalLeft",
                                              "idleNormalRight",
@@ -45,7 +47,8 @@ const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "end",
                                              "winOpen",
                                              "winLoop",
-                                             "start_move_left"};
+                                             "start_move_left",
+                                             "bag"};
 
 // A partner's act: appear ends with "end_jump", the attack delivers the item on "attack" and ends with
 // "end_ani_attack", the finish ends with "end"; the map shows the cage shut and open, and the way out of the rescue
