@@ -31,7 +31,8 @@ TEST(WorldArt, EveryThemeHasItsLevelAndMapPictures) {
 
 TEST(WorldArt, TheMapHasItsMarkers) {
     const auto markers = baked("map");
-    for (const char* name : {"map/flag", "map/lock", "map/boat", "map/cloud"})
+    for (const char* name :
+         {"map/flag", "map/lock", "map/boat", "map/cloud", "map/cage_back", "map/cage_front", "map/cage_open"})
         EXPECT_TRUE(markers.contains(name)) << name;
     for (const char* part : {"shadow", "halo", "base_open", "base_done", "base_lock", "gloss", "lock", "burst"})
         EXPECT_TRUE(markers.contains(std::string("map/level_button/") + part)) << "map/level_button/" << part;
