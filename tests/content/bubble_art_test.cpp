@@ -179,7 +179,7 @@ constexpr const char* kEffects[] = {
     "pop", "fall", "blast", "row_clear", "column_clear", "rainbow", "dragon",
     "item_fire", "item_sun", "item_tree", "item_water", "target_free", "score_pop",
     "change", "mal_switch", "vine_break", "ice_break", "chain_break", "gift_open", "turtle_break", "countdown_blast",
-    "death", "meter_drain", "crate_break", "catapult_glow", "bottom_glow", "aim_line_glow",
+    "death", "lightning", "meter_drain", "crate_break", "catapult_glow", "bottom_glow", "aim_line_glow",
     "booster_rainbow", "booster_dragon", "booster_show_more_way", "booster_lock_devil", "booster_lock_dead",
     "booster_three_ball_show", "booster_locksub_holo",
 };
