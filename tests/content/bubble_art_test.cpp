@@ -173,7 +173,8 @@ TEST_F(BubbleContent, SkeletonsHaveTheAnimationsSkinsAndEventsThatPlayNeeds) {
 }
 
 // Every effect that the level plays: pops, falls and blasts, the item and booster bubbles' clears, the reactions of
-// the obstacles, the death bubble, the partner meters, the shooter, and the booster bar's show effect of each booster.
+// the obstacles, the death bubble, the partner meters, the shooter, the booster bar's show effect of each booster, and
+// what the partners and Poseidon hold, fire and beam in their acts (tinted to the partner's colour by the code).
 // clang-format off
 constexpr const char* kEffects[] = {
     "pop", "fall", "blast", "row_clear", "column_clear", "rainbow", "dragon",
@@ -182,6 +183,7 @@ constexpr const char* kEffects[] = {
     "death", "lightning", "meter_drain", "crate_break", "catapult_glow", "bottom_glow", "aim_line_glow",
     "booster_rainbow", "booster_dragon", "booster_show_more_way", "booster_lock_devil", "booster_lock_dead",
     "booster_three_ball_show", "booster_locksub_holo",
+    "hand_glow", "flying_orb", "charging", "beam", "beam_end", "vine_shot",
 };
 // clang-format on
 
