@@ -29,7 +29,8 @@ struct Character {
 };
 
 // The cannon character's poses, the story's entrance and exit, the win screen's opening and loop, the few-moves
-// dash, and "bag", which shows the satchel of the third bubble from a track of its own above the poses.
+// dash, "bag", which shows the satchel of the third bubble from a track of its own above the poses, and the two
+// portraits of the partner conversations.
 const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "idleNormalLeft",
                                              "idleNormalRight",
@@ -50,7 +51,9 @@ const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "winOpen",
                                              "winLoop",
                                              "start_move_left",
-                                             "bag"};
+                                             "bag",
+                                             "uncomfortable",
+                                             "humor"};
 
 // A partner's act: appear ends with "end_jump", the attack delivers the item on "attack" and ends with
 // "end_ani_attack", the finish ends with "end"; the map shows the cage shut and open, and the way out of the rescue
