@@ -72,7 +72,8 @@ struct Expected {
 std::vector<const char*> target_skins() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const char* colour : {"blue", "green", "red", "yellow", "violet", "pink"})
+        // A target whose colour is none of the six asks for the fur's prefix alone.
+        for (const char* colour : {"blue", "green", "red", "yellow", "violet", "pink", ""})
             for (const char* fur : {"cat_blue_ball_", "cat_orange_", "cat_white_ball_"})
                 out.push_back(std::string(fur) + colour);
         return out;
@@ -171,11 +172,24 @@ TEST_F(BubbleContent, SkeletonsHaveTheAnimationsSkinsAndEventsThatPlayNeeds) {
     }
 }
 
+// Every effect that the level plays: pops, falls and blasts, the item and booster bubbles' clears, the reactions of
+// the obstacles, the death bubble, the partner meters, the shooter, the booster bar's show effect of each booster, and
+// what the partners and Poseidon hold, fire and beam in their acts (tinted to the partner's colour by the code).
+// clang-format off
+constexpr const char* kEffects[] = {
+    "pop", "fall", "blast", "row_clear", "column_clear", "rainbow", "dragon",
+    "item_fire", "item_sun", "item_tree", "item_water", "target_free", "score_pop",
+    "change", "mal_switch", "vine_break", "ice_break", "chain_break", "gift_open", "turtle_break", "countdown_blast",
+    "death", "lightning", "meter_drain", "crate_break", "catapult_glow", "bottom_glow", "aim_line_glow",
+    "booster_rainbow", "booster_dragon", "booster_show_more_way", "booster_lock_devil", "booster_lock_dead",
+    "booster_three_ball_show", "booster_locksub_holo",
+    "hand_glow", "flying_orb", "charging", "beam", "beam_end", "vine_shot",
+};
+// clang-format on
+
 TEST_F(BubbleContent, EffectsLoadAndDrawBakedPictures) {
     const auto pictures = baked("effects");
-    for (const char* name : {"pop", "fall", "blast", "row_clear", "column_clear", "rainbow", "dragon", "item_fire",
-                             "item_sun", "item_tree", "item_water", "target_free", "score_pop", "change", "mal_switch",
-                             "vine_break", "ice_break", "chain_break", "gift_open"}) {
+    for (const char* name : kEffects) {
         const std::string file = std::string("effects/") + name + ".json";
         auto data = EffectData::load(name);
         ASSERT_TRUE(data) << file;
@@ -184,7 +198,7 @@ TEST_F(BubbleContent, EffectsLoadAndDrawBakedPictures) {
             for (const auto& picture : emitter.pictures)
                 EXPECT_TRUE(pictures.contains(picture)) << file << " draws " << picture << ", which is not baked";
     }
-    expect_quiet("the bubble effects");
+    expect_quiet("the level's effects");
 }
 
 }  // namespace

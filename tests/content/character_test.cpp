@@ -24,8 +24,13 @@ struct Character {
     std::vector<const char*> skins;
     // Events by the animation that must raise them: "animation/event".
     std::vector<const char*> events;
+    // The sounds of the character's acts, baked into content/sounds/.
+    std::vector<const char*> sounds = {};
 };
 
+// The cannon character's poses, the story's entrance and exit, the win screen's opening and loop, the few-moves
+// dash, "bag", which shows the satchel of the third bubble from a track of its own above the poses, and the two
+// portraits of the partner conversations.
 const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "idleNormalLeft",
                                              "idleNormalRight",
@@ -44,33 +49,66 @@ const std::vector<const char*> kJackPoses = {"idleNormal",
                                              "start",
                                              "end",
                                              "winOpen",
-                                             "winLoop"};
+                                             "winLoop",
+                                             "start_move_left",
+                                             "bag",
+                                             "uncomfortable",
+                                             "humor"};
 
 // A partner's act: appear ends with "end_jump", the attack delivers the item on "attack" and ends with
-// "end_ani_attack", the finish ends with "end"; the map shows the cage shut and open.
-#define PARTNER_ACT "idle", "appear", "attack", "finish", "caged", "freed"
+// "end_ani_attack", the finish ends with "end"; the map shows the cage shut and open, and the way out of the rescue
+// level shows the partner's thanks.
+#define PARTNER_ACT "idle", "appear", "attack", "finish", "caged", "freed", "id_start_win"
 #define PARTNER_EVENTS "appear/sound_1", "appear/end_jump", "attack/attack", "attack/end_ani_attack", "finish/end"
 
 const Character kCharacters[] = {
-    {"jack", kJackPoses, {"Normal", "Noel"}, {"start/end_start", "winOpen/end_open"}},
-    {"cannon", {"idle", "load", "fire"}, {}, {}},
+    {"jack",
+     kJackPoses,
+     {"Normal", "Noel"},
+     {"start/end_start", "winOpen/end_open"},
+     {"jack_talk_0", "jack_talk_1", "jack_talk_2", "jack_yeah", "jack_move"}},
+    {"cannon", {"idle", "load", "fire"}, {}, {}, {"cannon_0", "cannon_1", "cannon_2"}},
     {"kitten",
      {"fly", "fly_end", "idle_1", "idle_2", "idle_3", "idle_4", "cry"},
      {"baby_cat_blue", "baby_cat_orange", "baby_cat_white"},
      {}},
     {"octopus",
-     {"idle", "start", "attack", "endAttack", "move"},
+     // The story and the map's reveal, then the game-over screen's rise and exit.
+     {"idle", "start", "attack", "endAttack", "move", "id_start", "id_end"},
      {},
      {"start/start_audio", "start/play_jump_audio", "start/play_smile_audio", "start/end_start", "attack/end_attack",
-      "endAttack/end_end_attack", "move/play_jump_audio"}},
-    {"alfred", {PARTNER_ACT, "charging"}, {}, {PARTNER_EVENTS, "charging/Detonator_01", "charging/end_tu"}},
-    {"curly", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
-    {"mermew", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
-    {"arthur", {PARTNER_ACT}, {}, {PARTNER_EVENTS}},
+      "endAttack/end_end_attack", "move/play_jump_audio"},
+     {"boss_jump", "boss_attack", "boss_smile"}},
+    {"alfred",
+     {PARTNER_ACT, "charging"},
+     {},
+     {PARTNER_EVENTS, "charging/Detonator_01", "charging/end_tu"},
+     {"alfred_voice", "alfred_detonator", "alfred_jump", "alfred_spell", "alfred_kaboom", "alfred_end"}},
+    {"curly",
+     {PARTNER_ACT},
+     {},
+     {PARTNER_EVENTS},
+     {"curly_voice", "curly_appear", "curly_smile", "curly_skilling", "curly_wing", "curly_spell"}},
+    {"mermew",
+     {PARTNER_ACT},
+     {},
+     {PARTNER_EVENTS},
+     {"mermew_voice", "mermew_end", "mermew_spell", "mermew_spell_effect", "mermew_appear"}},
+    {"arthur",
+     {PARTNER_ACT},
+     {},
+     {PARTNER_EVENTS},
+     {"arthur_voice", "arthur_attack", "arthur_charge", "arthur_jump", "arthur_wind"}},
     {"poseidon",
      {"idle", "ani_appear", "ani_tu2", "ani_attack1", "animFinish"},
      {},
-     {"ani_appear/end_jump", "ani_attack1/attack"}},
+     {"ani_appear/end_jump", "ani_attack1/attack"},
+     {"godsea_appear", "godsea_voice", "godsea_thunder", "godsea_attack", "godsea_charge_effect", "godsea_end",
+      "godsea_finish"}},
+    // The scenery and the map: the whale behind a level, the menu's title, and a level's button in its four states.
+    {"whale", {"anim_whale"}, {}, {}},
+    {"logo", {"start", "idle"}, {}, {"start/end_start"}},
+    {"level_button", {"lock", "current", "completed", "new_open"}, {}, {}},
 };
 
 class Characters : public ::testing::Test {
@@ -144,6 +182,14 @@ TEST_F(Characters, EachHasTheAnimationsSkinsAndEventsThatThePlayAsksFor) {
             EXPECT_TRUE(found) << "event " << wanted;
         }
     }
+}
+
+TEST_F(Characters, EachActHasItsSounds) {
+    for (const Character& character : kCharacters)
+        for (const char* sound : character.sounds) {
+            const auto file = Resources::content_folder() / "sounds" / (std::string(sound) + ".ogg");
+            EXPECT_TRUE(std::filesystem::exists(file)) << character.skeleton << ": " << file << " is not baked";
+        }
 }
 
 // An event that ends a step of an act must come at or before the animation's end, or a non-looping play never
