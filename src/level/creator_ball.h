@@ -24,6 +24,7 @@ public:
     static inline int columns = 12;
     std::vector<Ref<Object>> squares;  // the board cells row by row, index 12 x row + column; entries may be empty
     std::vector<Ref<ball>> ballCanon;
+    std::vector<Ref<ball>> ballCountdown, ballGhost;
 
     void EnableGridColliders();
     void OffGridColliders();

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
 
@@ -24,6 +26,10 @@ public:
     bool outofmove = false;  // few moves left: the cannon character looks worried
     bool isShooted = false;  // set at each launch
     Ref<TutorialManager> tutorialManager;
+    // TODO: the level-play branch fills these in.
+    bool isSuper = false;       // the current turn is super for scoring
+    bool isUsingItem = false;   // a partner item or booster is being applied
+    glm::vec3 posDropFinal{0};  // where the last dropped bubble reached the catch area
 
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }

@@ -9,6 +9,8 @@
 namespace gb {
 
 class GamePlay;
+class SoundBase;
+struct AudioClip;
 class CheckBallGhost;
 struct RaycastHit;
 
@@ -38,6 +40,10 @@ ball* ball_of(const RaycastHit& hit);
 bool is_dark_ghost(const RaycastHit& hit);
 bool tagged(const RaycastHit& hit, std::string_view tag);
 glm::vec2 normalized(glm::vec2 v);
+// One of the audio hub's named clips, over whatever plays, while sound is on.
+void play_clip(AudioClip SoundBase::*clip);
+// Rescues a target not yet counted: the level counts it and the rescue clip plays.
+void free_target(ball& b);
 
 }  // namespace ball_rules
 }  // namespace gb
