@@ -34,6 +34,8 @@ void SupportBallScript::endBall() {
 }
 
 void SupportBallScript::caught(ball& b, bool chargeInTutorial) {
+    if (isCaught) return;
+    isCaught = true;
     auto* play = GamePlay::Instance.get();
     auto* level = mainscript::Instance.get();
     const GameState state = play ? play->gameStatus : GameState::Playing;

@@ -11,8 +11,9 @@ class SupportBallScript : public Component, public BallInitListener, public Ball
 public:
     static constexpr float kMeterShare = 0.2f;  // of the level's item value, per caught bubble
 
-    data ball_data;     // a copy of the bubble's kind record
-    float time = 1.2f;  // seconds from the catch to the fall effect, for kinds without a pop effect
+    data ball_data;         // a copy of the bubble's kind record
+    float time = 1.2f;      // seconds from the catch to the fall effect, for kinds without a pop effect
+    bool isCaught = false;  // a bubble falling through both catch triggers is paid once
 
     void Init() override;
     void DestroyBall(float _time) override { time = _time; }

@@ -64,8 +64,11 @@ Routine mainscript::destroyaloneball(float _time, bool _isCountDown) {
     Notifications::post("stopAll");
     controlArray.clear();
     int walked = 0;
+    std::vector<Ref<Object>> detached;  // each detached group is dropped once, not once per member
     for (const Ref<ball>& b : board_bubbles()) {
-        if (!b || b->object().layer() != 9 || ball::findInArray(controlArray, &b->object())) continue;
+        if (!b || b->object().layer() != 9 || ball::findInArray(controlArray, &b->object()) ||
+            ball::findInArray(detached, &b->object()))
+            continue;
         if (++walked % 5 == 0) co_await seconds(0.01f);
         if (!b || b->object().layer() != 9) continue;
         existColorball = existCloudball = false;
@@ -73,7 +76,10 @@ Routine mainscript::destroyaloneball(float _time, bool _isCountDown) {
         b->checkNearestBall(group);
         if (group.empty()) {
             baby_save = 0;
-        } else if (existColorball || !existCloudball) {
+            continue;
+        }
+        ball::addFrom(group, detached);
+        if (existColorball || !existCloudball) {
             after(0.1f, [this, group] { destroy(group); });
         } else {
             DestroyBalloon(group);

@@ -1,6 +1,7 @@
 #pragma once
 // The level's score keeper: the bubbles a turn pops and drops, each scored when its death event fires.
 
+#include <memory>
 #include <vector>
 
 #include "bubble/ball.h"
@@ -34,7 +35,11 @@ public:
 private:
     void award(ball& b, bool issuper, std::vector<Ref<ball>>& list, int& heard) {
         super = issuper;
-        b.add_DeathEvent([&heard](ball&) { ++heard; });
+        auto handler = std::make_shared<int>(0);
+        *handler = b.add_DeathEvent([&heard, handler](ball& dead) {
+            ++heard;
+            dead.remove_DeathEvent(*handler);
+        });
         list.emplace_back(&b);
     }
 };
