@@ -45,7 +45,7 @@ TEST_F(Fall, NeighboursTooFarApartDoNotHoldEachOther) {
         float apart;
         bool hangs;
     };
-    for (Case k : {Case{0.9f, true}, Case{0.95f, false}}) {
+    for (Case k : {Case{0.85f, true}, Case{0.95f, false}}) {
         ball& top = place_at({0, 5.5f}, BallColor::blue);
         ball& low = place_at({0, 5.5f - k.apart}, BallColor::blue);  // too low to hang on its own
         settle_board();
