@@ -221,13 +221,23 @@ public:
     void checkNearestBallsItems();
     double startTime = 0;
 
-    // TODO: not built yet; they come with the obstacles and the item bubbles.
-    bool CheckTurtle() { return false; }
-    bool ItemBall() { return false; }
-    Routine IECdBall();
-    void checkNextBallItem(BallColor color) { (void)color; }
-    Routine checkNextBallLock(float z);
+    // Turn-based obstacles.
+    Routine IECdBall();  // the countdown tick after a miss
+    // True when the bubble touches a turtle, which it then breaks.
+    bool CheckTurtle();
+    // The turtle takes the colour of a neighbour other than the shot, or one of the colours in play.
+    void breakTurtle(ball& shot);
+    // Ice and gifts beside a popped bubble react to the popped kind's colour.
+    void checkNextBallItem(BallColor color);
+    void ChangeNextBall(int col);
+    static BallColor GetIceBallColor(BallColor _color);
+    void UnboxGift();
+    Routine IEDelayChangeBall(int id);
+    Routine checkNextBallLock(float z);  // z: the lock's visual turn as a rotation quaternion's z
     Routine IECheckBallDice(float _time);
+
+    // TODO: not built yet; it comes with the item bubbles.
+    bool ItemBall() { return false; }
 
 protected:
     void awake() override;

@@ -21,10 +21,6 @@ constexpr float kTickDelay = 0.5f;
 constexpr float kChainStep = 0.15f;
 constexpr float kChainReach = 0.7f;
 
-float quaternion_z(const Object& bubble) {
-    const float turn = bubble.child_count() > 0 ? bubble.child(0).local_rotation() : 0;
-    return std::sin(glm::radians(turn) / 2);
-}
 }  // namespace
 
 Routine ball::IECdBall() {
@@ -57,7 +53,7 @@ Routine ball::checkNextBallLock(float z) {
     auto* level = mainscript::Instance.get();
     for (const RaycastHit& hit : Physics::linecast_all(from, to, ball_rules::ball_mask())) {
         ball* chain = ball_rules::ball_of(hit);
-        if (!chain || !hit.object->compare_tag("chain") || quaternion_z(*hit.object) != z) continue;
+        if (!chain || !hit.object->compare_tag("chain") || ball_rules::turn_z(*hit.object) != z) continue;
         if (glm::distance(glm::vec2(hit.object->position()), p) > kChainReach) continue;
         if (level) level->explode(chain->ballData.IdExp, hit.object->position(), true, 1.0f);
         chain->InitBall(chain->mainColor, "Check next ball lock");

@@ -204,8 +204,7 @@ Routine ball::Explode(bool limitsound, bool limitpopup, int limit_time, int scal
     if (ball_rules::level() > kIceLevel && !checkIce) checkNextBallItem(mainColor);
     if (object().compare_tag("lock")) {
         ball_rules::play_clip(&SoundBase::UnlockChain);
-        const float turn = object().child_count() > 0 ? object().child(0).local_rotation() : 0;
-        start_routine(checkNextBallLock(std::sin(glm::radians(turn) / 2)));
+        start_routine(checkNextBallLock(ball_rules::turn_z(object())));
     }
     if (object().compare_tag("die") && ball_rules::playing() && level) level->GotoDie(here);
     if (object().compare_tag("holo_clean") && level) level->emtyholo();

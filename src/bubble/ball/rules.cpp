@@ -1,6 +1,9 @@
 #include "bubble/ball/rules.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "bubble/check_ball_ghost.h"
 #include "data/variable_system.h"
@@ -50,6 +53,11 @@ void play_clip(AudioClip SoundBase::*clip) {
     auto* hub = SoundBase::Instance.get();
     if (!hub) return;
     if (auto* source = hub->object().get<AudioSource>()) source->play_one_shot(hub->*clip);
+}
+
+float turn_z(const Object& bubble) {
+    const float turn = bubble.child_count() > 0 ? bubble.child(0).rotation() : bubble.rotation();
+    return std::sin(glm::radians(turn) / 2);
 }
 
 void free_target(ball& b) {
