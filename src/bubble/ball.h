@@ -217,6 +217,8 @@ public:
     void StartFall_win();
     void ExplodeFallWin();
     void StartFallByDragon(glm::vec3 end_position, bool soundlimit, float time_explore);
+    // A dropped target's count; nothing calls it by this name.
+    void ResetTarget();
     // The reactions of a bubble at rest with its special neighbours.
     void checkNearestBallsItems();
     double startTime = 0;

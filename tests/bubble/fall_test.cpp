@@ -117,11 +117,12 @@ TEST_F(Fall, ABalloonIsOnlyLetGo) {
 
 TEST_F(Fall, AWonBoardEmptiesItselfIntoTheCatchArea) {
     for (int c = 0; c < 6; ++c) place(0, c, BallColor::yellow);
+    place_at({1, 3}, BallColor::red);  // a bubble without a cell falls as well
     settle_board();
     for (ball* b : on_board()) b->StartFall(false, 1.0f);
     seconds_pass(5);
     EXPECT_TRUE(on_board().empty());
-    EXPECT_EQ(score->dropScored, 6);
+    EXPECT_EQ(score->dropScored, 7);
 }
 
 TEST_F(Fall, ALeftoverShooterBubbleUsesAMoveAndGivesItsBonus) {

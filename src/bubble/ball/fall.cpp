@@ -94,6 +94,17 @@ bool ball::checkNearestBall(std::vector<Ref<Object>>& b) {
     return false;
 }
 
+void ball::ResetTarget() {
+    auto* level = mainscript::Instance.get();
+    if (!level) return;
+    if (level->baby_save-- == 1) {
+        level->canShoot = true;
+        level->nextShoot = true;
+        log::debug("NextShoot In ResetTarget -----------> ");
+    }
+    if (object().layer() == ball_rules::kFalling) Object::destroy(object());
+}
+
 void ball::StartFall(bool soundlimit, float time_explore) {
     (void)soundlimit;
     if (CheckBalloon()) {
