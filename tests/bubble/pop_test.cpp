@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "boosters/tutorial_manager.h"
+#include "data/variable_system.h"
 #include "pop_fixture.h"
 
 namespace gb {
@@ -32,6 +34,37 @@ TEST_F(Pop, ThreeOfAColourPopAndChargeTheirMeterAndCombo) {
     EXPECT_EQ(level->ComboCount(), 1);
     EXPECT_FLOAT_EQ(level->itemfree[0], 10);  // red charges meter 0
     EXPECT_TRUE(level->nextShoot);            // the drop pass ran
+}
+
+TEST_F(Pop, AMatchChargesTheMeterOfItsColourExceptInTheMeterTutorial) {
+    struct Case {
+        const char* name;
+        BallColor colour;
+        bool tutorial;
+        std::array<float, 4> meters;
+    };
+    const Case cases[] = {{"green", BallColor::green, false, {0, 10, 0, 0}},
+                          {"violet", BallColor::violet, false, {0, 0, 0, 0}},
+                          {"tutorial", BallColor::green, true, {0, 0, 0, 0}}};
+    auto& guide = state->object().add<TutorialManager>();
+    state->tutorialManager = guide;
+    make_cells(3);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        level->itemfree = {};
+        level->set_ComboCount(0);
+        guide.isHaveTutorial = k.tutorial;
+        VariableSystem::levelCurrent = k.tutorial ? 20 : 5;
+        place(2, 0, k.colour);
+        place(2, 1, k.colour);
+        ball& shot = place(2, 2, k.colour);
+        settle_board();
+        shot.checkNearestColor(false);
+        EXPECT_EQ(level->itemfree, k.meters);
+        EXPECT_EQ(level->ComboCount(), 1);
+        seconds_pass(2.5f);
+    }
+    VariableSystem::levelCurrent = 0;
 }
 
 TEST_F(Pop, TwoOfAColourAreAMissThatEndsTheCombo) {

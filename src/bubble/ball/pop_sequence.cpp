@@ -245,13 +245,14 @@ void ball::destroy(Object& obj) {
 }
 
 void ball::ShowPopupScore(int scoreCounter, glm::vec3 pos_) {
-    if (ballData.score_exp > 0 && mainScr) mainScr->PopupScore(scoreCounter, pos_, false);
+    if (auto* level = mainscript::Instance.get(); level && ballData.score_exp > 0)
+        level->PopupScore(scoreCounter, pos_, false);
 }
 
 Routine ball::ShowPopupScoreforball(int scaletext) {
     co_await seconds(0.4f);
-    if (ballData.score_exp > 0 && mainScr)
-        mainScr->PopupScoreforBall(ballData.score_exp, object().position(), false, scaletext);
+    if (auto* level = mainscript::Instance.get(); level && ballData.score_exp > 0)
+        level->PopupScoreforBall(ballData.score_exp, object().position(), false, scaletext);
 }
 
 void ball::CreateNewBall(BallColor _ballColor) {
