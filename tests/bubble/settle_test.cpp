@@ -1,5 +1,6 @@
-// Many random shots at a board of three colours, each matched, popped and dropped: once a turn has settled no cell
-// holds two bubbles, every cell's bubble sits in it, and every bubble left hangs from the top.
+// Many random shots at a board of three colours and a few clouds, each matched, popped and dropped: once a turn has
+// settled no cell holds two bubbles, every cell's bubble sits in it, and every bubble left hangs from the top or from
+// a group that holds both a cloud and a colour.
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ TEST_F(Settle, RandomShotsLeaveASoundBoard) {
     constexpr BallColor kColours[] = {BallColor::red, BallColor::blue, BallColor::green};
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 12; ++c)
-            if (!(r % 2 == 1 && c == 11)) place(r, c, kColours[random.range(0, 3)]);
+            if (!(r % 2 == 1 && c == 11))
+                place(r, c, random.value() < 0.08f ? BallColor::cloud : kColours[random.range(0, 3)]);
     settle_board();
 
     constexpr int kShots = 200;
