@@ -34,6 +34,13 @@ public:
     virtual void Init() = 0;
 };
 
+// Components beside `ball` told when its fall begins how long its fall effect waits.
+class BallFallListener {
+public:
+    virtual ~BallFallListener() = default;
+    virtual void DestroyBall(float _time) = 0;
+};
+
 class ball : public Component, public ContactListener {
 public:
     using DeathHandler = std::function<void(ball&)>;
@@ -167,13 +174,71 @@ public:
     // Re-seats the bubble into the nearest free cell.
     void CheckChangeBallGhost();
 
-    // TODO: not built yet; they come with the pop, the fall, the obstacles and the item bubbles.
-    void growUp(bool limitsound, bool limitpop, int limittime, int scaletext, bool _isDestroy, bool _isBalloon) {
-        (void)limitsound, (void)limitpop, (void)limittime, (void)scaletext, (void)_isDestroy, (void)_isBalloon;
-    }
-    void StartFallOut(bool soundlimit) { (void)soundlimit; }
-    void checkNearestBallsItems() {}
-    bool CheckTurtle() { return false; }
+    // Match and pop.
+    // The match after the bubble settles: three or more of its colour pop, fewer is a miss.
+    void checkNearestColor(bool _isDiceColorChanged);
+    // Grows the group b (bubble objects) with this bubble's touching same-coloured bubbles, depth first.
+    void checkNextNearestColor(std::vector<Ref<Object>>& b);
+    void checkNearestBallNextColor(std::vector<Ref<Object>>& b);
+    bool CheckBalloon(std::string_view tag) const;  // a balloon and the plain colour of its name, either way round
+    bool CheckBalloon() const;                      // kinds 134 to 139
+    bool CheckBallWithTag(std::string_view _tag, std::string_view _value1, std::string_view _value2) const;
+    bool CheckLockBall(const Object& _obj) const;
+    bool CheckSpecialBall() const;
+    static bool checkNotItemBall(const Object& obj);
+    // Pops the group b one bubble every 0.01 s; the sequence runs on the level controller, so it ends even when
+    // this bubble is gone first.
+    void destroy(std::vector<Ref<Object>> b, bool isCanInto, bool _isRainbow);
+    void DestroyBalloon(std::vector<Ref<Object>> b, bool isCanInto);
+    void DestroyList(std::vector<Ref<Object>>& b);
+    std::vector<Ref<Object>> SortList(std::vector<Ref<Object>> b);
+    static float distance(const Object& a, const Object& b);
+    void growUp(bool limitsound, bool limitpop, int limittime, int scaletext, bool _isDestroy, bool _isBalloon);
+    Routine Explode(bool limitsound, bool limitpopup, int limit_time, int scaletext, bool _isDestroy, bool _isBallon);
+    void growUpDelayed();
+    void growUpPlaySound();
+    void destroy();
+    static void destroy(Object& obj);
+    void ShowPopupScore(int scoreCounter, glm::vec3 pos_);
+    Routine ShowPopupScoreforball(int scaletext);
+    void CreateNewBall(BallColor _ballColor);
+    void CanceltouchedSide() { touchedSide = false; }
+    bool touchedSide = false;  // nothing reads it
+
+    // Detachment and fall.
+    // The walk towards the top; true when it reached the top or the attached set; b keeps a detached group.
+    bool checkNearestBall(std::vector<Ref<Object>>& b);
+    bool CheckTagCloud() const;
+    void StartFall(bool soundlimit, float time_explore);
+    Routine IEExplodeFall(float time, bool soundlimit);
+    void StartFallOut(bool soundlimit);
+    Routine IEExplodeFallOut(float time, bool soundlimit);
+    void pushballUP();
+    void StartFall_win();
+    void ExplodeFallWin();
+    void StartFallByDragon(glm::vec3 end_position, bool soundlimit, float time_explore);
+    // A dropped target's count; nothing calls it by this name.
+    void ResetTarget();
+    // The reactions of a bubble at rest with its special neighbours.
+    void checkNearestBallsItems();
+    double startTime = 0;
+
+    // Turn-based obstacles.
+    Routine IECdBall();  // the countdown tick after a miss
+    // True when the bubble touches a turtle, which it then breaks.
+    bool CheckTurtle();
+    // The turtle takes the colour of a neighbour other than the shot, or one of the colours in play.
+    void breakTurtle(ball& shot);
+    // Ice and gifts beside a popped bubble react to the popped kind's colour.
+    void checkNextBallItem(BallColor color);
+    void ChangeNextBall(int col);
+    static BallColor GetIceBallColor(BallColor _color);
+    void UnboxGift();
+    Routine IEDelayChangeBall(int id);
+    Routine checkNextBallLock(float z);  // z: the lock's visual turn as a rotation quaternion's z
+    Routine IECheckBallDice(float _time);
+
+    // TODO: not built yet; it comes with the item bubbles.
     bool ItemBall() { return false; }
 
 protected:

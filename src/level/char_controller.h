@@ -13,6 +13,8 @@ public:
     struct Tom Tom;
     void Play_CannonAnim() {}
     void CharIdle() {}
+    void PlaySoundSmile() {}  // the next talk clip after a match
+    void PlaySoundSad() {}
 };
 
 }  // namespace gb

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "data/boost_type.h"
 #include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
@@ -46,6 +48,10 @@ public:
     Ref<TutorialManager> tutorialManager;
     Ref<Object> objLoading;                // the loading cover, hidden once the board is built
     Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
+    // TODO: the level-play branch fills these in.
+    bool isSuper = false;       // the current turn is super for scoring
+    bool isUsingItem = false;   // a partner item or booster is being applied
+    glm::vec3 posDropFinal{0};  // where the last dropped bubble reached the catch area
 
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }

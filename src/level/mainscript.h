@@ -2,9 +2,10 @@
 // The level controller: what the booster inventory applies through it.
 
 #include <array>
+#include <map>
 #include <vector>
 
-#include <map>
+#include <glm/vec3.hpp>
 
 #include "bubble/ball_color.h"
 #include "platform/core/component.h"
@@ -13,6 +14,8 @@
 namespace gb {
 
 class ball;
+class creatorBall;
+enum class BallColor : int32_t;
 
 class mainscript : public Component {
 public:
@@ -44,11 +47,11 @@ public:
     void addtofullitem(int id) { (void)id; }
     void FunctionTurnOnBlackSquare() {}
     // The hand-off after a shot has snapped into the board.
-    void CheckBall(ball& shot) { (void)shot; }
+    void CheckBall(ball& shot);
     // Every board bubble (layer 9) rebuilds its neighbour list.
     void connectNearBallsGlobal();
     // The drop pass, after _time seconds.
-    void DestroyAloneBall(float _time, bool _isCountDown) { (void)_time, (void)_isCountDown; }
+    void DestroyAloneBall(float _time, bool _isCountDown);
     // Called by name after a shot: the switching obstacles and the masks turn.
     void delaymalball() {}
     void delaymaskball() {}
@@ -67,6 +70,46 @@ public:
     void lockdead() {}
     void locksubholo() {}
     void EnableEffectCatapult() {}
+
+    // What the match, the pop sequence and the drop pass read and write.
+    // TODO: the level-play branch fills these in.
+    int countOfPreparedToDestroy = 0;  // size of the last matched group
+    int _ComboCount = 0;
+    int ComboCount() const { return _ComboCount; }
+    void set_ComboCount(int value) { _ComboCount = value; }
+    bool canShoot = true;
+    int baby_save = 0;                       // targets in the group being popped
+    float timetodie = 0;                     // size of the group being popped
+    std::vector<Ref<ball>> listBallActived;  // item bubbles whose clear is pending or running
+    int yellowScore = 0, yellowOrder = 0;    // running score and count of a split shot
+    std::vector<Ref<Object>> controlArray;   // bubbles known to hang from the top during one drop pass
+    bool existColorball = false, existCloudball = false;
+    Ref<Object> TopBorder;
+    Ref<creatorBall> creatBall;
+
+    // TODO: the level-play branch fills these in.
+    void randColorball() {}
+    void CheckDownMap() {}
+    void explode(int id, glm::vec3 pos, bool limitsound, float time) {
+        (void)id, (void)pos, (void)limitsound, (void)time;
+    }
+    virtual void SpawnBalloonDie(glm::vec3 pos, BallColor color) { (void)pos, (void)color; }
+    void Babysave(glm::vec3 pos, BallColor color_, int ID) { (void)pos, (void)color_, (void)ID; }
+    void GotoDie(glm::vec3 pos) { (void)pos; }
+    void emtyholo() {}
+    void PopupScore(int value, glm::vec3 pos, bool limitsound) { (void)value, (void)pos, (void)limitsound; }
+    void PopupScoreforBall(int value, glm::vec3 pos, bool plus, int scaletext) {
+        (void)value, (void)pos, (void)plus, (void)scaletext;
+    }
+    // After two end-of-frame waits, re-reads the colours in play.
+    Routine checkcoloringame();
+    // The drop pass: every board bubble not known to hang is walked; detached groups fall or pop.
+    Routine destroyaloneball(float _time, bool _isCountDown);
+    // Drops a detached group.
+    void destroy(std::vector<Ref<Object>> list);
+    // Pops a detached group of balloons.
+    void DestroyBalloon(std::vector<Ref<Object>> list);
+    void CheckBallCountDown();
 };
 
 }  // namespace gb

@@ -10,6 +10,7 @@
 #include "bubble/data_ball.h"
 #include "bubble/views/ball_templates.h"
 #include "level/box.h"
+#include "level/breath_first_search.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/grid.h"
@@ -69,6 +70,7 @@ public:
         builder.set_position(kBuilder);
         auto table = dataBall::Load();
         builder.add<dataBall>().databall = table ? *table : std::vector<data>{};
+        builder.add<BreathFirstSearch>();
         // The builder's own steps would read a level file: these boards are laid out by hand.
         Object& maker = Object::create("builder", board);
         maker.set_active(false);

@@ -24,9 +24,10 @@ struct Flight : BoardFixture {
         return shot;
     }
 
-    // Frames until the shot has settled, or the time is up.
+    // Frames until the shot has settled or popped, or the time is up.
     void settle(ball& shot, float most = 3) {
-        for (int i = 0; i < most * 60 && (shot.newBall || shot.findMesh); ++i) app.step();
+        const Ref<ball> watched = &shot;
+        for (int i = 0; i < most * 60 && watched && (watched->newBall || watched->findMesh); ++i) app.step();
     }
 };
 
@@ -120,11 +121,15 @@ TEST_F(Flight, WhenTheBoardIsFullTheShotPopsInsteadOfSearchingForEver) {
     for (const Ref<Box>& square : creator->squares)
         if (square) place(square.get()->row, square.get()->col, BallColor::yellow);
     ball& shot = flying({0, 3}, {0, 0});
+    const Ref<ball> watched = &shot;
     shot.StopBall(true, {});
-    settle(shot);
+    for (int i = 0; i < 20 && !watched->Destroyed(); ++i) app.step();
+    ASSERT_TRUE(watched);
     EXPECT_FALSE(shot.findMesh);
     EXPECT_TRUE(shot.Destroyed());
     EXPECT_FALSE(shot.mesh);
+    seconds_pass(2);
+    EXPECT_FALSE(watched) << "the popped shot is removed";
 }
 
 // A contacted bubble without a cell (resting on a dark ghost) has no cells around it: all of them are searched.

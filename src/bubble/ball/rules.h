@@ -9,6 +9,8 @@
 namespace gb {
 
 class GamePlay;
+class SoundBase;
+struct AudioClip;
 class CheckBallGhost;
 struct RaycastHit;
 
@@ -38,6 +40,12 @@ ball* ball_of(const RaycastHit& hit);
 bool is_dark_ghost(const RaycastHit& hit);
 bool tagged(const RaycastHit& hit, std::string_view tag);
 glm::vec2 normalized(glm::vec2 v);
+// One of the audio hub's named clips, over whatever plays, while sound is on.
+void play_clip(AudioClip SoundBase::*clip);
+// The turn of a bubble's visual as the z of its rotation quaternion: 0 for 0 degrees, 0.5 for 60, 0.87 for 120.
+float turn_z(const Object& bubble);
+// Rescues a target not yet counted: the level counts it and the rescue clip plays.
+void free_target(ball& b);
 
 }  // namespace ball_rules
 }  // namespace gb

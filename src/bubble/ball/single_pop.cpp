@@ -26,7 +26,8 @@ void ball::DestroySingle(bool _isWithCloud) {
     growUp(false, false, 0, 2, true, false);
     if (_isWithCloud) {
         log::debug("===========> 4-------");
-        if (mainScr) mainScr->DestroyAloneBall(0.2f, false);
+        // Board bubbles are made disabled and never take the controller themselves.
+        if (auto* level = mainscript::Instance.get()) level->DestroyAloneBall(0.2f, false);
     }
 }
 

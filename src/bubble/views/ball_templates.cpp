@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bubble/ball.h"
+#include "bubble/support_ball_script.h"
 #include "bubble/ball_color.h"
 #include "bubble/ball_shapes.h"
 #include "level/canon_ani.h"
@@ -49,6 +50,7 @@ void build_visual(Object& root, int kind) {
 void build_bubble(Object& root) {
     root.set_layer(kBoardLayer);
     root.add<ball>();
+    root.add<SupportBallScript>();
     shape_as_board(root);
 }
 }  // namespace
