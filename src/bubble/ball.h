@@ -174,6 +174,14 @@ public:
     void StartFallOut(bool soundlimit) { (void)soundlimit; }
     void checkNearestBallsItems() {}
     bool CheckTurtle() { return false; }
+    // TODO: bubble-pops fills these in (the drop pass's walk, the fall and the balloons' burst).
+    bool checkNearestBall(std::vector<Ref<Object>>& b) {
+        (void)b;
+        return true;
+    }
+    void StartFall(bool soundlimit, float time_explore) { (void)soundlimit, (void)time_explore; }
+    void DestroyBalloon(std::vector<Ref<Object>> b, bool isCanInto) { (void)b, (void)isCanInto; }
+    bool CheckBalloon() const { return mainColor >= BallColor::balloon_blue && mainColor <= BallColor::balloon_violet; }
     bool ItemBall() { return false; }
 
 protected:

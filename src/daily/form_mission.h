@@ -13,6 +13,12 @@ public:
         (void)groupLevel;
         (void)addValue;
     }
+    // Adds to today's daily mission of a group; nothing during an island mini game.
+    // TODO: the daily-rewards branch fills this in.
+    static void AddMissionDaily(int group, int addValue) {
+        (void)group;
+        (void)addValue;
+    }
     // Reread the achievement and daily-mission files and refill their rows with the saved progress.
     // TODO: the daily-rewards branch fills this in.
     void LoadDataAchievement() {}

@@ -3,9 +3,11 @@
 
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/component.h"
-#include "platform/core/scene.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 
 namespace gb {
 
@@ -50,6 +52,14 @@ public:
     void LoadScene(std::string_view name) { Scenes::load_async(name); }
     // In a duel level, the rival panel's warning when the moves run low.
     void CheckPVPNumberBall() {}
+
+    // TODO: the level-play branch fills these in; the score and the freed targets use them.
+    bool isSuper = false;         // a partner item or Poseidon bubble fired this turn
+    bool isUsingItem = false;     // an item is under way
+    bool isShowBabytext = false;  // the freed-target text shows at most once in 2 s
+    Ref<Object> transTargetPos;   // the places of the freed figures
+    Ref<Object> transBabyGr;      // the parent of the freed figures
+    glm::vec3 posDropFinal{0};
 };
 
 }  // namespace gb
