@@ -20,6 +20,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/system/random.h"
+#include "platform/ui/rect_transform.h"
 
 namespace gb {
 
@@ -37,6 +38,15 @@ bool partner_level() {
     return std::ranges::find(kPartnerLevels, VariableSystem::levelCurrent) != std::end(kPartnerLevels);
 }
 
+// Where an object shows in the world: an interface element by the middle of its rectangle.
+glm::vec3 world_of(const Object& shown) {
+    const auto* rect = shown.get<RectTransform>();
+    if (!rect) return shown.position();
+    glm::vec2 sum{0};
+    for (glm::vec2 corner : rect->world_corners()) sum += corner;
+    return glm::vec3(sum / 4.0f, 0);
+}
+
 GameState state() {
     return GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::Playing;
 }
@@ -49,8 +59,10 @@ void mainscript::Babysave(glm::vec3 position, BallColor colour, int ID) {
         set_TargetCounter2(TargetCounter + 1);
         return;
     }
-    if (Baby_template.empty() || !CanvasScore) return;
-    Object& figure = Pool::spawn(Baby_template, CanvasScore.get());
+    if (Baby_template.empty()) return;
+    // The figure lives in the world; a screen canvas would not carry it to the same place.
+    const bool screen = CanvasScore && CanvasScore->get<RectTransform>();
+    Object& figure = Pool::spawn(Baby_template, screen ? nullptr : CanvasScore.get());
     if (auto* rescued = figure.get<SmoothMove_target>()) rescued->ID = ID;
     figure.set_position(position);
     figure.set_active(true);
@@ -151,7 +163,7 @@ void SmoothMove_target::fixed_update() {
 
 void SmoothMove::start() {
     if (!Target_Icon) Target_Icon = Object::find("Target_Icon");
-    if (Object* parent = object().parent(); parent && parent->parent()) object().set_parent(parent->parent(), true);
+    if (Object* parent = object().parent()) object().set_parent(parent->parent(), true);
     if (mainscript* level = mainscript::Instance.get()) level->set_TargetCounter2(level->TargetCounter + 1);
     if (!creatorBall::PlayingMiniGame()) {
         FormMission::AddAchievement(kTargetsAchievement, 1);
@@ -161,7 +173,7 @@ void SmoothMove::start() {
     }
     if (!Target_Icon) return;
     Ref<SmoothMove> self = *this;
-    tween::move(object(), Target_Icon->position(), kFlightSeconds, {.ease = Ease::InOutCubic}).on_complete([self] {
+    tween::move(object(), world_of(*Target_Icon), kFlightSeconds, {.ease = Ease::InOutCubic}).on_complete([self] {
         if (!self) return;
         if (auto* motion = self->get<TweenSet>(); motion && motion->has("arrive")) motion->restart("arrive");
     });

@@ -22,6 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/audio/sound_base.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 
@@ -48,6 +49,23 @@ void anchor(Object& shown, glm::vec2 at) {
         rect->set_anchored_position(at);
     else
         shown.set_local_position(at);
+}
+
+// The combo words in the player's language.
+struct ComboWord {
+    std::string_view word;
+    Key key;
+};
+constexpr ComboWord kComboWords[] = {{"SUPER COMBO", Key::ComboSuper}, {"MEGA COMBO", Key::ComboMega},
+                                     {"ULTRA COMBO", Key::ComboUltra}, {"GIGA COMBO", Key::ComboGiga},
+                                     {"SUPER!", Key::WordSuper},       {"NICE!", Key::WordNice},
+                                     {"GREAT!", Key::WordGreat},       {"COOL", Key::WordCool}};
+
+std::string shown_word(const std::string& word) {
+    const LocalizationManager* language = LocalizationManager::instance.get();
+    for (auto [text, key] : kComboWords)
+        if (text == word && language) return language->GetLocalizedValue(key);
+    return word;
 }
 
 void play_own_sound(Object& shown) {
@@ -149,7 +167,7 @@ Routine mainscript::ShowScore_Combo(int value, std::string txt, glm::vec3 pos, b
     Ref<Object> word, number;
     if (!emotionDrop.empty()) {
         Object& made = Pool::spawn(emotionDrop, CanvasScore.get());
-        set_child_text(made, txt);
+        set_child_text(made, shown_word(txt));
         made.set_local_scale(1.0f);
         anchor(made, p);
         made.set_active(true);

@@ -22,7 +22,7 @@ public:
     static constexpr float kSecondsPerUnit = 0.16f;
     static constexpr int kFlyingOrder = 12;
 
-    std::string flyAnim = "fly", endFlyAnim = "arrive";
+    std::string flyAnim = "fly", endFlyAnim = "fly_end";
     std::string animIdle1 = "idle_1", animIdle2 = "idle_2", animIdle3 = "idle_3", animIdle4 = "idle_4";
     std::string animCry = "cry";
     int ID = 0;  // 0 blue, 1 orange, 2 white; also the icon's index
