@@ -35,7 +35,7 @@ public:
         level->txtTargetTopbar = *targetText;
         level->Balls = *board;
         creator->Bubbles = *board;
-        make_cells(4);
+        make_cells(8);
         LevelData::star1(1000);
         LevelData::star2(2000);
         LevelData::star3(3000);
