@@ -29,6 +29,8 @@ public:
     bool isSuper() const { return m_isSuper; }
     int ScorePop() const { return scorePop; }
     int ScoreDrop() const { return scoreDrop; }
+    const std::vector<Ref<ball>>& poppedBalls() const { return m_poppedBalls; }
+    const std::vector<Ref<ball>>& droppedBalls() const { return m_droppedBalls; }
     bool popComplete() const { return m_poppedBalls.empty(); }
     bool dropComplete() const { return m_droppedBalls.empty(); }
     bool isComplete() const { return popComplete() && dropComplete(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/legacy/counter.h"
 #include "level/progress_bar_script.h"
 #include "level/score_fixture.h"
 #include "level/score_text.h"
@@ -162,6 +163,12 @@ TEST_F(Score, ReleasingAYellowScoreNeedsSomethingHeld) {
     EXPECT_FALSE(level->yellowBall);
     EXPECT_EQ(level->yellowScore, 0);
     EXPECT_EQ(level->Score(), 0) << "the held score is never added";
+}
+
+TEST(Counters, WriteAPlusForNothingAndGroupLongNumbersByDots) {
+    for (auto [count, shown] : {std::pair{0, "+"}, {-3, "+"}, {12, "12"}}) EXPECT_EQ(Counter::GetPlus(count), shown);
+    for (auto [text, shown] : {std::pair{"123", "123"}, {"1234", "1.234"}, {"1234567", "1.234.567"}})
+        EXPECT_EQ(Counter::Convertnumber(text), shown);
 }
 
 }  // namespace
