@@ -17,6 +17,7 @@
 #include "platform/core/bus.h"
 #include "platform/core/templates.h"
 #include "platform/scene.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/audio/sound_base.h"
 
 namespace gb {
@@ -135,19 +136,24 @@ void mainscript::explode(int id, glm::vec3 position, bool limitsound, float time
         id == 0 ? Explode_template
                 : (id > 0 && static_cast<size_t>(id) < Explode_pref.size() ? Explode_pref[static_cast<size_t>(id)]
                                                                            : std::string());
-    if (name.empty() || !CanvasScore) return;
-    Object& effect = Pool::spawn(name, CanvasScore.get());
+    if (name.empty()) return;
+    Object& effect = Pool::spawn(name, EffectParent());
     if (id == kRainbowEffect) {
         log::debug("_________rainbow");
         play_once(effect, "ball_rainbow_break");
     }
     if (id == kLavaEffect) play_once(effect, "ball_lava_broken");
-    PlaceOnCanvas(effect, position);
+    effect.set_position(position);
     effect.set_local_scale(id == kLargeEffect ? kLargeEffectScale : 1.0f);
     effect.set_active(true);
     play_effect_sound(effect, limitsound);
     // Every effect goes back to the pool, so that a long level does not pile them up.
     start_routine(DelaydestroyPop(effect, kEffectSeconds));
+}
+
+// Effects play in the world: under the score canvas only when it is a world one.
+Object* mainscript::EffectParent() const {
+    return CanvasScore && !CanvasScore->get<RectTransform>() ? CanvasScore.get() : nullptr;
 }
 
 void mainscript::GotoDie(glm::vec3 position) {
@@ -161,9 +167,10 @@ void mainscript::GotoDie(glm::vec3 position) {
 }
 
 void mainscript::explodeToDie(glm::vec3 position) {
-    if (static_cast<size_t>(kDeathEffect) >= Explode_pref.size() || !CanvasScore) return;
-    Object& effect = Templates::instantiate(Explode_pref[kDeathEffect], CanvasScore.get());
-    PlaceOnCanvas(effect, position);
+    if (static_cast<size_t>(kDeathEffect) >= Explode_pref.size()) return;
+    Object& effect = Templates::instantiate(Explode_pref[kDeathEffect], EffectParent());
+    effect.set_position(position);
+    effect.set_active(true);
     effect.set_local_scale(1.0f);
     Object::destroy(effect, kDeathSeconds);
 }

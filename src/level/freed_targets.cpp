@@ -60,9 +60,7 @@ void mainscript::Babysave(glm::vec3 position, BallColor colour, int ID) {
         return;
     }
     if (Baby_template.empty()) return;
-    // The figure lives in the world; a screen canvas would not carry it to the same place.
-    const bool screen = CanvasScore && CanvasScore->get<RectTransform>();
-    Object& figure = Pool::spawn(Baby_template, screen ? nullptr : CanvasScore.get());
+    Object& figure = Pool::spawn(Baby_template, EffectParent());
     if (auto* rescued = figure.get<SmoothMove_target>()) rescued->ID = ID;
     figure.set_position(position);
     figure.set_active(true);

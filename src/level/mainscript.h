@@ -156,6 +156,7 @@ public:
     void Babysave(glm::vec3 position, int ID) { Babysave(position, BallColor::random, ID); }
     void GotoDie(glm::vec3 position);
     void explodeToDie(glm::vec3 position);
+    Object* EffectParent() const;
     void CheckDownMap() {}
     void randColorball() {}
     void destroyAloneCloud(const std::vector<Ref<Object>>& group) { (void)group; }

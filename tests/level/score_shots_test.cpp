@@ -31,7 +31,12 @@ TEST_F(ScoreShots, DISABLED_ShowsAComboOverTheBoard) {
     std::vector<ball*> group{&place(4, 4, BallColor::red), &place(4, 5, BallColor::red), &place(4, 6, BallColor::red)};
     pop_turn(group);
     pop_turn(group);
-    seconds_pass(0.45f);
+    seconds_pass(0.3f);
+    for (ball* b : group) {
+        level->explode(0, b->object().position(), true, 0);
+        b->object().set_active(false);
+    }
+    seconds_pass(0.15f);
     EXPECT_TRUE(app.shot(std::filesystem::temp_directory_path() / "combo.png"));
 }
 

@@ -1,7 +1,10 @@
 #include "level/views/score_texts_view.h"
 
+#include <string>
+
 #include "level/mainscript.h"
 #include "level/smooth_move_target.h"
+#include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tween.h"
 #include "platform/anim/tween_set.h"
@@ -80,9 +83,37 @@ void kitten(Object& root) {
     root.set_active(false);
 }
 
+// The pop and burst effects by effect id; ids without an entry show the plain pop.
+struct EffectEntry {
+    int id;
+    const char* effect;
+};
+constexpr EffectEntry kEffects[] = {{1, "row_clear"},   {2, "item_fire"},   {7, "item_tree"},   {8, "column_clear"},
+                                    {13, "blast"},      {14, "rainbow"},    {22, "item_sun"},   {25, "change"},
+                                    {26, "ice_break"},  {29, "item_water"}, {30, "item_water"}, {31, "item_water"},
+                                    {32, "item_water"}, {33, "score_pop"}};
+constexpr int kEffectCount = 34;
+
+std::string effect_template(int id) {
+    return "Level/Explode/" + std::to_string(id);
+}
+
+void add_effect(int id, std::string effect) {
+    Templates::add(effect_template(id), [effect](Object& root) {
+        root.add<ParticleEffect>(effect).sorting_layer = "Effect";
+        root.set_active(false);
+    });
+}
+
 }  // namespace
 
 void add_score_text_templates() {
+    for (int id = 0; id < kEffectCount; ++id) {
+        std::string effect = "pop";
+        for (auto [listed, name] : kEffects)
+            if (listed == id) effect = name;
+        add_effect(id, effect);
+    }
     Templates::add(kPoints, points);
     Templates::add(kComboWord, combo_word);
     Templates::add(kComboNumber, combo_number);
@@ -99,6 +130,9 @@ void build_score_canvas(mainscript& level) {
     level.popupScore_plus = kComboNumber;
     level.popBaby_template = kRescued;
     level.Baby_template = kKitten;
+    level.Explode_template = effect_template(0);
+    level.Explode_pref.clear();
+    for (int id = 0; id < kEffectCount; ++id) level.Explode_pref.push_back(effect_template(id));
 }
 
 }  // namespace gb

@@ -1,6 +1,6 @@
 #pragma once
-// The level's floating texts and rescued figures: the templates of the points, the combo word and number, the
-// rescued text and the rescued kitten, and the score canvas they appear on.
+// The level's floating texts, effects and rescued figures: the templates of the points, the combo word and number,
+// the rescued text, the rescued kitten and the pop and burst effects by id, and the score canvas they appear on.
 
 namespace gb {
 
