@@ -15,10 +15,10 @@
 namespace gb {
 namespace {
 
-using ScoreShots = ScoreFixture;
+struct ComboShots : ScoreFixture, ::testing::WithParamInterface<const char*> {};
 
-TEST_F(ScoreShots, DISABLED_ShowsAComboOverTheBoard) {
-    LocalizationManager::Install();
+TEST_P(ComboShots, DISABLED_ShowsAComboOverTheBoard) {
+    LocalizationManager::Install().LoadLocalizedText(GetParam());
     Object& sea = Object::create("background");
     auto& picture = sea.add<SpriteRenderer>(Sprites::get("worlds/beach/background"));
     picture.sorting_layer = "Background";
@@ -37,8 +37,10 @@ TEST_F(ScoreShots, DISABLED_ShowsAComboOverTheBoard) {
         b->object().set_active(false);
     }
     seconds_pass(0.15f);
-    EXPECT_TRUE(app.shot(std::filesystem::temp_directory_path() / "combo.png"));
+    EXPECT_TRUE(app.shot(std::filesystem::temp_directory_path() / (std::string("combo-") + GetParam() + ".png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ComboShots, ::testing::Values("English", "Japanese", "Vietnamese"));
 
 }  // namespace
 }  // namespace gb

@@ -4,6 +4,7 @@
 #include "level/progress_bar_script.h"
 #include "level/score_fixture.h"
 #include "level/score_text.h"
+#include "platform/ui/slider.h"
 
 namespace gb {
 namespace {
@@ -143,10 +144,19 @@ TEST_F(Score, TheTargetTextStaysWithinZeroAndTheTargetNumber) {
 
 TEST_F(Score, TheBarFillsToTheThirdStarAndPlacesItsMarks) {
     Object& holder = Object::create("bar");
+    auto& slider = holder.add<Slider>();
+    slider.set_value(0.8f);  // the scene's full value
     auto& bar_script = holder.add<ProgressBarScript>();
-    bar_script.maxWidth = 1;
     app.step();
     ASSERT_EQ(ProgressBarScript::Instance.get(), &bar_script);
+    EXPECT_FLOAT_EQ(bar_script.maxWidth, 0.8f);
+    EXPECT_FLOAT_EQ(slider.value(), 0) << "the bar starts empty";
+    level->set_Score(1500);
+    EXPECT_FLOAT_EQ(slider.value(), 0.4f);
+    level->set_Score(3500);
+    EXPECT_FLOAT_EQ(slider.value(), 0.8f) << "full from the third star on";
+    EXPECT_TRUE(bar_script.IsFull());
+    EXPECT_FLOAT_EQ(slider.value(), 0);
     LevelData::star1(1250);
     LevelData::star3(10000);
     bar_script.threeStarScore = 10000;
