@@ -53,7 +53,7 @@ public:
     // In a duel level, the rival panel's warning when the moves run low.
     void CheckPVPNumberBall() {}
 
-    // TODO: the level-play branch fills these in; the score and the freed targets use them.
+    // TODO: level-flow fills these in; the score and the freed targets use them.
     bool isSuper = false;         // a partner item or Poseidon bubble fired this turn
     bool isUsingItem = false;     // an item is under way
     bool isShowBabytext = false;  // the freed-target text shows at most once in 2 s

@@ -10,7 +10,7 @@ public:
     // TODO: the level-play branch fills these in.
     static inline Ref<HowToDrawLine> Instance;
     bool multi_ball = false;  // the split shot is on
-    // TODO: the level-play branch fills this in: the aim line of the next shot.
+    // TODO: level-flow fills this in: the aim line of the next shot.
     void InitialShoot() {}
 };
 

@@ -76,14 +76,13 @@ public:
     void locksubholo() {}
     void EnableEffectCatapult() {}
 
-    // TODO: the level-play branch fills these in; the next colours, the score and the drop pass use them.
+    // TODO: level-flow fills these in; the next colours, the score and the drop pass use them.
     Ref<Object> boxSecond, boxFirst;
     Ref<Object> Balls;      // the container of the board's bubbles
     Ref<Object> TopBorder;  // a group within 0.5 below it hangs
     Ref<creatorBall> creatBall;
-    int maxCount = 0;
 
-    // Score, stars, combos and freed targets (the score, stars and combos files fill these in).
+    // Score, stars, combos and the freed-target counter (level_score.cpp).
     int score = 0;
     int stars = 0;
     int _ComboCount = 0;
@@ -129,7 +128,7 @@ public:
     Routine IEShowTextEffext(glm::vec3 pos);
     Routine ShowScore_Plus(int value, glm::vec3 pos, bool limitsound);
 
-    // The next shooter colours (the next-colour files fill these in).
+    // The next shooter colours (next_ball_colors.cpp).
     bool GetColorsInGame();
     void SetColorsForNewBall(std::string_view label);
     Routine checkcoloringame();
@@ -141,7 +140,7 @@ public:
     static bool findInArray(const std::vector<Ref<Object>>& list, const Object* obj);
     static int findMatch(const std::vector<int>& chances);
 
-    // Detached groups, freed targets and the death bubble (the freed-target files fill these in).
+    // Detached groups, freed targets and the death bubble (drop_pass.cpp, freed_targets.cpp).
     std::vector<Ref<Object>> controlArray;
     bool existColorball = false, existCloudball = false, has_fall = false;
     int baby_save = 0;
@@ -157,6 +156,7 @@ public:
     void GotoDie(glm::vec3 position);
     void explodeToDie(glm::vec3 position);
     Object* EffectParent() const;
+    // TODO: level-flow and the obstacles fill these in (the board's move, random colours, clouds, countdowns).
     void CheckDownMap() {}
     void randColorball() {}
     void destroyAloneCloud(const std::vector<Ref<Object>>& group) { (void)group; }

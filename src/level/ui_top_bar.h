@@ -8,7 +8,7 @@ namespace gb {
 
 class UITopBar : public Component {
 public:
-    // TODO: the level-play branch fills these in.
+    // TODO: level-flow fills these in.
     virtual void SetStar(int numberStar) { (void)numberStar; }
     // The score bar hands over its width; the marks are then placed.
     virtual void SetLocalPosition(float width) {
