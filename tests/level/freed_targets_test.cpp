@@ -4,6 +4,7 @@
 #include "level/score_fixture.h"
 #include "level/smooth_move_target.h"
 #include "level/views/score_texts_view.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/core/templates.h"
 
 namespace gb {
@@ -52,6 +53,21 @@ TEST_F(FreedTargets, AFreedKittenCountsAsItSetsOffAndTheTextShowsOnceInTwoSecond
     int taken = 0;
     for (bool place : level->stt_pos) taken += place;
     EXPECT_EQ(taken, 2) << "each kitten has a place of its own";
+}
+
+TEST_F(FreedTargets, AKittenCheersAtAWinAndCriesAtALoss) {
+    for (auto [end, pose] : {std::pair{GameState::Win, "idle_4"}, {GameState::GameOver, "cry"}}) {
+        state->set_GameStatus(GameState::Playing);
+        level->Babysave({0, 2, 0}, BallColor::blue, 0);
+        seconds_pass(1.5f);
+        auto kittens = state->transBabyGr->get_all_in_children<SmoothMove_target>();
+        ASSERT_FALSE(kittens.empty());
+        SmoothMove_target& kitten = *kittens.back();
+        state->set_GameStatus(end);
+        seconds_pass(0.1f);
+        EXPECT_EQ(kitten.skeletonAnimation->skeleton().current_animation(), pose);
+        EXPECT_FALSE(kitten.winstt);
+    }
 }
 
 TEST_F(FreedTargets, TheDeathBubbleEndsTheLevelOncePerGrantOfMoves) {
