@@ -48,10 +48,6 @@ public:
     Ref<TutorialManager> tutorialManager;
     Ref<Object> objLoading;                // the loading cover, hidden once the board is built
     Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
-    // TODO: the level-play branch fills these in.
-    bool isSuper = false;       // the current turn is super for scoring
-    bool isUsingItem = false;   // a partner item or booster is being applied
-    glm::vec3 posDropFinal{0};  // where the last dropped bubble reached the catch area
 
     // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
@@ -61,6 +57,14 @@ public:
     void LoadScene(std::string_view name) { Scenes::load_async(name); }
     // In a duel level, the rival panel's warning when the moves run low.
     void CheckPVPNumberBall() {}
+
+    // TODO: level-flow fills these in; the score and the freed targets use them.
+    bool isSuper = false;         // a partner item or Poseidon bubble fired this turn
+    bool isUsingItem = false;     // an item is under way
+    bool isShowBabytext = false;  // the freed-target text shows at most once in 2 s
+    Ref<Object> transTargetPos;   // the places of the freed figures
+    Ref<Object> transBabyGr;      // the parent of the freed figures
+    glm::vec3 posDropFinal{0};
 
     // The level's own pre-level popup, win screen and its gift box, and the blocking wait cover; any may be unset.
     // TODO: the level-play branch fills these in.

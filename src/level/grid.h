@@ -13,6 +13,8 @@ public:
     // TODO: the level-play branch fills these in.
     static inline bool waitForAnim = false;  // the launch clears it, a failed launch sets it again
     bool isMoveBoxCapapult = false;          // the slot is moving
+    // TODO: level-flow fills this in: with no moves left the slot gives up its bubble.
+    void SubLimitBall() {}
 };
 
 }  // namespace gb

@@ -10,6 +10,8 @@ public:
     // TODO: the level-play branch fills these in.
     static inline Ref<HowToDrawLine> Instance;
     bool multi_ball = false;  // the split shot is on
+    // TODO: level-flow fills this in: the aim line of the next shot.
+    void InitialShoot() {}
 };
 
 }  // namespace gb

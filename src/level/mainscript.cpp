@@ -31,14 +31,6 @@ void mainscript::connectNearBallsGlobal() {
 }
 
 namespace {
-std::vector<Ref<ball>> board_bubbles() {
-    std::vector<Ref<ball>> board;
-    for (Object* root : Scenes::active().roots())
-        for (ball* b : root->get_all_in_children<ball>(true))
-            if (b->object().layer() == 9) board.emplace_back(b);
-    return board;
-}
-
 void retire(const std::vector<Ref<Object>>& list) {
     for (const Ref<Object>& o : list)
         if (o && o->name().starts_with("ball")) o->set_layer(0);
@@ -53,51 +45,11 @@ void mainscript::CheckBall(ball& shot) {
     if (auto* body = shot.get<Rigidbody>()) shot.object().remove(*body);
 }
 
-// TODO: the level-play branch fills this in (its failure log).
-void mainscript::DestroyAloneBall(float _time, bool _isCountDown) {
-    start_routine(destroyaloneball(_time, _isCountDown));
-}
-
-// TODO: the level-play branch fills this in (moving the board, the colour-changing bubbles, the cannons).
-Routine mainscript::destroyaloneball(float _time, bool _isCountDown) {
-    co_await seconds(_time);
-    Notifications::post("stopAll");
-    controlArray.clear();
-    int walked = 0;
-    std::vector<Ref<Object>> detached;  // each detached group is dropped once, not once per member
-    for (const Ref<ball>& b : board_bubbles()) {
-        if (!b || b->object().layer() != 9 || ball::findInArray(controlArray, &b->object()) ||
-            ball::findInArray(detached, &b->object()))
-            continue;
-        if (++walked % 5 == 0) co_await seconds(0.01f);
-        if (!b || b->object().layer() != 9) continue;
-        existColorball = existCloudball = false;
-        std::vector<Ref<Object>> group;
-        b->checkNearestBall(group);
-        if (group.empty()) {
-            baby_save = 0;
-            continue;
-        }
-        ball::addFrom(group, detached);
-        if (existColorball || !existCloudball) {
-            after(0.1f, [this, group] { destroy(group); });
-        } else {
-            DestroyBalloon(group);
-        }
-    }
-    nextShoot = true;
-    canShoot = true;
-    if (_isCountDown) CheckBallCountDown();
-}
-
-// TODO: the level-play branch fills this in.
-void mainscript::destroy(std::vector<Ref<Object>> list) {
-    for (const Ref<Object>& o : list)
-        if (ball* b = o ? o->get<ball>() : nullptr; b && b->isTarget) ++baby_save;
-    retire(list);
-    const bool soundlimit = list.size() > 9;
-    for (const Ref<Object>& o : list)
-        if (ball* b = o ? o->get<ball>() : nullptr; b && !b->Destroyed() && !b->falling) b->StartFall(soundlimit, 0);
+// A cut-off group of clouds bursts where it hangs: off the board layer, then popped together by its first bubble.
+void mainscript::destroyAloneCloud(const std::vector<Ref<Object>>& group) {
+    retire(group);
+    ball* first = !group.empty() && group.front() ? group.front()->get<ball>() : nullptr;
+    if (first) first->destroy(group, false, false);
 }
 
 // TODO: the level-play branch fills this in (the clouds' own clear).
@@ -113,12 +65,6 @@ void mainscript::CheckBallCountDown() {
     for (const Ref<ball>& b : creatorBall::Instance->ballCountdown)
         if (b && b->object().layer() == 9 && b->isActiveCountdown)
             if (auto* cd = b->get<CheckActiveBallCountdown>()) cd->Change();
-}
-
-// TODO: the level-play branch fills this in (recolouring the queue).
-Routine mainscript::checkcoloringame() {
-    co_await end_of_frame();
-    co_await end_of_frame();
 }
 
 // TODO: the level-play branch fills this in (its error log).

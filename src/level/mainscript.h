@@ -3,19 +3,27 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "bubble/ball_color.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/render/sprite.h"
 
 namespace gb {
 
 class ball;
+class Camera;
 class creatorBall;
-enum class BallColor : int32_t;
+class Image;
+class Text;
+class UITopBar;
 
 class mainscript : public Component {
 public:
@@ -57,9 +65,6 @@ public:
     void delaymaskball() {}
     // On levels above 360, every cannon on the board and in view turns to a free cell.
     void canonball();
-    // TODO: the level-play branch fills these in: the stars (0 to 3) and score of the level just played.
-    int stars = 0;
-    int score = 0;
 
     // TODO: the level-play branch fills these in.
     void fullholo(int id) { (void)id; }
@@ -71,45 +76,101 @@ public:
     void locksubholo() {}
     void EnableEffectCatapult() {}
 
-    // What the match, the pop sequence and the drop pass read and write.
-    // TODO: the level-play branch fills these in.
-    int countOfPreparedToDestroy = 0;  // size of the last matched group
-    int _ComboCount = 0;
-    int ComboCount() const { return _ComboCount; }
-    void set_ComboCount(int value) { _ComboCount = value; }
-    bool canShoot = true;
-    int baby_save = 0;                       // targets in the group being popped
-    float timetodie = 0;                     // size of the group being popped
-    std::vector<Ref<ball>> listBallActived;  // item bubbles whose clear is pending or running
-    int yellowScore = 0, yellowOrder = 0;    // running score and count of a split shot
-    std::vector<Ref<Object>> controlArray;   // bubbles known to hang from the top during one drop pass
-    bool existColorball = false, existCloudball = false;
-    Ref<Object> TopBorder;
+    // TODO: level-flow fills these in; the next colours, the score and the drop pass use them.
+    Ref<Object> boxSecond, boxFirst;
+    Ref<Object> Balls;      // the container of the board's bubbles
+    Ref<Object> TopBorder;  // a group within 0.5 below it hangs
     Ref<creatorBall> creatBall;
 
-    // TODO: the level-play branch fills these in.
-    void randColorball() {}
-    void CheckDownMap() {}
-    void explode(int id, glm::vec3 pos, bool limitsound, float time) {
-        (void)id, (void)pos, (void)limitsound, (void)time;
-    }
-    virtual void SpawnBalloonDie(glm::vec3 pos, BallColor color) { (void)pos, (void)color; }
-    void Babysave(glm::vec3 pos, BallColor color_, int ID) { (void)pos, (void)color_, (void)ID; }
-    void GotoDie(glm::vec3 pos) { (void)pos; }
-    void emtyholo() {}
+    // Score, stars, combos and the freed-target counter (level_score.cpp).
+    int score = 0;
+    int stars = 0;
+    int _ComboCount = 0;
+    int TargetCounter = 0;
+    int yellowScore = 0, yellowOrder = 0;
+    Ref<Text> txtScoreTopbar, txtScoreTopbarX, txtTargetTopbar, txtTargetTopbarX;
+    Ref<Image> imgTarget, imgTargetX;
+    std::vector<SpriteRef> lstSprTargets;  // 0 ordinary levels, 1 to 4 the partner levels 4, 7, 14, 17
+    Ref<gb::UITopBar> UITopBar, UITopBarIPX;
+    bool isIphoneX = false;
+    Ref<Object> CanvasScore;  // parent of every floating text; a screen canvas's rectangle
+    Ref<Camera> cam;          // the level camera; the main camera when unset
+    // Templates of the floating texts and effects, by name.
+    std::string popScore_template, popupScore_plus, emotionDrop, popBaby_template;
+    std::vector<std::string> arrEmotion_Pref;
+
+    int Score() const { return score; }
+    // Writes the active score texts, stores the value and updates the bar and the stars.
+    void set_Score(int value);
+    void updateStar();
+    virtual void SetStar(int n);
+    int ComboCount() const { return _ComboCount; }
+    void set_ComboCount(int value) { _ComboCount = value; }
+    int TargetCounter2() const { return TargetCounter; }
+    // Stores the count and rewrites the active target texts, shown within 0 and the target number.
+    void set_TargetCounter2(int value);
+    void CheckTarget();
+    // Floating points at a world position; with plus the value is first added to the score.
+    void PopupScoreforBall(int value, glm::vec3 pos, bool plus, int scaletext);
     void PopupScore(int value, glm::vec3 pos, bool limitsound) { (void)value, (void)pos, (void)limitsound; }
-    void PopupScoreforBall(int value, glm::vec3 pos, bool plus, int scaletext) {
-        (void)value, (void)pos, (void)plus, (void)scaletext;
-    }
-    // After two end-of-frame waits, re-reads the colours in play.
+    void ShowScoreCombo(int value, std::string txt, glm::vec3 pos, bool limitSound);
+    Routine ShowScore_Combo(int value, std::string txt, glm::vec3 pos, bool limitsound);
+    // A world point as an anchored position on the canvas rectangle.
+    static glm::vec2 WorldToCanvasPosition(const Object& canvas, const Camera& camera, glm::vec3 position);
+    // Puts a floating text or effect under the score canvas at the canvas point of a world position.
+    void PlaceOnCanvas(Object& shown, glm::vec3 world);
+    void Popupbabysave(glm::vec3 pos);
+    void delayPopBabysave(glm::vec3 pos);
+    Routine DelaydestroyPop(Ref<Object> obj, float time);
+    void ScoreYellow(int value);
+    void ScoreYellowPlus();
+    void ShowEffComboNoraml(glm::vec3 pos);
+    Routine IEShowTextEffext(glm::vec3 pos);
+    Routine ShowScore_Plus(int value, glm::vec3 pos, bool limitsound);
+
+    // The next shooter colours (next_ball_colors.cpp).
+    bool GetColorsInGame();
+    void SetColorsForNewBall(std::string_view label);
     Routine checkcoloringame();
-    // The drop pass: every board bubble not known to hang is walked; detached groups fall or pop.
-    Routine destroyaloneball(float _time, bool _isCountDown);
-    // Drops a detached group.
-    void destroy(std::vector<Ref<Object>> list);
-    // Pops a detached group of balloons.
-    void DestroyBalloon(std::vector<Ref<Object>> list);
+    Ref<Object> createFirstBall(glm::vec3 vec, std::string_view label);
+    Ref<Object> createFirstBall(glm::vec3 vec, BallColor color);
+    Ref<Object> createFirstBall(glm::vec3 vec, const std::vector<BallColor>& colors);
+    Ref<Object> createFirstBallAuthority(glm::vec3 vec, const std::vector<std::pair<BallColor, int>>& weights);
+    Ref<Object> createFirstBallAuthority(glm::vec3 vec, BallColor color);
+    static bool findInArray(const std::vector<Ref<Object>>& list, const Object* obj);
+    static int findMatch(const std::vector<int>& chances);
+
+    // Detached groups, freed targets and the death bubble (drop_pass.cpp, freed_targets.cpp).
+    std::vector<Ref<Object>> controlArray;
+    bool existColorball = false, existCloudball = false, has_fall = false;
+    int baby_save = 0;
+    bool gotodie = true;
+    std::vector<bool> stt_pos = std::vector<bool>(34, false);
+    std::string Baby_template, Explode_template;
+    std::vector<std::string> Explode_pref;
+    Routine destroyaloneball(float delay, bool isCountDown);
+    void destroy(const std::vector<Ref<Object>>& group);
+    void explode(int id, glm::vec3 position, bool limitsound, float time);
+    void Babysave(glm::vec3 position, BallColor colour, int ID);
+    void Babysave(glm::vec3 position, int ID) { Babysave(position, BallColor::random, ID); }
+    void GotoDie(glm::vec3 position);
+    void explodeToDie(glm::vec3 position);
+    Object* EffectParent() const;
+    // TODO: level-flow and the obstacles fill these in (the board's move, random colours, clouds, countdowns).
+    void CheckDownMap() {}
+    void randColorball() {}
+    void destroyAloneCloud(const std::vector<Ref<Object>>& group);
     void CheckBallCountDown();
+
+    // What the pop and fall steps read and write.
+    // TODO: the level-play branch fills these in.
+    int countOfPreparedToDestroy = 0;  // size of the last matched group
+    bool canShoot = true;
+    float timetodie = 0;                     // size of the group being popped
+    std::vector<Ref<ball>> listBallActived;  // item bubbles whose clear is pending or running
+    virtual void SpawnBalloonDie(glm::vec3 pos, BallColor color) { (void)pos, (void)color; }
+    void emtyholo() {}
+    void DestroyBalloon(std::vector<Ref<Object>> list);
 };
 
 }  // namespace gb

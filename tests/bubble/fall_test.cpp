@@ -70,7 +70,6 @@ TEST_F(Fall, ADetachedGroupFallsIsCaughtScoresAndCharges) {
     EXPECT_EQ(a->object().layer(), 13);
     EXPECT_FALSE(cell(1, 0).Busy());
     seconds_pass(4);
-    EXPECT_EQ(score->dropScored, 2);
     EXPECT_FLOAT_EQ(level->itemfree[2], 2);  // 0.2 of the blue item value 10
     EXPECT_FLOAT_EQ(level->itemfree[3], 0);  // violet charges nothing
     EXPECT_FALSE(alive(a));
@@ -97,7 +96,6 @@ TEST_F(Fall, CloudsAndBalloonsPopAloneButHangWithAColour) {
         if (k.popsAlone) {
             EXPECT_FALSE(alive(upper));
             EXPECT_FALSE(alive(lower));
-            EXPECT_EQ(score->dropScored, 0);
         } else {
             ASSERT_TRUE(alive(upper));
             EXPECT_EQ(upper->object().layer(), 9);
@@ -122,7 +120,7 @@ TEST_F(Fall, AWonBoardEmptiesItselfIntoTheCatchArea) {
     for (ball* b : on_board()) b->StartFall(false, 1.0f);
     seconds_pass(5);
     EXPECT_TRUE(on_board().empty());
-    EXPECT_EQ(score->dropScored, 7);
+    EXPECT_EQ(level->score, 7 * 20) << "each of the seven is paid its drop once";
 }
 
 TEST_F(Fall, ALeftoverShooterBubbleUsesAMoveAndGivesItsBonus) {

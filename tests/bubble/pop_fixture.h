@@ -19,7 +19,6 @@ public:
 
     PopFixture() {
         score = &state->object().add<ScoreManager>();
-        ScoreManager::Instance = score;
         Object& top = Object::create("TopEdge");
         top.set_position(glm::vec2(0, 5.75f));
         level->TopBorder = top;
@@ -30,7 +29,6 @@ public:
         level->itemfree = {};
         level->set_ComboCount(0);
     }
-    ~PopFixture() override { ScoreManager::Instance.reset(); }
 
     static void trigger(const char* tag, glm::vec2 at, glm::vec2 size) {
         Object& o = Object::create(tag);

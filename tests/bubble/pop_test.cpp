@@ -29,8 +29,8 @@ TEST_F(Pop, ThreeOfAColourPopAndChargeTheirMeterAndCombo) {
     seconds_pass(2.5f);
     EXPECT_FALSE(alive(first));
     for (int c = 0; c < 3; ++c) EXPECT_FALSE(cell(0, c).Busy()) << c;
-    EXPECT_EQ(score->popScored, 3);
-    EXPECT_EQ(score->turns, 1);
+    EXPECT_EQ(level->score, 3 * 10) << "three pops of 10";
+    EXPECT_EQ(ScoreManager::turnCount(), 2) << "the shot's turn has ended";
     EXPECT_EQ(level->ComboCount(), 1);
     EXPECT_FLOAT_EQ(level->itemfree[0], 10);  // red charges meter 0
     EXPECT_TRUE(level->nextShoot);            // the drop pass ran
@@ -77,7 +77,7 @@ TEST_F(Pop, TwoOfAColourAreAMissThatEndsTheCombo) {
     EXPECT_EQ(level->ComboCount(), 0);
     EXPECT_TRUE(level->nextShoot);
     EXPECT_EQ(on_board().size(), 2u);
-    EXPECT_EQ(score->popScored, 0);
+    EXPECT_EQ(level->score, 0);
 }
 
 TEST_F(Pop, ComboStopsAtSix) {
@@ -157,7 +157,7 @@ TEST_F(Pop, ABubbleWithoutACellStillPops) {
     loose->checkNearestColor(false);
     seconds_pass(2.5f);
     EXPECT_FALSE(alive(loose));
-    EXPECT_EQ(score->popScored, 3);
+    EXPECT_EQ(level->score, 3 * 10);
 }
 
 TEST_F(Pop, ABubblePoppedTwiceIsScoredOnce) {
@@ -167,8 +167,7 @@ TEST_F(Pop, ABubblePoppedTwiceIsScoredOnce) {
     b->growUp(false, false, 0, 2, true, false);
     b->growUp(false, false, 0, 2, true, false);
     seconds_pass(1.5f);
-    EXPECT_EQ(score->popScored, 1);
-    EXPECT_EQ(score->popped.size(), 1u);
+    EXPECT_EQ(level->score, 10) << "paid once";
 }
 
 TEST_F(Pop, PopOrderFollowsDistanceAndKeepsOnlyTheLinkedPart) {

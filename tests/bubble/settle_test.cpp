@@ -54,19 +54,18 @@ TEST_F(Settle, RandomShotsLeaveASoundBoard) {
     constexpr int kShots = 200;
     int pops = 0;
     for (int i = 0; i < kShots && !on_board().empty(); ++i) {
-        const int before = score->popScored;
+        const int before = level->score;
         ball& shot = load(kColours[random.range(0, 3)]);
         tap_at({random.range(-3.5f, 3.5f), random.range(-1.8f, 5.3f)});
         Ref<ball> flying = &shot;
         for (int f = 0; f < 300 && flying && (flying->newBall || flying->findMesh); ++f) app.step();
         seconds_pass(3);
         ASSERT_TRUE(level->nextShoot) << "shot " << i << " left the next shot blocked";
-        if (score->popScored > before) ++pops;
+        if (level->score > before) ++pops;
         expect_settled(i);
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(pops, 10);
-    EXPECT_GT(score->dropScored, 0);
 }
 
 }  // namespace

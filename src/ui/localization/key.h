@@ -534,7 +534,16 @@ namespace gb {
     X(OkIgotit) \
     X(NowYouCanTourYourInsland) \
     X(WeHopeLoveOurGame) \
-    X(Thankyou)
+    X(Thankyou) \
+    X(ComboSuper) \
+    X(ComboMega) \
+    X(ComboUltra) \
+    X(ComboGiga) \
+    X(WordSuper) \
+    X(WordNice) \
+    X(WordGreat) \
+    X(WordCool) \
+    X(KittenSaved)
 // clang-format on
 
 enum class Key {

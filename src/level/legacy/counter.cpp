@@ -1,0 +1,37 @@
+#include "level/legacy/counter.h"
+
+#include "platform/anim/tween.h"
+#include "platform/base/log.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace gb {
+
+void Counter::awake() {
+    if (Text* own = get<Text>())
+        label = *own;
+    else
+        log::debug("{}", object().name());
+}
+
+std::string Counter::GetPlus(int count) {
+    return count <= 0 ? "+" : std::to_string(count);
+}
+
+std::string Counter::Convertnumber(const std::string& text) {
+    std::string grouped = text;
+    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ".");
+    return grouped;
+}
+
+void ScoreEventAnimator::Move() {
+    auto* rect = get<RectTransform>();
+    if (!rect) return;
+    const glm::vec2 from = rect->anchored_position();
+    Ref<RectTransform> moved = *rect;
+    tween::value(object(), from, from + glm::vec2(0, kRise), kSeconds, [moved](glm::vec2 at) {
+        if (moved) moved->set_anchored_position(at);
+    });
+}
+
+}  // namespace gb

@@ -1,0 +1,138 @@
+#include "level/views/score_texts_view.h"
+
+#include <string>
+
+#include "level/mainscript.h"
+#include "level/smooth_move_target.h"
+#include "platform/anim/particle_effect.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/tween.h"
+#include "platform/anim/tween_set.h"
+#include "platform/core/templates.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprites.h"
+#include "platform/ui/canvas.h"
+#include "ui/kit/elements.h"
+#include "ui/localization/localized_text.h"
+
+namespace gb {
+
+namespace {
+
+constexpr const char* kPoints = "Level/Points";
+constexpr const char* kComboWord = "Level/ComboWord";
+constexpr const char* kComboNumber = "Level/ComboNumber";
+constexpr const char* kRescued = "Level/Rescued";
+constexpr const char* kKitten = "Level/RescuedKitten";
+constexpr int kCanvasOrder = 40;  // over the board and the bars, under the popups
+
+constexpr Color kComboOutline = Color::bytes(0x8e, 0x12, 0x26);
+constexpr Color kComboFill = Color::bytes(0xff, 0xe0, 0x4a);
+constexpr Color kPointsOutline = Color::bytes(0x16, 0x52, 0xa8);
+
+void points(Object& root) {
+    root.add<RectTransform>(RectSpec{.size = {160, 60}});
+    kit::label(root, "Value",
+               {.text = "10",
+                .size = kit::style::kButtonSize,
+                .color = kit::style::kWhite,
+                .outline = kPointsOutline,
+                .outline_width = kit::style::kThinOutline});
+    root.set_active(false);
+}
+
+void combo_word(Object& root) {
+    root.add<RectTransform>(RectSpec{.size = {520, 110}});
+    kit::label(root, "Word",
+               {.text = "", .size = 76, .color = kComboFill, .outline = kComboOutline, .outline_width = 6});
+    root.set_active(false);
+}
+
+void combo_number(Object& root) {
+    root.add<RectTransform>(RectSpec{.size = {320, 80}});
+    kit::label(root, "Number",
+               {.text = "",
+                .size = kit::style::kTitleSize,
+                .color = kit::style::kWhite,
+                .outline = kit::style::kBlueOutline,
+                .outline_width = kit::style::kOutline});
+}
+
+void rescued(Object& root) {
+    root.add<RectTransform>(RectSpec{.size = {300, 70}});
+    Text& text = kit::label(root, "Text",
+                            {.text = "",
+                             .size = kit::style::kButtonSize,
+                             .color = kit::style::kWhite,
+                             .outline = kit::style::kGreenOutline});
+    localize(text, Key::KittenSaved);
+    root.set_active(false);
+}
+
+void kitten(Object& root) {
+    auto& figure = root.add<SkeletonAnimation>("kitten");
+    figure.sorting_layer = "Effect";
+    auto& rescued = root.add<SmoothMove_target>();
+    rescued.skeletonAnimation = figure;
+    rescued.endFlyAnim = "fly_end";
+    root.set_local_scale(0.5f);
+    // The marker that counts the kitten flies to the target icon of the top bar.
+    Object& marker = Object::create("Marker", &root);
+    marker.add<SpriteRenderer>(Sprites::get("effects/star")).sorting_layer = "Effect";
+    marker.add<SmoothMove>();
+    root.set_active(false);
+}
+
+// The pop and burst effects by effect id; ids without an entry show the plain pop.
+struct EffectEntry {
+    int id;
+    const char* effect;
+};
+constexpr EffectEntry kEffects[] = {{1, "row_clear"},   {2, "item_fire"},   {7, "item_tree"},   {8, "column_clear"},
+                                    {13, "blast"},      {14, "rainbow"},    {22, "item_sun"},   {25, "change"},
+                                    {26, "ice_break"},  {29, "item_water"}, {30, "item_water"}, {31, "item_water"},
+                                    {32, "item_water"}, {33, "score_pop"}};
+constexpr int kEffectCount = 34;
+
+std::string effect_template(int id) {
+    return "Level/Explode/" + std::to_string(id);
+}
+
+void add_effect(int id, std::string effect) {
+    Templates::add(effect_template(id), [effect](Object& root) {
+        root.add<ParticleEffect>(effect).sorting_layer = "Effect";
+        root.set_active(false);
+    });
+}
+
+}  // namespace
+
+void add_score_text_templates() {
+    for (int id = 0; id < kEffectCount; ++id) {
+        std::string effect = "pop";
+        for (auto [listed, name] : kEffects)
+            if (listed == id) effect = name;
+        add_effect(id, effect);
+    }
+    Templates::add(kPoints, points);
+    Templates::add(kComboWord, combo_word);
+    Templates::add(kComboNumber, combo_number);
+    Templates::add(kRescued, rescued);
+    Templates::add(kKitten, kitten);
+}
+
+void build_score_canvas(mainscript& level) {
+    Object& canvas = Object::create("CanvasScore");
+    canvas.add<Canvas>().order = kCanvasOrder;
+    level.CanvasScore = canvas;
+    level.popScore_template = kPoints;
+    level.emotionDrop = kComboWord;
+    level.popupScore_plus = kComboNumber;
+    level.popBaby_template = kRescued;
+    level.Baby_template = kKitten;
+    level.Explode_template = effect_template(0);
+    level.Explode_pref.clear();
+    for (int id = 0; id < kEffectCount; ++id) level.Explode_pref.push_back(effect_template(id));
+}
+
+}  // namespace gb
