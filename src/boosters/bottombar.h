@@ -8,10 +8,10 @@ namespace gb {
 class bottombar : public Component {
 public:
     // Refreshes the count texts from the booster inventory.
-    // TODO: the boosters branch fills this in.
+    // TODO: boosters fills this in.
     void SetTextBooster() {}
     // Lays the bar out for the level's boosters.
-    // TODO: the boosters branch fills this in.
+    // TODO: boosters fills this in.
     void resizebottombar() {}
 };
 

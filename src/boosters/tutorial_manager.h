@@ -7,7 +7,7 @@ namespace gb {
 
 class TutorialManager : public Component {
 public:
-    // TODO: the boosters branch fills these in.
+    // TODO: boosters fills these in.
     bool isBlockShoot = false;
     bool isHaveTutorial = false;
     float timeToShow = 0;

@@ -7,13 +7,13 @@ namespace gb {
 
 class UIStory : public Component {
 public:
-    // TODO: the boosters branch fills this in.
+    // TODO: boosters fills this in.
     void Show() {}
 };
 
 class JackAndPartner : public Component {
 public:
-    // TODO: the boosters branch fills these in.
+    // TODO: boosters fills these in.
     void InitBefore() {}
     void InitAfter() {}
 };

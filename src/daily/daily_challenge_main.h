@@ -7,10 +7,10 @@ namespace gb {
 
 class DailyChallengeMain : public Component {
 public:
-    // TODO: the daily-rewards branch fills this in.
+    // TODO: daily rewards fills this in.
     static inline Ref<DailyChallengeMain> Instance;
     // At ready-go: the replay's partner items are charged half way.
-    // TODO: the daily-rewards branch fills this in.
+    // TODO: daily rewards fills this in.
     virtual void SetBoosterPartner() {}
 };
 

@@ -8,7 +8,7 @@ namespace gb {
 class FormDailyReward : public FormBase {
 public:
     // Opens the calendar when the content manager allows it today.
-    // TODO: the daily-rewards branch fills this in.
+    // TODO: daily rewards fills this in.
     virtual void Init() {}
 };
 

@@ -6,7 +6,7 @@ namespace gb {
 class TimerManager {
 public:
     // Minutes played count only once the menu's start step has run.
-    // TODO: the daily-rewards branch fills this in.
+    // TODO: daily rewards fills this in.
     static inline bool isCanCheck = false;
 };
 

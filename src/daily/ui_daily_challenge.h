@@ -7,7 +7,7 @@ namespace gb {
 
 class UIDailyChallenge : public FormBase {
 public:
-    // TODO: the daily-rewards branch fills this in.
+    // TODO: daily rewards fills this in.
     virtual void Init() {}
 };
 

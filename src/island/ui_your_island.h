@@ -7,13 +7,13 @@ namespace gb {
 
 class UITutorialYourIsland : public Component {
 public:
-    // TODO: the island branch fills this in: the panel is open on the map.
+    // TODO: island fills this in: the panel is open on the map.
     bool isOpened = false;
 };
 
 class UIYourIsland : public Component {
 public:
-    // TODO: the island branch fills this in.
+    // TODO: island fills this in.
     Ref<UITutorialYourIsland> uiTutorialYourIsland;
 };
 

@@ -9,7 +9,7 @@ namespace gb {
 class UIYourIslandInGame : public Component {
 public:
     // After timeDelay seconds, shows the mini game's hint when it is due.
-    // TODO: the island branch fills this in.
+    // TODO: island fills this in.
     Routine IEInit(float timeDelay) { co_await seconds(timeDelay); }
 };
 

@@ -5,7 +5,7 @@
 
 namespace gb {
 
-// TODO: the island branch fills this in (a form, with its bar, percent text and cancel confirmation).
+// TODO: island fills this in (a form, with its bar, percent text and cancel confirmation).
 class UIYourIslandLoadData : public Component {
 public:
     // Shows loaded x 100 / count per cent.

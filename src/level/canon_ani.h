@@ -7,7 +7,7 @@ namespace gb {
 
 class canon_ani : public Component {
 public:
-    // TODO: the level-play branch fills this in (turning, and the "shooting" event).
+    // TODO: level play fills this in (turning, and the "shooting" event).
     void rotate_ball(float angle) { (void)angle; }
 };
 

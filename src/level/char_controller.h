@@ -8,7 +8,7 @@ namespace gb {
 
 class Char_controller : public Component {
 public:
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     static inline Ref<Char_controller> main;
     struct Tom Tom;
     void Play_CannonAnim() {}

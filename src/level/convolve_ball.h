@@ -7,7 +7,7 @@ namespace gb {
 
 class ConvolveBall : public Component {
 public:
-    // TODO: the level-play branch fills these in (the opening animation, then idling; removing the overlay).
+    // TODO: level play fills these in (the opening animation, then idling; removing the overlay).
     void Open() {}
     void DestroyThis() {}
 };

@@ -20,7 +20,7 @@ class FormPopupPlay;
 class FormPopupWin;
 class UIWatchVideoGiftBox;
 
-// TODO: the level-play branch fills this in.
+// TODO: level play fills this in.
 enum class GameState {
     Playing = 0,
     Highscore = 1,
@@ -38,7 +38,7 @@ enum class GameState {
 
 class GamePlay : public Component {
 public:
-    // TODO: the level-play branch fills this in.
+    // TODO: level play fills this in.
     static inline Ref<GamePlay> Instance;
     Ref<bottombar> bottombarScr;  // the booster bar; may be absent
     bool isMiniGameYourIsland = false;
@@ -49,11 +49,11 @@ public:
     Ref<Object> objLoading;                // the loading cover, hidden once the board is built
     Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
 
-    // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
+    // TODO: level play fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
     void set_GameStatus(GameState state) { gameStatus = state; }
     // Shows the loading cover and loads the scene in the background.
-    // TODO: the level-play branch fills this in (the cover).
+    // TODO: level play fills this in (the cover).
     void LoadScene(std::string_view name) { Scenes::load_async(name); }
     // In a duel level, the rival panel's warning when the moves run low.
     void CheckPVPNumberBall() {}
@@ -67,7 +67,7 @@ public:
     glm::vec3 posDropFinal{0};
 
     // The level's own pre-level popup, win screen and its gift box, and the blocking wait cover; any may be unset.
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     Ref<FormPopupPlay> formPopupPlay;
     Ref<FormPopupWin> formWin;
     Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
@@ -76,13 +76,13 @@ public:
     BoostType BoosterFree = BoostType::BlueBallBoost;
 
     // The level's one-booster shop and booster-information panels.
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) { (void)state, (void)type, (void)coinBuy; }
     void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
         (void)state, (void)boosters;
     }
     // One of the audio hub's win clips at random, while sound is on.
-    // TODO: the level-play branch fills this in.
+    // TODO: level play fills this in.
     virtual void PlaySoundWinLevel() {}
 };
 

@@ -8,9 +8,9 @@ namespace gb {
 
 class Grid : public Component {
 public:
-    // TODO: the level-play branch fills this in.
+    // TODO: level play fills this in.
     Ref<Object> busy;
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     static inline bool waitForAnim = false;  // the launch clears it, a failed launch sets it again
     bool isMoveBoxCapapult = false;          // the slot is moving
     // TODO: level-flow fills this in: with no moves left the slot gives up its bubble.

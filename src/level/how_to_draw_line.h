@@ -7,7 +7,7 @@ namespace gb {
 
 class HowToDrawLine : public Component {
 public:
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     static inline Ref<HowToDrawLine> Instance;
     bool multi_ball = false;  // the split shot is on
     // TODO: level-flow fills this in: the aim line of the next shot.

@@ -16,12 +16,12 @@
 
 namespace gb {
 
-// TODO: the level-play branch fills this in (the moves text and its colour).
+// TODO: level play fills this in (the moves text and its colour).
 void mainscript::ChangeLimitCount(int count) {
     LevelData::LimitAmount(LevelData::limitAmount + static_cast<float>(count));
 }
 
-// TODO: the level-play branch fills this in.
+// TODO: level play fills this in.
 void mainscript::connectNearBallsGlobal() {
     std::vector<ball*> board;
     for (Object* root : Scenes::active().roots())
@@ -37,7 +37,7 @@ void retire(const std::vector<Ref<Object>>& list) {
 }
 }  // namespace
 
-// TODO: the level-play branch fills this in (the dark clouds, the flag that holds the board while it runs).
+// TODO: level play fills this in (the dark clouds, the flag that holds the board while it runs).
 void mainscript::CheckBall(ball& shot) {
     auto* play = GamePlay::Instance.get();
     if (!play || play->gameStatus != GameState::Playing) return;
@@ -52,14 +52,14 @@ void mainscript::destroyAloneCloud(const std::vector<Ref<Object>>& group) {
     if (first) first->destroy(group, false, false);
 }
 
-// TODO: the level-play branch fills this in (the clouds' own clear).
+// TODO: level play fills this in (the clouds' own clear).
 void mainscript::DestroyBalloon(std::vector<Ref<Object>> list) {
     retire(list);
     ball* first = !list.empty() && list.front() ? list.front()->get<ball>() : nullptr;
     if (first) first->DestroyBalloon(list, true);
 }
 
-// TODO: the level-play branch fills this in.
+// TODO: level play fills this in.
 void mainscript::CheckBallCountDown() {
     if (!creatorBall::Instance) return;
     for (const Ref<ball>& b : creatorBall::Instance->ballCountdown)
@@ -67,7 +67,7 @@ void mainscript::CheckBallCountDown() {
             if (auto* cd = b->get<CheckActiveBallCountdown>()) cd->Change();
 }
 
-// TODO: the level-play branch fills this in (its error log).
+// TODO: level play fills this in (its error log).
 void mainscript::canonball() {
     auto* creator = creatorBall::Instance.get();
     auto* eye = Camera::main();

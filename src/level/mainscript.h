@@ -27,7 +27,7 @@ class UITopBar;
 
 class mainscript : public Component {
 public:
-    // TODO: the level-play branch fills this in.
+    // TODO: level play fills this in.
     static inline Ref<mainscript> Instance;
     Ref<Object> boxCatapult;  // the loaded shooter slot, carrying a Grid
     bool isUsingDragonball = false;
@@ -39,7 +39,7 @@ public:
     bool mapmoving = false;  // the board is moving to the game-over line
 
     // What the bubbles read and write of the level controller.
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     static inline bool StopControl = false;  // true forbids a release
     float under_amount = -3;                 // the lowest release height
     bool yellowBall = false;                 // the loaded bubble makes a split shot
@@ -50,7 +50,7 @@ public:
     Ref<ball> ballCurrent;               // the last bubble that stopped
     std::vector<Ref<Object>> animTable;  // the bubbles one hit ripple moves
 
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     void ChangeLimitCount(int count);  // adds to the remaining moves, never below 0
     void addtofullitem(int id) { (void)id; }
     void FunctionTurnOnBlackSquare() {}
@@ -66,7 +66,7 @@ public:
     // On levels above 360, every cannon on the board and in view turns to a free cell.
     void canonball();
 
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     void fullholo(int id) { (void)id; }
     void add10ball() {}
     void showThreeball() {}
@@ -163,7 +163,7 @@ public:
     void CheckBallCountDown();
 
     // What the pop and fall steps read and write.
-    // TODO: the level-play branch fills these in.
+    // TODO: level play fills these in.
     int countOfPreparedToDestroy = 0;  // size of the last matched group
     bool canShoot = true;
     float timetodie = 0;                     // size of the group being popped

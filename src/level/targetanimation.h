@@ -7,7 +7,7 @@ namespace gb {
 
 class targetanimation : public Component {
 public:
-    // TODO: the level-play branch fills this in.
+    // TODO: level play fills this in.
     int idType = 0;
 };
 

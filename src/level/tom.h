@@ -7,7 +7,7 @@
 
 namespace gb {
 
-// TODO: the level-play branch fills this in.
+// TODO: level play fills this in.
 struct Tom {
     std::string idleNormal = "idle", idleNormalLeft = "idle_left", idleNormalRight = "idle_right";
     std::string idleWorry = "idle_worry", idleWorryLeft = "idle_worry_left", idleWorryRight = "idle_worry_right";

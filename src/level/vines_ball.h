@@ -7,7 +7,7 @@ namespace gb {
 
 class VinesBall : public Component {
 public:
-    // TODO: the level-play branch fills these in (the opening animation, then idling; the removal effect).
+    // TODO: level play fills these in (the opening animation, then idling; the removal effect).
     void Open() {}
     void DestroyThis() {}
 };

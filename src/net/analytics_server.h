@@ -8,10 +8,10 @@ namespace gb {
 
 class AnalyticsServer : public Component {
 public:
-    // TODO: the analytics branch fills this in.
+    // TODO: analytics fills this in.
     static inline Ref<AnalyticsServer> instance;
     // Days on which the game started while signed in, copied from "KeyDaysActivity".
-    // TODO: the analytics branch fills this in.
+    // TODO: analytics fills this in.
     int daysActivity = 0;
 
     int CoinsCollect() const { return m_coinsCollect; }

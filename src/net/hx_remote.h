@@ -7,7 +7,7 @@ namespace gb {
 
 class HX_Remote : public Component {
 public:
-    // TODO: the remote-config branch fills this in.
+    // TODO: remote config fills this in.
     static inline Ref<HX_Remote> current;
     // The range of levels from which a rating prompt with coins is drawn.
     int minLevelToRate = 100;

@@ -14,7 +14,7 @@ constexpr std::string_view FlowTypeName(FlowType type) {
 class LogManager {
 public:
     // A resource record: coins or boosters gained or spent, at the player's highest level.
-    // TODO: the log-collector branch fills this in.
+    // TODO: log collector fills this in.
     static void LogResource(std::string_view flowType, std::string_view itemType, std::string_view itemId,
                             std::string_view currency, int amount, int level) {
         (void)flowType, (void)itemType, (void)itemId, (void)currency, (void)amount, (void)level;

@@ -8,11 +8,11 @@ namespace gb {
 struct DataRemote {
     int ConditionFreeUserDayActivity = 7;   // days on the login calendar before the free-user rule applies
     int ConditionFreeUserCoinSpend = 1000;  // coins spent in all before it applies
-    // TODO: the remote-config branch fills these in: the pre-level popup's video coin gift and its cooldown.
+    // TODO: remote config fills these in: the pre-level popup's video coin gift and its cooldown.
     int CoinVideoRewardUIPlayLevel = 30;
     float TimeOpenVideoRewardUIPlayLevel = 15;  // minutes
-    float Version = 1.4f;                   // the newest app version
-    int CountInforUpdate = 0;               // lines of the update prompt
+    float Version = 1.4f;                       // the newest app version
+    int CountInforUpdate = 0;                   // lines of the update prompt
     std::string TextInforUpdate1 = "Improve performance";
     std::string TextInforUpdate2 = "Improve graphics";
     std::string TextInforUpdate3 = "Fix bugs";
@@ -20,7 +20,7 @@ struct DataRemote {
 
 class RemoteConfigManager {
 public:
-    // TODO: the remote-config branch fills this in; until then the defaults.
+    // TODO: remote config fills this in; until then the defaults.
     static const DataRemote& Config() {
         static const DataRemote defaults;
         return defaults;

@@ -12,35 +12,35 @@ namespace gb {
 class Torvo {
 public:
     // Marks the device as a free user ("updatetypeuser.php").
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine IESendTypeUser(std::string _deviceID, int _typeUser) {
         (void)_deviceID;
         (void)_typeUser;
         co_return;
     }
     // A booster bought in a level, as "buy_<name>_at_lv<level>_IS," and the like.
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine IEUpdateBuyBooster(std::string _deviceID, std::string _eventBuyBooster) {
         (void)_deviceID;
         (void)_eventBuyBooster;
         co_return;
     }
     // Ten moves bought in a level, "buy_10ball_at_lv<level>,".
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine IEUpdateBuyAmount(std::string _deviceID, std::string _eventBuyAmount) {
         (void)_deviceID;
         (void)_eventBuyAmount;
         co_return;
     }
     // The whole level table text, for the player's social id ("updateleveldata.php").
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine PostUpdateLevelData(std::string fbId, std::string levelData) {
         (void)fbId;
         (void)levelData;
         co_return;
     }
     // The whole race table text ("updatedataracer.php").
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine PostUpdateRacerData(std::string fbId, std::string racerData) {
         (void)fbId;
         (void)racerData;
@@ -48,40 +48,40 @@ public:
     }
 
     // The install record: device id and platform ("Android").
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine CreateDataTracking(std::string deviceId, std::string platform) {
         (void)deviceId;
         (void)platform;
         co_return;
     }
     // The player's summary.
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine PostUserUpdateInfor(std::string fbId, int coins, std::string achievementData,
                                        std::string missiondailyData, int vip) {
         (void)fbId, (void)coins, (void)achievementData, (void)missiondailyData, (void)vip;
         co_return;
     }
     // The developer load test of the log collector.
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine IEPushEvent() { co_return; }
 
     using ReplyCallback = std::function<void(const HttpReply&)>;
 
     // Asks the server for random players; the reply holds a "records" list of objects with "FbId" and "UserName".
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine GetRandomUser(ReplyCallback callbackSuccess, ReplyCallback callbackError = {}) {
         (void)callbackSuccess;
         (void)callbackError;
         co_return;
     }
     // The pending heart requests of a social id; the body is empty when there are none.
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine GetAllRequest(std::string fbId, ReplyCallback callbackSuccess, ReplyCallback callbackError = {}) {
         (void)fbId, (void)callbackSuccess, (void)callbackError;
         co_return;
     }
     // The friends' records for a comma-separated id list: {"records": [{"FbId": .., "Level": ..}]}.
-    // TODO: the game-server branch fills this in.
+    // TODO: game server fills this in.
     static Routine GetInforFriend(std::string fbIdFriends, std::function<void(std::string)> callback) {
         (void)fbIdFriends, (void)callback;
         co_return;

@@ -5,7 +5,7 @@
 
 namespace gb {
 
-// TODO: the shop branch fills this in.
+// TODO: shop fills this in.
 class FormAllPack : public FormBase {};
 
 }  // namespace gb

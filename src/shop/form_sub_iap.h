@@ -10,7 +10,7 @@ namespace gb {
 class FormSubIAP : public FormBase {
 public:
     // Opens with the days-left text ("Done" on the last day) and the coins text.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     virtual void Open(std::string daysLeft, std::string coins) { (void)daysLeft, (void)coins; }
     using FormBase::Open;
 };

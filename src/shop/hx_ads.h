@@ -7,11 +7,11 @@ namespace gb {
 
 class HX_Ads : public Component {
 public:
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     static inline Ref<HX_Ads> Current;
 
     // Shows the medium rectangle now or after `delay` seconds; nothing while adverts are removed.
-    // TODO: the shop branch fills these in.
+    // TODO: shop fills these in.
     void ShowMRec(float delay = 0) { (void)delay; }
     // Takes it down after delay seconds, unless adverts are removed.
     void HideMRECs(float delay) { (void)delay; }

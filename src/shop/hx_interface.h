@@ -12,40 +12,40 @@ namespace gb {
 
 class HX_Interface : public Component {
 public:
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     static inline Ref<HX_Interface> Current;
 
     // An event without parameters for the analytics service.
-    // TODO: the shop branch fills this in (the social network's app-event log too).
+    // TODO: shop fills this in (the social network's app-event log too).
     void LogEvtString(std::string_view str) { Services::analytics().log_event(std::string(str)); }
 
     // The analytics service's level-up event.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     void LogEvtLevel(int level) { Services::analytics().log_event("level_up_" + std::to_string(level)); }
 
     // The player type saved under "IsTypeUser" (1 when missing); a write stores 1 whatever it is given.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }
     static void IsTypeUser(int) { Prefs::set_int("IsTypeUser", 1); }
 
     // Buys a purchase item through the store and grants it through the screen that sold it.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     void PurchaseItem(int itemId) { (void)itemId; }
     // Asks for a rewarded video; when it pays out, the screen that owns reward `id` grants it. An advert that is
     // not ready or not watched to the end calls nobody back.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     void ShowVideoAd(int id) { (void)id; }
     // An interstitial advert under the pacing rule; only the end-of-level screens ask.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     void ShowInterstitialAd() {}
     // Opens the maker's other games.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     void clickMoreGame() {}
     // Counts the session, once an app run.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     static void LogSessionStart() {}
     // The update prompt's lines, from the remote texts.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};
 };
 

@@ -7,7 +7,7 @@ namespace gb {
 
 class PopupBuyLivesDone : public FormBase {
 public:
-    // TODO: the shop branch fills this in: closing reopens the pre-level popup when set.
+    // TODO: shop fills this in: closing reopens the pre-level popup when set.
     bool isOpenedPopupGameplay = false;
 };
 

@@ -10,13 +10,13 @@ namespace gb {
 class UIBoosterInformation : public FormBase {
 public:
     // Lists the start boosters, each with whether it is locked.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     virtual void Init(const OrderedMap<BoostType, bool>& boosters) { (void)boosters; }
 };
 
 class UIBoostShop : public FormBase {
 public:
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     virtual void Init(BoostType type, int price) { (void)type, (void)price; }
 };
 

@@ -7,7 +7,7 @@ namespace gb {
 
 class UILeftMap : public Component {
 public:
-    // TODO: the shop branch fills these in.
+    // TODO: shop fills these in.
     void InitPack() {}
     void InitRaceTournamentOnMap() {}
     void CloseSubcription() {}

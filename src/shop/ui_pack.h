@@ -5,13 +5,13 @@
 
 namespace gb {
 
-// TODO: the shop branch fills this in.
+// TODO: shop fills this in.
 class UIPack : public FormBase {};
 
 class FormPackSpecial : public FormBase {
 public:
     // Opens the spend-pack offer when one is due today.
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     virtual void Init() {}
 };
 

@@ -7,7 +7,7 @@ namespace gb {
 
 class UISubcription : public FormBase {
 public:
-    // TODO: the shop branch fills this in.
+    // TODO: shop fills this in.
     virtual void Init() {}
 };
 

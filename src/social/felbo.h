@@ -8,12 +8,12 @@ namespace gb {
 class Felbo {
 public:
     // The signed-in player's social id; empty before a login.
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     static inline std::string UserId;
     // Starts the social-network login; a success tells the map's pre-level popup (CheckFacebook).
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     static void FBLogin() {}
-    // TODO: the social branch fills these in.
+    // TODO: social fills these in.
     static inline std::string UserName;
     static inline std::string IdUserFriends;  // comma-separated, the player's own id last
     static inline bool isInit = false;

@@ -7,13 +7,13 @@ namespace gb {
 
 class FormMessage : public FormBase {
 public:
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     static inline bool isHaveRequest = false;
 };
 
 class ButtonMessages : public Component {
 public:
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     void Init(bool state) { (void)state; }
 };
 

@@ -7,19 +7,19 @@ namespace gb {
 
 class UIRequestRaceTournament : public FormBase {
 public:
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     virtual void Init() {}
 };
 
 class UIRaceTournament : public FormBase {
 public:
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     virtual void Init(int time, int targetLevel) { (void)time, (void)targetLevel; }
 };
 
 class UIPlayerVersusPlayer : public FormBase {
 public:
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     virtual void Init() {}
 };
 

@@ -8,7 +8,7 @@ namespace gb {
 class UIPlayerVersusPlayer : public Component {
 public:
     // Opens the offer; accepting or closing it reopens the pre-level popup.
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     virtual void Init() {}
 };
 

@@ -8,7 +8,7 @@ namespace gb {
 class UIRequestRaceTournament : public Component {
 public:
     // Opens the offer for the race that the coming level begins; closing it reopens the pre-level popup.
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     virtual void Init() {}
 };
 

@@ -5,7 +5,7 @@
 
 namespace gb {
 
-// TODO: the social branch fills this in.
+// TODO: social fills this in.
 class UIShareLink : public FormBase {};
 
 }  // namespace gb

@@ -10,7 +10,7 @@ namespace gb {
 class Util {
 public:
     // The friend's 200 x 200 picture as far as it has arrived; none until then, and none when not signed in.
-    // TODO: the social branch fills this in.
+    // TODO: social fills this in.
     static SpriteRef GetSpriteAvtFriend(std::string_view fbId) {
         (void)fbId;
         return nullptr;

@@ -29,7 +29,7 @@ struct DailyChallenge {
     std::vector<DailyChallengeSimpleReward> lstDailyChallengeRewardSelected;
 
     // Draws or takes again the day's level and random reward, in place.
-    // TODO: the daily-rewards branch fills this in.
+    // TODO: daily rewards fills this in.
     void Init() {}
 };
 
