@@ -19,8 +19,13 @@ std::string Counter::GetPlus(int count) {
 }
 
 std::string Counter::Convertnumber(const std::string& text) {
-    std::string grouped = text;
-    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ".");
+    // Built front to back: a dot before every group of three digits counted from the end.
+    std::string grouped;
+    grouped.reserve(text.size() + text.size() / 3);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && (text.size() - i) % 3 == 0) grouped += '.';
+        grouped += text[i];
+    }
     return grouped;
 }
 
