@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "ui/audio/sound_base.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/tools/digit_groups.h"
 
 namespace gb {
 
@@ -76,8 +77,8 @@ void play_own_sound(Object& shown) {
 
 std::string format_score(int value) {
     const bool negative = value < 0;
-    std::string digits = fmt::format("{:02}", negative ? -static_cast<long long>(value) : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    const std::string digits =
+        group_digits(fmt::format("{:02}", negative ? -static_cast<long long>(value) : value), ',');
     return negative ? "-" + digits : digits;
 }
 

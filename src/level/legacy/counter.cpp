@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/tools/digit_groups.h"
 
 namespace gb {
 
@@ -19,14 +20,7 @@ std::string Counter::GetPlus(int count) {
 }
 
 std::string Counter::Convertnumber(const std::string& text) {
-    // Built front to back: a dot before every group of three digits counted from the end.
-    std::string grouped;
-    grouped.reserve(text.size() + text.size() / 3);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && (text.size() - i) % 3 == 0) grouped += '.';
-        grouped += text[i];
-    }
-    return grouped;
+    return group_digits(text, '.');
 }
 
 void ScoreEventAnimator::Move() {

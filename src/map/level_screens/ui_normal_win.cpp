@@ -8,6 +8,7 @@
 #include "platform/system/culture.h"
 #include "platform/ui/text.h"
 #include "shop/hx_ads.h"
+#include "ui/tools/digit_groups.h"
 
 namespace gb {
 
@@ -36,12 +37,8 @@ int64_t UINormalWin::ScoreStep(int64_t value, float seconds) {
 
 std::string UINormalWin::FormatScore(int64_t value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
-    if (digits.size() < 2) digits.insert(0, "0");
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
+    if (digits.size() < 2) digits = "0" + digits;
+    const std::string out = group_digits(digits, ',');
     return value < 0 ? "-" + out : out;
 }
 
