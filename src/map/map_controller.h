@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/boost_type.h"
+#include "ui/rewards/item_reward_result.h"
 #include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
@@ -45,11 +46,6 @@ class UIBoostShop;
 class FormMission;
 class FormPopupBuyLives;
 class PopupBuyLivesDone;
-
-struct ItemRewardResult {
-    BoostType type = BoostType::None;
-    std::string text;
-};
 
 class MapController : public Component {
 public:

@@ -3,6 +3,8 @@
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "map/level_manager.h"
+#include "map/level_screens/form_popup_play.h"
+#include "map/level_screens/views/popup_play_view.h"
 #include "map/map_controller.h"
 #include "map/map_level_data.h"
 #include "map/views/level_map_view.h"
@@ -13,6 +15,8 @@
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/settings/form_setting.h"
+#include "ui/settings/views/setting_view.h"
 
 namespace gb {
 
@@ -71,6 +75,8 @@ void add_map_scene() {
                     Object& ui = kit::element(canvas, "Interface");
                     map.canvasUI = Ref<CanvasGroup>(ui.add<CanvasGroup>());
                     add_top_bar(ui, map);
+                    map.formPopupPlay = Ref<FormPopupPlay>(add_popup_play(ui));
+                    map.formSetting = Ref<FormSetting>(add_setting_form(ui));
                 },
                 {"mapNew"});
 }

@@ -1,15 +1,4 @@
 #pragma once
-// The map's duel offer.
+// The map's duel offer; it is declared with the race screens.
 
-#include "platform/core/component.h"
-
-namespace gb {
-
-class UIPlayerVersusPlayer : public Component {
-public:
-    // Opens the offer; accepting or closing it reopens the pre-level popup.
-    // TODO: social fills this in.
-    virtual void Init() {}
-};
-
-}  // namespace gb
+#include "social/race_screens.h"

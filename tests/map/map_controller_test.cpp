@@ -88,10 +88,10 @@ TEST_F(MapServices, TheVipGrantShowsFourLinesAndFreesLivesAtOnce) {
     const int coins = VariableSystem::Coins();
     map.AddReward();
     ASSERT_EQ(map.lstItemRewardResult.size(), 4u);
-    EXPECT_EQ(map.lstItemRewardResult[0].text, "300");
-    EXPECT_EQ(map.lstItemRewardResult[1].type, BoostType::Dragon);
-    EXPECT_EQ(map.lstItemRewardResult[2].text, "60\"");
-    EXPECT_EQ(map.lstItemRewardResult[3].text, "Remove Ads");
+    EXPECT_EQ(map.lstItemRewardResult[0].Value, "300");
+    EXPECT_EQ(map.lstItemRewardResult[1].Type, BoostType::Dragon);
+    EXPECT_EQ(map.lstItemRewardResult[2].Value, "60\"");
+    EXPECT_EQ(map.lstItemRewardResult[3].Value, "Remove Ads");
     EXPECT_EQ(VariableSystem::Coins(), coins + 300);
     EXPECT_TRUE(VariableSystem::IsSubcriptionRemoveAds());
     // Without the check after the grant, Play would still spend a life until the next map.

@@ -22,18 +22,7 @@ void open_tween(const Ref<TweenSet>& part) {
     part->object().set_active(true);
     if (part->has("Open")) part->restart("Open");
 }
-void play(const Ref<SkeletonGraphic>& skeleton, const char* animation) {
-    if (skeleton && skeleton->valid()) skeleton->skeleton().set_animation(0, animation, true);
-}
 }  // namespace
-
-void AnimationGiftBox::Idle() {
-    play(skeleton, "idle");
-}
-
-void AnimationGiftBox::Opened() {
-    play(skeleton, "opened");
-}
 
 void UIGiftBoxWin::Open() {
     isOpened = true;
@@ -90,7 +79,7 @@ void UIGiftBoxWin::DoneCountScore() {
     open_tween(btnNext);
     open_tween(objGiftBox);
     show(btnOpenGiftBox, true);
-    if (animationGiftBox) animationGiftBox->Idle();
+    if (animationGiftBox) animationGiftBox->SetIdle();
 }
 
 void UIGiftBoxWin::_OpenVideoAdsClick() {
@@ -99,7 +88,7 @@ void UIGiftBoxWin::_OpenVideoAdsClick() {
 }
 
 void UIGiftBoxWin::WatchVideoAdsSuccessful() {
-    if (animationGiftBox) animationGiftBox->Opened();
+    if (animationGiftBox) animationGiftBox->SetOpened();
     show(btnOpenGiftBox, false);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "ui/forms/form_base.h"
+#include "ui/rewards/animation_gift_box.h"
 
 namespace gb {
 
@@ -16,14 +17,6 @@ class SkeletonGraphic;
 class Star;
 class Text;
 class TweenSet;
-
-// A gift box on bones: closed and idle, or opened.
-class AnimationGiftBox : public Component {
-public:
-    Ref<SkeletonGraphic> skeleton;
-    void Idle();
-    void Opened();
-};
 
 class UIGiftBoxWin : public FormBase {
 public:

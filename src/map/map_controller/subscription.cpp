@@ -44,7 +44,7 @@ void MapController::AddReward() {
     const int counts[] = {kVipCoins, kVipDragons, kVipMinutes};
     for (size_t i = 0; i < std::size(grants); ++i) {
         lstItemRewardResult.push_back(grants[i]);
-        VariableSystem::AddBoost(grants[i].type, counts[i]);
+        VariableSystem::AddBoost(grants[i].Type, counts[i]);
     }
     lstItemRewardResult.push_back({BoostType::RemoveAds, "Remove Ads"});
     VariableSystem::IsSubcriptionRemoveAds(true);

@@ -10,6 +10,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/developer/ui_hack.h"
+#include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
@@ -21,24 +23,6 @@ constexpr int kUpdateLines = 3;
 
 RectSpec centred(float y, glm::vec2 size) {
     return {.anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = {0, y}, .size = size};
-}
-
-void add_hidden_taps(Object& canvas, MenuControl& menu) {
-    // Two invisible spots in the top corners: six taps on the left, then one on the right.
-    for (int id = 0; id < 2; ++id) {
-        Image& spot = kit::picture(canvas, "Hack" + std::to_string(id),
-                                   {.rect = {.anchor_min = {static_cast<float>(id), 1},
-                                             .anchor_max = {static_cast<float>(id), 1},
-                                             .position = {id == 0 ? 60.0f : -60.0f, -60},
-                                             .size = {110, 110}},
-                                    .color = Color::clear(),
-                                    .takes_pointer = true});
-        Button& tap = spot.object().add<Button>();
-        tap.role = "MenuControl/hack" + std::to_string(id);
-        tap.on_click.add(menu, [m = Ref<MenuControl>(menu), id] {
-            if (m) m->_HackClick(id);
-        });
-    }
 }
 
 }  // namespace
@@ -135,12 +119,16 @@ MenuControl& menu_view(Object& canvas) {
     localize(login.label, Key::Login);
     login.button.on_click.add(menu, &MenuControl::LoginFacebook);
     menu.btnFb = Ref<Object>(login.button.object());
-    add_hidden_taps(canvas, menu);
     menu.formPolicy = Ref<FormPolicy>(policy_view(canvas));
     menu.formUpdate = Ref<FormUpdate>(update_view(canvas));
     Image& loading = kit::picture(canvas, "Loading", {.color = kit::style::kDim, .takes_pointer = true});
     loading.object().set_active(false);
     menu.loading = Ref<Object>(loading.object());
+    // Last, so that the developer panel and its hidden openers lie over everything.
+    auto tools = add_developer_panel(canvas, {.on_hack_click = [m = Ref<MenuControl>(menu)](int id) {
+                                         if (m) m->_HackClick(id);
+                                     }});
+    menu.UIHack = Ref<UIHack>(tools.panel);
     return menu;
 }
 

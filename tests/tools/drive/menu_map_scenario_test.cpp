@@ -40,10 +40,17 @@ TEST_F(FirstLaunch, AcceptsTheTermsTapsPlayOnceAndReachesTheMap) {
     // A second tap while the map loads starts nothing more.
     driver.execute("tap MenuControl/play");
     ok("until scene MapNew 10");
+    // At level 1 the arrival opens the pre-level popup; closed, the map lies open.
+    ok("until form FormPopupPlay 5");
+    ok("wait 4");  // the arrival's steps have all run
+    EXPECT_TRUE(can_tap("FormPopupPlay/play"));
+    ok("tap FormPopupPlay/close");
     ok("wait 1.5");
     EXPECT_TRUE(can_tap("Map/level/1"));
     EXPECT_FALSE(can_tap("Map/level/2"));  // locked
     EXPECT_TRUE(can_tap("Map/settings"));
+    ok("tap Map/settings");
+    ok("until form FormSetting 3");
     EXPECT_EQ(ok("get LauchedPolicy")["value"], 1);
     EXPECT_TRUE(driver.all_ok());
 }
