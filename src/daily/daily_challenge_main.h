@@ -9,6 +9,9 @@ class DailyChallengeMain : public Component {
 public:
     // TODO: the daily-rewards branch fills this in.
     static inline Ref<DailyChallengeMain> Instance;
+    // The challenge's result after a win.
+    // TODO: the daily-rewards branch fills this in.
+    virtual void WinGame() {}
 };
 
 }  // namespace gb

@@ -13,6 +13,12 @@ public:
         (void)groupLevel;
         (void)addValue;
     }
+    // Adds to a daily mission group's progress; nothing during an island mini game.
+    // TODO: the daily-rewards branch fills this in.
+    static void AddMissionDaily(int group, int n) {
+        (void)group;
+        (void)n;
+    }
 };
 
 }  // namespace gb

@@ -1,26 +1,123 @@
 #pragma once
-// The level scene's state holder; empty outside the level and daily-challenge scenes.
+// The running level: its state machine and the side effects of entering each state, the start of a level (ready-go
+// banner, start boosters), pause, the out-of-moves warning, the level timer, scene loads, and the win and lose
+// sequences (win_sequence.cpp, lose_sequence.cpp). One per level scene, reached through GamePlay::Instance; every
+// scene reference may be absent and is then skipped.
 
+#include <string>
+#include <string_view>
+
+#include "data/boost_type.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
 
 namespace gb {
 
 class bottombar;
+class TutorialManager;
+class PreGameOver;
+class FormPopupWin;
+class FormBase;
+class SkeletonAnimation;
 
-// TODO: the level-play branch fills this in.
-enum class GameState { Playing = 0, GameOver = 2, Pause = 4, Win = 5, WaitForItem = 6, WaitAfterClose = 7 };
+// The level state. Highscore, WaitNextShoot and PreOver are never entered.
+enum class GameState {
+    Playing = 0,
+    Highscore = 1,
+    GameOver = 2,
+    WaitNextShoot = 3,
+    Pause = 4,
+    Win = 5,
+    WaitForItem = 6,
+    WaitAfterClose = 7,
+    BlockedGame = 8,
+    Tutorial = 9,
+    PreTutorial = 10,
+    PreOver = 11,
+};
+// The member's name ("WaitForItem").
+std::string_view GameStateName(GameState state);
 
 class GamePlay : public Component {
 public:
-    // TODO: the level-play branch fills this in.
     static inline Ref<GamePlay> Instance;
+    static constexpr float kWaitAfterClose = 1.0f;  // seconds before a closed popup hands play back
+
+    // Scene references.
     Ref<bottombar> bottombarScr;  // the booster bar; may be absent
+    Ref<TutorialManager> tutorialManager;
+    Ref<PreGameOver> formPreGameOver;  // the extra-moves offer
+    Ref<FormPopupWin> formWin;
+    Ref<FormBase> formPause;
+    Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
+    Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+
+    // State.
+    bool isUsingItem = false;
+    bool isSuper = false;
+    bool isShooted = false;  // set at each launch
+    bool isUsingThreeBall = false, isUsingMoreWay = false, isUsingLockDevil = false, isUsingLockDead = false,
+         isUsingLockSubHolo = false;
+    bool isShowBabytext = false;
+    float timeNextShowText = 0;
+    bool isDuration = true;
+    float timeDuration = 0;  // seconds of play, sent with the level's result
+    bool isWinNewLevel = false;
+    bool outofmove = false;  // the out-of-moves warning has shown; the cannon character looks worried
+    BoostType BoosterFree = BoostType::BlueBallBoost;
     bool isMiniGameYourIsland = false;
     GameState gameStatus = GameState::Playing;
+    bool winStarted = false;
 
-    // TODO: the level-play branch fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
-    void set_GameStatus(GameState state) { gameStatus = state; }
+    // The state machine: see the table in game_play.cpp.
+    void set_GameStatus(GameState state);
+    bool IsMiniGameYourIsland() const { return isMiniGameYourIsland; }
+
+    // The start of a level.
+    void ShowReadyGo();
+    void ShowBtnUI();
+    void OnCheckUsingBoosterNormal();
+    void OnCheckUsingBoosterFree();
+    void CheckUsingItemInMap();
+    void ShowPreOutofmove();
+    // In a duel level, the rival panel's warning when the moves run low.
+    void CheckPVPNumberBall() {}
+    void ChangeBoost();
+    void OnClickPause();
+    void LoadScene(std::string name);
+    // Developer actions.
+    void wintest();
+    void losttest();
+
+    // The win and lose sequences.
+    Routine WinAction();
+    Routine MiniGameWinAction();
+    Routine LoseAction();
+    void ShowPopupComplete();
+    void PlaySoundWin();
+    virtual void PlaySoundWinLevel();
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+    void on_application_pause(bool paused) override;
+
+private:
+    Routine IEWaitAfterClose();
+    Routine IETutorialStep();
+    Routine IEHidePreOutOfMoves();
+    Routine IESoundWin();
+    Routine IELoad(std::string name);
+    // Sends the bubbles of the two front slots up as bonus bubbles.
+    void ReleaseSlot(Object* slot);
+    void RecordWin();
 };
+
+// One of a start booster's stock: the saved count minus 1, clamped to 0..1000, then the inventory reloads.
+void SpendStartBooster(BoostType type);
 
 }  // namespace gb

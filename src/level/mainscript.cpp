@@ -1,0 +1,243 @@
+#include "level/mainscript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "boosters/tutorial_manager.h"
+#include "bubble/ball.h"
+#include "daily/form_mission.h"
+#include "data/data_cache.h"
+#include "data/init_script.h"
+#include "data/variable_system.h"
+#include "level/char_controller.h"
+#include "level/creator_ball.h"
+#include "level/game_play.h"
+#include "level/grid.h"
+#include "level/level_data.h"
+#include "platform/render/camera.h"
+#include "platform/scene.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace gb {
+
+namespace {
+constexpr int kBoardLayer = 9;
+constexpr float kPulseScale = 1.15f;
+constexpr float kPulseSeconds = 0.4f;
+const Color kMovesRed{1, 0, 0, 1};
+const Color kMovesWhite{1, 1, 1, 1};
+
+GameState State() {
+    return GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::Playing;
+}
+void SetState(GameState state) {
+    if (GamePlay::Instance) GamePlay::Instance->set_GameStatus(state);
+}
+void CharacterIdle() {
+    if (Char_controller::main) Char_controller::main->CharIdle();
+}
+}  // namespace
+
+void mainscript::awake() {
+    Instance = this;
+    if (!InitScript::Instance) object().add<InitScript>();
+    StopControl = false;
+    animTable.clear();
+}
+
+void mainscript::start() {
+    score = 0;
+    RefreshMoves();
+    set_TargetCounter2(0);
+    SetState(GameState::BlockedGame);
+    int level = VariableSystem::levelCurrent;
+    bool island = GamePlay::Instance && GamePlay::Instance->isMiniGameYourIsland;
+    if (!island && level >= 2 && level - 1 < static_cast<int>(DataCache::dataLevelCache.size())) {
+        const auto& record = DataCache::dataLevelCache[level - 1];
+        if (record.Score > 0 || record.Star >= 1) FormMission::AddAchievement(6, 1);
+    }
+}
+
+void mainscript::on_destroy() {
+    if (Instance == this) Instance.reset();
+}
+
+// The win check runs first, so that a target reached with the last move wins over the pending loss.
+void mainscript::update() {
+    if (LevelData::target_num <= TargetCounter && State() != GameState::Win) {
+        Notifications::post("stopAll");
+        Notifications::post("stop");
+        SetState(GameState::Win);
+        cancel(&mainscript::delayOver);
+    }
+    if (LevelData::limitAmount == 0 && State() == GameState::Playing) {
+        PreGameOver = true;
+        after(kGameOverDelay, &mainscript::delayOver);
+    }
+}
+
+void mainscript::delayOver() {
+    if (LevelData::target_num <= TargetCounter) {
+        log::info("win in delayOver");
+        if (State() != GameState::Win) SetState(GameState::Win);
+    } else if (LevelData::limitAmount == 0 && State() != GameState::WaitForItem) {
+        SetState(GameState::GameOver);
+    }
+}
+
+// ---- Moves ----
+
+void mainscript::ChangeLimitCount(int count) {
+    LevelData::LimitAmount(LevelData::limitAmount + static_cast<float>(count));
+    RefreshMoves();
+}
+
+void mainscript::RefreshMoves() {
+    if (!txtMoves) return;
+    float moves = LevelData::limitAmount;
+    txtMoves->set_text(moves > 0 ? std::to_string(static_cast<int>(moves) - 1) : std::string());
+    if (State() != GameState::Playing) return;
+    Object& text = txtMoves->object();
+    if (moves <= kRedMoves) {
+        txtMoves->set_color(kMovesRed);
+        if (!m_pulse.active())
+            m_pulse = tween::scale(text, kPulseScale, kPulseSeconds, {.loops = -1, .loop_type = LoopType::Yoyo});
+    } else if (m_pulse.active()) {
+        txtMoves->set_color(kMovesWhite);
+        m_pulse.kill();
+        text.set_local_scale(1);
+    }
+}
+
+void mainscript::Addball(int add, bool isForEndGame) {
+    start_routine(ResetGamePlayForAddBall(0));
+    log::info("add: {}", add);
+    ChangeLimitCount(add);
+    if (add == 2 && isForEndGame && boxFirst) {
+        createFirstBall(boxFirst->position(), "add1");
+        after(0.5f, [this] {
+            if (boxFirst) createFirstBall(boxFirst->position(), "add3");
+        });
+    }
+    CharacterIdle();
+}
+
+void mainscript::add1ball() {
+    start_routine(ResetGamePlayForAddBall(0));
+    ChangeLimitCount(1);
+    if (boxFirst) createFirstBall(boxFirst->position(), "add2");
+    CharacterIdle();
+}
+
+void mainscript::add10ball() {
+    start_routine(ResetGamePlayForAddBall(0));
+    ChangeLimitCount(10);
+    CharacterIdle();
+}
+
+void mainscript::AddMoreBall(int add) {
+    ChangeLimitCount(add);
+}
+
+Routine mainscript::ResetGamePlayForAddBall(float delay) {
+    co_await seconds(delay);
+    if (GamePlay::Instance) GamePlay::Instance->outofmove = false;
+    gotodie = true;
+    PreGameOver = false;
+}
+
+// ---- The shot ----
+
+// A shot in flight keeps flying through a pause, so it is resolved in the pause and in the second after it too.
+void mainscript::CheckBall(ball& shot) {
+    GameState state = State();
+    if (state != GameState::Playing && state != GameState::Pause && state != GameState::WaitAfterClose) return;
+    shot.checkNearestColor(false);
+}
+
+Ref<Object> mainscript::createFirstBall(glm::vec3 vec, std::string_view label) {
+    creatorBall* builder = creatBall ? creatBall.get() : creatorBall::Instance.get();
+    if (!builder) return {};
+    log::debug("createFirstBall {}", label);
+    Ref<Object> made = builder->createBall(vec, BallColor::random, true, -1);
+    if (made && Camera::main()) made->set_parent(&Camera::main()->object());
+    firstball = false;
+    return made;
+}
+
+void mainscript::SwitchBall() {
+    bool tutorial = GamePlay::Instance && GamePlay::Instance->tutorialManager &&
+                    GamePlay::Instance->tutorialManager->isHaveTutorial;
+    if (VariableSystem::levelCurrent == 17 && tutorial) return;
+    if (VariableSystem::levelCurrent == 3 && GamePlay::Instance && GamePlay::Instance->tutorialManager)
+        GamePlay::Instance->tutorialManager->ShowTutorial();
+    log::info("SwitchBall");
+    if (boosterBreak)
+        ChangeThreeBoost();
+    else
+        ChangeBoost();
+}
+
+void mainscript::GenerateRandomPath() {
+    if (!boxFirst || !boxSecond) return;
+    rootPosition = boxFirst->position();
+    desPosition = boxSecond->position();
+    path = {rootPosition};
+    for (int i = 1; i <= 2; ++i)
+        path.push_back({rootPosition.x + pointDeviation * static_cast<float>(i),
+                        rootPosition.y + (pathLength / static_cast<float>(pointCount)) * static_cast<float>(i),
+                        rootPosition.z});
+    path.push_back(desPosition);
+}
+
+void mainscript::RenderPathSwitchBall() {
+    if (!boxSecond) return;
+    arrPathMove_1 = {{-1.33f, -2.66f, 0}, boxSecond->position()};
+}
+
+void mainscript::connectNearBallsGlobal() {
+    std::vector<ball*> board;
+    for (Object* root : Scenes::active().roots())
+        for (ball* b : root->get_all_in_children<ball>(true))
+            if (b->object().layer() == kBoardLayer) board.push_back(b);
+    for (ball* b : board) b->connectNearBalls();
+}
+
+void mainscript::CheckDownMap() {
+    if (creatorBall::Instance) creatorBall::Instance->MoveLevelDown();
+}
+
+void mainscript::destroy(Object* bubble) {
+    if (!bubble) return;
+    if (bubble->name().starts_with("ball")) {
+        bubble->set_layer(0);
+        log::info("change layer name 5:- {}", bubble->name());
+    }
+    if (ball* b = bubble->get<ball>()) {
+        b->set_Destroyed(true);
+        b->growUp(false, false, 0, 2, true, false);
+    }
+}
+
+void mainscript::destroyAllballs() {
+    if (!Balls) return;
+    std::vector<Ref<Object>> children(Balls->children().begin(), Balls->children().end());
+    for (auto& child : children)
+        if (child && child->tag() != "chicken") destroy(child.get());
+}
+
+bool mainscript::TryGetTurn(const std::string& name, Ref<ball>& found) const {
+    auto it = ballSpecialfinded.find(name);
+    if (it == ballSpecialfinded.end()) return false;
+    found = it->second;
+    return true;
+}
+
+void mainscript::showbuttonpause() {
+    for (Ref<Object>* button : {&btnPause, &btnPause2})
+        if (*button)
+            if (auto* control = (*button)->get<Selectable>()) control->set_interactable(true);
+}
+
+}  // namespace gb
