@@ -116,7 +116,9 @@ Routine GamePlay::IEWaitAfterClose() {
 void GamePlay::awake() {
     Instance = this;
     if (SoundBase::Instance) SoundBase::Instance->PlayMusicInGame();
-    isMiniGameYourIsland = VariableSystem::MiniGameMode().find(BoostTypeName(BoostType::None)) == std::string::npos;
+    // The map and island scenes write the mode; an empty one (a level started without them) is no mini game.
+    std::string mode = VariableSystem::MiniGameMode();
+    isMiniGameYourIsland = !mode.empty() && mode.find(BoostTypeName(BoostType::None)) == std::string::npos;
 }
 
 void GamePlay::start() {

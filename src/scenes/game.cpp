@@ -1,9 +1,11 @@
 #include "scenes/game.h"
 
 #include "data/download/game_managers.h"
+#include "level/game_play.h"
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "scenes/level_scene.h"
 #include "ui/audio/views/sound_base_view.h"
 #include "ui/forms/form_registry.h"
 #include "ui/localization/localization_manager.h"
@@ -16,6 +18,7 @@ constexpr const char* kFirstScene = "Placeholder";
 
 void install() {
     add_placeholder_scene();
+    add_level_scene();
 }
 
 void launch() {
@@ -31,9 +34,8 @@ std::vector<std::string> open_forms() {
     return open_form_classes();
 }
 
-// No scene has levels yet.
 std::string level_state() {
-    return {};
+    return GamePlay::Instance ? std::string(GameStateName(GamePlay::Instance->GameStatus())) : std::string();
 }
 
 }  // namespace gb::game
