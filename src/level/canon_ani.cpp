@@ -26,7 +26,8 @@ void canon_ani::rotate_ball(float angle) {
 }
 
 void canon_ani::change() {
-    if (VariableSystem::isSound && SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->ball_finish);
+    if (VariableSystem::isSound && SoundBase::Instance)
+        SoundBase::Instance->PlaySound(SoundBase::Instance->ball_finish);
     if (skeletonAnimation) skeletonAnimation->skeleton().set_animation(0, canon_boom, false);
 }
 

@@ -69,8 +69,8 @@ void Char_controller::PoseFor(glm::vec2 world) {
 void Char_controller::touchMoveDevice() {
     if (Input::touch_count() != 1 || !Camera::main()) return;
     const Touch& touch = Input::touches().front();
-    bool held = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved ||
-                touch.phase == TouchPhase::Stationary;
+    bool held =
+        touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary;
     bool playing = GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
     if (!held || !playing || CatapultMoving(*mainScr) || !mainScr->nextShoot || TutorialManager::isBlockShoot) return;
     mainScr->under_amount = mainScr->yellowBall ? kSplitUnder : kPlainUnder;

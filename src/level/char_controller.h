@@ -22,8 +22,8 @@ class mainscript;
 
 class Char_controller : public Component {
 public:
-    static constexpr float kSideAt = 0.5f;      // |x| beyond which the character looks to that side
-    static constexpr float kAimTop = 5.5f;      // the aiming band's top
+    static constexpr float kSideAt = 0.5f;  // |x| beyond which the character looks to that side
+    static constexpr float kAimTop = 5.5f;  // the aiming band's top
     static inline Ref<Char_controller> main;
 
     Ref<Object> long_1, long_2, bag_back, bag_shoulder, font_object;

@@ -22,6 +22,9 @@ public:
     void HideItemFree(std::array<bool, 4> ids) { (void)ids; }
     // Moves the board so that its lowest bubble rests on the game-over line.
     void MoveLevelDown() {}
+
+protected:
+    void awake() override { Instance = this; }
 };
 
 }  // namespace gb

@@ -163,7 +163,7 @@ Color DrawLine::TintFor(std::string_view tag) {
         Color color;
     };
     static const Tint kTints[] = {
-        {"red", Color::bytes(255, 37, 24, 200)},    {"green", Color::bytes(1, 167, 18, 200)},
+        {"red", Color::bytes(255, 37, 24, 200)},     {"green", Color::bytes(1, 167, 18, 200)},
         {"yellow", Color::bytes(255, 197, 13, 200)}, {"blue", Color::bytes(23, 117, 255, 200)},
         {"pink", Color::bytes(255, 75, 177, 200)},   {"violet", Color::bytes(202, 16, 255, 200)},
     };

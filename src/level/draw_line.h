@@ -36,8 +36,8 @@ protected:
 
 // The bend and the end of an aim, as the cast finds them.
 struct AimCast {
-    glm::vec2 bend{0};  // the first hit
-    glm::vec2 end{0};   // the end of the part after the bounce
+    glm::vec2 bend{0};      // the first hit
+    glm::vec2 end{0};       // the end of the part after the bounce
     float minPoint = 1000;  // distance to the first bubble hit; 1000 when none was
     bool hit = false;       // the cast met something; else bend and end keep their last values
 };
@@ -59,8 +59,8 @@ public:
     bool draw = false;
     Color col = Color::white();
     Ref<Object> pointer, pointerSpecial;  // dot templates; made by the line when absent
-    float offset_angle = 0;  // degrees
-    float offset_line = 0;   // world units
+    float offset_angle = 0;               // degrees
+    float offset_line = 0;                // world units
     std::vector<Ref<Object>> pointers, pointers1;
     glm::vec3 lastMousePos{0};
     bool startAnim = false;

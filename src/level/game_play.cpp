@@ -7,10 +7,10 @@
 #include "daily/daily_challenge_main.h"
 #include "daily/form_mission.h"
 #include "data/data_cache.h"
+#include "data/download/game_managers.h"
 #include "data/init_script.h"
 #include "data/key_data.h"
 #include "data/variable_system.h"
-#include "data/download/game_managers.h"
 #include "level/creator_ball.h"
 #include "level/grid.h"
 #include "level/level_data.h"
@@ -25,16 +25,16 @@
 namespace gb {
 
 namespace {
-constexpr int kMoreWayBelowLevel = 15;     // the long aim line of the early levels
-constexpr int kStartOfferFromLevel = 23;   // the level-start offer
-constexpr float kOutOfMovesAt = 10;        // moves left when the warning shows
-constexpr float kOutOfMovesShown = 1.4f;   // seconds the warning stays
-constexpr float kBabyTextPause = 2.0f;     // seconds between two freed-target texts
+constexpr int kMoreWayBelowLevel = 15;    // the long aim line of the early levels
+constexpr int kStartOfferFromLevel = 23;  // the level-start offer
+constexpr float kOutOfMovesAt = 10;       // moves left when the warning shows
+constexpr float kOutOfMovesShown = 1.4f;  // seconds the warning stays
+constexpr float kBabyTextPause = 2.0f;    // seconds between two freed-target texts
 constexpr int kStockCap = 1000;
 
-constexpr std::array<std::string_view, 12> kStateNames = {
-    "Playing", "Highscore", "GameOver",     "WaitNextShoot", "Pause",       "Win",
-    "WaitForItem", "WaitAfterClose", "BlockedGame", "Tutorial",  "PreTutorial", "PreOver"};
+constexpr std::array<std::string_view, 12> kStateNames = {"Playing",     "Highscore", "GameOver",    "WaitNextShoot",
+                                                          "Pause",       "Win",       "WaitForItem", "WaitAfterClose",
+                                                          "BlockedGame", "Tutorial",  "PreTutorial", "PreOver"};
 
 void PlayClip(const AudioClip& clip) {
     if (VariableSystem::isSound && SoundBase::Instance) SoundBase::Instance->PlaySound(clip);
@@ -62,45 +62,45 @@ void SpendStartBooster(BoostType type) {
 // ---- The state machine ----
 
 void GamePlay::set_GameStatus(GameState state) {
-    if (state == gameStatus) {
+    // Tutorial is a request, not a state to keep: asked again it gives Playing, so that a second request (the
+    // banner's, a tutorial picture's) cannot lock the level out of shooting.
+    if (state == gameStatus && state != GameState::Tutorial) {
         if (state == GameState::WaitAfterClose) start_routine(IEWaitAfterClose());
         return;
     }
     switch (state) {
-    case GameState::GameOver:
-        if (HX_Interface::Current)
-            HX_Interface::Current->LogEvtString("level_" + std::to_string(VariableSystem::levelCurrent));
-        gameStatus = state;
-        start_routine(LoseAction());
-        return;
-    case GameState::Win:
-        LevelData::WinAmount = LevelData::limitAmount;
-        // A swap made while the winning shot resolved must not freeze the queue: the bonus bubbles need it.
-        Grid::waitForAnim = false;
-        gameStatus = state;
-        if (winStarted) return;
-        if (isMiniGameYourIsland) {
-            start_routine(MiniGameWinAction());
-        } else {
+        case GameState::GameOver:
             if (HX_Interface::Current)
-                HX_Interface::Current->LogEvtString("ad_WinLevel_" + std::to_string(VariableSystem::levelCurrent));
-            start_routine(WinAction());
-        }
-        return;
-    case GameState::WaitAfterClose:
-        gameStatus = state;
-        start_routine(IEWaitAfterClose());
-        return;
-    case GameState::Tutorial:
-        gameStatus = gameStatus == GameState::Playing ? GameState::Tutorial : GameState::Playing;
-        return;
-    case GameState::PreTutorial:
-        if (gameStatus != GameState::Playing) ShowReadyGo();
-        gameStatus = state;
-        return;
-    default:
-        gameStatus = state;
-        return;
+                HX_Interface::Current->LogEvtString("level_" + std::to_string(VariableSystem::levelCurrent));
+            gameStatus = state;
+            start_routine(LoseAction());
+            return;
+        case GameState::Win:
+            LevelData::WinAmount = LevelData::limitAmount;
+            // A swap made while the winning shot resolved must not freeze the queue: the bonus bubbles need it.
+            Grid::waitForAnim = false;
+            gameStatus = state;
+            if (winStarted) return;
+            if (isMiniGameYourIsland) {
+                start_routine(MiniGameWinAction());
+            } else {
+                if (HX_Interface::Current)
+                    HX_Interface::Current->LogEvtString("ad_WinLevel_" + std::to_string(VariableSystem::levelCurrent));
+                start_routine(WinAction());
+            }
+            return;
+        case GameState::WaitAfterClose:
+            gameStatus = state;
+            start_routine(IEWaitAfterClose());
+            return;
+        case GameState::Tutorial:
+            gameStatus = gameStatus == GameState::Playing ? GameState::Tutorial : GameState::Playing;
+            return;
+        case GameState::PreTutorial:
+            if (gameStatus != GameState::Playing) ShowReadyGo();
+            gameStatus = state;
+            return;
+        default: gameStatus = state; return;
     }
 }
 
@@ -169,8 +169,8 @@ void GamePlay::ShowReadyGo() {
     ShowBtnUI();
     start_routine(IETutorialStep());
     bool duel = GameManagers::Instance() && GameManagers::Instance()->CheckOpenPVPInGame();
-    if (!isMiniGameYourIsland && !DailyChallengeRuns() && !duel && VariableSystem::levelCurrent >= kStartOfferFromLevel &&
-        popupMoreBall)
+    if (!isMiniGameYourIsland && !DailyChallengeRuns() && !duel &&
+        VariableSystem::levelCurrent >= kStartOfferFromLevel && popupMoreBall)
         popupMoreBall->set_active(false);  // the remote switch for the offer is off until remote settings arrive
 }
 

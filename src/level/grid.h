@@ -21,13 +21,13 @@ public:
     static constexpr float kFirstLeaves = 0.5f, kSecondLeaves = 0.9f;  // distances at which a slot lets go
     static constexpr int kWinEveryFrames = 10;                         // a bonus bubble every tenth frame
 
-    Ref<Object> busy;  // the held bubble, or none
+    Ref<Object> busy;                 // the held bubble, or none
     Ref<Object> boxFirst, boxSecond;  // the slots this one takes its bubble from
     // The queue is frozen while a swap animation runs; the launch clears it, a failed launch sets it again.
     static inline bool waitForAnim = false;
-    Ref<Object> box;  // the slot looked at in this frame
-    Ref<Object> ball;  // the bubble taken from it
-    Ref<Object> objcam;  // the holder of the shooter bubbles
+    Ref<Object> box;                 // the slot looked at in this frame
+    Ref<Object> ball;                // the bubble taken from it
+    Ref<Object> objcam;              // the holder of the shooter bubbles
     bool isMoveBoxCapapult = false;  // a bubble is moving into the catapult
     Ref<mainscript> mainScript;
     Ref<GamePlay> gamePlay;

@@ -13,7 +13,7 @@ class Char_controller;
 
 class HowToDrawLine : public Component {
 public:
-    static constexpr float kSideAngle = 33;   // degrees either side of the aim
+    static constexpr float kSideAngle = 33;     // degrees either side of the aim
     static constexpr float kSideOffset = 0.8f;  // world units along the aim where the side paths begin
 
     static inline Ref<HowToDrawLine> Instance;

@@ -150,9 +150,12 @@ Routine mainscript::ResetGamePlayForAddBall(float delay) {
 // ---- The shot ----
 
 // A shot in flight keeps flying through a pause, so it is resolved in the pause and in the second after it too.
+bool mainscript::ResolvesShotIn(GameState state) {
+    return state == GameState::Playing || state == GameState::Pause || state == GameState::WaitAfterClose;
+}
+
 void mainscript::CheckBall(ball& shot) {
-    GameState state = State();
-    if (state != GameState::Playing && state != GameState::Pause && state != GameState::WaitAfterClose) return;
+    if (!ResolvesShotIn(State())) return;
     shot.checkNearestColor(false);
 }
 

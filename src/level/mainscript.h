@@ -22,14 +22,15 @@ namespace gb {
 class ball;
 class creatorBall;
 class Text;
+enum class GameState;
 
 class mainscript : public Component {
 public:
     static inline Ref<mainscript> Instance;
     static inline bool StopControl = false;  // the touch lies outside the aiming band; true forbids a release
     static inline std::map<int, BallColor> colorsDict;  // the plain colours now on the board, in the order found
-    static constexpr float kRedMoves = 10;               // the moves counter turns red at or below this
-    static constexpr float kGameOverDelay = 2.0f;         // seconds from the last move to the loss
+    static constexpr float kRedMoves = 10;              // the moves counter turns red at or below this
+    static constexpr float kGameOverDelay = 2.0f;       // seconds from the last move to the loss
 
     // Scene references.
     Ref<Object> boxCatapult, boxFirst, boxSecond;  // the shooter slots, each carrying a Grid
@@ -59,7 +60,7 @@ public:
     int stars = 0;
     int score = 0;
     int TargetCounter = 0;
-    bool gotodie = true;  // a death bubble may still end the level
+    bool gotodie = true;                 // a death bubble may still end the level
     Ref<ball> ballCurrent;               // the last bubble that stopped
     std::vector<Ref<Object>> animTable;  // the bubbles one hit ripple moves
     std::map<std::string, Ref<ball>> ballSpecialfinded;
@@ -85,8 +86,10 @@ public:
     void AddMoreBall(int add);
     virtual Routine ResetGamePlayForAddBall(float delay);
 
-    // The hand-off after a shot has snapped into the board; runs in Playing, Pause and WaitAfterClose.
+    // The hand-off after a shot has snapped into the board; runs in the states ResolvesShotIn allows.
     void CheckBall(ball& shot);
+    // Playing, and Pause and WaitAfterClose, since a shot in flight lands in them too.
+    static bool ResolvesShotIn(GameState state);
     // The delayed win or game-over decision.
     void delayOver();
     // A new shooter bubble at the position; the label names the caller in the log.

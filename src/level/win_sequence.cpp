@@ -7,9 +7,9 @@
 #include "daily/daily_challenge_main.h"
 #include "daily/form_mission.h"
 #include "data/data_cache.h"
+#include "data/download/game_managers.h"
 #include "data/key_data.h"
 #include "data/variable_system.h"
-#include "data/download/game_managers.h"
 #include "level/char_controller.h"
 #include "level/creator_ball.h"
 #include "level/game_play.h"
@@ -208,8 +208,7 @@ Routine GamePlay::IESoundWin() {
 void GamePlay::PlaySoundWinLevel() {
     if (!VariableSystem::isSound || !SoundBase::Instance) return;
     const auto& wins = SoundBase::Instance->audioWins;
-    if (!wins.empty())
-        SoundBase::Instance->PlaySound(wins[Random::cosmetic().range(0, static_cast<int>(wins.size()))]);
+    if (!wins.empty()) SoundBase::Instance->PlaySound(wins[Random::cosmetic().range(0, static_cast<int>(wins.size()))]);
 }
 
 }  // namespace gb

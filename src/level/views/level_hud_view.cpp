@@ -19,7 +19,8 @@ namespace gb {
 namespace {
 namespace style = kit::style;
 
-constexpr RectSpec kMovesRect{.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -78}, .size = {210, 96}};
+constexpr RectSpec kMovesRect{
+    .anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -78}, .size = {210, 96}};
 constexpr RectSpec kPauseRect{.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-72, -78}, .size = {100, 100}};
 constexpr RectSpec kBannerRect{.position = {0, 120}, .size = {600, 170}};
 constexpr RectSpec kWarningRect{.position = {0, -120}, .size = {200, 200}};
@@ -31,12 +32,10 @@ constexpr float kPauseGap = 12;
 
 void PauseButton(Object& canvas, GamePlay& play, mainscript& main) {
     Ref<GamePlay> owner(play);
-    Button& pause = kit::icon_button(canvas, {.role = "GamePlay/pause",
-                                              .picture = "kit/button_blue",
-                                              .rect = kPauseRect,
-                                              .on_click = [owner] {
-                                                  if (owner) owner->OnClickPause();
-                                              }});
+    Button& pause = kit::icon_button(
+        canvas, {.role = "GamePlay/pause", .picture = "kit/button_blue", .rect = kPauseRect, .on_click = [owner] {
+                     if (owner) owner->OnClickPause();
+                 }});
     // The two bars of the pause sign, white on the blue button.
     for (float side : {-1.0f, 1.0f})
         kit::picture(pause.object(), "bar", {.rect = {.position = {side * kPauseGap, 4}, .size = kPauseBar}});
@@ -46,7 +45,8 @@ void PauseButton(Object& canvas, GamePlay& play, mainscript& main) {
 }
 
 void ReadyGo(Object& canvas, GamePlay& play) {
-    Image& banner = kit::picture(canvas, "popUpReadyGo", {.picture = style::kRibbon, .rect = kBannerRect, .sliced = true});
+    Image& banner =
+        kit::picture(canvas, "popUpReadyGo", {.picture = style::kRibbon, .rect = kBannerRect, .sliced = true});
     Text& words = kit::label(banner.object(), "text", kit::on_colour("", style::kTitleOutline, kBannerSize));
     localize(words, Key::ReadyGo);
     banner.object().set_active(false);
@@ -57,13 +57,10 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
     Image& warning = kit::picture(canvas, "preOutOfMoves", {.picture = "icons/ten_balls", .rect = kWarningRect});
     warning.object().set_active(false);
     play.preOutOfMoves = warning.object();
-    Button& ten = kit::icon_button(canvas, {.role = "GamePlay/Tenball",
-                                            .picture = "icons/ten_balls",
-                                            .rect = kTenRect,
-                                            .on_click = [] {
-                                                if (InitScript::Instance)
-                                                    InitScript::Instance->SpendBoost(BoostType::TenBallsBoost);
-                                            }});
+    Button& ten = kit::icon_button(
+        canvas, {.role = "GamePlay/Tenball", .picture = "icons/ten_balls", .rect = kTenRect, .on_click = [] {
+                     if (InitScript::Instance) InitScript::Instance->SpendBoost(BoostType::TenBallsBoost);
+                 }});
     ten.object().set_active(false);
     play.Tenball = ten.object();
 }
