@@ -54,8 +54,11 @@ constexpr Band kBands[] = {
     {"collActiveBallCD", kCountdown, 0, kGameOverLine + 7 * 0.52f},
 };
 
-constexpr glm::vec2 kCharacterAt{1.35f, -4.05f};
-constexpr float kCharacterScale = 0.9f;
+// The cannon's picture stands on its base; its mouth holds the loaded bubble.
+constexpr glm::vec2 kCannonAt{0, -5.45f};
+constexpr float kCannonScale = 0.85f;
+constexpr glm::vec2 kCharacterAt{1.55f, -5.35f};
+constexpr float kCharacterScale = 0.85f;
 
 BoxCollider& SolidBox(Object& object, glm::vec2 size, glm::vec2 offset = {0, 0}) {
     auto& box = object.add<BoxCollider>();
@@ -131,7 +134,8 @@ void Character(mainscript& main) {
     character.Tom.skeletonAnimation = skeleton;
     character.mainScr = main;
     Object& cannon = Object::create("cannon");
-    cannon.set_position(kCatapult.at);
+    cannon.set_position(kCannonAt);
+    cannon.set_local_scale(kCannonScale);
     cannon.add<SkeletonAnimation>("cannon").skeleton().set_animation(0, "idle", true);
 }
 
