@@ -18,6 +18,9 @@ class bottombar;
 class TutorialManager;
 class PreGameOver;
 class FormPopupWin;
+class FormGiftTutorial;
+class FormShowPartner;
+class UIPVPReward;
 class FormBase;
 class SkeletonAnimation;
 
@@ -49,6 +52,9 @@ public:
     Ref<TutorialManager> tutorialManager;
     Ref<PreGameOver> formPreGameOver;  // the extra-moves offer
     Ref<FormPopupWin> formWin;
+    Ref<FormGiftTutorial> formGiftTutorial;
+    Ref<FormShowPartner> formShowPartner;
+    Ref<gb::UIPVPReward> UIPVPReward;  // the duel reward screen
     Ref<FormBase> formPause;
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
@@ -95,6 +101,8 @@ public:
     Routine WinAction();
     Routine MiniGameWinAction();
     Routine LoseAction();
+    // The one-time gift or partner screen, the duel reward, or the screen that follows a won level.
+    void ShowScreenAfterWin();
     void ShowPopupComplete();
     void PlaySoundWin();
     virtual void PlaySoundWinLevel();

@@ -16,13 +16,16 @@
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
+#include "map/level_screens/form_gift_tutorial.h"
 #include "map/level_screens/form_popup_win.h"
+#include "map/level_screens/form_show_partner.h"
 #include "net/log_manager.h"
 #include "net/torvo.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
 #include "platform/system/random.h"
+#include "social/ui_pvp_reward.h"
 #include "ui/audio/sound_base.h"
 #include "ui/localization/localization_manager.h"
 
@@ -39,6 +42,17 @@ struct MiniGameReward {
     BoostType booster;
     int index;
 };
+// One-time screens on a level's first win: a tutorial gift, or a rescued partner's thanks (level 14's gift opens the
+// blue partner's thanks itself).
+struct FirstWinScreen {
+    int level;
+    bool gift;  // else the partner's thanks
+    int value;  // the gift's index, or the partner's id
+};
+constexpr FirstWinScreen kFirstWinScreens[] = {
+    {12, true, 0}, {13, true, 2}, {14, true, 3}, {22, true, 1}, {4, false, 0}, {7, false, 1}, {17, false, 3},
+};
+
 constexpr MiniGameReward kMiniGameRewards[] = {
     {"Rainbow", BoostType::RainBow, 0},
     {"GodSea", BoostType::Dragon, 1},
@@ -101,9 +115,7 @@ Routine GamePlay::WinAction() {
     }
     co_await seconds(kAfterBonus);
 
-    // The one-time gift and partner screens and the duel reward come with their own screens; each ends in the
-    // screen that follows a won level.
-    ShowPopupComplete();
+    ShowScreenAfterWin();
     co_await seconds(kBeforeRecord);
     RecordWin();
 }
@@ -178,10 +190,34 @@ Routine GamePlay::MiniGameWinAction() {
         GameManagers* managers = GameManagers::Instance().get();
         int count = managers ? managers->YourIslandNumberBenefit : 0;
         VariableSystem::AddBoost(reward.booster, count);
-        log::info("mini game reward {} x{}", reward.index, count);
+        if (formGiftTutorial) formGiftTutorial->OpenMiniGameYourIsland(reward.index, count);
         if (managers) managers->YourIslandNumberBenefit = -1;
         co_return;
     }
+}
+
+void GamePlay::ShowScreenAfterWin() {
+    int level = VariableSystem::levelCurrent;
+    for (const FirstWinScreen& screen : kFirstWinScreens) {
+        if (screen.level != level) continue;
+        std::string key = std::string(screen.gift ? "GiftedTutorialLevel_" : "GiftedPartner") + std::to_string(level);
+        if (Prefs::get_int(key) != 0) break;
+        Prefs::set_int(key, 1);
+        if (screen.gift && formGiftTutorial) {
+            formGiftTutorial->indexItems = screen.value;
+            formGiftTutorial->Open();
+        } else if (!screen.gift && formShowPartner) {
+            formShowPartner->id = screen.value;
+            formShowPartner->Open();
+        }
+        return;
+    }
+    bool duel = GameManagers::Instance() && GameManagers::Instance()->CheckOpenPVPInGame();
+    if (duel) {
+        if (UIPVPReward) UIPVPReward->Init();
+        return;
+    }
+    ShowPopupComplete();
 }
 
 void GamePlay::ShowPopupComplete() {

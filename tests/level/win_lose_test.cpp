@@ -6,6 +6,8 @@
 #include "level/level_data.h"
 #include "level/mainscript.h"
 #include "level_fixture.h"
+#include "map/level_screens/form_gift_tutorial.h"
+#include "map/level_screens/form_show_partner.h"
 #include "platform/prefs/prefs.h"
 
 namespace gb {
@@ -71,6 +73,28 @@ TEST_F(EndOfLevel, ADailyChallengeWinLeavesTheLevelRecordAndStarsAlone) {
     EXPECT_EQ(VariableSystem::TotalStar(), 0);
     EXPECT_FALSE(win->isOpened);  // the challenge shows its own result
     EXPECT_EQ(VariableSystem::levelCurrent, 31);
+}
+
+TEST_F(EndOfLevel, AFirstWinOfAGiftOrPartnerLevelOpensItsScreenOnce) {
+    auto& gift = Object::create("gift").add<FormGiftTutorial>();
+    auto& thanks = Object::create("thanks").add<FormShowPartner>();
+    play->formGiftTutorial = gift;
+    play->formShowPartner = thanks;
+    struct Case {
+        int level;
+        FormBase* screen;
+        int value;
+    };
+    for (Case c : {Case{14, &gift, 3}, Case{22, &gift, 1}, Case{7, &thanks, 1}, Case{17, &thanks, 3}}) {
+        for (int time = 0; time < 2; ++time) {
+            gift.isOpened = thanks.isOpened = win->isOpened = false;
+            VariableSystem::levelCurrent = c.level;
+            play->ShowScreenAfterWin();
+            EXPECT_EQ(c.screen->isOpened, time == 0) << c.level;
+            EXPECT_EQ(win->isOpened, time == 1) << c.level;
+        }
+        EXPECT_EQ(c.screen == &gift ? gift.indexItems : thanks.id, c.value) << c.level;
+    }
 }
 
 TEST_F(EndOfLevel, TheMovesLeftGoUpAsBonusBubblesBeforeTheScreen) {
