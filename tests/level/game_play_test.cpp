@@ -2,6 +2,7 @@
 
 #include "level/level_data.h"
 #include "level/mainscript.h"
+#include "level/ui_top_bar.h"
 #include "level/views/level_hud_view.h"
 #include "level_fixture.h"
 #include "platform/prefs/prefs.h"
@@ -201,6 +202,26 @@ TEST_F(StartBoosters, TheReadyGoAppliesThemOnceOnly) {
     play->CheckUsingItemInMap();
     EXPECT_EQ(LevelData::limitAmount, 23);
     EXPECT_EQ(Prefs::get_int("ThreeBallsBoost"), 0);
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(LevelStates, TheTopBarLightsTheStarsReachedAtMostFour) {
+    auto& bar = Object::create("top").add<UITopBar>();
+    for (int i = 0; i < 4; ++i) bar.lstStarOn.emplace_back(Object::create("star"));
+    struct Case {
+        int stars, lit;
+    };
+    for (Case c : {Case{2, 2}, Case{0, 0}, Case{9, 4}, Case{-1, 0}}) {
+        bar.SetStar(c.stars);
+        int lit = 0;
+        for (auto& star : bar.lstStarOn) lit += star->active_self() ? 1 : 0;
+        EXPECT_EQ(lit, c.lit) << c.stars;
+    }
 }
 
 }  // namespace
