@@ -21,6 +21,10 @@ class FormPopupWin;
 class FormGiftTutorial;
 class FormShowPartner;
 class UIPVPReward;
+class FormRate;
+class UIPush;
+class FormPackSpecial;
+class UIPack;
 class FormBase;
 class SkeletonAnimation;
 
@@ -55,6 +59,10 @@ public:
     Ref<FormGiftTutorial> formGiftTutorial;
     Ref<FormShowPartner> formShowPartner;
     Ref<gb::UIPVPReward> UIPVPReward;  // the duel reward screen
+    Ref<FormRate> formRate;
+    Ref<UIPush> formPush;
+    Ref<FormPackSpecial> formPackSpecial;
+    Ref<UIPack> uiPack;
     Ref<FormBase> formPause;
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
@@ -104,6 +112,7 @@ public:
     // The one-time gift or partner screen, the duel reward, or the screen that follows a won level.
     void ShowScreenAfterWin();
     void ShowPopupComplete();
+    void ShowUIPackStates(bool isActive);
     void PlaySoundWin();
     virtual void PlaySoundWinLevel();
 
@@ -123,6 +132,10 @@ private:
     // Sends the bubbles of the two front slots up as bonus bubbles.
     void ReleaseSlot(Object* slot);
     void RecordWin();
+    // The rating request when due; true when it is considered at all (the player has not rated yet).
+    bool ConsiderRating(bool& opened);
+    void CrossPromotion(bool ratingConsidered);
+    void OpenWin();
 };
 
 // One of a start booster's stock: the saved count minus 1, clamped to 0..1000, then the inventory reloads.

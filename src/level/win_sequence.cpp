@@ -18,13 +18,19 @@
 #include "level/mainscript.h"
 #include "map/level_screens/form_gift_tutorial.h"
 #include "map/level_screens/form_popup_win.h"
+#include "map/level_screens/form_rate.h"
 #include "map/level_screens/form_show_partner.h"
+#include "map/level_screens/ui_push.h"
 #include "net/log_manager.h"
+#include "net/remote_config_manager.h"
 #include "net/torvo.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
 #include "platform/system/random.h"
+#include "shop/form_pack_special.h"
+#include "shop/hx_interface.h"
+#include "shop/ui_pack.h"
 #include "social/ui_pvp_reward.h"
 #include "ui/audio/sound_base.h"
 #include "ui/localization/localization_manager.h"
@@ -36,6 +42,8 @@ constexpr float kBeforeCelebration = 1.0f;
 constexpr float kBonusEvery = 0.1f;
 constexpr float kAfterBonus = 1.5f;
 constexpr float kBeforeRecord = 1.0f;
+constexpr int kSpecialPackLevel = 23;
+constexpr int kIslandPackSeconds = 60;
 
 struct MiniGameReward {
     const char* mode;
@@ -220,12 +228,95 @@ void GamePlay::ShowScreenAfterWin() {
     ShowPopupComplete();
 }
 
+void GamePlay::OpenWin() {
+    if (formWin) formWin->Open();
+}
+
+bool GamePlay::ConsiderRating(bool& opened) {
+    opened = false;
+    if (Prefs::get_int("RateGame") > 0 || VariableSystem::LevelMax() < 2) return false;
+    const DataRemote& remote = RemoteConfigManager::Config();
+    int levelMax = VariableSystem::LevelMax();
+    if (levelMax == remote.levelShowRateFirst) {
+        log::info("-----------==============================-SHOW RATE FIRST");
+        Prefs::set_int("NumberShowRateCurrent", 0);
+        if (formRate) formRate->Open();
+        opened = true;
+    } else if (levelMax > remote.levelShowRateFirst) {
+        int count = Prefs::get_int("NumberShowRateCurrent") + 1;
+        Prefs::set_int("NumberShowRateCurrent", count);
+        if (count >= remote.ShowRateStep) {
+            Prefs::set_int("NumberShowRateCurrent", 0);
+            if (formRate) formRate->Open();
+            opened = true;
+        }
+    }
+    return true;
+}
+
+void GamePlay::CrossPromotion(bool ratingConsidered) {
+    const DataRemote& remote = RemoteConfigManager::Config();
+    int level = VariableSystem::levelCurrent;
+    if (ratingConsidered && level != remote.Push_LevelStartShow) log::info("2=====Level current {}", level);
+    if (level == remote.Push_LevelStartShow) {
+        if (Prefs::get_int("_isShowPush") < 1) {
+            Prefs::set_int("_isShowPush", 1);
+            if (formPush) formPush->Open();
+        } else {
+            OpenWin();
+        }
+        return;
+    }
+    if (level < remote.Push_LevelStartShow) {
+        OpenWin();
+        return;
+    }
+    int count = Prefs::get_int("NumberShowPushCurrent") + 1;
+    Prefs::set_int("NumberShowPushCurrent", count);
+    const char* downloaded = HX_Interface::CheckDownloadedGame() ? "True" : "False";
+    if (!ratingConsidered) {
+        log::info("4-----------_numPushCurrent {}   ------checkdownloadedgame{}", count, downloaded);
+    } else {
+        log::info("1-----------_numPushCurrent {}   ------checkdownloadedgame{}", count, downloaded);
+        if (formRate && formRate->isOpened) return;
+        log::info("2-----------_numPushCurrent {}   ------checkdownloadedgame{}", count, downloaded);
+    }
+    if (count >= remote.Push_indexShow && !HX_Interface::CheckDownloadedGame()) {
+        Prefs::set_int("NumberShowPushCurrent", 0);
+        if (formPush) formPush->Open();
+    } else {
+        OpenWin();
+    }
+}
+
 void GamePlay::ShowPopupComplete() {
     if (DailyChallengeMain::Instance) {
         DailyChallengeMain::Instance->WinGame();
         return;
     }
-    if (formWin) formWin->Open();
+    bool ratingOpened = false;
+    bool ratingConsidered = ConsiderRating(ratingOpened);
+    if (ratingOpened) return;
+    if (VariableSystem::levelCurrent == kSpecialPackLevel) {
+        if (RemoteConfigManager::Config().TurnOnFreePack && HX_Interface::IsTypeUser() == 0) {
+            if (!formPackSpecial || !formPackSpecial->Init()) OpenWin();
+        } else {
+            ShowUIPackStates(true);
+        }
+        return;
+    }
+    CrossPromotion(ratingConsidered);
+}
+
+// Without the pack screen the win popup opens, so that a won level never ends on a bare board.
+void GamePlay::ShowUIPackStates(bool isActive) {
+    if (!isActive) return;
+    if (VariableSystem::DayOfYearPack() >= 0 || !uiPack) {
+        OpenWin();
+        return;
+    }
+    uiPack->Init(PACK::Island, kIslandPackSeconds);
+    uiPack->ResetCountDownTimePack();
 }
 
 void GamePlay::PlaySoundWin() {

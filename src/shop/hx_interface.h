@@ -23,6 +23,9 @@ public:
     // TODO: the shop branch fills this in.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }
     static void IsTypeUser(int) { Prefs::set_int("IsTypeUser", 1); }
+    // True when the promoted game was opened from this game already, or none is configured.
+    // TODO: the shop branch fills this in.
+    static bool CheckDownloadedGame() { return true; }
 };
 
 }  // namespace gb

@@ -7,7 +7,9 @@
 #include "level/mainscript.h"
 #include "level_fixture.h"
 #include "map/level_screens/form_gift_tutorial.h"
+#include "map/level_screens/form_rate.h"
 #include "map/level_screens/form_show_partner.h"
+#include "map/level_screens/ui_push.h"
 #include "platform/prefs/prefs.h"
 
 namespace gb {
@@ -20,6 +22,7 @@ struct EndOfLevel : testing::LevelFixture {
         VariableSystem::LevelMax(30);
         main->score = 4200;
         main->stars = 2;
+        Prefs::set_int("RateGame", 1);  // rated already: no rating request in the way
     }
     void win_with_no_moves() {
         LevelData::limitAmount = 0;
@@ -95,6 +98,40 @@ TEST_F(EndOfLevel, AFirstWinOfAGiftOrPartnerLevelOpensItsScreenOnce) {
         }
         EXPECT_EQ(c.screen == &gift ? gift.indexItems : thanks.id, c.value) << c.level;
     }
+}
+
+// Which one screen follows a won level: the rating request, the cross-promotion, or the win popup.
+TEST_F(EndOfLevel, TheScreenAfterAWinIsTheRatingThePromotionOrTheWinPopup) {
+    auto& rate = Object::create("rate").add<FormRate>();
+    auto& push = Object::create("push").add<UIPush>();
+    play->formRate = rate;
+    play->formPush = push;
+    enum Shown { Rating, Push, Win };
+    struct Case {
+        int rated, levelMax, level;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {0, 5, 5, Rating},  // the first request at its level
+        {0, 9, 9, Rating},  // every later win while the step is 0
+        {0, 1, 1, Win},     // too early to ask
+        {1, 24, 24, Push},  // the promotion's own level, once
+        {1, 24, 24, Win},   // and not again
+        {1, 40, 40, Win},   // later wins count towards it; the promoted game is not configured
+        {1, 23, 23, Win},   // the special pack level without a pack screen
+        {1, 10, 10, Win},
+    };
+    for (const Case& c : cases) {
+        rate.isOpened = push.isOpened = win->isOpened = false;
+        Prefs::set_int("RateGame", c.rated);
+        VariableSystem::LevelMax(c.levelMax);
+        VariableSystem::levelCurrent = c.level;
+        play->ShowPopupComplete();
+        EXPECT_EQ(rate.isOpened, c.shown == Rating) << c.level;
+        EXPECT_EQ(push.isOpened, c.shown == Push) << c.level;
+        EXPECT_EQ(win->isOpened, c.shown == Win) << c.level;
+    }
+    EXPECT_EQ(Prefs::get_int("NumberShowPushCurrent"), 1);
 }
 
 TEST_F(EndOfLevel, TheMovesLeftGoUpAsBonusBubblesBeforeTheScreen) {
