@@ -1,6 +1,7 @@
 #pragma once
 // The daily challenge scene's controller; present only while that scene runs.
 
+#include "daily/ui_not_have_ball.h"
 #include "platform/core/component.h"
 
 namespace gb {
@@ -9,6 +10,8 @@ class DailyChallengeMain : public Component {
 public:
     // TODO: the daily-rewards branch fills this in.
     static inline Ref<DailyChallengeMain> Instance;
+    // TODO: the daily-rewards branch fills this in.
+    Ref<UINotHaveBall> uiNotHaveBall;  // the out-of-bubbles offer
     // The challenge's result after a win.
     // TODO: the daily-rewards branch fills this in.
     virtual void WinGame() {}

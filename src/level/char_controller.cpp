@@ -35,6 +35,7 @@ void Char_controller::awake() {
 void Char_controller::start() {
     mainScr = mainscript::Instance;
     if (font_object) font_animator = font_object->get<Animator>();
+    tomSkeleton = Tom.skeletonAnimation;
     CharIdle();
 }
 

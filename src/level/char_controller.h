@@ -32,6 +32,7 @@ public:
     float mTouchOffsetX = 0, mTouchOffsetY = 0;
     Ref<Object> effect_cannon;
     struct Tom Tom;
+    Ref<SkeletonAnimation> tomSkeleton;  // the puppet's skeleton, taken from Tom's object
     Ref<Object> canon_image;
     bool isIdle = true;
     Ref<AudioSource> audioCanon, audioJack;

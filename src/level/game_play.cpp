@@ -15,10 +15,14 @@
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
+#include "map/level_screens/ui_push.h"
+#include "net/remote_config_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene.h"
+#include "platform/system/random.h"
 #include "shop/hx_interface.h"
+#include "social/ui_pvp_notify.h"
 #include "ui/audio/sound_base.h"
 #include "ui/forms/form_base.h"
 
@@ -119,11 +123,26 @@ void GamePlay::awake() {
     // The map and island scenes write the mode; an empty one (a level started without them) is no mini game.
     std::string mode = VariableSystem::MiniGameMode();
     isMiniGameYourIsland = !mode.empty() && mode.find(BoostTypeName(BoostType::None)) == std::string::npos;
+    if (GameManagers::Instance() && GameManagers::Instance()->isBackgroundInGameLoaded) RandomBackground();
+}
+
+void GamePlay::RandomBackground() {
+    if (VariableSystem::levelCurrent <= 1 || !GameManagers::Instance()) return;
+    int floors = static_cast<int>(GameManagers::Instance()->lstFloorReference.size());
+    log::info("=================> MAX BG={}", floors + 1);
+    idFloor = Random::range(0, floors + 1);
+}
+
+void GamePlay::SetIAPLoadingActive(bool state) {
+    if (objLoadingIAP) objLoadingIAP->set_active(state);
+}
+
+void GamePlay::OnTestPush() {
+    if (formPush) formPush->Open();
 }
 
 void GamePlay::start() {
-    if (HX_Interface::Current)
-        HX_Interface::Current->LogEvtString("level_" + std::to_string(VariableSystem::levelCurrent));
+    if (HX_Interface::Current) HX_Interface::Current->LogEvtLevel(VariableSystem::levelCurrent);
     if (pnHack) pnHack->set_active(VariableSystem::devMode);
     if (VariableSystem::levelCurrent < kMoreWayBelowLevel && gameStatus == GameState::Playing && mainscript::Instance)
         mainscript::Instance->ShowMoreWayLevel1To15();

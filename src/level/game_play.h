@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/boost_type.h"
 #include "platform/core/component.h"
@@ -25,6 +26,8 @@ class FormRate;
 class UIPush;
 class FormPackSpecial;
 class UIPack;
+class UIPVPNotify;
+class DrawLine;
 class FormBase;
 class SkeletonAnimation;
 
@@ -63,6 +66,9 @@ public:
     Ref<UIPush> formPush;
     Ref<FormPackSpecial> formPackSpecial;
     Ref<UIPack> uiPack;
+    Ref<gb::UIPVPNotify> UIPVPNotify;  // the duel notice; the level-start offer reads whether it is open
+    std::vector<Ref<DrawLine>> drawLines;
+    Ref<Object> objLoadingIAP, objWhirlPool, transTargetPos, transBabyGr, effShowTextPlusMoves;
     Ref<FormBase> formPause;
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
@@ -80,6 +86,7 @@ public:
     bool isWinNewLevel = false;
     bool outofmove = false;  // the out-of-moves warning has shown; the cannon character looks worried
     BoostType BoosterFree = BoostType::BlueBallBoost;
+    int idFloor = 0;  // 0 the scene's own background and floor, k the k-th downloaded one
     bool isMiniGameYourIsland = false;
     GameState gameStatus = GameState::Playing;
     bool winStarted = false;
@@ -88,6 +95,7 @@ public:
     // The state machine: see the table in game_play.cpp.
     void set_GameStatus(GameState state);
     bool IsMiniGameYourIsland() const { return isMiniGameYourIsland; }
+    int IdFloor() const { return idFloor; }
 
     // The start of a level.
     void ShowReadyGo();
@@ -101,9 +109,15 @@ public:
     void ChangeBoost();
     void OnClickPause();
     void LoadScene(std::string name);
+    // The cover shown while an app-open advert is up.
+    void SetIAPLoadingActive(bool state);
+    // Picks the background among the scene's own and the downloaded ones; level 1 keeps the scene's.
+    void RandomBackground();
+    void LoadData() { RandomBackground(); }
     // Developer actions.
     void wintest();
     void losttest();
+    void OnTestPush();
 
     // The win and lose sequences.
     Routine WinAction();

@@ -34,8 +34,10 @@ Routine GamePlay::LoseAction() {
     // The last shot may have freed the last target during the wait: the win stands and this loss never happened.
     if (winStarted) co_return;
     if (!isMiniGameYourIsland) {
-        // The challenge's out-of-bubbles offer opens from the challenge scene itself.
-        if (DailyChallengeMain::Instance) co_return;
+        if (DailyChallengeMain::Instance) {
+            if (DailyChallengeMain::Instance->uiNotHaveBall) DailyChallengeMain::Instance->uiNotHaveBall->Init();
+            co_return;
+        }
         FormMission::AddAchievement(11, 1);
         auto& missions = DataCache::dataMissionDailyCache;
         if (missions.size() > 1 && missions[1].Level == 0 && missions[1].Claimed == 0) missions[1].Value = 0;

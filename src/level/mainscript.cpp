@@ -9,13 +9,16 @@
 #include "data/data_cache.h"
 #include "data/init_script.h"
 #include "data/variable_system.h"
+#include "level/box.h"
 #include "level/char_controller.h"
 #include "level/creator_ball.h"
 #include "level/game_play.h"
 #include "level/grid.h"
 #include "level/level_data.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
+#include "platform/system/links.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -157,6 +160,8 @@ bool mainscript::ResolvesShotIn(GameState state) {
 void mainscript::CheckBall(ball& shot) {
     if (!ResolvesShotIn(State())) return;
     shot.checkNearestColor(false);
+    darkcloudchange();
+    start_routine(IESendChangeBallGhost());
 }
 
 Ref<Object> mainscript::createFirstBall(glm::vec3 vec, std::string_view label) {
@@ -235,6 +240,23 @@ bool mainscript::TryGetTurn(const std::string& name, Ref<ball>& found) const {
     if (it == ballSpecialfinded.end()) return false;
     found = it->second;
     return true;
+}
+
+Routine mainscript::getBallsForMesh() {
+    constexpr float kCellReach = 0.1f;
+    std::vector<Ref<Object>> cells = Object::find_all_with_tag("Mesh");
+    for (Ref<Object>& cell : cells) {
+        Box* box = cell ? cell->get<Box>() : nullptr;
+        if (!box) continue;
+        for (Ref<Collider>& found :
+             Physics::overlap_circle_all(glm::vec2(cell->position()), kCellReach, Layers::bit(kBoardLayer)))
+            if (found) box->set_Busy(found->object());
+    }
+    co_await seconds(0.2f);
+}
+
+void mainscript::Rate() {
+    Links::open(VariableSystem::linkGame);
 }
 
 void mainscript::showbuttonpause() {

@@ -16,12 +16,15 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/render/sprite.h"
 
 namespace gb {
 
 class ball;
 class creatorBall;
+class Image;
 class Text;
+class UITopBar;
 enum class GameState;
 
 class mainscript : public Component {
@@ -39,6 +42,17 @@ public:
     Ref<Object> btnPause, btnPause2;
     Ref<Text> txtMoves;
     Ref<creatorBall> creatBall;
+    std::vector<SpriteRef> lstSprTargets;  // target icons by level
+    Ref<Text> txtScoreTopbar, txtScoreTopbarX, txtTargetTopbar, txtTargetTopbarX;
+    Ref<Image> imgTarget, imgTargetX;
+    std::vector<Ref<Object>> arrEmotion_Pref, Explode_pref;  // combo words; pop and burst effects by index
+    Ref<Object> CanvasScore;                                 // parent of floating scores and freed targets
+    Ref<Object> objitemsGroup, Effects, popupScore_plus, Box_animation, popScore_template, Explode_template,
+        RandomEffect_template, FrezenEffect_template, fish_template, popBaby_template, Baby_template, emotionDrop,
+        Effect_catapult, square, effLightning, expLighting;
+    std::array<Ref<Object>, 4> objClean{};    // the partner items' clearing effects, objClean0 .. objClean3
+    Ref<gb::UITopBar> UITopBar, UITopBarIPX;  // the normal and tall-screen top bars
+    bool isIphoneX = false;                   // the tall-screen layout
 
     // Shot gates and switches.
     bool yellowBall = false;  // the loaded bubble makes a split shot
@@ -60,8 +74,25 @@ public:
     int stars = 0;
     int score = 0;
     int TargetCounter = 0;
-    bool gotodie = true;                 // a death bubble may still end the level
-    Ref<ball> ballCurrent;               // the last bubble that stopped
+    bool gotodie = true;                    // a death bubble may still end the level
+    Ref<ball> ballCurrent;                  // the last bubble that stopped
+    std::vector<Ref<Object>> controlArray;  // bubbles found attached to the top during a drop pass
+    std::vector<bool> stt_pos;              // taken freed-target places
+    bool existColorball = false, existCloudball = false, has_fall = false;
+    bool isSuper = false;
+    float timetodie = 0;
+    int countOfPreparedToDestroy = 0;
+    std::vector<Ref<ball>> listBallActived;
+    int count_holo = 0;
+    int maxRow = 0;  // the lowest occupied board row
+    int baby_save = 0;
+    BallColor LastColor = BallColor::random;  // the loaded bubble's colour before a booster changed it
+    BallColor effect_color = BallColor::random;
+    int yellowScore = 0, yellowOrder = 0;  // split-shot scoring
+    int _ComboCount = 0;
+    // The ten combined partner-item tags, in this order.
+    std::vector<std::string> itemsCombined{"item_r_g", "item_r_b",   "item_r_y",   "item_g_b",   "item_g_y",
+                                           "item_b_y", "item_r_g_b", "item_r_b_y", "item_r_g_y", "item_g_b_y"};
     std::vector<Ref<Object>> animTable;  // the bubbles one hit ripple moves
     std::map<std::string, Ref<ball>> ballSpecialfinded;
 
@@ -74,6 +105,9 @@ public:
     glm::vec3 rootPosition{0}, desPosition{0};
 
     int Score() const { return score; }
+    int ComboCount() const { return _ComboCount; }
+    void set_ComboCount(int value) { _ComboCount = value; }
+    bool IsIphoneX() const { return isIphoneX; }
     int TargetCounter2() const { return TargetCounter; }
     void set_TargetCounter2(int value) { TargetCounter = value; }
 
@@ -105,6 +139,10 @@ public:
     void destroyAllballs();
     bool TryGetTurn(const std::string& name, Ref<ball>& found) const;
     void showbuttonpause();
+    // Re-registers which bubble occupies each board cell.
+    Routine getBallsForMesh();
+    // Opens the game's page in the store.
+    void Rate();
 
     // TODO: the level-play branch's later steps fill these in (boosters, items, obstacles, drops).
     void addtofullitem(int id) { (void)id; }
@@ -122,6 +160,13 @@ public:
     void ChangeBoost() {}
     void ChangeThreeBoost() {}
     void ScoreYellowPlus() {}
+    void darkcloudchange() {}
+    Routine IESendChangeBallGhost() { co_return; }
+    void CheckTarget() {}
+    virtual void SetStar() {}
+    virtual void SetDefaultAllItemPartner() {}
+    virtual void SetDefaultItemPartner(int id) { (void)id; }
+    virtual void SpawnBalloonDie(glm::vec3 position) { (void)position; }
     virtual void ShowMoreWayLevel1To15() {}
 
 protected:

@@ -21,6 +21,7 @@
 #include "map/level_screens/form_rate.h"
 #include "map/level_screens/form_show_partner.h"
 #include "map/level_screens/ui_push.h"
+#include "net/appsflyer_tracking.h"
 #include "net/log_manager.h"
 #include "net/remote_config_manager.h"
 #include "net/torvo.h"
@@ -154,6 +155,7 @@ void GamePlay::RecordWin() {
     VariableSystem::levelCurrent = std::min(level + 1, VariableSystem::levelLimited);
     if (VariableSystem::LevelMax() < VariableSystem::levelCurrent) {
         isWinNewLevel = true;
+        AppsflyerTracking::LogPassLevel(VariableSystem::LevelMax());
         VariableSystem::LevelMax(VariableSystem::levelCurrent);
     }
     DataCache::SaveLevelData(true);

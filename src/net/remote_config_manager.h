@@ -7,11 +7,12 @@ struct DataRemote {
     int ConditionFreeUserDayActivity = 7;   // days on the login calendar before the free-user rule applies
     int ConditionFreeUserCoinSpend = 1000;  // coins spent in all before it applies
     // TODO: the remote-config branch fills these in (the screens after a won level).
-    int levelShowRateFirst = 5;    // highest level of the first rating request
-    int ShowRateStep = 0;          // wins between later requests
-    bool TurnOnFreePack = false;   // the spend pack after level 23
-    int Push_LevelStartShow = 24;  // level of the first cross-promotion popup
-    int Push_indexShow = 10;       // wins between later ones
+    int levelShowRateFirst = 5;          // highest level of the first rating request
+    int ShowRateStep = 0;                // wins between later requests
+    bool TurnOnFreePack = false;         // the spend pack after level 23
+    int Push_LevelStartShow = 24;        // level of the first cross-promotion popup
+    int Push_indexShow = 10;             // wins between later ones
+    bool ShowVideoAdsStartGame = false;  // the level-start offer from level 23
 };
 
 class RemoteConfigManager {

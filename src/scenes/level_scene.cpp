@@ -112,15 +112,17 @@ Grid& Slot(const SlotPlace& place) {
     return slot.add<Grid>();
 }
 
-void AimLines(Object& catapult, HowToDrawLine& lines) {
+void AimLines(Object& catapult, HowToDrawLine& lines, GamePlay& play) {
     Object& main = Object::create("DrawLine", &catapult);
     lines.drawLine = main.add<DrawLine>();
+    play.drawLines.emplace_back(lines.drawLine);
     for (int i = 0; i < 2; ++i) {
         Object& side = Object::create(i == 0 ? "DrawLineLeft" : "DrawLineRight", &catapult);
         auto& line = side.add<DrawLine>();
         line.offset_angle = (i == 0 ? 1 : -1) * HowToDrawLine::kSideAngle;
         line.offset_line = HowToDrawLine::kSideOffset;
         lines.twoDrawLines[i] = line;
+        play.drawLines.emplace_back(line);
         side.set_active(false);
     }
 }
@@ -168,7 +170,7 @@ void Build(Scene&) {
 
     Object& lineOwner = Object::create("HowToDrawLine");
     auto& lines = lineOwner.add<HowToDrawLine>();
-    AimLines(catapult.object(), lines);
+    AimLines(catapult.object(), lines, play);
     Character(main);
     lines.characterController = Char_controller::main;
 

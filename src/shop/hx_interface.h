@@ -19,6 +19,10 @@ public:
     // TODO: the shop branch fills this in (the social network's app-event log too).
     void LogEvtString(std::string_view str) { Services::analytics().log_event(std::string(str)); }
 
+    // The analytics level event; nothing while analytics is inactive.
+    // TODO: the shop branch fills this in.
+    void LogEvtLevel(int level) { LogEvtString("level_" + std::to_string(level)); }
+
     // The player type saved under "IsTypeUser" (1 when missing); a write stores 1 whatever it is given.
     // TODO: the shop branch fills this in.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }

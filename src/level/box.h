@@ -1,0 +1,17 @@
+#pragma once
+// A board cell: the bubble it holds, and where it sits in the board.
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+
+namespace gb {
+
+class Box : public Component {
+public:
+    // TODO: the level-board branch fills these in.
+    Ref<Object> busy;  // the held bubble, or none
+    Ref<Object> Busy() const { return busy; }
+    void set_Busy(Ref<Object> bubble) { busy = bubble; }
+};
+
+}  // namespace gb
