@@ -21,6 +21,7 @@
 #include "platform/system/links.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "shop/hx_interface.h"
 
 namespace gb {
 
@@ -181,6 +182,8 @@ void mainscript::SwitchBall() {
     if (VariableSystem::levelCurrent == 3 && GamePlay::Instance && GamePlay::Instance->tutorialManager)
         GamePlay::Instance->tutorialManager->ShowTutorial();
     log::info("SwitchBall");
+    if (CheckBoosterBall() || CheckRainbow()) return;
+    CheckDragon();
     if (boosterBreak)
         ChangeThreeBoost();
     else
@@ -253,6 +256,11 @@ Routine mainscript::getBallsForMesh() {
             if (found) box->set_Busy(found->object());
     }
     co_await seconds(0.2f);
+}
+
+void mainscript::Rewardgetball() {
+    constexpr int kExtraMovesReward = 2;
+    if (HX_Interface::Current) HX_Interface::Current->ShowVideoAd(kExtraMovesReward);
 }
 
 void mainscript::Rate() {

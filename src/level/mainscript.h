@@ -143,6 +143,8 @@ public:
     Routine getBallsForMesh();
     // Opens the game's page in the store.
     void Rate();
+    // Asks for a rewarded video that grants extra moves.
+    void Rewardgetball();
 
     // TODO: the level-play branch's later steps fill these in (boosters, items, obstacles, drops).
     void addtofullitem(int id) { (void)id; }
@@ -160,6 +162,9 @@ public:
     void ChangeBoost() {}
     void ChangeThreeBoost() {}
     void ScoreYellowPlus() {}
+    bool CheckBoosterBall() { return false; }  // the loaded bubble carries a partner item
+    bool CheckRainbow() { return false; }      // the loaded bubble is a rainbow bubble
+    bool CheckDragon() { return false; }
     void darkcloudchange() {}
     Routine IESendChangeBallGhost() { co_return; }
     void CheckTarget() {}

@@ -19,6 +19,11 @@ public:
     // TODO: the shop branch fills this in (the social network's app-event log too).
     void LogEvtString(std::string_view str) { Services::analytics().log_event(std::string(str)); }
 
+    // Stores the reward id and asks for a rewarded video; one that does not complete grants nothing.
+    // TODO: the shop branch fills this in.
+    void ShowVideoAd(int id) { RewardId = id; }
+    int RewardId = 0;
+
     // The analytics level event; nothing while analytics is inactive.
     // TODO: the shop branch fills this in.
     void LogEvtLevel(int level) { LogEvtString("level_" + std::to_string(level)); }
