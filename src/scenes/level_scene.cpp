@@ -15,6 +15,7 @@
 #include "platform/physics/layers.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
+#include "social/ui_pvp_notify.h"
 
 namespace gb {
 
@@ -173,6 +174,10 @@ void Build(Scene&) {
     AimLines(catapult.object(), lines, play);
     Character(main);
     lines.characterController = Char_controller::main;
+
+    // The level-start offer asks whether the duel notice is open, so the scene always holds one.
+    Object& notice = Object::create("UIPVPNotify");
+    play.UIPVPNotify = notice.add<UIPVPNotify>();
 
     build_level_hud(play, main);
 }
