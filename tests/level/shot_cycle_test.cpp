@@ -1,10 +1,16 @@
 #include "bubble/ball.h"
+#include "level/draw_line.h"
 #include "level/game_play.h"
 #include "level/grid.h"
+#include "level/how_to_draw_line.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
 #include "level_fixture.h"
+#include "platform/app/headless_app.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/color.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 
 namespace gb {
@@ -145,6 +151,45 @@ TEST_F(ShotCycle, GrantedMovesReArmTheLevel) {
     EXPECT_FALSE(main->PreGameOver);
     EXPECT_FALSE(play->outofmove);
     EXPECT_EQ(LevelData::limitAmount, 4);
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+// A finger on the field shows the main line once a bubble is loaded; lifting it hides the line again.
+TEST_F(ShotCycle, TheAimLineFollowsAHeldFingerAndGoesWithIt) {
+    HeadlessApp screen;  // the input backend
+    load_level(10);
+    start_playing();
+    settle();
+    ASSERT_TRUE(main->ballInHand);
+    auto* lines = HowToDrawLine::Instance.get();
+    ASSERT_TRUE(lines && lines->drawLine);
+    auto shown = [&] {
+        int n = 0;
+        for (auto& dot : lines->drawLine->pointers) n += dot->get<LinePoint>()->linePointRender->enabled() ? 1 : 0;
+        return n;
+    };
+    Camera* camera = Camera::main();
+    Input::feed_press(0, camera->world_to_screen({1, 0}));
+    frame();
+    Input::feed_move(0, camera->world_to_screen({1.2f, 0.5f}));
+    frame();
+    EXPECT_GT(shown(), 3);
+    EXPECT_FALSE(lines->twoDrawLines[0]->object().active_self());  // no split shot loaded
+    Input::feed_release(0, camera->world_to_screen({1.2f, 0.5f}));
+    frame();
+    frame();
+    EXPECT_EQ(shown(), 0);
+    // Below the cannon the line hides even while held.
+    Input::feed_press(0, camera->world_to_screen({1, -2.5f}));
+    frame();
+    EXPECT_EQ(shown(), 0);
+    Input::feed_release(0, camera->world_to_screen({1, -2.5f}));
+    frame();
 }
 
 }  // namespace
