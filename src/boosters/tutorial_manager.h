@@ -8,8 +8,8 @@ namespace gb {
 class TutorialManager : public Component {
 public:
     // TODO: the tutorials branch fills these in.
-    static inline bool isBlockShoot = false;  // the tutorial forbids shooting now
-    bool isHaveTutorial = false;              // a tutorial runs in this level
+    bool isBlockShoot = false;    // the tutorial forbids shooting now
+    bool isHaveTutorial = false;  // a tutorial runs in this level
     // Moves the level's tutorial on a step.
     void ShowTutorial() {}
 };

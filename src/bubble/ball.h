@@ -24,6 +24,8 @@ public:
     void pushballUP() {}
     // A cannon bubble fires its bubble (its overlay's "shooting" event).
     void Shootingball() {}
+    // A cannon bubble turns to a free cell and fires into it.
+    void canon_shoot() {}
     // Rebuilds the list of touching board bubbles.
     void connectNearBalls() {}
     bool Destroyed() const { return destroyed; }

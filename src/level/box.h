@@ -9,9 +9,11 @@ namespace gb {
 class Box : public Component {
 public:
     // TODO: the level-board branch fills these in.
-    Ref<Object> busy;  // the held bubble, or none
     Ref<Object> Busy() const { return busy; }
-    void set_Busy(Ref<Object> bubble) { busy = bubble; }
+    void Busy(Ref<Object> occupant) { busy = occupant; }
+
+private:
+    Ref<Object> busy;
 };
 
 }  // namespace gb

@@ -1,6 +1,5 @@
 #include "level/char_controller.h"
 
-#include "boosters/tutorial_manager.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
 #include "level/grid.h"
@@ -20,6 +19,9 @@ constexpr float kSplitUnder = -2, kPlainUnder = -3;  // the aiming band's lower 
 
 bool Worried() {
     return GamePlay::Instance && GamePlay::Instance->outofmove;
+}
+bool ShootBlocked() {
+    return GamePlay::Instance && GamePlay::Instance->ShootBlocked();
 }
 bool CatapultMoving(const mainscript& main) {
     Grid* slot = main.boxCatapult ? main.boxCatapult->get<Grid>() : nullptr;
@@ -73,7 +75,7 @@ void Char_controller::touchMoveDevice() {
     bool held =
         touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary;
     bool playing = GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
-    if (!held || !playing || CatapultMoving(*mainScr) || !mainScr->nextShoot || TutorialManager::isBlockShoot) return;
+    if (!held || !playing || CatapultMoving(*mainScr) || !mainScr->nextShoot || ShootBlocked()) return;
     mainScr->under_amount = mainScr->yellowBall ? kSplitUnder : kPlainUnder;
     PoseFor(Camera::main()->screen_to_world(touch.position));
 }
@@ -81,8 +83,8 @@ void Char_controller::touchMoveDevice() {
 void Char_controller::buttonMouseDown() {
     if (!mainScr || !Camera::main() || !Input::pointer_held()) return;
     bool playing = GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
-    if (!playing || CatapultMoving(*mainScr) || !mainScr->nextShoot || TutorialManager::isBlockShoot ||
-        !mainScr->ballInHand || mainScr->mapmoving)
+    if (!playing || CatapultMoving(*mainScr) || !mainScr->nextShoot || ShootBlocked() || !mainScr->ballInHand ||
+        mainScr->mapmoving)
         return;
     mainScr->under_amount = kSplitUnder;
     PoseFor(Camera::main()->screen_to_world(Input::pointer()));

@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "boosters/tutorial_manager.h"
 #include "level/char_controller.h"
 #include "level/game_play.h"
 #include "level/grid.h"
@@ -251,7 +250,7 @@ void DrawLine::update() {
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
         mainScr->isHittedUI = true;
         if (play && play->GameStatus() == GameState::Playing && !mainScr->mapmoving && mainScr->ballInHand &&
-            mainScr->nextShoot && !TutorialManager::isBlockShoot)
+            mainScr->nextShoot && !play->ShootBlocked())
             draw = true;
     }
     if (Input::pointer_up() && mainScr->nextShoot) {

@@ -11,7 +11,7 @@
 #include "data/init_script.h"
 #include "data/key_data.h"
 #include "data/variable_system.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
@@ -131,6 +131,10 @@ void GamePlay::RandomBackground() {
     int floors = static_cast<int>(GameManagers::Instance()->lstFloorReference.size());
     log::info("=================> MAX BG={}", floors + 1);
     idFloor = Random::range(0, floors + 1);
+}
+
+bool GamePlay::ShootBlocked() const {
+    return tutorialManager && tutorialManager->isBlockShoot;
 }
 
 void GamePlay::SetIAPLoadingActive(bool state) {
@@ -346,9 +350,9 @@ void GamePlay::OnClickPause() {
     if (formPause) formPause->Open();
 }
 
-void GamePlay::LoadScene(std::string name) {
+void GamePlay::LoadScene(std::string_view name) {
     if (objLoading) objLoading->set_active(true);
-    start_routine(IELoad(std::move(name)));
+    start_routine(IELoad(std::string(name)));
 }
 
 Routine GamePlay::IELoad(std::string name) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/boost_type.h"
+#include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -28,6 +29,9 @@ class FormPackSpecial;
 class UIPack;
 class UIPVPNotify;
 class DrawLine;
+class FormPopupPlay;
+class UIWatchVideoGiftBox;
+class UIYourIslandInGame;
 class FormBase;
 class SkeletonAnimation;
 
@@ -66,7 +70,10 @@ public:
     Ref<UIPush> formPush;
     Ref<FormPackSpecial> formPackSpecial;
     Ref<UIPack> uiPack;
-    Ref<gb::UIPVPNotify> UIPVPNotify;  // the duel notice; the level-start offer reads whether it is open
+    Ref<FormPopupPlay> formPopupPlay;  // the pre-level popup shown over the level
+    Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
+    Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
+    Ref<gb::UIPVPNotify> UIPVPNotify;      // the duel notice; the level-start offer reads whether it is open
     std::vector<Ref<DrawLine>> drawLines;
     Ref<Object> objLoadingIAP, objWhirlPool, transTargetPos, transBabyGr, effShowTextPlusMoves;
     Ref<FormBase> formPause;
@@ -95,6 +102,8 @@ public:
     // The state machine: see the table in game_play.cpp.
     void set_GameStatus(GameState state);
     bool IsMiniGameYourIsland() const { return isMiniGameYourIsland; }
+    // The level's tutorial forbids shooting now.
+    bool ShootBlocked() const;
     int IdFloor() const { return idFloor; }
 
     // The start of a level.
@@ -108,7 +117,15 @@ public:
     void CheckPVPNumberBall() {}
     void ChangeBoost();
     void OnClickPause();
-    void LoadScene(std::string name);
+    void LoadScene(std::string_view name);
+    // The one-booster purchase panel and the booster-information panel of the pre-level popup shown over the level.
+    // TODO: the shop's panels fill these in; the level has none yet.
+    virtual void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) {
+        (void)state, (void)type, (void)coinBuy;
+    }
+    virtual void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
+        (void)state, (void)boosters;
+    }
     // The cover shown while an app-open advert is up.
     void SetIAPLoadingActive(bool state);
     // Picks the background among the scene's own and the downloaded ones; level 1 keeps the scene's.

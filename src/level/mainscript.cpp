@@ -11,7 +11,7 @@
 #include "data/variable_system.h"
 #include "level/box.h"
 #include "level/char_controller.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/grid.h"
 #include "level/level_data.h"
@@ -253,9 +253,22 @@ Routine mainscript::getBallsForMesh() {
         if (!box) continue;
         for (Ref<Collider>& found :
              Physics::overlap_circle_all(glm::vec2(cell->position()), kCellReach, Layers::bit(kBoardLayer)))
-            if (found) box->set_Busy(found->object());
+            if (found) box->Busy(found->object());
     }
     co_await seconds(0.2f);
+}
+
+// The cannon bubbles in view fire, from their first level on.
+void mainscript::canonball() {
+    constexpr int kCannonsFrom = 360;
+    auto* creator = creatorBall::Instance.get();
+    auto* eye = Camera::main();
+    if (VariableSystem::levelCurrent <= kCannonsFrom || !creator || !eye) return;
+    for (const Ref<ball>& cannon : creator->ballCanon) {
+        if (!cannon || cannon->object().layer() != kBoardLayer) continue;
+        const glm::vec2 at = eye->world_to_viewport(cannon->object().position());
+        if (at.x > 0 && at.x <= 1 && at.y >= 0 && at.y <= 1) cannon->canon_shoot();
+    }
 }
 
 void mainscript::Rewardgetball() {

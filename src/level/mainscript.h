@@ -152,6 +152,8 @@ public:
     void DestroyAloneBall(float _time, bool _isCountDown) { (void)_time, (void)_isCountDown; }
     void delaymalball() {}
     void delaymaskball() {}
+    // The cannon bubbles in view fire.
+    void canonball();
     void fullholo(int id) { (void)id; }
     void showThreeball() {}
     void showmoreway() {}

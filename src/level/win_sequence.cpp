@@ -11,7 +11,7 @@
 #include "data/key_data.h"
 #include "data/variable_system.h"
 #include "level/char_controller.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/grid.h"
 #include "level/level_data.h"

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "level/char_controller.h"
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/draw_line.h"
 #include "level/game_play.h"
 #include "level/grid.h"

@@ -24,7 +24,6 @@ struct LevelFixture : PlayerFixture {
         LevelData::target_num = targets;
         LevelData::WinAmount = 0;
         Grid::waitForAnim = false;
-        TutorialManager::isBlockShoot = false;
         VariableSystem::levelCurrent = level;
         VariableSystem::levelLimited = 1210;
         VariableSystem::MiniGameMode("None");

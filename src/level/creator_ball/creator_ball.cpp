@@ -1,4 +1,4 @@
-#include "level/creator_ball.h"
+#include "level/creator_ball/creator_ball.h"
 
 #include "bubble/ball.h"
 
