@@ -15,6 +15,9 @@ public:
     // The challenge's result after a win.
     // TODO: the daily-rewards branch fills this in.
     virtual void WinGame() {}
+    // At ready-go: the replay's partner items are charged half way.
+    // TODO: the daily-rewards branch fills this in.
+    virtual void SetBoosterPartner() {}
 };
 
 }  // namespace gb
