@@ -194,3 +194,33 @@ TEST_F(ShotCycle, TheAimLineFollowsAHeldFingerAndGoesWithIt) {
 
 }  // namespace
 }  // namespace gb
+
+namespace gb {
+namespace {
+
+// Moves taken away empty the slots from the back; moves given fill them from the front, each slot only while the
+// moves cover it.
+TEST_F(ShotCycle, ChangedMovesEmptyAndRefillTheSlotsThatTheyCover) {
+    load_level(5);
+    start_playing();
+    settle();
+    ASSERT_EQ(held(), 3);
+    LevelData::limitAmount = 1;
+    for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst}) slot(*box).SubLimitBall();
+    frame();
+    EXPECT_TRUE(slot(main->boxCatapult).busy);
+    EXPECT_FALSE(slot(main->boxSecond).busy);
+    EXPECT_FALSE(slot(main->boxFirst).busy);
+
+    Grid::waitForAnim = true;  // keep the queue from moving while the grant is looked at
+    LevelData::limitAmount = 3;
+    for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst}) slot(*box).PlusLimitBall();
+    EXPECT_FALSE(slot(main->boxSecond).busy);  // frozen: no slot fills during a swap
+    Grid::waitForAnim = false;
+    for (Ref<Object>* box : {&main->boxSecond, &main->boxFirst}) slot(*box).PlusLimitBall();
+    EXPECT_TRUE(slot(main->boxSecond).busy);
+    EXPECT_TRUE(slot(main->boxFirst).busy);
+}
+
+}  // namespace
+}  // namespace gb
