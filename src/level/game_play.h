@@ -1,7 +1,12 @@
 #pragma once
-// The level scene's state holder; empty outside the level and daily-challenge scenes.
+// The running level: its state machine and the side effects of entering each state, the start of a level (ready-go
+// banner, start boosters), pause, the out-of-moves warning, the level timer, scene loads, and the win and lose
+// sequences (win_sequence.cpp, lose_sequence.cpp). One per level scene, reached through GamePlay::Instance; every
+// scene reference may be absent and is then skipped.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -9,18 +14,30 @@
 #include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
-#include "platform/core/scene.h"
+#include "platform/core/routine.h"
 
 namespace gb {
 
 class bottombar;
 class TutorialManager;
-class UIYourIslandInGame;
-class FormPopupPlay;
+class PreGameOver;
 class FormPopupWin;
+class FormGiftTutorial;
+class FormShowPartner;
+class UIPVPReward;
+class FormRate;
+class UIPush;
+class FormPackSpecial;
+class UIPack;
+class UIPVPNotify;
+class DrawLine;
+class FormPopupPlay;
 class UIWatchVideoGiftBox;
+class UIYourIslandInGame;
+class FormBase;
+class SkeletonAnimation;
 
-// TODO: level play fills this in.
+// The level state. Highscore, WaitNextShoot and PreOver are never entered.
 enum class GameState {
     Playing = 0,
     Highscore = 1,
@@ -35,55 +52,127 @@ enum class GameState {
     PreTutorial = 10,
     PreOver = 11,
 };
+// The member's name ("WaitForItem").
+std::string_view GameStateName(GameState state);
 
 class GamePlay : public Component {
 public:
-    // TODO: level play fills this in.
     static inline Ref<GamePlay> Instance;
+    static constexpr float kWaitAfterClose = 1.0f;  // seconds before a closed popup hands play back
+
+    // Scene references.
     Ref<bottombar> bottombarScr;  // the booster bar; may be absent
+    Ref<TutorialManager> tutorialManager;
+    Ref<PreGameOver> formPreGameOver;  // the extra-moves offer
+    Ref<FormPopupWin> formWin;
+    Ref<FormGiftTutorial> formGiftTutorial;
+    Ref<FormShowPartner> formShowPartner;
+    Ref<gb::UIPVPReward> UIPVPReward;  // the duel reward screen
+    Ref<FormRate> formRate;
+    Ref<UIPush> formPush;
+    Ref<FormPackSpecial> formPackSpecial;
+    Ref<UIPack> uiPack;
+    Ref<FormPopupPlay> formPopupPlay;  // the pre-level popup shown over the level
+    Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
+    Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
+    Ref<gb::UIPVPNotify> UIPVPNotify;      // the duel notice; the level-start offer reads whether it is open
+    std::vector<Ref<DrawLine>> drawLines;
+    Ref<Object> objLoadingIAP, objWhirlPool, transTargetPos, transBabyGr, effShowTextPlusMoves;
+    glm::vec3 posDropFinal{0};  // where the freed figures gather
+    Ref<FormBase> formPause;
+    Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
+    Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+
+    // State.
+    bool isUsingItem = false;
+    bool isSuper = false;
+    bool isShooted = false;  // set at each launch
+    bool isUsingThreeBall = false, isUsingMoreWay = false, isUsingLockDevil = false, isUsingLockDead = false,
+         isUsingLockSubHolo = false;
+    bool isShowBabytext = false;
+    float timeNextShowText = 0;
+    bool isDuration = true;
+    float timeDuration = 0;  // seconds of play, sent with the level's result
+    bool isWinNewLevel = false;
+    bool outofmove = false;  // the out-of-moves warning has shown; the cannon character looks worried
+    BoostType BoosterFree = BoostType::BlueBallBoost;
+    int idFloor = 0;  // 0 the scene's own background and floor, k the k-th downloaded one
     bool isMiniGameYourIsland = false;
     GameState gameStatus = GameState::Playing;
-    bool outofmove = false;  // few moves left: the cannon character looks worried
-    bool isShooted = false;  // set at each launch
-    Ref<TutorialManager> tutorialManager;
-    Ref<Object> objLoading;                // the loading cover, hidden once the board is built
-    Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
+    bool winStarted = false;
 
-    // TODO: level play fills these in (WaitAfterClose turns into Playing a second later).
     GameState GameStatus() const { return gameStatus; }
-    void set_GameStatus(GameState state) { gameStatus = state; }
-    // Shows the loading cover and loads the scene in the background.
-    // TODO: level play fills this in (the cover).
-    void LoadScene(std::string_view name) { Scenes::load_async(name); }
+    // The state machine: see the table in game_play.cpp.
+    void set_GameStatus(GameState state);
+    bool IsMiniGameYourIsland() const { return isMiniGameYourIsland; }
+    // The level's tutorial forbids shooting now.
+    bool ShootBlocked() const;
+    int IdFloor() const { return idFloor; }
+
+    // The start of a level.
+    void ShowReadyGo();
+    void ShowBtnUI();
+    void OnCheckUsingBoosterNormal();
+    void OnCheckUsingBoosterFree();
+    void CheckUsingItemInMap();
+    void ShowPreOutofmove();
     // In a duel level, the rival panel's warning when the moves run low.
     void CheckPVPNumberBall() {}
-
-    // TODO: level-flow fills these in; the score and the freed targets use them.
-    bool isSuper = false;         // a partner item or Poseidon bubble fired this turn
-    bool isUsingItem = false;     // an item is under way
-    bool isShowBabytext = false;  // the freed-target text shows at most once in 2 s
-    Ref<Object> transTargetPos;   // the places of the freed figures
-    Ref<Object> transBabyGr;      // the parent of the freed figures
-    glm::vec3 posDropFinal{0};
-
-    // The level's own pre-level popup, win screen and its gift box, and the blocking wait cover; any may be unset.
-    // TODO: level play fills these in.
-    Ref<FormPopupPlay> formPopupPlay;
-    Ref<FormPopupWin> formWin;
-    Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
-    Ref<Object> objLoadingIAP;
-    // The pending free start booster; only the pre-level popup writes it.
-    BoostType BoosterFree = BoostType::BlueBallBoost;
-
-    // The level's one-booster shop and booster-information panels.
-    // TODO: level play fills these in.
-    void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) { (void)state, (void)type, (void)coinBuy; }
-    void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
+    void ChangeBoost();
+    void OnClickPause();
+    void LoadScene(std::string_view name);
+    // The one-booster purchase panel and the booster-information panel of the pre-level popup shown over the level.
+    // TODO: the shop's panels fill these in; the level has none yet.
+    virtual void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) {
+        (void)state, (void)type, (void)coinBuy;
+    }
+    virtual void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
         (void)state, (void)boosters;
     }
-    // One of the audio hub's win clips at random, while sound is on.
-    // TODO: level play fills this in.
-    virtual void PlaySoundWinLevel() {}
+    // The cover shown while an app-open advert is up.
+    void SetIAPLoadingActive(bool state);
+    // Picks the background among the scene's own and the downloaded ones; level 1 keeps the scene's.
+    void RandomBackground();
+    void LoadData() { RandomBackground(); }
+    // Developer actions.
+    void wintest();
+    void losttest();
+    void OnTestPush();
+
+    // The win and lose sequences.
+    Routine WinAction();
+    Routine MiniGameWinAction();
+    Routine LoseAction();
+    // The one-time gift or partner screen, the duel reward, or the screen that follows a won level.
+    void ShowScreenAfterWin();
+    void ShowPopupComplete();
+    void ShowUIPackStates(bool isActive);
+    void PlaySoundWin();
+    virtual void PlaySoundWinLevel();
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+    void on_application_pause(bool paused) override;
+
+private:
+    Routine IEWaitAfterClose();
+    Routine IETutorialStep();
+    Routine IEHidePreOutOfMoves();
+    Routine IESoundWin();
+    Routine IELoad(std::string name);
+    // Sends the bubbles of the two front slots up as bonus bubbles.
+    void ReleaseSlot(Object* slot);
+    void RecordWin();
+    // The rating request when due; true when it is considered at all (the player has not rated yet).
+    bool ConsiderRating(bool& opened);
+    void CrossPromotion(bool ratingConsidered);
+    void OpenWin();
 };
+
+// One of a start booster's stock: the saved count minus 1, clamped to 0..1000, then the inventory reloads.
+void SpendStartBooster(BoostType type);
 
 }  // namespace gb

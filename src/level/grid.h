@@ -1,20 +1,65 @@
 #pragma once
-// A shooter slot: the bubble it holds.
+// A shooter slot: "boxCatapult" holds the loaded bubble, "boxSecond" the next one and "boxFirst" the one after.
+// Behaviour follows the object's name. Each frame an empty slot takes the bubble of the slot behind it (boxFirst
+// makes new ones), so that in steady play the queue holds as many bubbles as moves are left, at most three.
+
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
 namespace gb {
 
+class mainscript;
+class GamePlay;
+
 class Grid : public Component {
 public:
-    // TODO: level play fills this in.
-    Ref<Object> busy;
-    // TODO: level play fills these in.
-    static inline bool waitForAnim = false;  // the launch clears it, a failed launch sets it again
-    bool isMoveBoxCapapult = false;          // the slot is moving
-    // TODO: level-flow fills this in: with no moves left the slot gives up its bubble.
-    void SubLimitBall() {}
+    static constexpr float kMoveDelay = 0.15f, kMoveSeconds = 0.5f;
+    static constexpr float kFirstLeaves = 0.5f, kSecondLeaves = 0.9f;  // distances at which a slot lets go
+    static constexpr int kWinEveryFrames = 10;                         // a bonus bubble every tenth frame
+
+    Ref<Object> busy;                 // the held bubble, or none
+    Ref<Object> boxFirst, boxSecond;  // the slots this one takes its bubble from
+    // The queue is frozen while a swap animation runs; the launch clears it, a failed launch sets it again.
+    static inline bool waitForAnim = false;
+    Ref<Object> box;                 // the slot looked at in this frame
+    Ref<Object> ball;                // the bubble taken from it
+    Ref<Object> objcam;              // the holder of the shooter bubbles
+    bool isMoveBoxCapapult = false;  // a bubble is moving into the catapult
+    Ref<mainscript> mainScript;
+    Ref<GamePlay> gamePlay;
+    int pointCount = 2;
+    float pathLength = 0.5f, pointDeviation = 0.25f;
+    std::vector<glm::vec3> path;
+    glm::vec3 rootPosition{0}, desPosition{0};
+
+    Ref<Object> Busy() const { return busy; }
+    void set_Busy(Ref<Object> bubble) { busy = bubble; }
+
+    // The end of the catapult's tween, and the timed steps it schedules.
+    void BallInHand();
+    void setBallInHand();
+    void checkYellowBall();
+    void afterYellowShoot();
+    // The queue after a change of moves.
+    void PlusLimitBall();
+    void SubLimitBall();
+    // A bubble resting on an empty slot is taken.
+    void OnTriggerStay(Object& other);
+    void GenerateRandomPath();
+    void destroy();
+    static void setColorTag(Object& bubble);
+
+protected:
+    void update() override;
+
+private:
+    void Refill();
+    void Release();
+    bool QueueHolderHasRoom() const;
 };
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #pragma once
-// The level controller: what the booster inventory applies through it.
+// The level controller: the moves, the shooter slots and the hand-off after each shot, the swap, and the score,
+// next colours and drop pass that the level's other files add. One per level scene, reached through Instance.
 
 #include <array>
 #include <map>
@@ -11,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "bubble/ball_color.h"
+#include "platform/anim/tween.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -24,11 +26,13 @@ class creatorBall;
 class Image;
 class Text;
 class UITopBar;
+enum class GameState;
 
 class mainscript : public Component {
 public:
-    // TODO: level play fills this in.
     static inline Ref<mainscript> Instance;
+    static constexpr float kRedMoves = 10;         // the moves counter turns red at or below this
+    static constexpr float kGameOverDelay = 2.0f;  // seconds from the last move to the loss
     Ref<Object> boxCatapult;  // the loaded shooter slot, carrying a Grid
     bool isUsingDragonball = false;
     bool touch = false;  // the booster shop is open over the board
@@ -39,23 +43,48 @@ public:
     bool mapmoving = false;  // the board is moving to the game-over line
 
     // What the bubbles read and write of the level controller.
-    // TODO: level play fills these in.
-    static inline bool StopControl = false;  // true forbids a release
+    static inline bool StopControl = false;  // the touch lies outside the aiming band; true forbids a release
     float under_amount = -3;                 // the lowest release height
     bool yellowBall = false;                 // the loaded bubble makes a split shot
     bool ballInHand = false;                 // a shooter bubble is loaded
     bool nextShoot = true;                   // the previous shot has been resolved
     std::array<float, 4> itemfree{};         // partner-meter charges: 0 red, 1 green, 2 blue, 3 yellow
-    float bottomBorder = -6;
+    float bottomBorder = -6, leftBorder = -3.6f, rightBorder = 3.6f;
     Ref<ball> ballCurrent;               // the last bubble that stopped
     std::vector<Ref<Object>> animTable;  // the bubbles one hit ripple moves
 
-    // TODO: level play fills these in.
-    void ChangeLimitCount(int count);  // adds to the remaining moves, never below 0
+    // The move counter: adds count to the moves (never below 0) and refreshes the counter's text and pulse.
+    void ChangeLimitCount(int count);
+    // Moves granted by the offers.
+    void Addball(int add, bool isForEndGame);
+    void add1ball();
+    void add10ball();
+    void AddMoreBall(int add);
+    virtual Routine ResetGamePlayForAddBall(float delay);
+
+    // The hand-off after a shot has snapped into the board; runs in the states ResolvesShotIn allows.
+    void CheckBall(ball& shot);
+    // Playing, and Pause and WaitAfterClose, since a shot in flight lands in them too.
+    static bool ResolvesShotIn(GameState state);
+    // The delayed win or game-over decision.
+    void delayOver();
+    void SwitchBall();
+    void GenerateRandomPath();
+    void RenderPathSwitchBall();
+    void destroy(Object* bubble);
+    void destroyAllballs();
+    bool TryGetTurn(const std::string& name, Ref<ball>& found) const;
+    void showbuttonpause();
+    // Re-registers which bubble occupies each board cell.
+    Routine getBallsForMesh();
+    // Opens the game's page in the store.
+    void Rate();
+    // Asks for a rewarded video that grants extra moves.
+    void Rewardgetball();
+
+    // TODO: level play's later steps fill these in (boosters, items, obstacles).
     void addtofullitem(int id) { (void)id; }
     void FunctionTurnOnBlackSquare() {}
-    // The hand-off after a shot has snapped into the board.
-    void CheckBall(ball& shot);
     // Every board bubble (layer 9) rebuilds its neighbour list.
     void connectNearBallsGlobal();
     // The drop pass, after _time seconds.
@@ -65,22 +94,57 @@ public:
     void delaymaskball() {}
     // On levels above 360, every cannon on the board and in view turns to a free cell.
     void canonball();
-
-    // TODO: level play fills these in.
     void fullholo(int id) { (void)id; }
-    void add10ball() {}
     void showThreeball() {}
     void showmoreway() {}
     void lockdevil() {}
     void lockdead() {}
     void locksubholo() {}
     void EnableEffectCatapult() {}
+    void ChangeBoost() {}
+    void ChangeThreeBoost() {}
+    bool CheckBoosterBall() { return false; }  // the loaded bubble carries a partner item
+    bool CheckRainbow() { return false; }      // the loaded bubble is a rainbow bubble
+    bool CheckDragon() { return false; }
+    void darkcloudchange() {}
+    Routine IESendChangeBallGhost() { co_return; }
+    virtual void SetDefaultAllItemPartner() {}
+    virtual void SetDefaultItemPartner(int id) { (void)id; }
+    virtual void ShowMoreWayLevel1To15() {}
 
-    // TODO: level-flow fills these in; the next colours, the score and the drop pass use them.
+    // Scene references.
     Ref<Object> boxSecond, boxFirst;
     Ref<Object> Balls;      // the container of the board's bubbles
     Ref<Object> TopBorder;  // a group within 0.5 below it hangs
     Ref<creatorBall> creatBall;
+    Ref<Object> btnPause, btnPause2;
+    Ref<Text> txtMoves;
+    Ref<Object> objitemsGroup, Effects, Box_animation, RandomEffect_template, FrezenEffect_template, fish_template,
+        Effect_catapult, square, effLightning, expLighting;
+    std::array<Ref<Object>, 4> objClean{};  // the partner items' clearing effects, objClean0 .. objClean3
+
+    // Shot gates and switches.
+    bool isPaused = false;
+    bool isUsingDragon = false;
+    bool boosterBreak = false;  // the Super Swap booster: swaps run over three slots
+    bool PreGameOver = false;   // the moves ran out and the game-over decision is pending
+    bool isHittedUI = false;
+    bool isSuper = false;
+    int count_holo = 0;
+    BallColor LastColor = BallColor::random;  // the loaded bubble's colour before a booster changed it
+    BallColor effect_color = BallColor::random;
+    // The ten combined partner-item tags, in this order.
+    std::vector<std::string> itemsCombined{"item_r_g", "item_r_b",   "item_r_y",   "item_g_b",   "item_g_y",
+                                           "item_b_y", "item_r_g_b", "item_r_b_y", "item_r_g_y", "item_g_b_y"};
+    std::map<std::string, Ref<ball>> ballSpecialfinded;
+
+    // The swap paths.
+    std::vector<glm::vec3> arrPathMove_1{{-1.33f, -2.66f, 0}}, arrPathMove_2{{-1.33f, -2.66f, 0}};
+    int pointCount = 2;
+    float pathLength = 0.5f;
+    float pointDeviation = 0.25f;
+    std::vector<glm::vec3> path;
+    glm::vec3 rootPosition{0}, desPosition{0};
 
     // Score, stars, combos and the freed-target counter (level_score.cpp).
     int score = 0;
@@ -92,7 +156,8 @@ public:
     Ref<Image> imgTarget, imgTargetX;
     std::vector<SpriteRef> lstSprTargets;  // 0 ordinary levels, 1 to 4 the partner levels 4, 7, 14, 17
     Ref<gb::UITopBar> UITopBar, UITopBarIPX;
-    bool isIphoneX = false;
+    bool isIphoneX = false;  // the tall-screen layout
+    bool IsIphoneX() const { return isIphoneX; }
     Ref<Object> CanvasScore;  // parent of every floating text; a screen canvas's rectangle
     Ref<Camera> cam;          // the level camera; the main camera when unset
     // Templates of the floating texts and effects, by name.
@@ -156,14 +221,13 @@ public:
     void GotoDie(glm::vec3 position);
     void explodeToDie(glm::vec3 position);
     Object* EffectParent() const;
-    // TODO: level-flow and the obstacles fill these in (the board's move, random colours, clouds, countdowns).
-    void CheckDownMap() {}
+    void CheckDownMap();
+    // TODO: the obstacles fill these in (random colours).
     void randColorball() {}
     void destroyAloneCloud(const std::vector<Ref<Object>>& group);
     void CheckBallCountDown();
 
     // What the pop and fall steps read and write.
-    // TODO: level play fills these in.
     int countOfPreparedToDestroy = 0;  // size of the last matched group
     bool canShoot = true;
     float timetodie = 0;                     // size of the group being popped
@@ -171,6 +235,16 @@ public:
     virtual void SpawnBalloonDie(glm::vec3 pos, BallColor color) { (void)pos, (void)color; }
     void emtyholo() {}
     void DestroyBalloon(std::vector<Ref<Object>> list);
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+
+private:
+    void RefreshMoves();
+    Tween m_pulse;  // the moves counter's pulse while few moves are left
 };
 
 }  // namespace gb

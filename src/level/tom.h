@@ -7,13 +7,20 @@
 
 namespace gb {
 
-// TODO: level play fills this in.
 struct Tom {
-    std::string idleNormal = "idle", idleNormalLeft = "idle_left", idleNormalRight = "idle_right";
-    std::string idleWorry = "idle_worry", idleWorryLeft = "idle_worry_left", idleWorryRight = "idle_worry_right";
-    std::string putBallNormal = "put", putBallNormalLeft = "put_left", putBallNormalRight = "put_right";
-    std::string putBallWorry = "put_worry", putBallWorryLeft = "put_worry_left", putBallWorryRight = "put_worry_right";
+    std::string idleNormal = "idleNormal", idleNormalLeft = "idleNormalLeft", idleNormalRight = "idleNormalRight";
+    std::string idleWorry = "idleWorry", idleWorryLeft = "idleWorryLeft", idleWorryRight = "idleWorryRight";
+    std::string putBallNormal = "putBallNormal", putBallNormalLeft = "putBallNormalLeft",
+                putBallNormalRight = "putBallNormalRight";
+    std::string putBallWorry = "putBallWorry", putBallWorryLeft = "putBallWorryLeft",
+                putBallWorryRight = "putBallWorryRight";
+    std::string aniMeowWin = "aniMeowWin", aniMeowLose = "aniMeowLose";
     Ref<SkeletonAnimation> skeletonAnimation;  // may be absent
+
+    // Loops or plays an animation on track 0; nothing without a skeleton.
+    void Play(const std::string& name, bool loop) const {
+        if (skeletonAnimation) skeletonAnimation->skeleton().set_animation(0, name, loop);
+    }
 };
 
 }  // namespace gb

@@ -1,20 +1,27 @@
 #pragma once
-// The in-level top bar: its star markers and the score bar's star marks.
+// The in-level top bar: the lit star markers and the pause button. Two may exist; the level controller picks the one
+// for the screen shape.
 
-#include "level/progress_bar_script.h"
+#include <vector>
+
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 
 namespace gb {
 
 class UITopBar : public Component {
 public:
-    // TODO: level-flow fills these in.
-    virtual void SetStar(int numberStar) { (void)numberStar; }
-    // The score bar hands over its width; the marks are then placed.
-    virtual void SetLocalPosition(float width) {
-        (void)width;
-        if (ProgressBarScript::Instance) ProgressBarScript::Instance->SetPositionStar();
-    }
+    static constexpr int kMostStars = 4;
+    std::vector<Ref<Object>> lstStarOn;
+    Ref<Object> objButtonPause;
+
+    // Lights the first n markers (n clamped to 0..4).
+    virtual void SetStar(int numberStar);
+    // The score bar places its star markers; the width is not needed.
+    virtual void SetLocalPosition(float width);
+
+protected:
+    void start() override;
 };
 
 }  // namespace gb

@@ -11,8 +11,18 @@ constexpr std::string_view FlowTypeName(FlowType type) {
     return type == FlowType::source ? "source" : "sink";
 }
 
+enum class LevelDifficulty { Normal = 0 };
+// The result of a level, sent lower-cased.
+enum class PassLevelStatus { Pass = 0, Fail = 1 };
+
 class LogManager {
 public:
+    // The level report: the player's highest level, difficulty, whole seconds played and the result.
+    // TODO: the log-collector branch fills this in.
+    static void LogLevel(int level, LevelDifficulty difficulty, int duration, PassLevelStatus status,
+                         std::string_view where) {
+        (void)level, (void)difficulty, (void)duration, (void)status, (void)where;
+    }
     // A resource record: coins or boosters gained or spent, at the player's highest level.
     // TODO: log collector fills this in.
     static void LogResource(std::string_view flowType, std::string_view itemType, std::string_view itemId,

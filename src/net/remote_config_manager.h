@@ -16,6 +16,13 @@ struct DataRemote {
     std::string TextInforUpdate1 = "Improve performance";
     std::string TextInforUpdate2 = "Improve graphics";
     std::string TextInforUpdate3 = "Fix bugs";
+    // TODO: the remote-config branch fills these in (the screens after a won level).
+    int levelShowRateFirst = 5;          // highest level of the first rating request
+    int ShowRateStep = 0;                // wins between later requests
+    bool TurnOnFreePack = false;         // the spend pack after level 23
+    int Push_LevelStartShow = 24;        // level of the first cross-promotion popup
+    int Push_indexShow = 10;             // wins between later ones
+    bool ShowVideoAdsStartGame = false;  // the level-start offer from level 23
 };
 
 class RemoteConfigManager {

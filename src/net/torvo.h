@@ -11,6 +11,12 @@ namespace gb {
 
 class Torvo {
 public:
+    // The player's summary after a win: highest level, score total and stars.
+    // TODO: the game-server branch fills this in.
+    static Routine PostUpdateUserCurrent(std::string fbId, int levelMax, int highScore, int totalStar) {
+        (void)fbId, (void)levelMax, (void)highScore, (void)totalStar;
+        co_return;
+    }
     // Marks the device as a free user ("updatetypeuser.php").
     // TODO: game server fills this in.
     static Routine IESendTypeUser(std::string _deviceID, int _typeUser) {

@@ -2,9 +2,11 @@
 
 #include "bubble/views/ball_templates.h"
 #include "data/download/game_managers.h"
+#include "level/game_play.h"
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "scenes/level_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
 #include "ui/audio/views/sound_base_view.h"
@@ -24,6 +26,7 @@ void install() {
     add_ball_templates();
     add_menu_scene();
     add_map_scene();
+    add_level_scene();
 }
 
 void launch() {
@@ -43,9 +46,8 @@ std::vector<std::string> open_forms() {
     return open_form_classes();
 }
 
-// No scene has levels yet.
 std::string level_state() {
-    return {};
+    return GamePlay::Instance ? std::string(GameStateName(GamePlay::Instance->GameStatus())) : std::string();
 }
 
 }  // namespace gb::game

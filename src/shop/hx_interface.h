@@ -47,6 +47,9 @@ public:
     // The update prompt's lines, from the remote texts.
     // TODO: shop fills this in.
     static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};
+    // True when the promoted game was opened from this game already, or none is configured.
+    // TODO: shop fills this in.
+    static bool CheckDownloadedGame() { return true; }
 };
 
 }  // namespace gb

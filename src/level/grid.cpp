@@ -1,0 +1,198 @@
+#include "level/grid.h"
+
+#include <array>
+#include <string_view>
+
+#include <glm/geometric.hpp>
+
+#include "bubble/ball.h"
+#include "data/variable_system.h"
+#include "level/game_play.h"
+#include "level/how_to_draw_line.h"
+#include "level/level_data.h"
+#include "level/mainscript.h"
+#include "platform/anim/tween.h"
+#include "platform/scene.h"
+
+namespace gb {
+
+namespace {
+constexpr std::array<std::string_view, 4> kSunTags = {"item_b_y", "item_r_y", "item_g_y", "item_sun"};
+constexpr size_t kQueueHolderRoom = 2;  // the shooter holder's children at which no bubble is added
+constexpr int kRainbowLevel = 12;
+
+Grid* SlotOf(const Ref<Object>& slot) {
+    return slot ? slot->get<Grid>() : nullptr;
+}
+Ref<Object> HeldBy(const Ref<Object>& slot) {
+    Grid* grid = SlotOf(slot);
+    return grid ? grid->busy : Ref<Object>();
+}
+float Distance2D(const Object& a, const Object& b) {
+    return glm::distance(glm::vec2(a.position()), glm::vec2(b.position()));
+}
+}  // namespace
+
+void Grid::update() {
+    if (!mainScript) mainScript = mainscript::Instance;
+    if (!gamePlay) gamePlay = GamePlay::Instance;
+    if (!mainScript || !gamePlay) return;
+    if (!busy) {
+        box.reset();
+        ball.reset();
+        if (!waitForAnim) Refill();
+    } else if (!waitForAnim) {
+        Release();
+    }
+}
+
+void Grid::Refill() {
+    const std::string& name = object().name();
+    GameState state = gamePlay->GameStatus();
+    if (name == "boxCatapult") {
+        box = boxSecond;
+        ball = HeldBy(boxSecond);
+        if (!ball || state == GameState::Win) return;
+        busy = ball;
+        isMoveBoxCapapult = true;
+        tween::move(*ball, object().position(), kMoveSeconds, {.delay = kMoveDelay, .ease = Ease::InCubic})
+            .on_complete([self = Ref<Grid>(this)] {
+                if (self) self->BallInHand();
+            });
+    } else if (name == "boxSecond") {
+        box = boxFirst;
+        ball = HeldBy(boxFirst);
+        if (!ball) return;
+        if (state == GameState::Win) {
+            // A bonus bubble: up it goes, and the slot stays empty.
+            if (mainScript->Balls) ball->set_parent(mainScript->Balls.get());
+            ball->set_tag("Ball");
+            if (auto* b = ball->get<gb::ball>()) b->pushballUP();
+            return;
+        }
+        busy = ball;
+        glm::vec2 to(object().position());
+        tween::move(*ball, to, kMoveSeconds, {.delay = kMoveDelay, .ease = Ease::OutQuad});
+    } else if (name == "boxFirst") {
+        if (state == GameState::Playing && LevelData::limitAmount > 2) {
+            busy = mainScript->createFirstBall(object().position(), "1");
+            auto* made = busy ? busy->get<gb::ball>() : nullptr;
+            if (!made) return;
+            if (gamePlay->isMiniGameYourIsland && VariableSystem::MiniGameMode().find("Rainbow") != std::string::npos) {
+                log::info("=============================> Set ball rainbow minigame");
+                made->SetBoost(BoostType::RainBow);
+            } else if (VariableSystem::levelCurrent == kRainbowLevel) {
+                made->SetBoost(BoostType::RainBow);
+            }
+        } else if (state == GameState::Win && Time::frame % kWinEveryFrames == 0 && LevelData::limitAmount > 0) {
+            busy = mainScript->createFirstBall(object().position(), "2");
+        }
+    }
+}
+
+void Grid::Release() {
+    const std::string& name = object().name();
+    if (name == "boxCatapult") {
+        auto* b = busy->get<gb::ball>();
+        if (b && b->setTarget) busy.reset();
+    } else if (name == "boxFirst") {
+        if (Distance2D(*busy, object()) > kFirstLeaves) busy.reset();
+    } else if (name == "boxSecond") {
+        if (gamePlay->GameStatus() != GameState::Win && Distance2D(*busy, object()) > kSecondLeaves) busy.reset();
+    }
+}
+
+void Grid::BallInHand() {
+    after(0.3f, &Grid::setBallInHand);
+    after(0.5f, &Grid::checkYellowBall);
+    after(1.5f, &Grid::afterYellowShoot);
+    if (busy)
+        if (auto* b = busy->get<gb::ball>()) b->newBall = true;
+    Notifications::post("stopAll");
+    Notifications::post("play");
+}
+
+void Grid::setBallInHand() {
+    if (mainScript) mainScript->ballInHand = true;
+    isMoveBoxCapapult = false;
+}
+
+void Grid::checkYellowBall() {
+    if (busy && mainScript) {
+        const std::string& tag = busy->tag();
+        mainScript->yellowBall = false;
+        for (std::string_view sun : kSunTags)
+            if (tag == sun) mainScript->yellowBall = true;
+    }
+    if (HowToDrawLine::Instance) HowToDrawLine::Instance->InitialShoot();
+}
+
+void Grid::afterYellowShoot() {
+    if (mainScript) mainScript->ScoreYellowPlus();
+}
+
+bool Grid::QueueHolderHasRoom() const {
+    return !objcam || objcam->child_count() <= kQueueHolderRoom;
+}
+
+void Grid::PlusLimitBall() {
+    mainscript* main = mainscript::Instance.get();
+    if (!main || !GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing || waitForAnim || busy)
+        return;
+    const std::string& name = object().name();
+    float moves = LevelData::limitAmount;
+    if (name == "boxCatapult" && moves > 0 && QueueHolderHasRoom()) {
+        log::info("-----------------createBall PlusLimitBall: ");
+        busy = main->createFirstBall(object().position(), "push1");
+        after(0.3f, &Grid::setBallInHand);
+        if (busy)
+            if (auto* b = busy->get<gb::ball>()) b->newBall = true;
+    } else if (name == "boxFirst" && moves > 1 && QueueHolderHasRoom()) {
+        busy = main->createFirstBall(object().position(), "push2");
+    } else if (name == "boxSecond" && moves > 2 && QueueHolderHasRoom()) {
+        log::info("------------------------- create boxSecond");
+        busy = main->createFirstBall(object().position(), "push3");
+    }
+}
+
+void Grid::SubLimitBall() {
+    log::info("================> DELL VL");
+    if (!GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing || waitForAnim || !busy) return;
+    const std::string& name = object().name();
+    float moves = LevelData::limitAmount;
+    bool drop = (name == "boxCatapult" && moves == 0) || (name == "boxFirst" && moves <= 2) ||
+                (name == "boxSecond" && moves <= 1);
+    if (name == "boxFirst") log::info("================> DELL VL");
+    if (!drop) return;
+    Object::destroy(*busy);
+    busy.reset();
+}
+
+void Grid::OnTriggerStay(Object& other) {
+    if (!busy && other.name().find("ball") != std::string::npos) busy = other;
+}
+
+void Grid::GenerateRandomPath() {
+    if (!boxFirst || !boxSecond) return;
+    rootPosition = boxFirst->position();
+    desPosition = boxSecond->position();
+    path = {rootPosition};
+    for (int i = 1; i <= 2; ++i)
+        path.push_back({rootPosition.x + pointDeviation * static_cast<float>(i),
+                        rootPosition.y + (pathLength / static_cast<float>(pointCount)) * static_cast<float>(i),
+                        rootPosition.z});
+    path.push_back(desPosition);
+}
+
+void Grid::destroy() {
+    object().set_tag("Mesh");
+    if (busy) Object::destroy(*busy);
+}
+
+void Grid::setColorTag(Object& bubble) {
+    const std::string& name = bubble.name();
+    for (std::string_view warm : {"Orange", "Red", "Yellow"})
+        if (name.find(warm) != std::string::npos) bubble.set_tag("Fixed");
+}
+
+}  // namespace gb

@@ -1,0 +1,15 @@
+#pragma once
+// The extra-moves offer shown after a loss.
+
+#include "platform/core/component.h"
+
+namespace gb {
+
+class PreGameOver : public Component {
+public:
+    // TODO: the extra-moves offer (level play) fills this in.
+    bool isOpened = false;
+    void Open() { isOpened = true; }
+};
+
+}  // namespace gb

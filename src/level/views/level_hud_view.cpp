@@ -1,0 +1,85 @@
+#include "level/views/level_hud_view.h"
+
+#include "data/init_script.h"
+#include "level/game_play.h"
+#include "level/mainscript.h"
+#include "level/views/swap_press.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/elements.h"
+#include "ui/kit/style.h"
+#include "ui/localization/localized_text.h"
+
+namespace gb {
+
+namespace {
+namespace style = kit::style;
+
+constexpr RectSpec kMovesRect{
+    .anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -78}, .size = {210, 96}};
+constexpr RectSpec kPauseRect{.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-72, -78}, .size = {100, 100}};
+constexpr RectSpec kBannerRect{.position = {0, 120}, .size = {600, 170}};
+constexpr RectSpec kWarningRect{.position = {0, -120}, .size = {200, 200}};
+constexpr RectSpec kTenRect{.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-90, 250}, .size = {120, 120}};
+constexpr int kMovesSize = 52;
+constexpr int kBannerSize = 64;
+constexpr glm::vec2 kPauseBar{14, 44};
+constexpr float kPauseGap = 12;
+
+void PauseButton(Object& canvas, GamePlay& play, mainscript& main) {
+    Ref<GamePlay> owner(play);
+    Button& pause = kit::icon_button(
+        canvas, {.role = "GamePlay/pause", .picture = "kit/button_blue", .rect = kPauseRect, .on_click = [owner] {
+                     if (owner) owner->OnClickPause();
+                 }});
+    // The two bars of the pause sign, white on the blue button.
+    for (float side : {-1.0f, 1.0f})
+        kit::picture(pause.object(), "bar", {.rect = {.position = {side * kPauseGap, 4}, .size = kPauseBar}});
+    // Pressable once the tutorial step of the ready-go sequence has run.
+    pause.set_interactable(false);
+    main.btnPause = pause.object();
+}
+
+void ReadyGo(Object& canvas, GamePlay& play) {
+    Image& banner =
+        kit::picture(canvas, "popUpReadyGo", {.picture = style::kRibbon, .rect = kBannerRect, .sliced = true});
+    Text& words = kit::label(banner.object(), "text", kit::on_colour("", style::kTitleOutline, kBannerSize));
+    localize(words, Key::ReadyGo);
+    banner.object().set_active(false);
+    play.popUpReadyGo = banner.object();
+}
+
+void OutOfMoves(Object& canvas, GamePlay& play) {
+    Image& warning = kit::picture(canvas, "preOutOfMoves", {.picture = "icons/ten_balls", .rect = kWarningRect});
+    warning.object().set_active(false);
+    play.preOutOfMoves = warning.object();
+    Button& ten = kit::icon_button(
+        canvas, {.role = "GamePlay/Tenball", .picture = "icons/ten_balls", .rect = kTenRect, .on_click = [] {
+                     if (InitScript::Instance) InitScript::Instance->SpendBoost(BoostType::TenBallsBoost);
+                 }});
+    ten.object().set_active(false);
+    play.Tenball = ten.object();
+}
+}  // namespace
+
+void build_level_hud(GamePlay& play, mainscript& main) {
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    Image& moves = kit::picture(canvas, "Moves", {.picture = style::kCounter, .rect = kMovesRect, .sliced = true});
+    main.txtMoves = kit::label(moves.object(), "txtMoves", kit::on_colour("", style::kBlueOutline, kMovesSize));
+    PauseButton(canvas, play, main);
+    ReadyGo(canvas, play);
+    OutOfMoves(canvas, play);
+
+    if (main.boxSecond) {
+        Object& change = Object::create("Change");
+        change.set_position(main.boxSecond->position());
+        change.add<SwapPress>();
+    }
+}
+
+}  // namespace gb

@@ -1,0 +1,13 @@
+#pragma once
+// The level scene "gameNew": camera, walls, borders, catch triggers, the shooter slots, the aim lines, the cannon
+// character, the level controller and the state holder, wired together for a 9:16 design screen.
+
+namespace gb {
+
+inline constexpr const char* kLevelScene = "gameNew";
+
+// The physics layers of the level and which of them touch.
+void set_level_layers();
+void add_level_scene();
+
+}  // namespace gb

@@ -1,0 +1,226 @@
+#include "bubble/ball.h"
+#include "level/draw_line.h"
+#include "level/game_play.h"
+#include "level/grid.h"
+#include "level/how_to_draw_line.h"
+#include "level/level_data.h"
+#include "level/mainscript.h"
+#include "level_fixture.h"
+#include "platform/app/headless_app.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/color.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/text.h"
+
+namespace gb {
+namespace {
+
+struct ShotCycle : testing::LevelFixture {
+    // Fills the queue and waits until the loaded bubble is in hand.
+    void settle() { run(2.5f); }
+    int held() {
+        int n = 0;
+        for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst})
+            if (slot(*box).busy) ++n;
+        return n;
+    }
+    // What the launch does: the bubble leaves the catapult, and one move is spent.
+    void shoot() {
+        Ref<Object> shot = slot(main->boxCatapult).busy;
+        ASSERT_TRUE(shot);
+        shot->get<ball>()->setTarget = true;
+        main->ChangeLimitCount(-1);
+        main->ballInHand = false;
+        frame();
+        Object::destroy(*shot);
+        settle();
+    }
+};
+
+TEST_F(ShotCycle, TheQueueHoldsAsManyBubblesAsMovesAtMostThree) {
+    load_level(4);
+    start_playing();
+    settle();
+    EXPECT_EQ(held(), 3);
+    EXPECT_TRUE(main->ballInHand);
+    shoot();  // 3 left
+    EXPECT_EQ(held(), 3);
+    shoot();  // 2 left: nothing new enters
+    EXPECT_EQ(held(), 2);
+    shoot();  // 1 left: only the catapult
+    EXPECT_EQ(held(), 1);
+    EXPECT_TRUE(slot(main->boxCatapult).busy);
+    EXPECT_TRUE(main->ballInHand);
+}
+
+TEST_F(ShotCycle, ASwapAnimationFreezesTheQueue) {
+    load_level(5);
+    Grid::waitForAnim = true;
+    start_playing();
+    settle();
+    EXPECT_EQ(held(), 0);
+    Grid::waitForAnim = false;
+    settle();
+    EXPECT_EQ(held(), 3);
+}
+
+TEST_F(ShotCycle, TheMovesCounterShowsTheBubblesAfterTheLoadedOne) {
+    load_level(20);
+    start_playing();
+    struct Case {
+        int change;
+        const char* text;
+        bool red;
+    };
+    for (Case c : {Case{-10, "9", true}, Case{-5, "4", true}, Case{+10, "14", false}, Case{-100, "", true}}) {
+        main->ChangeLimitCount(c.change);
+        EXPECT_EQ(main->txtMoves->text(), c.text);
+        EXPECT_EQ(main->txtMoves->color() == (Color{1, 0, 0, 1}), c.red) << c.text;
+    }
+    EXPECT_EQ(LevelData::limitAmount, 0);
+}
+
+TEST_F(ShotCycle, TheLastMoveLosesTwoSecondsLaterUnlessTheTargetsAreReached) {
+    load_level(1, 3);
+    start_playing();
+    LevelData::limitAmount = 0;
+    run(1.9f);
+    EXPECT_EQ(state(), GameState::Playing);
+    EXPECT_TRUE(main->PreGameOver);
+    run(0.2f);
+    EXPECT_EQ(state(), GameState::GameOver);
+}
+
+TEST_F(ShotCycle, TargetsReachedWithTheLastMoveWinOverThePendingLoss) {
+    load_level(1, 3);
+    start_playing();
+    LevelData::limitAmount = 0;
+    run(1.0f);
+    main->set_TargetCounter2(3);
+    run(1.5f);
+    EXPECT_EQ(state(), GameState::Win);
+    EXPECT_FALSE(main->is_pending(&mainscript::delayOver));
+}
+
+TEST_F(ShotCycle, NoLossIsDeclaredWhileAnItemActs) {
+    load_level(1, 3);
+    start_playing();
+    LevelData::limitAmount = 0;
+    frame();
+    play->set_GameStatus(GameState::WaitForItem);
+    run(2.5f);
+    EXPECT_EQ(state(), GameState::WaitForItem);
+    play->set_GameStatus(GameState::Playing);
+    run(2.1f);
+    EXPECT_EQ(state(), GameState::GameOver);
+}
+
+// A swap made while the winning shot resolved left the queue frozen, so that no bonus bubble ever came.
+TEST_F(ShotCycle, EnteringWinUnfreezesTheQueueForTheBonusBubbles) {
+    load_level(6, 1);
+    start_playing();
+    settle();
+    Grid::waitForAnim = true;
+    main->set_TargetCounter2(1);
+    frame();
+    EXPECT_EQ(state(), GameState::Win);
+    EXPECT_FALSE(Grid::waitForAnim);
+}
+
+// A shot still flying when the pause opens lands in Pause or in the second after it, and must still be resolved.
+TEST_F(ShotCycle, AShotIsResolvedInPauseAndInTheWaitAfterIt) {
+    struct Case {
+        GameState state;
+        bool resolved;
+    };
+    for (Case c : {Case{GameState::Playing, true}, Case{GameState::Pause, true}, Case{GameState::WaitAfterClose, true},
+                   Case{GameState::GameOver, false}, Case{GameState::Win, false}, Case{GameState::BlockedGame, false}})
+        EXPECT_EQ(mainscript::ResolvesShotIn(c.state), c.resolved) << GameStateName(c.state);
+}
+
+TEST_F(ShotCycle, GrantedMovesReArmTheLevel) {
+    load_level(1, 3);
+    start_playing();
+    main->gotodie = false;
+    main->PreGameOver = true;
+    play->outofmove = true;
+    main->Addball(3, true);
+    frame();
+    EXPECT_TRUE(main->gotodie);
+    EXPECT_FALSE(main->PreGameOver);
+    EXPECT_FALSE(play->outofmove);
+    EXPECT_EQ(LevelData::limitAmount, 4);
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+// A finger on the field shows the main line once a bubble is loaded; lifting it hides the line again.
+TEST_F(ShotCycle, TheAimLineFollowsAHeldFingerAndGoesWithIt) {
+    HeadlessApp screen;  // the input backend
+    load_level(10);
+    start_playing();
+    settle();
+    ASSERT_TRUE(main->ballInHand);
+    auto* lines = HowToDrawLine::Instance.get();
+    ASSERT_TRUE(lines && lines->drawLine);
+    auto shown = [&] {
+        int n = 0;
+        for (auto& dot : lines->drawLine->pointers) n += dot->get<LinePoint>()->linePointRender->enabled() ? 1 : 0;
+        return n;
+    };
+    Camera* camera = Camera::main();
+    Input::feed_press(0, camera->world_to_screen({1, 0}));
+    frame();
+    Input::feed_move(0, camera->world_to_screen({1.2f, 0.5f}));
+    frame();
+    EXPECT_GT(shown(), 3);
+    EXPECT_FALSE(lines->twoDrawLines[0]->object().active_self());  // no split shot loaded
+    Input::feed_release(0, camera->world_to_screen({1.2f, 0.5f}));
+    frame();
+    frame();
+    EXPECT_EQ(shown(), 0);
+    // Below the cannon the line hides even while held.
+    Input::feed_press(0, camera->world_to_screen({1, -2.5f}));
+    frame();
+    EXPECT_EQ(shown(), 0);
+    Input::feed_release(0, camera->world_to_screen({1, -2.5f}));
+    frame();
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+// Moves taken away empty the slots from the back; moves given fill them from the front, each slot only while the
+// moves cover it.
+TEST_F(ShotCycle, ChangedMovesEmptyAndRefillTheSlotsThatTheyCover) {
+    load_level(5);
+    start_playing();
+    settle();
+    ASSERT_EQ(held(), 3);
+    LevelData::limitAmount = 1;
+    for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst}) slot(*box).SubLimitBall();
+    frame();
+    EXPECT_TRUE(slot(main->boxCatapult).busy);
+    EXPECT_FALSE(slot(main->boxSecond).busy);
+    EXPECT_FALSE(slot(main->boxFirst).busy);
+
+    Grid::waitForAnim = true;  // keep the queue from moving while the grant is looked at
+    LevelData::limitAmount = 3;
+    for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst}) slot(*box).PlusLimitBall();
+    EXPECT_FALSE(slot(main->boxSecond).busy);  // frozen: no slot fills during a swap
+    Grid::waitForAnim = false;
+    for (Ref<Object>* box : {&main->boxSecond, &main->boxFirst}) slot(*box).PlusLimitBall();
+    EXPECT_TRUE(slot(main->boxSecond).busy);
+    EXPECT_TRUE(slot(main->boxFirst).busy);
+}
+
+}  // namespace
+}  // namespace gb

@@ -1,0 +1,186 @@
+#include "daily/daily_challenge_main.h"
+#include "data/data_cache.h"
+#include "data/download/game_managers.h"
+#include "data/variable_system.h"
+#include "level/game_play.h"
+#include "level/level_data.h"
+#include "level/mainscript.h"
+#include "level_fixture.h"
+#include "map/level_screens/form_gift_tutorial.h"
+#include "map/level_screens/form_rate.h"
+#include "map/level_screens/form_show_partner.h"
+#include "map/level_screens/ui_push.h"
+#include "platform/prefs/prefs.h"
+
+namespace gb {
+namespace {
+
+struct EndOfLevel : testing::LevelFixture {
+    void SetUp() override {
+        load_level(5, 1, 30);
+        start_playing();
+        VariableSystem::LevelMax(30);
+        main->score = 4200;
+        main->stars = 2;
+        Prefs::set_int("RateGame", 1);  // rated already: no rating request in the way
+    }
+    void win_with_no_moves() {
+        LevelData::limitAmount = 0;
+        play->set_GameStatus(GameState::Win);
+    }
+    LevelDataSave& record(int level) { return DataCache::dataLevelCache[level - 1]; }
+};
+
+TEST_F(EndOfLevel, AWinCelebratesOpensTheWinPopupAndThenRecordsTheResult) {
+    int hearts = VariableSystem::Heart();
+    win_with_no_moves();
+    EXPECT_EQ(VariableSystem::Heart(), std::min(hearts + 1, VariableSystem::maxOfHeart));
+    EXPECT_FALSE(play->isDuration);
+    run(2.55f);  // 1 s, then the 1.5-s wait after the last bonus bubble
+    EXPECT_TRUE(win->isOpened);
+    EXPECT_EQ(VariableSystem::levelCurrent, 30);  // recorded a second after the screen opened
+    run(1.05f);
+    EXPECT_EQ(VariableSystem::levelCurrent, 31);
+    EXPECT_EQ(VariableSystem::LevelMax(), 31);
+    EXPECT_TRUE(play->isWinNewLevel);
+    EXPECT_EQ(record(31).Open, 1);
+    EXPECT_EQ(record(30).Star, 2);
+    EXPECT_EQ(record(30).Score, 4200);
+    EXPECT_EQ(VariableSystem::TotalStar(), 2);
+    EXPECT_EQ(VariableSystem::HighScore(), 4200);
+}
+
+TEST_F(EndOfLevel, AReplayOnlyImprovesTheRecordButAlwaysAddsItsScore) {
+    record(30) = {30, 9000, 3, 1};
+    record(31).Open = 1;
+    VariableSystem::LevelMax(35);
+    VariableSystem::HighScore(100);
+    win_with_no_moves();
+    run(3.7f);
+    EXPECT_EQ(record(30).Star, 3);
+    EXPECT_EQ(record(30).Score, 9000);
+    EXPECT_EQ(VariableSystem::TotalStar(), 0);
+    EXPECT_EQ(VariableSystem::HighScore(), 4300);
+    EXPECT_FALSE(play->isWinNewLevel);
+    EXPECT_EQ(VariableSystem::LevelMax(), 35);
+}
+
+// A daily challenge plays under another level's number: its stars and score must not land in that level's record
+// nor in the player's star total.
+TEST_F(EndOfLevel, ADailyChallengeWinLeavesTheLevelRecordAndStarsAlone) {
+    DailyChallengeMain::Instance = Object::create("daily").add<DailyChallengeMain>();
+    win_with_no_moves();
+    run(3.7f);
+    EXPECT_EQ(record(30).Star, 0);
+    EXPECT_EQ(record(30).Score, 0);
+    EXPECT_EQ(VariableSystem::TotalStar(), 0);
+    EXPECT_FALSE(win->isOpened);  // the challenge shows its own result
+    EXPECT_EQ(VariableSystem::levelCurrent, 31);
+}
+
+TEST_F(EndOfLevel, AFirstWinOfAGiftOrPartnerLevelOpensItsScreenOnce) {
+    auto& gift = Object::create("gift").add<FormGiftTutorial>();
+    auto& thanks = Object::create("thanks").add<FormShowPartner>();
+    play->formGiftTutorial = gift;
+    play->formShowPartner = thanks;
+    struct Case {
+        int level;
+        FormBase* screen;
+        int value;
+    };
+    for (Case c : {Case{14, &gift, 3}, Case{22, &gift, 1}, Case{7, &thanks, 1}, Case{17, &thanks, 3}}) {
+        for (int time = 0; time < 2; ++time) {
+            gift.isOpened = thanks.isOpened = win->isOpened = false;
+            VariableSystem::levelCurrent = c.level;
+            play->ShowScreenAfterWin();
+            EXPECT_EQ(c.screen->isOpened, time == 0) << c.level;
+            EXPECT_EQ(win->isOpened, time == 1) << c.level;
+        }
+        EXPECT_EQ(c.screen == &gift ? gift.indexItems : thanks.id, c.value) << c.level;
+    }
+}
+
+// Which one screen follows a won level: the rating request, the cross-promotion, or the win popup.
+TEST_F(EndOfLevel, TheScreenAfterAWinIsTheRatingThePromotionOrTheWinPopup) {
+    auto& rate = Object::create("rate").add<FormRate>();
+    auto& push = Object::create("push").add<UIPush>();
+    play->formRate = rate;
+    play->formPush = push;
+    enum Shown { Rating, Push, Win };
+    struct Case {
+        int rated, levelMax, level;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {0, 5, 5, Rating},  // the first request at its level
+        {0, 9, 9, Rating},  // every later win while the step is 0
+        {0, 1, 1, Win},     // too early to ask
+        {1, 24, 24, Push},  // the promotion's own level, once
+        {1, 24, 24, Win},   // and not again
+        {1, 40, 40, Win},   // later wins count towards it; the promoted game is not configured
+        {1, 23, 23, Win},   // the special pack level without a pack screen
+        {1, 10, 10, Win},
+    };
+    for (const Case& c : cases) {
+        rate.isOpened = push.isOpened = win->isOpened = false;
+        Prefs::set_int("RateGame", c.rated);
+        VariableSystem::LevelMax(c.levelMax);
+        VariableSystem::levelCurrent = c.level;
+        play->ShowPopupComplete();
+        EXPECT_EQ(rate.isOpened, c.shown == Rating) << c.level;
+        EXPECT_EQ(push.isOpened, c.shown == Push) << c.level;
+        EXPECT_EQ(win->isOpened, c.shown == Win) << c.level;
+    }
+    EXPECT_EQ(Prefs::get_int("NumberShowPushCurrent"), 1);
+}
+
+TEST_F(EndOfLevel, TheMovesLeftGoUpAsBonusBubblesBeforeTheScreen) {
+    LevelData::limitAmount = 3;
+    play->set_GameStatus(GameState::Win);
+    run(3.0f);
+    EXPECT_FALSE(win->isOpened);  // still firing: the bubbles spend the moves themselves
+    LevelData::limitAmount = 0;
+    run(1.65f);
+    EXPECT_TRUE(win->isOpened);
+    EXPECT_EQ(main->Balls->child_count() > 0, true);
+}
+
+TEST_F(EndOfLevel, ALossIsCountedAndTheOfferOpensTwoSecondsLater) {
+    DataCache::dataMissionDailyCache = {{1, 0, 5, 0, 0}, {2, 0, 7, 0, 0}};
+    play->set_GameStatus(GameState::GameOver);
+    run(1.9f);
+    EXPECT_FALSE(offer->isOpened);
+    run(0.2f);
+    EXPECT_TRUE(offer->isOpened);
+    EXPECT_EQ(DataCache::dataMissionDailyCache[1].Value, 0);
+}
+
+// The last shot freed the last target during the lose sequence's wait: the win stands, and no loss is counted or
+// offered over it.
+TEST_F(EndOfLevel, ALossOvertakenByAWinEndsAfterItsWait) {
+    DataCache::dataMissionDailyCache = {{1, 0, 5, 0, 0}, {2, 0, 7, 0, 0}};
+    play->set_GameStatus(GameState::GameOver);
+    run(1.0f);
+    LevelData::limitAmount = 0;
+    play->set_GameStatus(GameState::Win);
+    run(1.1f);
+    EXPECT_FALSE(offer->isOpened);
+    EXPECT_EQ(DataCache::dataMissionDailyCache[1].Value, 7);
+}
+
+TEST_F(EndOfLevel, AnIslandMiniGameWinGrantsItsBoosterAndRecordsNothing) {
+    if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
+    play->isMiniGameYourIsland = true;
+    VariableSystem::MiniGameMode("GodSea2");
+    GameManagers::Instance()->YourIslandNumberBenefit = 2;
+    int dragons = VariableSystem::GetBoosterNumber(BoostType::Dragon);
+    win_with_no_moves();
+    run(3.7f);
+    EXPECT_EQ(VariableSystem::GetBoosterNumber(BoostType::Dragon), dragons + 2);
+    EXPECT_EQ(GameManagers::Instance()->YourIslandNumberBenefit, -1);
+    EXPECT_EQ(VariableSystem::levelCurrent, 30);
+    EXPECT_FALSE(win->isOpened);
+}
+
+}  // namespace
+}  // namespace gb

@@ -1,0 +1,69 @@
+// A level started directly, and what its board shows: the state, the moves, the score, the targets and the queue.
+
+#include <algorithm>
+
+#include "bubble/ball.h"
+#include "data/variable_system.h"
+#include "drive/commands.h"
+#include "drive/driver.h"
+#include "level/game_play.h"
+#include "level/grid.h"
+#include "level/level_data.h"
+#include "level/mainscript.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "scenes/game.h"
+#include "scenes/level_scene.h"
+
+namespace gb::drive {
+
+namespace {
+constexpr int kMostLoadFrames = 600;
+
+nlohmann::json level(Driver& driver, const Arguments& args) {
+    if (args.size() < 1) throw CommandError("level wants a number or a mini-game name");
+    if (!driver.launched()) driver.launch();
+    const std::string& which = args.text(0);
+    if (auto number = args.optional_number(0)) {
+        int n = static_cast<int>(*number);
+        if (n < 1) throw CommandError("levels start at 1");
+        VariableSystem::LevelMax(std::max(VariableSystem::LevelMax(), n));
+        VariableSystem::levelCurrent = n;
+        VariableSystem::MiniGameMode("None");
+    } else {
+        VariableSystem::MiniGameMode(which);
+    }
+    Scenes::load(kLevelScene);
+    for (int i = 0; i < kMostLoadFrames && Scenes::active().name() != kLevelScene; ++i) driver.step();
+    driver.step();
+    return {{"scene", Scenes::active().name()}, {"state", game::level_state()}};
+}
+
+std::string tag_in(const Ref<Object>& slot) {
+    Grid* grid = slot ? slot->get<Grid>() : nullptr;
+    return grid && grid->busy ? grid->busy->tag() : std::string();
+}
+
+nlohmann::json board(Driver&, const Arguments&) {
+    mainscript* main = mainscript::Instance.get();
+    if (!main || !GamePlay::Instance) throw CommandError("no level is running");
+    nlohmann::json bubbles = nlohmann::json::array();
+    if (main->Balls)
+        for (ball* b : main->Balls->get_all_in_children<ball>()) {
+            glm::vec3 at = b->object().position();
+            bubbles.push_back({{"tag", b->object().tag()}, {"x", at.x}, {"y", at.y}});
+        }
+    return {{"state", game::level_state()},        {"level", VariableSystem::levelCurrent},
+            {"moves", LevelData::limitAmount},     {"score", main->Score()},
+            {"targets", main->TargetCounter2()},   {"goal", LevelData::target_num},
+            {"loaded", tag_in(main->boxCatapult)}, {"next", tag_in(main->boxSecond)},
+            {"charges", main->itemfree},           {"bubbles", bubbles}};
+}
+}  // namespace
+
+void install_level_commands() {
+    Driver::add_command("level", level);
+    Driver::add_command("board", board);
+}
+
+}  // namespace gb::drive
