@@ -1,18 +1,23 @@
 #pragma once
-// The map's timed pack offer and the spend-pack offer, as the arrival tests them.
+// The map's timed pack offer and the spend-pack offer, as the arrival and the win sequence test them.
 
+#include "data/pack.h"
 #include "ui/forms/form_base.h"
 
 namespace gb {
 
-// TODO: shop fills this in.
-class UIPack : public FormBase {};
+class UIPack : public FormBase {
+public:
+    // TODO: shop fills these in.
+    void Init(PACK type, int time) { (void)type, (void)time; }
+    void ResetCountDownTimePack() {}
+};
 
 class FormPackSpecial : public FormBase {
 public:
-    // Opens the spend-pack offer when one is due today.
+    // Opens the spend-pack offer when one is due today; false when it opened none.
     // TODO: shop fills this in.
-    virtual void Init() {}
+    virtual bool Init() { return false; }
 };
 
 }  // namespace gb

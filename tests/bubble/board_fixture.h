@@ -33,6 +33,7 @@ public:
     static constexpr int kCell = 10;
     static constexpr glm::vec2 kBuilder{-3.3f, 5.45f};
     static constexpr glm::vec3 kCatapult{0, -3.15f, 0};
+    static constexpr float kUnreachableTargets = 1000;
 
     HeadlessApp app;
     Object* board = nullptr;  // "-Ball"
@@ -85,6 +86,12 @@ public:
         slot.set_position(kCatapult);
         catapult = &slot.add<Grid>();
         level->boxCatapult = slot;
+
+        // The controller starts as in a level (its intro blocks play); these boards are played by hand from
+        // Playing, with more targets than any test frees.
+        LevelData::target_num = kUnreachableTargets;
+        app.step(1);
+        state->gameStatus = GameState::Playing;
     }
 
     ~BoardFixture() override {

@@ -22,6 +22,7 @@ TEST_F(Landing, RandomShotsLandBesideTheirAimLock) {
     constexpr int kShots = 150;
     int locked = 0, beside = 0;
     for (int i = 0; i < kShots; ++i) {
+        LevelData::limitAmount = 20;  // moves never run out here: the last one would end the level
         ball& shot = load();
         const glm::vec2 aim{random.range(-3.5f, 3.5f), random.range(-1.8f, 5.3f)};
         tap_at(aim);

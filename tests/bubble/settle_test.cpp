@@ -54,6 +54,7 @@ TEST_F(Settle, RandomShotsLeaveASoundBoard) {
     constexpr int kShots = 200;
     int pops = 0;
     for (int i = 0; i < kShots && !on_board().empty(); ++i) {
+        LevelData::limitAmount = 20;  // moves never run out here: the last one would end the level
         const int before = level->score;
         ball& shot = load(kColours[random.range(0, 3)]);
         tap_at({random.range(-3.5f, 3.5f), random.range(-1.8f, 5.3f)});
