@@ -33,7 +33,7 @@ public:
     static inline Ref<mainscript> Instance;
     static constexpr float kRedMoves = 10;         // the moves counter turns red at or below this
     static constexpr float kGameOverDelay = 2.0f;  // seconds from the last move to the loss
-    Ref<Object> boxCatapult;  // the loaded shooter slot, carrying a Grid
+    Ref<Object> boxCatapult;                       // the loaded shooter slot, carrying a Grid
     bool isUsingDragonball = false;
     bool touch = false;  // the booster shop is open over the board
     // The colours in play, keyed 0, 1, ... in the order met on the board.

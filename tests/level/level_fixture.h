@@ -5,6 +5,7 @@
 #include "../data/player_fixture.h"
 #include "boosters/tutorial_manager.h"
 #include "data/data_cache.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/grid.h"
 #include "level/level_data.h"
@@ -19,10 +20,6 @@ namespace gb::testing {
 struct LevelFixture : PlayerFixture {
     // A level of `moves` moves and `targets` targets, at level `level`.
     void load_level(float moves = 20, float targets = 3, int level = 30) {
-        LevelData::limitAmount = moves;
-        LevelData::MaxAmount = moves;
-        LevelData::target_num = targets;
-        LevelData::WinAmount = 0;
         Grid::waitForAnim = false;
         VariableSystem::levelCurrent = level;
         VariableSystem::levelLimited = 1210;
@@ -32,6 +29,12 @@ struct LevelFixture : PlayerFixture {
         if (!Scenes::exists(kLevelScene)) add_level_scene();
         Scenes::load(kLevelScene);
         frame();
+        // The builder would read the level's file and lay out its board: these levels keep theirs empty.
+        if (Ref<Object> builder = Object::find("creatorBall")) builder->get<creatorBall>()->set_enabled(false);
+        LevelData::limitAmount = moves;
+        LevelData::MaxAmount = moves;
+        LevelData::target_num = targets;
+        LevelData::WinAmount = 0;
         frame();
         play = GamePlay::Instance.get();
         main = mainscript::Instance.get();

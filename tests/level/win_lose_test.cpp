@@ -44,10 +44,13 @@ TEST_F(EndOfLevel, AWinCelebratesOpensTheWinPopupAndThenRecordsTheResult) {
     EXPECT_EQ(VariableSystem::LevelMax(), 31);
     EXPECT_TRUE(play->isWinNewLevel);
     EXPECT_EQ(record(31).Open, 1);
-    EXPECT_EQ(record(30).Star, 2);
-    EXPECT_EQ(record(30).Score, 4200);
-    EXPECT_EQ(VariableSystem::TotalStar(), 2);
-    EXPECT_EQ(VariableSystem::HighScore(), 4200);
+    // The two bubbles of the queue went up as bonus bubbles and scored on their way out.
+    const int final_score = main->Score();
+    EXPECT_GT(final_score, 4200);
+    EXPECT_EQ(record(30).Star, main->stars);
+    EXPECT_EQ(record(30).Score, final_score);
+    EXPECT_EQ(VariableSystem::TotalStar(), main->stars);
+    EXPECT_EQ(VariableSystem::HighScore(), final_score);
 }
 
 TEST_F(EndOfLevel, AReplayOnlyImprovesTheRecordButAlwaysAddsItsScore) {
@@ -60,7 +63,7 @@ TEST_F(EndOfLevel, AReplayOnlyImprovesTheRecordButAlwaysAddsItsScore) {
     EXPECT_EQ(record(30).Star, 3);
     EXPECT_EQ(record(30).Score, 9000);
     EXPECT_EQ(VariableSystem::TotalStar(), 0);
-    EXPECT_EQ(VariableSystem::HighScore(), 4300);
+    EXPECT_EQ(VariableSystem::HighScore(), 100 + main->Score());
     EXPECT_FALSE(play->isWinNewLevel);
     EXPECT_EQ(VariableSystem::LevelMax(), 35);
 }
@@ -135,14 +138,16 @@ TEST_F(EndOfLevel, TheScreenAfterAWinIsTheRatingThePromotionOrTheWinPopup) {
 }
 
 TEST_F(EndOfLevel, TheMovesLeftGoUpAsBonusBubblesBeforeTheScreen) {
-    LevelData::limitAmount = 3;
+    LevelData::limitAmount = 8;
+    const int before = main->Score();
     play->set_GameStatus(GameState::Win);
-    run(3.0f);
+    run(1.0f);
     EXPECT_FALSE(win->isOpened);  // still firing: the bubbles spend the moves themselves
-    LevelData::limitAmount = 0;
-    run(1.65f);
+    EXPECT_GT(LevelData::limitAmount, 0);
+    for (int i = 0; i < 20 * 60 && !win->isOpened; ++i) frame();
     EXPECT_TRUE(win->isOpened);
-    EXPECT_EQ(main->Balls->child_count() > 0, true);
+    EXPECT_EQ(LevelData::limitAmount, 0);
+    EXPECT_GT(main->Score(), before);
 }
 
 TEST_F(EndOfLevel, ALossIsCountedAndTheOfferOpensTwoSecondsLater) {

@@ -1,6 +1,7 @@
 #include "level/views/board_view.h"
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "bubble/ball.h"
@@ -113,19 +114,20 @@ BoardScene build_board() {
     trigger("cache_check", "cache_check", kCatch, {{0, -7.5f}, {7.2f, 1}});
     trigger("bottom", "bottom", kBottom, {{0, -5}, {7.2f, 1}});
     trigger("collActiveBallCD", "collActiveBallCD", kCountdownSense, {{0, 2.02f}, {7.2f, 4.04f}});
-    for (auto [name, at] : {std::pair{"boxCatapult", glm::vec2(0, -3.15f)},
-                            {"boxSecond", glm::vec2(-1.2f, -3.7f)},
-                            {"boxFirst", glm::vec2(-1.9f, -3.9f)}}) {
+    for (auto [name, at, place] : {std::tuple{"boxCatapult", glm::vec2(0, -3.15f), &scene.boxCatapult},
+                                   {"boxSecond", glm::vec2(-1.2f, -3.7f), &scene.boxSecond},
+                                   {"boxFirst", glm::vec2(-1.9f, -3.9f), &scene.boxFirst}}) {
         Object& slot = Object::create(name);
         slot.set_tag("Box");
         slot.set_position(at);
         slot.add<Grid>();
+        *place = slot;
     }
 
     Object& meshes = Object::create("Meshes");
     meshes.set_position(glm::vec2(0, -6));
     Object& bubbles = Object::create("-Ball", &meshes);
-    solid(&meshes, "TopBorder", "TopBorder", {0, 5.75f}, {7.2f, 1}, {0, 0.5f});
+    scene.topBorder = solid(&meshes, "TopBorder", "TopBorder", {0, 5.75f}, {7.2f, 1}, {0, 0.5f});
     scene.meshes = meshes;
     scene.bubbles = bubbles;
 

@@ -15,6 +15,8 @@ struct BoardScene {
     Ref<Object> meshes;   // the board root
     Ref<Object> bubbles;  // "-Ball", the board root's first child
     Ref<Object> cover;    // hides the board while it is built
+    Ref<Object> topBorder;
+    Ref<Object> boxCatapult, boxSecond, boxFirst;  // the shooter slots, each with its Grid
 };
 
 // The layers and which of them touch; once per level scene.
