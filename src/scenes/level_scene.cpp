@@ -12,6 +12,10 @@
 #include "level/views/board_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/score_texts_view.h"
+#include "map/level_screens/form_popup_play.h"
+#include "map/level_screens/form_popup_win.h"
+#include "map/level_screens/views/popup_play_view.h"
+#include "map/level_screens/views/win_screen_view.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
@@ -86,7 +90,11 @@ void Build(Scene&) {
 
     add_score_text_templates();
     build_score_canvas(main);
-    build_level_hud(play, main);
+    Object& canvas = build_level_hud(play, main);
+    FormPopupWin& win = add_win_screen(canvas);
+    play.formWin = win;
+    play.uiWatchVideoGiftBox = win.uiGiftBoxWatchVideo;
+    play.formPopupPlay = add_popup_play(canvas);
 }
 }  // namespace
 

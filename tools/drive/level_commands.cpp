@@ -6,12 +6,15 @@
 #include "data/variable_system.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "level/box.h"
 #include "level/game_play.h"
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "scenes/game.h"
 #include "scenes/level_scene.h"
 
@@ -50,8 +53,14 @@ nlohmann::json board(Driver&, const Arguments&) {
     nlohmann::json bubbles = nlohmann::json::array();
     if (main->Balls)
         for (ball* b : main->Balls->get_all_in_children<ball>()) {
-            glm::vec3 at = b->object().position();
-            bubbles.push_back({{"tag", b->object().tag()}, {"x", at.x}, {"y", at.y}});
+            const glm::vec3 at = b->object().position();
+            const Box* cell = b->mesh ? b->mesh->get<Box>() : nullptr;
+            bubbles.push_back({{"row", cell ? nlohmann::json(cell->row) : nlohmann::json()},
+                               {"col", cell ? nlohmann::json(cell->col) : nlohmann::json()},
+                               {"kind", static_cast<int>(b->MainColor())},
+                               {"tag", b->object().tag()},
+                               {"x", at.x},
+                               {"y", at.y}});
         }
     return {{"state", game::level_state()},        {"level", VariableSystem::levelCurrent},
             {"moves", LevelData::limitAmount},     {"score", main->Score()},
@@ -59,9 +68,22 @@ nlohmann::json board(Driver&, const Arguments&) {
             {"loaded", tag_in(main->boxCatapult)}, {"next", tag_in(main->boxSecond)},
             {"charges", main->itemfree},           {"bubbles", bubbles}};
 }
+// A press and a release at a world point, as a finger there would make them.
+nlohmann::json shoot(Driver& driver, const Arguments& args) {
+    Camera* eye = Camera::main();
+    if (!eye) throw CommandError("no camera is showing a level");
+    const glm::vec2 at = eye->world_to_screen({args.number(0), args.number(1)});
+    Input::feed_press(0, at);
+    driver.step();
+    driver.step();
+    Input::feed_release(0, at);
+    driver.step();
+    return {{"x", at.x}, {"y", at.y}};
+}
 }  // namespace
 
 void install_level_commands() {
+    Driver::add_command("shoot", shoot);
     Driver::add_command("level", level);
     Driver::add_command("board", board);
 }

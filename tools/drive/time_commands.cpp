@@ -46,6 +46,8 @@ nlohmann::json until(Driver& driver, const Arguments& args) {
     }
     auto waited = driver.step_until(condition, seconds);
     if (!waited) throw CommandError(fmt::format("no {} {} within {} s", what, name, seconds));
+    // A scene is reached once its objects have started: its first frame has run.
+    if (what == "scene") driver.step();
     return {{"waited", *waited}};
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/elements.h"
@@ -66,9 +67,10 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
 }
 }  // namespace
 
-void build_level_hud(GamePlay& play, mainscript& main) {
+Object& build_level_hud(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("Canvas");
     canvas.add<Canvas>();
+    canvas.add<Raycaster>();
     Image& moves = kit::picture(canvas, "Moves", {.picture = style::kCounter, .rect = kMovesRect, .sliced = true});
     main.txtMoves = kit::label(moves.object(), "txtMoves", kit::on_colour("", style::kBlueOutline, kMovesSize));
     PauseButton(canvas, play, main);
@@ -80,6 +82,7 @@ void build_level_hud(GamePlay& play, mainscript& main) {
         change.set_position(main.boxSecond->position());
         change.add<SwapPress>();
     }
+    return canvas;
 }
 
 }  // namespace gb

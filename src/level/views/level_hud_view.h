@@ -5,8 +5,10 @@
 namespace gb {
 
 class GamePlay;
+class Object;
 class mainscript;
 
-void build_level_hud(GamePlay& play, mainscript& main);
+// The interface canvas, which the level's screens share.
+Object& build_level_hud(GamePlay& play, mainscript& main);
 
 }  // namespace gb

@@ -1,0 +1,70 @@
+// The main road by taps alone: from the map's pre-level popup into the first level, which the bot wins, through the
+// win screen and back to the map with the next level offered.
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace gb::drive {
+namespace {
+
+struct MainRoad : ::testing::Test {
+    Driver driver{{}};
+
+    nlohmann::json ok(std::string_view line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+    bool can_tap(std::string_view name) {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"])
+            if (b["name"] == std::string(name)) return true;
+        return false;
+    }
+    // Waits in steps of a tenth of a second, up to seconds, for the button to be shown and reachable.
+    bool wait_for(std::string_view name, float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            if (can_tap(name)) return true;
+            ok("wait 0.1");
+        }
+        return can_tap(name);
+    }
+};
+
+TEST_F(MainRoad, TheFirstLevelIsPlayedWonAndLeftForTheMap) {
+    ok("set LauchedPolicy 1");
+    ok("launch");
+    ok("wait 1");
+    ok("tap MenuControl/play");
+    ok("until scene MapNew 10");
+    ok("until form FormPopupPlay 5");
+    ok("wait 4");
+    ok("tap FormPopupPlay/play");
+    ok("until scene gameNew 10");
+    ok("until state Playing 20");
+    ok("wait 1");  // the queue fills
+    const auto start = ok("board");
+    EXPECT_EQ(start["level"], 1);
+    EXPECT_FALSE(start["bubbles"].empty());
+    EXPECT_FALSE(start["loaded"].get<std::string>().empty());
+
+    const auto played = ok("autoplay");
+    ASSERT_EQ(played["result"], "won") << played.dump();
+    EXPECT_GT(played["shots"].get<int>(), 0);
+    EXPECT_GT(played["score"].get<int>(), 0);
+
+    ok("until form FormPopupWin 10");
+    ASSERT_TRUE(wait_for("FormPopupWin/nothanks", 12)) << "the gift box follows the win panel";
+    ok("tap FormPopupWin/nothanks");
+    ASSERT_TRUE(wait_for("FormPopupWin/next", 3));
+    EXPECT_TRUE(can_tap("FormPopupWin/replay"));
+    ok("tap FormPopupWin/next");
+    ok("until scene MapNew 10");
+    EXPECT_EQ(ok("get levelMax")["value"], 2);
+    EXPECT_TRUE(wait_for("FormPopupPlay/play", 8)) << "the map offers the next level";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive

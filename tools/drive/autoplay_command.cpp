@@ -1,0 +1,125 @@
+// The bot at the controls: it plays the running level to its end by what the screen shows and by taps alone.
+
+#include "bubble/ball.h"
+#include "drive/bot.h"
+#include "drive/commands.h"
+#include "drive/driver.h"
+#include "level/game_play.h"
+#include "level/grid.h"
+#include "level/mainscript.h"
+#include "map/level_screens/form_popup_win.h"
+#include "platform/core/object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/interface.h"
+#include "scenes/game.h"
+
+namespace gb::drive {
+
+namespace {
+constexpr float kMostSeconds = 1800;  // of game time, for a whole level
+constexpr float kStuckSeconds = 90;   // without a shot that could be fired
+constexpr float kSettleSeconds = 20;  // for one shot to resolve
+constexpr float kSwapSeconds = 1.5f;  // for a swap to bring the next bubble in
+constexpr float kResultSeconds = 30;  // from the win to its screen
+constexpr int kBoardLayer = 9;
+constexpr int kPressFrames = 2;
+
+std::string tag_in(const Ref<Object>& slot) {
+    Grid* grid = slot ? slot->get<Grid>() : nullptr;
+    return grid && grid->busy ? grid->busy->tag() : std::string();
+}
+
+SeenBoard look(const mainscript& main) {
+    SeenBoard seen;
+    if (main.boxCatapult) seen.cannon = glm::vec2(main.boxCatapult->position());
+    seen.low = main.under_amount + 1;
+    seen.loaded = tag_in(main.boxCatapult);
+    seen.next = tag_in(main.boxSecond);
+    if (main.Balls)
+        for (ball* b : main.Balls->get_all_in_children<ball>())
+            if (b->object().layer() == kBoardLayer && !b->Destroyed() && !b->falling)
+                seen.bubbles.push_back({glm::vec2(b->object().position()), b->object().tag(), b->isTarget});
+    return seen;
+}
+
+void tap_world(Driver& driver, glm::vec2 world) {
+    const glm::vec2 at = Camera::main()->world_to_screen(world);
+    Input::feed_press(0, at);
+    for (int i = 0; i < kPressFrames; ++i) driver.step();
+    Input::feed_release(0, at);
+    driver.step();
+}
+
+bool ready_to_shoot() {
+    const mainscript* main = mainscript::Instance.get();
+    return main && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing && main->nextShoot &&
+           !main->mapmoving && !tag_in(main->boxCatapult).empty() && game::open_forms().empty();
+}
+
+bool over() {
+    if (!GamePlay::Instance) return true;
+    const GameState state = GamePlay::Instance->GameStatus();
+    return state == GameState::Win || state == GameState::GameOver;
+}
+
+// A shot, after a swap when the next bubble suits the board better; false when no aim was found.
+bool play_one(Driver& driver) {
+    mainscript& main = *mainscript::Instance;
+    std::optional<Aim> aim = choose_aim(look(main));
+    if (!aim) return false;
+    if (aim->swap_first && main.boxSecond) {
+        const std::string before = tag_in(main.boxCatapult);
+        tap_world(driver, glm::vec2(main.boxSecond->position()));
+        driver.step_until([&] { return !mainscript::Instance || tag_in(main.boxCatapult) != before; }, kSwapSeconds);
+        if (!mainscript::Instance || !ready_to_shoot()) return true;
+        aim = choose_aim(look(main));
+        if (!aim) return false;
+    }
+    tap_world(driver, aim->release);
+    driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1);
+    driver.step_until([] { return over() || ready_to_shoot(); }, kSettleSeconds);
+    return true;
+}
+
+nlohmann::json autoplay(Driver& driver, const Arguments&) {
+    if (!mainscript::Instance || !GamePlay::Instance) throw CommandError("no level is running");
+    int shots = 0;
+    const double start = Time::unscaled_time;
+    double last_shot = start;
+    std::string result = "stuck";
+    while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
+        if (!GamePlay::Instance) break;
+        const GameState state = GamePlay::Instance->GameStatus();
+        if (state == GameState::GameOver) {
+            result = "lost";
+            break;
+        }
+        if (state == GameState::Win) {
+            driver.step_until(
+                [] {
+                    return !GamePlay::Instance ||
+                           (GamePlay::Instance->formWin && GamePlay::Instance->formWin->isOpened);
+                },
+                kResultSeconds);
+            result = "won";
+            break;
+        }
+        if (ready_to_shoot() && play_one(driver)) {
+            ++shots;
+            last_shot = Time::unscaled_time;
+            continue;
+        }
+        driver.step();
+    }
+    const int score = mainscript::Instance ? mainscript::Instance->Score() : 0;
+    return {{"result", result}, {"shots", shots}, {"score", score}};
+}
+}  // namespace
+
+void install_autoplay_command() {
+    Driver::add_command("autoplay", autoplay);
+}
+
+}  // namespace gb::drive

@@ -1,0 +1,158 @@
+#include "drive/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <glm/geometric.hpp>
+
+namespace gb::drive {
+
+namespace {
+
+constexpr float kFirstAngle = 8, kLastAngle = 172;  // degrees from the right-hand side
+constexpr float kTopRowBand = 0.1f;                 // bubbles this close to the highest hang from the top
+constexpr float kSwapMargin = 5;
+
+// Points of a play: each bubble of the burst group, more for each that falls, most for targets.
+constexpr float kBurstValue = 10, kFallValue = 15, kTargetValue = 60;
+constexpr float kMissValue = -5, kTouchSameValue = 3, kHeightValue = 0.1f;
+
+// The first t > 0 at which origin + t * direction comes within radius of centre.
+std::optional<float> meet(glm::vec2 origin, glm::vec2 direction, glm::vec2 centre, float radius) {
+    const glm::vec2 to = centre - origin;
+    const float along = glm::dot(to, direction);
+    if (along <= 0) return std::nullopt;
+    const float aside2 = glm::dot(to, to) - along * along;
+    if (aside2 > radius * radius) return std::nullopt;
+    const float t = along - std::sqrt(radius * radius - aside2);
+    return t > 0 ? std::optional(t) : std::nullopt;
+}
+
+float top_row(const SeenBoard& board) {
+    float top = -1e9f;
+    for (const SeenBubble& b : board.bubbles) top = std::max(top, b.at.y);
+    return board.bubbles.empty() ? board.top : top;
+}
+
+bool touching(glm::vec2 a, glm::vec2 b, const BotRules& rules) {
+    return glm::distance(a, b) <= rules.touch;
+}
+
+// Indices of the bubbles of colour reached from the landing through touching bubbles of that colour.
+std::vector<size_t> same_colour_group(const SeenBoard& board, glm::vec2 landing, const std::string& colour,
+                                      const BotRules& rules) {
+    std::vector<size_t> group;
+    std::vector<bool> seen(board.bubbles.size(), false);
+    std::vector<glm::vec2> frontier{landing};
+    while (!frontier.empty()) {
+        const glm::vec2 here = frontier.back();
+        frontier.pop_back();
+        for (size_t i = 0; i < board.bubbles.size(); ++i) {
+            const SeenBubble& b = board.bubbles[i];
+            if (seen[i] || b.colour != colour || !touching(here, b.at, rules)) continue;
+            seen[i] = true;
+            group.push_back(i);
+            frontier.push_back(b.at);
+        }
+    }
+    return group;
+}
+
+// How many bubbles would hang from nothing once the group has gone, and how many of those are targets.
+std::pair<int, int> falls_after(const SeenBoard& board, const std::vector<size_t>& gone, const BotRules& rules) {
+    const size_t n = board.bubbles.size();
+    std::vector<bool> removed(n, false), held(n, false);
+    for (size_t i : gone) removed[i] = true;
+    const float top = top_row(board);
+    std::vector<size_t> frontier;
+    for (size_t i = 0; i < n; ++i)
+        if (!removed[i] && board.bubbles[i].at.y >= top - kTopRowBand) held[i] = true, frontier.push_back(i);
+    while (!frontier.empty()) {
+        const size_t here = frontier.back();
+        frontier.pop_back();
+        for (size_t i = 0; i < n; ++i)
+            if (!removed[i] && !held[i] && touching(board.bubbles[here].at, board.bubbles[i].at, rules))
+                held[i] = true, frontier.push_back(i);
+    }
+    int falling = 0, targets = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!removed[i] && !held[i]) ++falling, targets += board.bubbles[i].target;
+    return {falling, targets};
+}
+
+float value_of(const SeenBoard& board, const Landing& landing, const std::string& colour, const BotRules& rules) {
+    const std::vector<size_t> group = same_colour_group(board, landing.at, colour, rules);
+    if (group.size() + 1 >= 3) {
+        auto [falling, freed] = falls_after(board, group, rules);
+        int targets = freed;
+        for (size_t i : group) targets += board.bubbles[i].target;
+        return kBurstValue * static_cast<float>(group.size() + 1) + kFallValue * static_cast<float>(falling) +
+               kTargetValue * static_cast<float>(targets);
+    }
+    return kMissValue + kTouchSameValue * static_cast<float>(group.size()) + kHeightValue * landing.at.y;
+}
+
+// A release point on the aim from the cannon that the game takes as an aim, or nothing for too flat an aim.
+std::optional<glm::vec2> release_point(const SeenBoard& board, glm::vec2 direction, const BotRules& rules) {
+    const float height = std::min(board.top - 0.2f, board.cannon.y + 3.0f) - board.cannon.y;
+    float s = height / direction.y;
+    glm::vec2 at = board.cannon + direction * s;
+    const float side = rules.wall - 0.1f;
+    if (std::abs(at.x) > side) {
+        s = (side - std::copysign(board.cannon.x, direction.x)) / std::abs(direction.x);
+        at = board.cannon + direction * s;
+    }
+    if (at.y <= board.low + 0.1f) return std::nullopt;
+    return at;
+}
+
+}  // namespace
+
+std::optional<Landing> trace_shot(const SeenBoard& board, glm::vec2 direction, const BotRules& rules) {
+    glm::vec2 origin = board.cannon;
+    glm::vec2 heading = glm::normalize(direction);
+    const float ceiling = top_row(board);
+    const float side = rules.wall - rules.shot_radius;
+    for (int bounce = 0; bounce < 2; ++bounce) {
+        std::optional<float> first;
+        std::optional<size_t> hit;
+        for (size_t i = 0; i < board.bubbles.size(); ++i)
+            if (auto t = meet(origin, heading, board.bubbles[i].at, rules.reach + rules.shot_radius))
+                if (!first || *t < *first) first = t, hit = i;
+        const float to_wall = heading.x == 0 ? 1e9f : ((heading.x > 0 ? side : -side) - origin.x) / heading.x;
+        const float to_ceiling = heading.y <= 0 ? 1e9f : (ceiling - origin.y) / heading.y;
+        if (first && *first <= to_wall && *first <= to_ceiling) {
+            const glm::vec2 contact = origin + heading * *first;
+            const glm::vec2 centre = board.bubbles[*hit].at;
+            return Landing{centre + glm::normalize(contact - centre) * rules.spacing, hit};
+        }
+        if (to_ceiling <= to_wall) return Landing{origin + heading * to_ceiling, std::nullopt};
+        origin += heading * to_wall;
+        heading.x = -heading.x;
+    }
+    return std::nullopt;
+}
+
+std::optional<Aim> choose_aim(const SeenBoard& board, const BotRules& rules) {
+    std::optional<Aim> best[2];
+    const std::string* colours[2] = {&board.loaded, &board.next};
+    for (int k = 0; k < rules.directions; ++k) {
+        const float degrees =
+            kFirstAngle + (kLastAngle - kFirstAngle) * static_cast<float>(k) / static_cast<float>(rules.directions - 1);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        const glm::vec2 direction{std::cos(radians), std::sin(radians)};
+        const auto release = release_point(board, direction, rules);
+        const auto landing = release ? trace_shot(board, direction, rules) : std::nullopt;
+        if (!landing) continue;
+        for (int which = 0; which < 2; ++which) {
+            if (colours[which]->empty()) continue;
+            const float value = value_of(board, *landing, *colours[which], rules);
+            if (!best[which] || value > best[which]->value) best[which] = Aim{*release, which == 1, value};
+        }
+    }
+    if (best[1] && (!best[0] || best[1]->value > best[0]->value + kSwapMargin)) return best[1];
+    return best[0];
+}
+
+}  // namespace gb::drive

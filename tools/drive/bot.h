@@ -1,0 +1,56 @@
+#pragma once
+// The bot's eye and hand: from what the screen shows of a level (the bubbles on the board by colour and place, the
+// loaded bubble and the next one), the point to release at. It knows the rules a player learns by looking: a shot
+// flies straight, bounces once off a side wall, stops at the first bubble it meets and joins the bubbles of its
+// colour that it touches; three or more burst, and what hung only from them falls. World units throughout.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace gb::drive {
+
+struct SeenBubble {
+    glm::vec2 at;
+    std::string colour;  // the bubble's tag: "blue", "iron", ...
+    bool target = false;
+};
+
+struct SeenBoard {
+    std::vector<SeenBubble> bubbles;
+    glm::vec2 cannon{0, -3.15f};
+    std::string loaded, next;
+    float top = 5.5f;   // releases above this do not aim
+    float low = -2.0f;  // nor below this
+};
+
+struct Aim {
+    glm::vec2 release;  // where the finger lets go
+    bool swap_first = false;
+    float value = 0;  // what the bot expects of it
+};
+
+struct BotRules {
+    float wall = 3.6f;          // inner faces of the side walls
+    float shot_radius = 0.05f;  // the flying bubble's body
+    float reach = 0.27f;        // how close a shot passes a bubble before it stops
+    float spacing = 0.6f;       // centre to centre of touching bubbles
+    float touch = 0.66f;        // bubbles closer than this touch
+    int directions = 161;       // aims tried between the two sides
+};
+
+// The best release for the loaded bubble (or for the next one, after a swap); nothing when no aim reaches the
+// board's space.
+std::optional<Aim> choose_aim(const SeenBoard& board, const BotRules& rules = {});
+
+// Where a shot released toward direction from the cannon comes to rest, and which bubble it touched (index into
+// board.bubbles), following one wall bounce.
+struct Landing {
+    glm::vec2 at;
+    std::optional<size_t> touched;
+};
+std::optional<Landing> trace_shot(const SeenBoard& board, glm::vec2 direction, const BotRules& rules = {});
+
+}  // namespace gb::drive
