@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
 #include "platform/content/settings.h"
+#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/services.h"
 #include "platform/system/clock.h"
@@ -11,6 +12,7 @@
 #include "platform/system/device.h"
 #include "platform/system/random.h"
 #include "platform/system/save_folder.h"
+#include "platform/ui/event_system.h"
 
 namespace gb {
 
@@ -51,6 +53,9 @@ bool Engine::start(const EngineOptions& options) {
 }
 
 void Engine::stop() {
+    // No finger stays down and no press stays captured into the next run in the same process.
+    Input::reset();
+    EventSystem::reset();
     Prefs::close();
     Audio::shut_down();
     Services::reset();

@@ -39,41 +39,51 @@ bool touching(glm::vec2 a, glm::vec2 b, const BotRules& rules) {
     return glm::distance(a, b) <= rules.touch;
 }
 
+// Which bubbles touch which: worked out once a board, as a player takes in the board once a shot.
+struct Touches {
+    std::vector<std::vector<size_t>> of;
+    std::vector<bool> top;  // hangs from the top itself
+};
+
+Touches touches_of(const SeenBoard& board, const BotRules& rules) {
+    const size_t n = board.bubbles.size();
+    Touches t{std::vector<std::vector<size_t>>(n), std::vector<bool>(n, false)};
+    const float top = top_row(board);
+    for (size_t i = 0; i < n; ++i) {
+        t.top[i] = board.bubbles[i].at.y >= top - kTopRowBand;
+        for (size_t j = i + 1; j < n; ++j)
+            if (touching(board.bubbles[i].at, board.bubbles[j].at, rules)) t.of[i].push_back(j), t.of[j].push_back(i);
+    }
+    return t;
+}
+
 // Indices of the bubbles of colour reached from the landing through touching bubbles of that colour.
-std::vector<size_t> same_colour_group(const SeenBoard& board, glm::vec2 landing, const std::string& colour,
-                                      const BotRules& rules) {
+std::vector<size_t> same_colour_group(const SeenBoard& board, const Touches& touches, glm::vec2 landing,
+                                      const std::string& colour, const BotRules& rules) {
     std::vector<size_t> group;
     std::vector<bool> seen(board.bubbles.size(), false);
-    std::vector<glm::vec2> frontier{landing};
-    while (!frontier.empty()) {
-        const glm::vec2 here = frontier.back();
-        frontier.pop_back();
-        for (size_t i = 0; i < board.bubbles.size(); ++i) {
-            const SeenBubble& b = board.bubbles[i];
-            if (seen[i] || b.colour != colour || !touching(here, b.at, rules)) continue;
-            seen[i] = true;
-            group.push_back(i);
-            frontier.push_back(b.at);
-        }
-    }
+    for (size_t i = 0; i < board.bubbles.size(); ++i)
+        if (board.bubbles[i].colour == colour && touching(landing, board.bubbles[i].at, rules))
+            seen[i] = true, group.push_back(i);
+    for (size_t k = 0; k < group.size(); ++k)
+        for (size_t j : touches.of[group[k]])
+            if (!seen[j] && board.bubbles[j].colour == colour) seen[j] = true, group.push_back(j);
     return group;
 }
 
 // How many bubbles would hang from nothing once the group has gone, and how many of those are targets.
-std::pair<int, int> falls_after(const SeenBoard& board, const std::vector<size_t>& gone, const BotRules& rules) {
+std::pair<int, int> falls_after(const SeenBoard& board, const Touches& touches, const std::vector<size_t>& gone) {
     const size_t n = board.bubbles.size();
     std::vector<bool> removed(n, false), held(n, false);
     for (size_t i : gone) removed[i] = true;
-    const float top = top_row(board);
     std::vector<size_t> frontier;
     for (size_t i = 0; i < n; ++i)
-        if (!removed[i] && board.bubbles[i].at.y >= top - kTopRowBand) held[i] = true, frontier.push_back(i);
+        if (!removed[i] && touches.top[i]) held[i] = true, frontier.push_back(i);
     while (!frontier.empty()) {
         const size_t here = frontier.back();
         frontier.pop_back();
-        for (size_t i = 0; i < n; ++i)
-            if (!removed[i] && !held[i] && touching(board.bubbles[here].at, board.bubbles[i].at, rules))
-                held[i] = true, frontier.push_back(i);
+        for (size_t j : touches.of[here])
+            if (!removed[j] && !held[j]) held[j] = true, frontier.push_back(j);
     }
     int falling = 0, targets = 0;
     for (size_t i = 0; i < n; ++i)
@@ -81,10 +91,11 @@ std::pair<int, int> falls_after(const SeenBoard& board, const std::vector<size_t
     return {falling, targets};
 }
 
-float value_of(const SeenBoard& board, const Landing& landing, const std::string& colour, const BotRules& rules) {
-    const std::vector<size_t> group = same_colour_group(board, landing.at, colour, rules);
+float value_of(const SeenBoard& board, const Touches& touches, const Landing& landing, const std::string& colour,
+               const BotRules& rules) {
+    const std::vector<size_t> group = same_colour_group(board, touches, landing.at, colour, rules);
     if (group.size() + 1 >= 3) {
-        auto [falling, freed] = falls_after(board, group, rules);
+        auto [falling, freed] = falls_after(board, touches, group);
         int targets = freed;
         for (size_t i : group) targets += board.bubbles[i].target;
         return kBurstValue * static_cast<float>(group.size() + 1) + kFallValue * static_cast<float>(falling) +
@@ -135,6 +146,7 @@ std::optional<Landing> trace_shot(const SeenBoard& board, glm::vec2 direction, c
 }
 
 std::optional<Aim> choose_aim(const SeenBoard& board, const BotRules& rules) {
+    const Touches touches = touches_of(board, rules);
     std::optional<Aim> best[2];
     const std::string* colours[2] = {&board.loaded, &board.next};
     for (int k = 0; k < rules.directions; ++k) {
@@ -147,7 +159,7 @@ std::optional<Aim> choose_aim(const SeenBoard& board, const BotRules& rules) {
         if (!landing) continue;
         for (int which = 0; which < 2; ++which) {
             if (colours[which]->empty()) continue;
-            const float value = value_of(board, *landing, *colours[which], rules);
+            const float value = value_of(board, touches, *landing, *colours[which], rules);
             if (!best[which] || value > best[which]->value) best[which] = Aim{*release, which == 1, value};
         }
     }

@@ -1,0 +1,93 @@
+// The level scene as a player meets it, through the driver: how long "gameNew" takes to load, the work of a frame
+// (without drawing) on the fullest board through its intro scroll and its biggest clear, and how many times faster
+// than real time the bot plays an ordinary level.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "drive/driver.h"
+
+namespace gb {
+namespace {
+
+constexpr int kRows = 90;
+
+// 90 full rows of one colour: the intro scrolls through all of them, and one shot that matches clears the board.
+std::filesystem::path write_fullest_level() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("glintbay-level-bench-{}", getpid());
+    std::filesystem::create_directories(folder / "Levels");
+    std::string xml = R"(<level name="1" columns="12" rows="90"><properties>)";
+    for (auto [name, value] : {std::pair{"LMT", "30"}, {"TG", "1"}, {"FirstColor", "3"}, {"STAR1", "100"},
+                               {"STAR2", "200"}, {"STAR3", "300"}, {"prob_red", "1"}})
+        xml += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
+    xml += "</properties><board>";
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < 12; ++c) xml += fmt::format(R"(<tile gid="{}"/>)", r % 2 && c == 11 ? 0 : (r == 0 ? 9 : 3));
+    std::ofstream(folder / "Levels" / "1.xml") << xml << "</board></level>";
+    return folder;
+}
+
+nlohmann::json run(drive::Driver& driver, const std::string& line) {
+    nlohmann::json reply = driver.execute(line);
+    if (reply["ok"] != true) throw std::runtime_error(line + ": " + reply.dump());
+    return reply;
+}
+
+void BM_LoadLevelScene(benchmark::State& state) {
+    drive::Driver driver({});
+    run(driver, "set LauchedPolicy 1");
+    run(driver, "launch");
+    run(driver, "level 30");  // the pictures' atlases load once
+    for (auto _ : state) run(driver, "level 30");
+}
+BENCHMARK(BM_LoadLevelScene)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FullestBoardFrames(benchmark::State& state) {
+    const auto folder = write_fullest_level();
+    drive::Driver driver({.content = folder});
+    run(driver, "set LauchedPolicy 1");
+    run(driver, "launch");
+    for (auto _ : state) {
+        run(driver, "level 1");
+        run(driver, "stats");
+        run(driver, "until state Playing 60");
+        const auto scroll = run(driver, "stats");
+        run(driver, "wait 1");
+        run(driver, "shoot 0 4");
+        run(driver, "wait 6");
+        const auto clear = run(driver, "stats");
+        state.counters["scroll_p99_ms"] = scroll["frameMs"]["p99"].get<double>();
+        state.counters["clear_p99_ms"] = clear["frameMs"]["p99"].get<double>();
+        state.counters["clear_max_ms"] = clear["frameMs"]["max"].get<double>();
+        state.counters["bubbles_left"] = static_cast<double>(run(driver, "board")["bubbles"].size());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FullestBoardFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BotPlaysAnOrdinaryLevel(benchmark::State& state) {
+    drive::Driver driver({});
+    run(driver, "set LauchedPolicy 1");
+    run(driver, "launch");
+    for (auto _ : state) {
+        run(driver, "level 30");
+        run(driver, "until state Playing 60");
+        run(driver, "stats");
+        const auto started = std::chrono::steady_clock::now();
+        const auto played = run(driver, "autoplay");
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double game = static_cast<double>(run(driver, "stats")["frames"].get<int>()) / 60;
+        state.counters["times_real_time"] = game / wall;
+        state.counters["shots"] = played["shots"].get<double>();
+        state.counters["won"] = played["result"] == "won";
+    }
+}
+BENCHMARK(BM_BotPlaysAnOrdinaryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace gb
