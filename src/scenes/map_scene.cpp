@@ -8,6 +8,8 @@
 #include "map/map_controller.h"
 #include "map/map_level_data.h"
 #include "map/views/level_map_view.h"
+#include "map/world_reveal/new_world_reveal.h"
+#include "map/world_reveal/views/world_reveal_view.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
@@ -72,6 +74,7 @@ void add_map_scene() {
                     auto& map = hub.add<MapController>();
                     map.canvasLv = Ref<CanvasGroup>(levels.add<CanvasGroup>());
                     map.levelManager = Ref<LevelManager>(level_map_view(levels, hub));
+                    map.bossMoveOnMap = world_reveal_view(*map.levelManager).boss;
                     Object& ui = kit::element(canvas, "Interface");
                     map.canvasUI = Ref<CanvasGroup>(ui.add<CanvasGroup>());
                     add_top_bar(ui, map);
