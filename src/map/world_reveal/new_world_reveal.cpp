@@ -32,9 +32,8 @@ void NewWorldReveal::ShowLevelNewMap() {
 glm::vec2 NewWorldReveal::SectionCentre(int world) const {
     const auto& sections = levelManager->reclstMaps;
     if (world < 1 || world > static_cast<int>(sections.size()) || !sections[world - 1]) return {0, 0};
-    // Sections stand on their bottom edge in the content.
     const RectTransform& section = *sections[world - 1];
-    return section.anchored_position() + glm::vec2(0, section.size_delta().y / 2);
+    return section.anchored_position() + section.size_delta() * (glm::vec2(0.5f) - section.pivot());
 }
 
 glm::vec3 NewWorldReveal::ButtonPoint(const ButtonLevel& button) const {

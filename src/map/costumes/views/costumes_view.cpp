@@ -151,7 +151,7 @@ void costumes_button(Object& bar, UICostumes& costumes) {
         bar, {.role = "Map/costumes",
               .text = "",
               .tone = kit::Tone::Blue,
-              .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {70, -400}, .size = {112, 112}},
+              .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {82, -400}, .size = {112, 112}},
               .on_click = [ref = Ref<UICostumes>(costumes)] {
                   if (ref) open_costumes(*ref);
               }});
@@ -162,7 +162,7 @@ void costumes_button(Object& bar, UICostumes& costumes) {
     Text& name = kit::label(made.button.object(), "Name",
                             kit::on_colour("Costumes", kit::style::kBlueOutline, kit::style::kSmallSize));
     name.object().get<RectTransform>()->set(
-        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -16}, .size = {160, 40}});
+        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -16}, .size = {148, 40}});
     localize(name, Key::Costumes);
 }
 

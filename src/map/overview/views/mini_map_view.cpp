@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kName = "FormMiniMap";
 constexpr int kWorlds = 121;
 constexpr int kLevelsPerWorld = 10;
-constexpr glm::vec2 kSize{660, 1120};
+constexpr glm::vec2 kSize{660, 1060};
 constexpr float kRowHeight = 196;
 constexpr float kRowGap = 14;
 constexpr glm::vec2 kCard{300, 170};
@@ -128,7 +128,7 @@ void mini_map_button(Object& bar, FormMiniMap& form) {
         bar, {.role = "Map/overview",
               .text = "",
               .tone = kit::Tone::Blue,
-              .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {70, -220}, .size = {112, 112}},
+              .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {82, -220}, .size = {112, 112}},
               .on_click = [ref = Ref<FormMiniMap>(form)] {
                   if (ref) ref->Open();
               }});
@@ -136,7 +136,7 @@ void mini_map_button(Object& bar, FormMiniMap& form) {
     Text& name = kit::label(made.button.object(), "Name",
                             kit::on_colour("Mini Map", kit::style::kBlueOutline, kit::style::kSmallSize));
     name.object().get<RectTransform>()->set(
-        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -16}, .size = {160, 40}});
+        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -16}, .size = {148, 40}});
     localize(name, Key::MiniMap);
 }
 
