@@ -11,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "social/avatar.h"
 #include "social/felbo.h"
 #include "ui/kit/sounds.h"
 #include "ui/kit/style.h"
@@ -137,6 +138,7 @@ void FormMiniMap::LoadAvtFriends() {
             rect->set_anchored_position(
                 {entry.FirstPosAvt().x - _valueInc * static_cast<float>(entry.CountAvt()), entry.FirstPosAvt().y});
         avatar.set_local_scale(kAvatarScale);
+        if (auto* face = avatar.get<Avatar>()) face->GetAvtTop(id);
         avatar.set_sibling_index(static_cast<int>(spot->child_count()) - entry.CountAvt());
         entry.CountAvt(entry.CountAvt() + 1);
     }

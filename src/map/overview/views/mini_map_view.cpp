@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "map/map_controller.h"
 #include "map/overview/form_mini_map.h"
 #include "map/overview/icon_mini_map.h"
 #include "map/overview/mini_map_entry.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "social/avatar.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
 
@@ -112,8 +112,7 @@ FormMiniMap& mini_map_view(Object& canvas, Object* levelMapContent) {
     form.objAvtPrefabs = [](Object& spot, std::string_view id) -> Object& {
         Image& made =
             kit::picture(spot, "Friend " + std::string(id), {.picture = "levelmap/friend", .rect = {.size = {64, 77}}});
-        if (MapController::instance)
-            if (SpriteRef face = MapController::instance->GetSpriteAvtFriend(id)) made.sprite = face;
+        made.object().add<Avatar>();
         return made.object();
     };
     Image& black = kit::picture(parts.root, "Black", {.color = Color::black(0), .takes_pointer = true});
