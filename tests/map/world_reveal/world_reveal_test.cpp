@@ -157,5 +157,21 @@ TEST_F(WorldReveal, PlacesButtonsAndLairsInTheContentsSpaceAndSendsTheBossAsideW
     EXPECT_EQ(reveal.LairPoint(3), glm::vec3(-500, 500, 0));
 }
 
+TEST_F(WorldReveal, TheStorysRevealOfTheFirstWorldRunsTwiceAsFastAndMarksTheStorySeen) {
+    VariableSystem::LevelMax(1);
+    manager.CreateWorldData();
+    boss->Open();
+    reveal.ShowLevelTutorial(*boss);
+    EXPECT_TRUE(manager.isShowingLevel);
+    run(1.5f);
+    EXPECT_FLOAT_EQ(manager.lstLevel[9]->object().local_scale().x, 0);
+    run(1);  // 0.25 + 10 x 0.15 + 0.15 to the lair, and his half-second run into it
+    for (int level = 1; level <= 10; ++level)
+        EXPECT_FLOAT_EQ(manager.lstLevel[level - 1]->object().local_scale().x, 1) << level;
+    EXPECT_EQ(VariableSystem::IdStory(), 1);
+    EXPECT_FALSE(spot.active_self());
+    EXPECT_TRUE(lair.active_self());
+}
+
 }  // namespace
 }  // namespace gb
