@@ -5,10 +5,16 @@
 
 namespace gb {
 
+class BossMoveOnMap;
+
 class UIStory : public Component {
 public:
     // TODO: boosters fills this in.
     void Show() {}
+    // TODO: filled in by its owner
+    static inline Ref<UIStory> instance;
+    Ref<BossMoveOnMap> animBossMove;  // the story's walking boss
+    void StartMoveJack() {}
 };
 
 class JackAndPartner : public Component {

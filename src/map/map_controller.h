@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/boost_type.h"
-#include "ui/rewards/item_reward_result.h"
 #include "platform/base/ordered_map.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 #include "platform/render/sprite.h"
 #include "platform/system/date_time.h"
+#include "ui/rewards/item_reward_result.h"
 
 namespace gb {
 
@@ -46,6 +46,9 @@ class UIBoostShop;
 class FormMission;
 class FormPopupBuyLives;
 class PopupBuyLivesDone;
+class BossMoveOnMap;
+class MapLevel;
+class FormMiniMap;
 
 class MapController : public Component {
 public:
@@ -89,6 +92,10 @@ public:
     Ref<FormAllPack> formAllPack;
     Ref<gb::UIBoosterInformation> UIBoosterInformation;
     Ref<gb::UIBoostShop> UIBoostShop;
+    // TODO: filled in by its owner
+    Ref<BossMoveOnMap> bossMoveOnMap;
+    Ref<gb::MapLevel> mapLevel;
+    Ref<FormMiniMap> formMiniMap;
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;

@@ -2,12 +2,18 @@
 
 #include "data/display_variables.h"
 #include "data/variable_system.h"
+#include "map/costumes/ui_costumes.h"
+#include "map/costumes/views/costumes_view.h"
 #include "map/level_manager.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/views/popup_play_view.h"
 #include "map/map_controller.h"
 #include "map/map_level_data.h"
+#include "map/overview/form_mini_map.h"
+#include "map/overview/views/mini_map_view.h"
 #include "map/views/level_map_view.h"
+#include "map/world_reveal/new_world_reveal.h"
+#include "map/world_reveal/views/world_reveal_view.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
@@ -72,11 +78,16 @@ void add_map_scene() {
                     auto& map = hub.add<MapController>();
                     map.canvasLv = Ref<CanvasGroup>(levels.add<CanvasGroup>());
                     map.levelManager = Ref<LevelManager>(level_map_view(levels, hub));
+                    map.bossMoveOnMap = world_reveal_view(*map.levelManager).boss;
                     Object& ui = kit::element(canvas, "Interface");
                     map.canvasUI = Ref<CanvasGroup>(ui.add<CanvasGroup>());
                     add_top_bar(ui, map);
                     map.formPopupPlay = Ref<FormPopupPlay>(add_popup_play(ui));
                     map.formSetting = Ref<FormSetting>(add_setting_form(ui));
+                    Object& side = kit::element(ui, "Side");
+                    map.formMiniMap = Ref<FormMiniMap>(mini_map_view(ui, &map.levelManager->recY->object()));
+                    mini_map_button(side, *map.formMiniMap);
+                    costumes_button(side, costumes_view(ui));
                 },
                 {"mapNew"});
 }

@@ -1,8 +1,13 @@
 #include "ui/forms/form_registry.h"
 
+#include "map/costumes/hero_skin.h"
+#include "map/costumes/ui_costumes.h"
+#include "map/costumes/views/costumes_view.h"
 #include "map/level_screens/views/samples.h"
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
+#include "map/overview/form_mini_map.h"
+#include "map/overview/views/mini_map_view.h"
 #include "map/views/menu_view.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -43,6 +48,13 @@ void open_update(Object& canvas) {
     }
 }
 
+// With the festive skin chosen but not owned, whose notice is the longest.
+void open_costumes_previewing(Object& canvas) {
+    UICostumes& costumes = costumes_view(canvas);
+    open_costumes(costumes);
+    costumes.lstHeroSkin.back()->_OnClick();
+}
+
 void collect_open(const Scene& scene, std::vector<std::string>& out) {
     for (Object* root : scene.roots())
         for (FormBase* form : root->get_all_in_children<FormBase>()) out.push_back(form->object().name());
@@ -60,6 +72,8 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"UIWatchVideoGiftBox", open_gift_box_sample},
         {"FormPolicy", [](Object& canvas) { policy_view(canvas).Open(); }},
         {"FormUpdate", open_update},
+        {"FormMiniMap", [](Object& canvas) { mini_map_view(canvas, nullptr).Open(); }},
+        {"UICostumes", open_costumes_previewing},
     };
     return forms;
 }

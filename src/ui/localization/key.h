@@ -543,7 +543,13 @@ namespace gb {
     X(WordNice) \
     X(WordGreat) \
     X(WordCool) \
-    X(KittenSaved)
+    X(KittenSaved) \
+    X(Costumes) \
+    X(SkinClassic) \
+    X(SkinClassicLine) \
+    X(SkinFestive) \
+    X(SkinFestiveLine) \
+    X(SkinFestiveLocked)
 // clang-format on
 
 enum class Key {
