@@ -21,6 +21,8 @@
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/screen/fix_resolution_canvas.h"
+#include "ui/screen/set_aspect_ratio.h"
 #include "ui/settings/form_setting.h"
 #include "ui/settings/views/setting_view.h"
 
@@ -72,6 +74,8 @@ void add_map_scene() {
                     Object& canvas = Object::create("Canvas");
                     canvas.add<Canvas>();
                     canvas.add<Raycaster>();
+                    canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
+                    canvas.add<SetAspectRatio>();
                     Object& levels = kit::element(canvas, "Levels");
                     Object& hub = Object::create("MapController", &canvas);
                     hub.add<MapLevelData>();

@@ -5,6 +5,8 @@
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raycaster.h"
+#include "ui/screen/fix_resolution_canvas.h"
+#include "ui/screen/set_aspect_ratio.h"
 
 namespace gb {
 
@@ -16,6 +18,8 @@ void add_menu_scene() {
         Object& canvas = Object::create("Canvas");
         canvas.add<Canvas>();
         canvas.add<Raycaster>();
+        canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
+        canvas.add<SetAspectRatio>();
         menu_view(canvas);
     });
 }

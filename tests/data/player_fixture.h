@@ -48,6 +48,7 @@ struct PlayerFixture : EngineFixture {
         VariableSystem::DateOfExit.clear();
         VariableSystem::RestLifeTimer = 0;
         VariableSystem::levelCurrent = 0;
+        VariableSystem::levelLimited = VariableSystem::racerTournamentLimit = 0;  // set by Start
         VariableSystem::isSound = VariableSystem::isMusic = VariableSystem::isEnableNotify = true;
         VariableSystem::Coins(0);
         VariableSystem::Heart(0);

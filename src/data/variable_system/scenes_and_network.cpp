@@ -1,5 +1,5 @@
+#include "data/download/connectivity_probe.h"
 #include "data/variable_system.h"
-#include "platform/content/settings.h"
 #include "platform/core/scene.h"
 #include "platform/net/http.h"
 
@@ -7,7 +7,6 @@ namespace gb {
 
 namespace {
 constexpr std::string_view kLevelScene = "game";
-constexpr std::string_view kProbeSetting = "probe.url";
 constexpr float kProbeTimeout = 10;  // seconds
 }  // namespace
 
@@ -18,7 +17,9 @@ void VariableSystem::LoadScene(std::string_view name) {
 }
 
 Routine VariableSystem::CheckInternetConnection(std::function<void(bool)> action) {
-    const HttpReply reply = co_await Http::send({.url = Settings::text(kProbeSetting), .timeout = kProbeTimeout});
+    // A named request: a temporary built in the awaited expression does not outlive the wait safely.
+    HttpRequest request{.url = ProbeAddress(), .timeout = kProbeTimeout};
+    const HttpReply reply = co_await Http::send(std::move(request));
     if (action) action(reply.ok());
 }
 

@@ -27,6 +27,7 @@ void CPanel::SetActive(bool on) {
         object().set_active(true);
         if (show.empty()) return;
         currentClip = show;
+        m_time = 0;  // a clip starts from its beginning, whatever the last one reached
         step();
         if (!currentClip.empty()) play(show);
         return;

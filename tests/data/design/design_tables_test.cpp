@@ -61,6 +61,37 @@ TEST_F(ShippedTables, EveryHighestLevelFromTheGateHasADailyChallengeOfStoryLevel
     }
 }
 
+// Screens index these tables by race type, duel level, band and random reward without checking what they find.
+TEST_F(ShippedTables, RacesDuelsGiftsAndChallengesHoldWhatTheirScreensIndex) {
+    for (size_t i = 1; i < tables.lstRaceTournament.size(); ++i)
+        EXPECT_LT(tables.lstRaceTournament[i - 1].beginLevel, tables.lstRaceTournament[i].beginLevel) << "race " << i;
+    for (const auto& race : tables.lstRaceTournament) {
+        const auto reward = std::find_if(tables.lstRaceTournamentReward.begin(), tables.lstRaceTournamentReward.end(),
+                                         [&](const RaceTournamentReward& r) { return r.raceType == race.type; });
+        ASSERT_NE(reward, tables.lstRaceTournamentReward.end()) << static_cast<int>(race.type);
+        for (const auto* ranks :
+             {&reward->lstRank1Reward, &reward->lstRank2Reward, &reward->lstRank3Reward, &reward->lstRankNormal})
+            EXPECT_FALSE(ranks->empty()) << static_cast<int>(race.type);
+    }
+    std::set<int> duelLevels;
+    for (const auto& duel : tables.lstPVP) {
+        EXPECT_TRUE(duelLevels.insert(duel.Level).second) << "two duels on level " << duel.Level;
+        EXPECT_GT(duel.Coin, 0) << duel.Level;
+        EXPECT_GE(duel.RivalBall, 0) << duel.Level;
+        EXPECT_FALSE(duel.Rewards.empty()) << duel.Level;
+    }
+    for (const auto& band : tables.lstRewardGiftBoxVideo) EXPECT_FALSE(band.lstGiftBox.empty());
+    for (const auto& entry : tables.lstDailyChallenge) {
+        EXPECT_GE(entry.LevelMinSelect, 1) << entry.LevelStoryMin;
+        EXPECT_LE(entry.LevelMinSelect, entry.LevelMaxSelect) << entry.LevelStoryMin;
+        EXPECT_LE(entry.LevelMaxSelect, static_cast<int>(tables.lstLevelDailyChallenge.size())) << entry.LevelStoryMin;
+        // One drawn kind is saved per challenge, so an entry draws at most one of its rewards.
+        EXPECT_EQ(std::ranges::count_if(entry.lstDailyChallengeReward, [](const auto& r) { return r.IsRandomReward; }),
+                  1)
+            << entry.LevelStoryMin;
+    }
+}
+
 TEST_F(ShippedTables, RecruitBoxesAndIsland) {
     EXPECT_EQ(tables.lstShareGift.size(), 5u);
     EXPECT_EQ(tables.lstRewardGiftBoxVideo.size(), 7u);

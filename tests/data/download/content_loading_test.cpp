@@ -115,6 +115,22 @@ TEST_F(ContentLoading, WithoutAConnectionNothingStartsAndTheNextRequestProbesAga
     reset_callback_errors();  // the failing handler was meant
 }
 
+// The player state's own probe goes where the content manager's does, so it too succeeds with default settings.
+struct ProbeHost : Component {};
+
+TEST_F(ContentLoading, ThePlayerStatesProbeFollowsTheSameSetting) {
+    auto& owner = Object::create("Host").add<ProbeHost>();
+    std::vector<bool> answers;
+    owner.start_routine(VariableSystem::CheckInternetConnection([&](bool ok) { answers.push_back(ok); }));
+    run(1);
+    Settings::overlay(R"({"probe": {"url": "https://offline.test/"}})", "test");
+    Http::serve_locally("offline.test", [](const HttpRequest&) -> HttpReply { throw std::runtime_error("down"); });
+    owner.start_routine(VariableSystem::CheckInternetConnection([&](bool ok) { answers.push_back(ok); }));
+    run(1);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    reset_callback_errors();  // the failing handler was meant
+}
+
 struct LocalContent : ContentLoading {
     testing::ScratchFolder folder;
     LocalContent() {

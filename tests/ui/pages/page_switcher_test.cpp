@@ -115,6 +115,10 @@ TEST_F(Pages, APanelPlaysItsClipsWhileTheGameIsPaused) {
     EXPECT_TRUE(shop.object().active_self());  // hiding: up until its clip ends
     run(0.3f);
     EXPECT_FALSE(shop.object().active_self());
+    pages->ShowPage("Shop");  // a second showing moves again from the start
+    EXPECT_EQ(CPanel::uiAnimation, 1);
+    run(0.25f);
+    EXPECT_NEAR(shop.object().local_scale().x, 0.5f, 0.05f);
     Time::scale = 1;
 }
 

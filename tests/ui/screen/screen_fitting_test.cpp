@@ -10,6 +10,9 @@
 #include "platform/testing/engine_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/map_scene.h"
+#include "scenes/menu_scene.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/screen/fix_resolution_canvas.h"
 #include "ui/screen/fix_resolution_menu.h"
 #include "ui/screen/other_fitters.h"
@@ -173,6 +176,25 @@ TEST_F(Fitting, OlderRatioTextHasTwoDecimals) {
     auto& older = Object::create("Older").add<FixResolutions>();
     EXPECT_EQ(older.screenRatio, "0.56");
     EXPECT_EQ(FixResolutions::Instance.get(), &older);
+}
+
+// The menu and the map fit their canvas by the screen's class: height on a tablet, width on a long phone.
+TEST_F(Fitting, TheMenuAndTheMapFitTheirCanvasByTheScreensClass) {
+    LocalizationManager::Install();
+    add_menu_scene();
+    add_map_scene();
+    for (const char* scene : {"menuNew", "MapNew"}) {
+        for (auto [width, height, match] : {std::tuple{900, 1200, 1.0f}, std::tuple{540, 1170, 0.0f}}) {
+            screen(width, height);
+            Scenes::load(scene);
+            frame();
+            const Ref<Object> canvas = Object::find("Canvas");
+            ASSERT_TRUE(canvas) << scene;
+            EXPECT_EQ(canvas->get<Canvas>()->match, match) << scene << " " << width << "x" << height;
+            ASSERT_TRUE(SetAspectRatio::current) << scene;
+            EXPECT_EQ(SetAspectRatio::current->indexScreen, screen_class(float(width) / float(height))) << scene;
+        }
+    }
 }
 
 }  // namespace

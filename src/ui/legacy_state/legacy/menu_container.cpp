@@ -23,7 +23,7 @@ void MenuContainer::InitData() {
         const std::optional<float> x = culture::parse_float(node.child("x").text().get());
         const std::optional<float> y = culture::parse_float(node.child("y").text().get());
         if (!x || !y) {
-            log::error("{}: item {} has no decimal place", kMenuData, node.child("name").text().get());
+            log::error("{}: the x or y of item {} is not a decimal number", kMenuData, node.child("name").text().get());
             return;
         }
         lstItems.push_back({node.child("name").text().get(), *x, *y});
