@@ -35,6 +35,7 @@ class FormPopupPlay;
 class UIWatchVideoGiftBox;
 class UIYourIslandInGame;
 class FormBase;
+class Result_Pop;
 class SkeletonAnimation;
 
 // The level state. Highscore, WaitNextShoot and PreOver are never entered.
@@ -80,6 +81,7 @@ public:
     Ref<Object> objLoadingIAP, objWhirlPool, transTargetPos, transBabyGr, effShowTextPlusMoves;
     glm::vec3 posDropFinal{0};  // where the freed figures gather
     Ref<FormBase> formPause;
+    Ref<Result_Pop> popupResultPop;  // the level's own reward popup
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
 

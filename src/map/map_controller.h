@@ -4,6 +4,7 @@
 // loads, the island entry, the daily challenge and the VIP grant). A screen it does not hold is skipped.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class LevelManager;
 class MapLevelData;
 class FormPopupPlay;
 class FormSetting;
+class Result_Pop;
 class FormDailyReward;
 class FormMessage;
 class ButtonMessages;
@@ -103,7 +105,8 @@ public:
     int day = 0, hour = 0, minutes = 0, seconds = 0;
     BoostType BoosterFree = BoostType::None;
     bool isSaidPopupOpened = false;
-    std::vector<ItemRewardResult> lstItemRewardResult;
+    RewardLines lstItemRewardResult = std::make_shared<std::vector<ItemRewardResult>>();
+    Ref<Result_Pop> resultPopup;  // the map's own reward popup
 
     // ---- Arrival (arrival.cpp, arrival_popups.cpp) ----
     bool ShowStory();

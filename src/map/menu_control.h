@@ -13,6 +13,7 @@ namespace gb {
 class FormSubIAP;
 class FormUpdate;
 class FormPolicy;
+class Result_Pop;
 class FormDailyReward;
 class UIHack;
 
@@ -27,6 +28,7 @@ public:
     Ref<FormSubIAP> formSubIAP;
     Ref<FormUpdate> formUpdate;
     Ref<FormPolicy> formPolicy;
+    Ref<Result_Pop> resultPop;  // the menu's own reward popup
     Ref<Object> loading, iapLoading, btnFb, objAddCoinFb;
     Ref<FormDailyReward> UIDailyGift;
     Ref<gb::UIHack> UIHack;

@@ -19,6 +19,8 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
+#include "ui/rewards/result_pop.h"
+#include "ui/rewards/views/result_pop_view.h"
 
 namespace gb {
 
@@ -95,6 +97,7 @@ void Build(Scene&) {
     play.formWin = win;
     play.uiWatchVideoGiftBox = win.uiGiftBoxWatchVideo;
     play.formPopupPlay = add_popup_play(canvas);
+    play.popupResultPop = result_pop_view(canvas);
 }
 }  // namespace
 

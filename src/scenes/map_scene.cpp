@@ -21,6 +21,8 @@
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/rewards/result_pop.h"
+#include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/fix_resolution_canvas.h"
 #include "ui/screen/set_aspect_ratio.h"
 #include "ui/settings/form_setting.h"
@@ -92,6 +94,7 @@ void add_map_scene() {
                     map.formMiniMap = Ref<FormMiniMap>(mini_map_view(ui, &map.levelManager->recY->object()));
                     mini_map_button(side, *map.formMiniMap);
                     costumes_button(side, costumes_view(ui));
+                    map.resultPopup = result_pop_view(ui);
                 },
                 {"mapNew"});
 }

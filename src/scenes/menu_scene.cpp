@@ -1,10 +1,13 @@
 #include "scenes/menu_scene.h"
 
+#include "map/menu_control.h"
 #include "map/views/menu_view.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raycaster.h"
+#include "ui/rewards/result_pop.h"
+#include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/fix_resolution_canvas.h"
 #include "ui/screen/set_aspect_ratio.h"
 
@@ -20,7 +23,8 @@ void add_menu_scene() {
         canvas.add<Raycaster>();
         canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
         canvas.add<SetAspectRatio>();
-        menu_view(canvas);
+        MenuControl& menu = menu_view(canvas);
+        menu.resultPop = result_pop_view(canvas);
     });
 }
 

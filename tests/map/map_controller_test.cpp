@@ -9,7 +9,10 @@
 #include "data/saved_forms.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "ui/rewards/result_pop.h"
+#include "ui/rewards/views/result_pop_view.h"
 
 namespace gb {
 namespace {
@@ -86,12 +89,17 @@ TEST_F(MapServices, WhenTheCountdownRunsOutTheHeartsComeBackOnTheNextFrame) {
 
 TEST_F(MapServices, TheVipGrantShowsFourLinesAndFreesLivesAtOnce) {
     const int coins = VariableSystem::Coins();
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    map.resultPopup = result_pop_view(canvas);
     map.AddReward();
-    ASSERT_EQ(map.lstItemRewardResult.size(), 4u);
-    EXPECT_EQ(map.lstItemRewardResult[0].Value, "300");
-    EXPECT_EQ(map.lstItemRewardResult[1].Type, BoostType::Dragon);
-    EXPECT_EQ(map.lstItemRewardResult[2].Value, "60\"");
-    EXPECT_EQ(map.lstItemRewardResult[3].Value, "Remove Ads");
+    EXPECT_TRUE(map.resultPopup->isOpened);
+    EXPECT_EQ(map.resultPopup->lstReward, map.lstItemRewardResult) << "the popup shows the map's own list";
+    ASSERT_EQ(map.lstItemRewardResult->size(), 4u);
+    EXPECT_EQ((*map.lstItemRewardResult)[0].Value, "300");
+    EXPECT_EQ((*map.lstItemRewardResult)[1].Type, BoostType::Dragon);
+    EXPECT_EQ((*map.lstItemRewardResult)[2].Value, "60\"");
+    EXPECT_EQ((*map.lstItemRewardResult)[3].Value, "Remove Ads");
     EXPECT_EQ(VariableSystem::Coins(), coins + 300);
     EXPECT_TRUE(VariableSystem::IsSubcriptionRemoveAds());
     // Without the check after the grant, Play would still spend a life until the next map.

@@ -14,6 +14,8 @@
 #include "ui/kit/elements.h"
 #include "ui/kit/style.h"
 #include "ui/localization/localized_text.h"
+#include "ui/screen/fix_resolution_canvas.h"
+#include "ui/screen/set_aspect_ratio.h"
 
 namespace gb {
 
@@ -71,6 +73,8 @@ Object& build_level_hud(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("Canvas");
     canvas.add<Canvas>();
     canvas.add<Raycaster>();
+    canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
+    canvas.add<SetAspectRatio>();
     Image& moves = kit::picture(canvas, "Moves", {.picture = style::kCounter, .rect = kMovesRect, .sliced = true});
     main.txtMoves = kit::label(moves.object(), "txtMoves", kit::on_colour("", style::kBlueOutline, kMovesSize));
     PauseButton(canvas, play, main);

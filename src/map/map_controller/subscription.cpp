@@ -6,6 +6,7 @@
 #include "net/log_manager.h"
 #include "shop/ui_left_map.h"
 #include "shop/ui_subcription.h"
+#include "ui/rewards/result_pop.h"
 
 namespace gb {
 
@@ -36,17 +37,17 @@ void MapController::SubPurchaseFailed() {
 }
 
 void MapController::AddReward() {
-    lstItemRewardResult.clear();
+    lstItemRewardResult->clear();
     LogManager::LogResource("source", "SUB", "", "gold", kVipCoins, VariableSystem::LevelMax());
     const ItemRewardResult grants[] = {{BoostType::Gold, std::to_string(kVipCoins)},
                                        {BoostType::Dragon, std::to_string(kVipDragons)},
                                        {BoostType::UnLimitTimePlay, std::to_string(kVipMinutes) + "\""}};
     const int counts[] = {kVipCoins, kVipDragons, kVipMinutes};
     for (size_t i = 0; i < std::size(grants); ++i) {
-        lstItemRewardResult.push_back(grants[i]);
+        lstItemRewardResult->push_back(grants[i]);
         VariableSystem::AddBoost(grants[i].Type, counts[i]);
     }
-    lstItemRewardResult.push_back({BoostType::RemoveAds, "Remove Ads"});
+    lstItemRewardResult->push_back({BoostType::RemoveAds, "Remove Ads"});
     VariableSystem::IsSubcriptionRemoveAds(true);
     if (auto managers = GameManagers::Instance()) {
         managers->IsDailyTaskDoubleRewards = true;
@@ -54,6 +55,7 @@ void MapController::AddReward() {
     }
     // The hour just granted frees lives at once, not from the next map on.
     CheckUnlimitTime();
+    if (resultPopup) resultPopup->Init(&object(), true, lstItemRewardResult, false);
 }
 
 void MapController::_SubAddUnlimitedTimeANewDay() {
@@ -62,7 +64,7 @@ void MapController::_SubAddUnlimitedTimeANewDay() {
 }
 
 void MapController::ShowItemReward() {
-    lstItemRewardResult.clear();
+    lstItemRewardResult->clear();
 }
 
 }  // namespace gb
