@@ -8,6 +8,7 @@ void install_commands() {
     install_report_commands();
     install_state_commands();
     install_screen_commands();
+    install_net_commands();
 }
 
 }  // namespace gb::drive

@@ -9,5 +9,6 @@ void install_input_commands();
 void install_report_commands();
 void install_state_commands();
 void install_screen_commands();
+void install_net_commands();
 
 }  // namespace gb::drive
