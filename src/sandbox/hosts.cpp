@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 
 #include "net/torvo.h"
 #include "platform/content/settings.h"
@@ -40,7 +39,9 @@ void register_host(const std::string& host, const HttpHandler& handler) {
     const NetworkMode mode = served().mode;
     HttpHandler wrapped = handler;
     if (mode == NetworkMode::Down) {
-        wrapped = [](const HttpRequest&) -> HttpReply { throw std::runtime_error("the network is down"); };
+        wrapped = [](const HttpRequest&) {
+            return HttpReply{.error = "Could not connect: the network is down", .network_error = true};
+        };
     } else if (mode == NetworkMode::Garbage) {
         wrapped = [count = served().garbage_count](const HttpRequest&) { return garbage((*count)++); };
     }
