@@ -7,6 +7,7 @@
 #include "platform/content/settings.h"
 #include "platform/system/save_folder.h"
 #include "sandbox/game_server_host.h"
+#include "sandbox/logged_services.h"
 #include "sandbox/referral_host.h"
 #include "sandbox/request_parts.h"
 
@@ -64,6 +65,7 @@ NetworkMode network_mode() {
 }
 
 void install() {
+    Services::install(logged_services());
     if (Settings::text("game_server.host").empty()) {
         auto host = std::make_shared<GameServerHost>(SaveFolder::file(GameServerHost::kFileName));
         serve(std::string(Torvo::kLocalHost), [host](const HttpRequest& request) { return host->answer(request); });

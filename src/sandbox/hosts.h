@@ -20,8 +20,9 @@ void serve(const std::string& host, HttpHandler handler);
 void set_network_mode(NetworkMode mode);
 NetworkMode network_mode();
 
-// Serves the game server and the referral service, each unless its setting names a host. Once the engine has
-// started, so that their records go to the save folder.
+// Serves the game server and the referral service, each unless its setting names a host, and installs the logged
+// stand-ins of analytics, attribution and notifications (logged_services.h) in place of the whole service set.
+// Once the engine has started, so that the records go to the save folder.
 void install();
 // Forgets the served hosts and the mode; Http::reset() drops the handlers themselves.
 void reset();

@@ -6,6 +6,7 @@
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "sandbox/hosts.h"
+#include "sandbox/logged_services.h"
 
 namespace gb::drive {
 
@@ -17,7 +18,7 @@ constexpr std::array<std::pair<const char*, sandbox::NetworkMode>, 4> kNetworkMo
     {"garbage", sandbox::NetworkMode::Garbage},
 }};
 
-// What went out since the last call. Analytics events and notifications are listed once their services record them.
+// What went out since the last call: requests, and what the logged services were given.
 nlohmann::json sent(Driver& driver, const Arguments&) {
     nlohmann::json requests = nlohmann::json::array();
     for (const HttpRequest& r : driver.take_sent()) {
@@ -25,7 +26,8 @@ nlohmann::json sent(Driver& driver, const Arguments&) {
         for (const auto& [name, value] : r.headers) headers[name] = value;
         requests.push_back({{"method", r.method}, {"url", r.url}, {"headers", headers}, {"body", r.body}});
     }
-    return {{"requests", requests}, {"events", nlohmann::json::array()}, {"notifications", nlohmann::json::array()}};
+    sandbox::Outbox outbox = sandbox::take_outbox();
+    return {{"requests", requests}, {"events", outbox.events}, {"notifications", outbox.notifications}};
 }
 
 nlohmann::json network(const Arguments& args) {
