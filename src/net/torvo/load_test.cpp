@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "net/torvo/records.h"
 #include "net/torvo/wire.h"
 #include "platform/base/log.h"
 #include "platform/content/settings.h"
@@ -40,27 +41,25 @@ std::string ClockText() {
                        time.minutes().count(), time.seconds().count());
 }
 
-// One SendEvent record, serialised in its declaration order.
-std::string RandomSendEvent(const std::string& gameId) {
+// One random advert record; every two-way choice is even.
+torvo::SendEvent RandomSendEvent(const std::string& gameId) {
     const std::string now = ClockText();
-    return torvo::Record()
-        .Text("ad_session_id", Torvo::CreateRandomString(10))
-        .Text("type", EitherOf("InterAds", "RewardAds"))
-        .Text("ad_source", EitherOf("IronSource", "Admob"))
-        .Text("ad_instance_name", EitherOf("IronSource", "Admob"))
-        .Text("ad_instance_id", Torvo::CreateRandomString(5))
-        .Text("ad_where", kPlacements[Draws().range(0, static_cast<int>(kPlacements.size()))])
-        .Text("ad_status", EitherOf("Fail", "Success"))
-        .Float("eCPM", Draws().range(0.1f, 0.9f))
-        .Text("createDate", now)
-        .Text("code", std::to_string(Draws().range(10'000, 10'000'000)))
-        .Number("level", Draws().range(5, 200))
-        .Text("gameId", gameId)
-        .Text("country", EitherOf("VN", "EN"))
-        .Float("appVerison", Draws().range(1.01f, 6.05f))
-        .Text("createdAccountDate", now)
-        .Text("dateISO", now)
-        .Json();
+    return {.ad_session_id = Torvo::CreateRandomString(10),
+            .type = EitherOf("InterAds", "RewardAds"),
+            .ad_source = EitherOf("IronSource", "Admob"),
+            .ad_instance_name = EitherOf("IronSource", "Admob"),
+            .ad_instance_id = Torvo::CreateRandomString(5),
+            .ad_where = kPlacements[Draws().range(0, static_cast<int>(kPlacements.size()))],
+            .ad_status = EitherOf("Fail", "Success"),
+            .eCPM = Draws().range(0.1f, 0.9f),
+            .createDate = now,
+            .code = std::to_string(Draws().range(10'000, 10'000'000)),
+            .level = Draws().range(5, 200),
+            .gameId = gameId,
+            .country = EitherOf("VN", "EN"),
+            .appVerison = Draws().range(1.01f, 6.05f),
+            .createdAccountDate = now,
+            .dateISO = now};
 }
 }  // namespace
 
@@ -84,7 +83,7 @@ Routine Torvo::IEPushEvent() {
         HttpCall call = Http::send({.method = "PUT",
                                     .url = url,
                                     .headers = {{"Content-Type", "application/json"}, {"Accept", "text/json"}},
-                                    .body = torvo::ToAscii(RandomSendEvent(gameId)),
+                                    .body = torvo::ToAscii(torvo::ToJson(RandomSendEvent(gameId))),
                                     .timeout = 60});
         co_await call;
         if (call.reply().network_error)

@@ -1,5 +1,6 @@
 // The player's own record and progress, keyed by the social-network id.
 
+#include "net/torvo/records.h"
 #include "net/torvo/wire.h"
 #include "platform/base/log.h"
 
@@ -28,23 +29,17 @@ Routine Torvo::CreateAnalytics(std::string fbId, std::string UserName, std::stri
 
 Routine Torvo::PostUserUpdateInfor(std::string fbId, int coins, std::string achievementData,
                                    std::string missiondailyData, int vip) {
-    const std::string body = torvo::Record()
-                                 .Text("FbId", fbId)
-                                 .Number("Coins", coins)
-                                 .Text("AchievementData", achievementData)
-                                 .Text("MissionDailyData", missiondailyData)
-                                 .Number("Vip", vip)
-                                 .Json();
+    const std::string body = torvo::ToJson(torvo::PostUserUpdate{.FbId = fbId,
+                                                                 .Coins = coins,
+                                                                 .AchievementData = achievementData,
+                                                                 .MissionDailyData = missiondailyData,
+                                                                 .Vip = vip});
     return torvo::PutWrite(urlUpdateInforUser(), body, {.encoding = Encoding::Ascii});
 }
 
 Routine Torvo::PostUpdateUserCurrent(std::string fbId, int levelMax, int highScore, int totalStar) {
-    const std::string body = torvo::Record()
-                                 .Text("FbId", fbId)
-                                 .Number("Level", levelMax)
-                                 .Number("HighScore", highScore)
-                                 .Number("TotalStar", totalStar)
-                                 .Json();
+    const std::string body = torvo::ToJson(
+        torvo::PostUserUpdateCurrent{.FbId = fbId, .Level = levelMax, .HighScore = highScore, .TotalStar = totalStar});
     log::info("LevelData server: {}", body);
     return torvo::PutWrite(urlUpdateUserCurrent(), body, {.encoding = Encoding::Ascii});
 }
@@ -67,16 +62,14 @@ Routine Torvo::GetMeInfor(std::string fbId, WebCallback success, WebCallback err
 
 Routine Torvo::UpdateAnalytics(std::string fbId, int highestLevel, int daysSinceInstall, int daysActivity, int isPayer,
                                std::string payIndex, int coinsCollect, int coinsSpend) {
-    const std::string body = torvo::Record()
-                                 .Text("FbId", fbId)
-                                 .Number("DaysSinceInstall", daysSinceInstall)
-                                 .Number("DaysActivity", daysActivity)
-                                 .Number("HighestUnlockedLevel", highestLevel)
-                                 .Number("CoinsCollect", coinsCollect)
-                                 .Number("CoinsSpend", coinsSpend)
-                                 .Number("IsPayer", isPayer)
-                                 .Text("PayIndex", payIndex)
-                                 .Json();
+    const std::string body = torvo::ToJson(torvo::UpdateAnalytics{.FbId = fbId,
+                                                                  .DaysSinceInstall = daysSinceInstall,
+                                                                  .DaysActivity = daysActivity,
+                                                                  .HighestUnlockedLevel = highestLevel,
+                                                                  .CoinsCollect = coinsCollect,
+                                                                  .CoinsSpend = coinsSpend,
+                                                                  .IsPayer = isPayer,
+                                                                  .PayIndex = payIndex});
     return torvo::PutWrite(urlUpdateAnalytics(), body, {.encoding = Encoding::Ascii});
 }
 

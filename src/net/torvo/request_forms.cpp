@@ -12,9 +12,13 @@ constexpr float kTransportLimit = 60;
 // Replies are logged up to this many bytes.
 constexpr size_t kLoggedReplyBytes = 2048;
 
+// A reply as the log shows it: cut short, and without control characters that a junk reply may hold.
 std::string Shortened(const std::string& text) {
-    if (text.size() <= kLoggedReplyBytes) return text;
-    return text.substr(0, kLoggedReplyBytes) + fmt::format("... ({} bytes)", text.size());
+    std::string shown = text.substr(0, kLoggedReplyBytes);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') c = '?';
+    if (text.size() > kLoggedReplyBytes) shown += fmt::format("... ({} bytes)", text.size());
+    return shown;
 }
 
 void LogReply(const std::string& text) {

@@ -1,5 +1,6 @@
 // Members that nothing in the game starts: the install-day read, feedback and Base64.
 
+#include "net/torvo/records.h"
 #include "net/torvo/wire.h"
 #include "platform/base/log.h"
 
@@ -13,7 +14,7 @@ Routine Torvo::GetDayInstalled(std::string fbId, WebCallback success, WebCallbac
 Routine Torvo::SendFeedBack(std::string deviceId, int rate, std::string feedback, TextCallback callback) {
     if (deviceId.empty() || feedback.empty() || rate == 0) return torvo::Nothing();
     const std::string body =
-        torvo::Record().Text("DeviceID", deviceId).Number("Rate", rate).Text("Feedback", feedback).Json();
+        torvo::ToJson(torvo::SendFeedBack{.DeviceID = deviceId, .Rate = rate, .Feedback = feedback});
     log::info("Feedback data: {}", body);
     return torvo::PutWrite(urlSendFeedback(), body,
                            {.encoding = torvo::Encoding::Ascii,
