@@ -3,8 +3,9 @@
 // component (the screen, or the persistent localization object) and never awaits it. A reply reaches the caller only
 // through the operation's callback; every failure is logged and dropped. Nothing is queued, retried or kept.
 //
-// Addresses are the setting "game_server.host" (https) followed by "/Glintbay/api/user/" and the script; with the
-// setting blank they name kLocalHost, which the game's stand-in answers in-process.
+// Addresses are the setting "game_server.host" (a host, reached over https, or a whole address such as a local test
+// server's) followed by "/Glintbay/api/user/" and the script; with the setting blank they name kLocalHost, which
+// the game's stand-in answers in-process.
 
 #include <functional>
 #include <string>

@@ -112,6 +112,19 @@ TEST_F(TorvoWire, ReadsEscapeTheirIdsAndKeepTheCommasOfAList) {
     }
 }
 
+TEST_F(TorvoWire, TheHostSettingNamesTheServer) {
+    EXPECT_EQ(Torvo::urlGetUserInfor(), "https://game-server.localhost/Glintbay/api/user/getuserinfor.php");
+    Settings::overlay(R"({"game_server": {"host": "play.example:8443"}})", "test");
+    EXPECT_EQ(Torvo::urlsendFriend(), "https://play.example:8443/Glintbay/api/user/sendrequest.php");
+    // A whole address reaches a local test server without any mapping of hosts.
+    Http::reset();
+    Settings::overlay(R"({"game_server": {"host": ")" + server.address() + R"(/"}})", "test");
+    start(Torvo::IESendTypeUser("dev", 1));
+    settle();
+    EXPECT_EQ(take_arrived(),
+              std::vector<std::string>{put("updatetypeuser.php", R"({"DeviceID":"dev","TypeUser":"1"})")});
+}
+
 TEST_F(TorvoWire, ARequestThatNeedsNoWordSendsNothing) {
     start(Torvo::SendRequest("", "1001,"));
     start(Torvo::SendFeedBack("dev", 0, "nice"));
