@@ -28,7 +28,10 @@ struct TorvoFailingHosts : TorvoFixture {
         Prefs::erase_all();
         Settings::overlay(R"({"probe": {"url": ""}})", "test");
     }
-    ~TorvoFailingHosts() override { released = true; }
+    ~TorvoFailingHosts() override {
+        released = true;
+        quiesce();
+    }
 
     void make(Host host) {
         switch (host) {
@@ -95,6 +98,7 @@ TEST_F(TorvoFailingHosts, NoFrameWaitsNothingCrashesAndNoSavedValueChanges) {
         EXPECT_EQ(Prefs::get_int("coin"), 1234);
         Object::destroy(game.object());
         released = true;
+        quiesce();
         Http::reset();
         Http::set_address(std::string(Torvo::kLocalHost), server.address());
         frame();

@@ -2,6 +2,7 @@
 // The game-server client against a real server on loopback: requests go through libcurl and the server writes down
 // what arrived. A host component runs the tasks.
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -27,6 +28,7 @@ struct TorvoFixture : EngineFixture {
     std::function<HttpReply(const HttpRequest&)> answer = [](const HttpRequest&) {
         return HttpReply{.status = 200, .text = R"({"code":200,"msg":"success"})"};
     };
+    std::atomic<int> answering = 0;
     testing::LoopbackServer server{[this](const HttpRequest& request) {
         std::string text = request.method + " " + request.url.substr(server.address().size()) + "\n";
         for (const char* name : {"Content-Type", "Accept"})
@@ -37,7 +39,10 @@ struct TorvoFixture : EngineFixture {
             const std::scoped_lock lock(arriving);
             arrived.push_back(std::move(text));
         }
-        return answer(request);
+        ++answering;
+        HttpReply reply = answer(request);
+        --answering;
+        return reply;
     }};
     TaskHost* host = nullptr;
 
@@ -62,6 +67,10 @@ struct TorvoFixture : EngineFixture {
         }
         frame();
         frame();
+    }
+    // Waits until the server is inside no answer, so that answer can be replaced.
+    void quiesce() {
+        while (answering > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     size_t arrived_count() {
         const std::scoped_lock lock(arriving);
