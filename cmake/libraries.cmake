@@ -16,4 +16,5 @@ if(GLINTBAY_TESTS)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
   pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+  find_package(OpenSSL REQUIRED)  # certificates made for the loopback server's TLS tests
 endif()

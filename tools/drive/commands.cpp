@@ -10,6 +10,7 @@ void install_commands() {
     install_screen_commands();
     install_level_commands();
     install_autoplay_command();
+    install_net_commands();
 }
 
 }  // namespace gb::drive

@@ -11,5 +11,6 @@ void install_state_commands();
 void install_screen_commands();
 void install_level_commands();
 void install_autoplay_command();
+void install_net_commands();
 
 }  // namespace gb::drive

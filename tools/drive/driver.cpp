@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/net/http.h"
 #include "scenes/game.h"
+#include "sandbox/hosts.h"
 
 namespace gb::drive {
 
@@ -139,10 +140,12 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
                    .clocks_follow_loop = true,
                    .sound = false});
     Http::set_observer([this](const HttpRequest& request) { m_sent.push_back(request); });
+    sandbox::install();
 }
 
 Driver::~Driver() {
     Http::set_observer({});
+    sandbox::reset();
     m_app.reset();
     Engine::stop();
     if (!m_temporary_save.empty()) {

@@ -29,17 +29,6 @@ nlohmann::json shot(Driver& driver, const Arguments& args) {
     return {};
 }
 
-// What went out since the last call. Analytics events and notifications are listed once their services record them.
-nlohmann::json sent(Driver& driver, const Arguments&) {
-    nlohmann::json requests = nlohmann::json::array();
-    for (const HttpRequest& r : driver.take_sent()) {
-        nlohmann::json headers = nlohmann::json::object();
-        for (const auto& [name, value] : r.headers) headers[name] = value;
-        requests.push_back({{"method", r.method}, {"url", r.url}, {"headers", headers}, {"body", r.body}});
-    }
-    return {{"requests", requests}, {"events", nlohmann::json::array()}, {"notifications", nlohmann::json::array()}};
-}
-
 nlohmann::json quit(Driver& driver, const Arguments&) {
     driver.quit();
     return {};
@@ -63,7 +52,6 @@ nlohmann::json stats_command(Driver& driver, const Arguments&) {
 void install_report_commands() {
     Driver::add_command("stats", stats_command);
     Driver::add_command("shot", shot);
-    Driver::add_command("sent", sent);
     Driver::add_command("quit", quit);
 }
 

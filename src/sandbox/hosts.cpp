@@ -1,0 +1,84 @@
+#include "sandbox/hosts.h"
+
+#include <map>
+#include <memory>
+
+#include "net/torvo.h"
+#include "platform/content/settings.h"
+#include "platform/system/save_folder.h"
+#include "sandbox/game_server_host.h"
+#include "sandbox/logged_services.h"
+#include "sandbox/referral_host.h"
+#include "sandbox/request_parts.h"
+
+namespace gb::sandbox {
+
+namespace {
+struct Served {
+    std::map<std::string, HttpHandler> hosts;
+    NetworkMode mode = NetworkMode::Up;
+    std::shared_ptr<size_t> garbage_count = std::make_shared<size_t>(0);
+};
+
+Served& served() {
+    static Served s;
+    return s;
+}
+
+// Replies a broken host gives, in turn: not JSON, cut short, members of the wrong kind, and an empty object.
+HttpReply garbage(size_t n) {
+    static const char* const kReplies[] = {
+        "<html><body>502 Bad Gateway</body></html>",
+        R"({"records":[{"FbId":"1000000000000001","UserName":"Mi)",
+        R"({"code":"two hundred","records":{"FbId":7},"data":[1,2,3],"Level":null})",
+        "{}",
+    };
+    return text_reply(200, kReplies[n % std::size(kReplies)]);
+}
+
+void register_host(const std::string& host, const HttpHandler& handler) {
+    const NetworkMode mode = served().mode;
+    HttpHandler wrapped = handler;
+    if (mode == NetworkMode::Down) {
+        wrapped = [](const HttpRequest&) {
+            return HttpReply{.error = "Could not connect: the network is down", .network_error = true};
+        };
+    } else if (mode == NetworkMode::Garbage) {
+        wrapped = [count = served().garbage_count](const HttpRequest&) { return garbage((*count)++); };
+    }
+    Http::serve_locally(host, wrapped, {.delay = mode == NetworkMode::Slow ? kSlowSeconds : 0});
+}
+}  // namespace
+
+void serve(const std::string& host, HttpHandler handler) {
+    served().hosts[host] = handler;
+    register_host(host, handler);
+}
+
+void set_network_mode(NetworkMode mode) {
+    served().mode = mode;
+    for (const auto& [host, handler] : served().hosts) register_host(host, handler);
+}
+
+NetworkMode network_mode() {
+    return served().mode;
+}
+
+void install() {
+    Services::install(logged_services());
+    if (Settings::text("game_server.host").empty()) {
+        auto host = std::make_shared<GameServerHost>(SaveFolder::file(GameServerHost::kFileName));
+        serve(std::string(Torvo::kLocalHost), [host](const HttpRequest& request) { return host->answer(request); });
+    }
+    if (Settings::text("referral.host").empty()) {
+        auto host = std::make_shared<ReferralHost>(SaveFolder::file(ReferralHost::kFileName),
+                                                   Settings::text("remote_service.access_key"));
+        serve(ReferralHost::kLocalHost, [host](const HttpRequest& request) { return host->answer(request); });
+    }
+}
+
+void reset() {
+    served() = {};
+}
+
+}  // namespace gb::sandbox

@@ -1,0 +1,56 @@
+// sent and service network: what the game sent out, and how the maker's hosts behave.
+
+#include <array>
+#include <utility>
+
+#include "drive/commands.h"
+#include "drive/driver.h"
+#include "sandbox/hosts.h"
+#include "sandbox/logged_services.h"
+
+namespace gb::drive {
+
+namespace {
+constexpr std::array<std::pair<const char*, sandbox::NetworkMode>, 4> kNetworkModes = {{
+    {"up", sandbox::NetworkMode::Up},
+    {"down", sandbox::NetworkMode::Down},
+    {"slow", sandbox::NetworkMode::Slow},
+    {"garbage", sandbox::NetworkMode::Garbage},
+}};
+
+// What went out since the last call: requests, and what the logged services were given.
+nlohmann::json sent(Driver& driver, const Arguments&) {
+    nlohmann::json requests = nlohmann::json::array();
+    for (const HttpRequest& r : driver.take_sent()) {
+        nlohmann::json headers = nlohmann::json::object();
+        for (const auto& [name, value] : r.headers) headers[name] = value;
+        requests.push_back({{"method", r.method}, {"url", r.url}, {"headers", headers}, {"body", r.body}});
+    }
+    sandbox::Outbox outbox = sandbox::take_outbox();
+    return {{"requests", requests}, {"events", outbox.events}, {"notifications", outbox.notifications}};
+}
+
+nlohmann::json network(const Arguments& args) {
+    const std::string& mode = args.text(1);
+    for (const auto& [name, value] : kNetworkModes) {
+        if (mode != name) continue;
+        sandbox::set_network_mode(value);
+        return {};
+    }
+    throw CommandError("service network wants up, down, slow or garbage, not \"" + mode + "\"");
+}
+
+// The services other than the network belong to their own command groups; this one answers for the network.
+nlohmann::json service(Driver&, const Arguments& args) {
+    if (args.size() < 2) throw CommandError("service wants a name and a mode");
+    if (args.text(0) == "network") return network(args);
+    throw CommandError("no service " + args.text(0));
+}
+}  // namespace
+
+void install_net_commands() {
+    Driver::add_command("sent", sent);
+    Driver::add_command("service", service);
+}
+
+}  // namespace gb::drive
