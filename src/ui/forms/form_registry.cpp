@@ -3,6 +3,7 @@
 #include "map/level_screens/views/samples.h"
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
+#include "map/prompts/views/samples.h"
 #include "map/views/menu_view.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -60,6 +61,9 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"UIWatchVideoGiftBox", open_gift_box_sample},
         {"FormPolicy", [](Object& canvas) { policy_view(canvas).Open(); }},
         {"FormUpdate", open_update},
+        {"FormRate", open_rate_sample},
+        {"UIPush", open_push_sample},
+        {"FormGiftTutorial", open_gift_tutorial_sample},
     };
     return forms;
 }

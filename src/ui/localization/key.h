@@ -543,7 +543,12 @@ namespace gb {
     X(WordNice) \
     X(WordGreat) \
     X(WordCool) \
-    X(KittenSaved)
+    X(KittenSaved) \
+    X(TryOurNewGame) \
+    X(AGiftToHelpYouOnYourWay) \
+    X(Leaderboard) \
+    X(Worlds) \
+    X(Costumes)
 // clang-format on
 
 enum class Key {
