@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include "map/menu_decor/views/menu_decor_view.h"
 #include "map/views/menu_view.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
@@ -17,6 +18,7 @@ void add_menu_scene() {
         canvas.add<Canvas>();
         canvas.add<Raycaster>();
         menu_view(canvas);
+        add_menu_decorations(canvas);
     });
 }
 
