@@ -33,7 +33,7 @@ TEST_F(PromptShots, DISABLED_WritesEachPromptInThreeLanguages) {
                 Object& screen = make_canvas();
                 screen.get<Canvas>()->match = size.y * 720 > size.x * 1280 * 1.1f ? 0.0f : 0.5f;
                 open(screen);
-                seconds_pass(1.5f);
+                seconds_pass(0.6f);
                 const auto file = folder / (std::string(name) + "_" + language + "_" + std::to_string(size.x) + ".png");
                 EXPECT_TRUE(app.shot(file)) << file;
                 Object::destroy(screen);

@@ -4,6 +4,7 @@
 
 #include "map/prompts/form_gift_tutorial.h"
 #include "map/prompts/views/prompt_parts.h"
+#include "platform/anim/particle_graphic.h"
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
@@ -37,10 +38,13 @@ FormGiftTutorial& add_gift_tutorial(Object& canvas) {
         booster.object().set_active(false);
         form.lstImgBooster.emplace_back(booster.object());
     }
+    // Confetti thrown up each time the gift opens.
+    kit::element(parts.content, "Burst", centre_rect(kGiftAt, {10, 10})).add<ParticleGraphic>("gift_open");
     Text& count = kit::label(parts.content, "Count", kit::on_colour("+2", kit::style::kGreenOutline, 72));
     count.object().get<RectTransform>()->set(centre_rect({110, -10}, {160, 90}));
     form.txtCount = count;
-    Text& words = kit::label(parts.content, "Words", {.text = "", .rect = centre_rect({0, -160}, {500, 110})});
+    Text& words =
+        kit::label(parts.content, "Words", {.text = "", .rect = centre_rect({0, -160}, {520, 110}), .size = 32});
     localize(words, Key::AGiftToHelpYouOnYourWay);
     return form;
 }

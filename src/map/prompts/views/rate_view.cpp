@@ -73,12 +73,12 @@ void add_thank_you(Object& content, FormRate& form) {
     Object& panel = kit::element(content, "ThankYou");
     form.popupThankYou = pop_tweens(panel);
     Image& glow =
-        kit::picture(panel, "Rays", {.picture = "level_screens/rays", .rect = centre_rect({0, 120}, {320, 320})});
+        kit::picture(panel, "Rays", {.picture = "level_screens/rays", .rect = centre_rect({0, 140}, {320, 320})});
     tween::rotate_local(glow.object(), -360, 10, {.ease = Ease::Linear, .loops = -1, .relative = true});
-    add_jack(panel, {0, 40}, 0.6f, "aniMeowWin");
-    auto& thanks = kit::label(panel, "Thanks", {.text = "", .rect = centre_rect({0, -90}, {540, 70}), .size = 44});
+    add_jack(panel, {0, 70}, 0.58f, "aniMeowWin");
+    auto& thanks = kit::label(panel, "Thanks", {.text = "", .rect = centre_rect({0, -55}, {540, 64}), .size = 44});
     localize(thanks, Key::ThankYouForRateUs);
-    auto& hope = kit::label(panel, "Hope", {.text = "", .rect = centre_rect({0, -160}, {520, 60})});
+    auto& hope = kit::label(panel, "Hope", {.text = "", .rect = centre_rect({0, -122}, {520, 50})});
     localize(hope, Key::WeHopeLoveOurGame);
     auto ok = kit::button(panel, {.role = "FormRate/ok", .text = "", .rect = kit::at_bottom(110, 300, 30)});
     localize(ok.label, Key::Ok);
