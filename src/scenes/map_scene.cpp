@@ -58,14 +58,15 @@ void add_top_bar(Object& canvas, MapController& map) {
                   if (MapController::instance) MapController::instance->OpenSetting();
               }});
 }
+
 // The bottom bar's features, left to right. Screens that are not built yet leave their button without an action.
 BottomBarSpec bottom_bar_spec() {
-    return {.entries = {{.role = "missions", .icon = "bottom_bar/missions", .label = Key::Mission},
-                        {.role = "freecoins", .icon = "bottom_bar/free_coins", .label = Key::FreeCoin},
-                        {.role = "shop", .icon = "bottom_bar/shop", .label = Key::Shop},
-                        {.role = "leaderboard", .icon = "bottom_bar/leaderboard", .label = Key::Leaderboard},
-                        {.role = "worlds", .icon = "bottom_bar/overview", .label = Key::Worlds},
-                        {.role = "costumes", .icon = "bottom_bar/costumes", .label = Key::Costumes}},
+    return {.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
+                        {.role = "freecoins", .icon = "bottom_bar/free_coins"},
+                        {.role = "shop", .icon = "bottom_bar/shop"},
+                        {.role = "leaderboard", .icon = "bottom_bar/leaderboard"},
+                        {.role = "worlds", .icon = "bottom_bar/overview"},
+                        {.role = "costumes", .icon = "bottom_bar/costumes"}},
             .on_island = [] {
                 if (MapController::instance) MapController::instance->OpenYourIslandClick();
             }};

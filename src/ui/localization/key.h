@@ -545,10 +545,7 @@ namespace gb {
     X(WordCool) \
     X(KittenSaved) \
     X(TryOurNewGame) \
-    X(AGiftToHelpYouOnYourWay) \
-    X(Leaderboard) \
-    X(Worlds) \
-    X(Costumes)
+    X(AGiftToHelpYouOnYourWay)
 // clang-format on
 
 enum class Key {

@@ -15,12 +15,9 @@ namespace {
 
 struct BottomBar : FormFixture {
     int missions = 0;
-    UIMapBottom& bar =
-        add_bottom_bar(canvas, {.entries = {{.role = "missions",
-                                             .icon = "bottom_bar/missions",
-                                             .label = Key::Mission,
-                                             .on_click = [this] { ++missions; }},
-                                            {.role = "shop", .icon = "bottom_bar/shop", .label = Key::Shop}}});
+    UIMapBottom& bar = add_bottom_bar(
+        canvas, {.entries = {{.role = "missions", .icon = "bottom_bar/missions", .on_click = [this] { ++missions; }},
+                             {.role = "shop", .icon = "bottom_bar/shop"}}});
 
     static bool reachable(const std::string& role) {
         for (const ButtonInfo& b : Interface::buttons())

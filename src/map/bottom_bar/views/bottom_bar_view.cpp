@@ -20,8 +20,10 @@ constexpr glm::vec2 kMenuAt{78, 78};
 constexpr float kMenuSize = 124;
 constexpr float kFloorLeft = 120;
 constexpr float kFloorHeight = 120;
-constexpr float kSlot = 96;        // a button's width and its step along the floor
-constexpr float kFirstSlot = 186;  // the first button's centre
+constexpr float kSlot = 90;      // a button's width
+constexpr float kRowLeft = 130;  // the buttons share the floor from here to kRowRight from the right edge
+constexpr float kRowRight = 12;
+constexpr float kDesignWidth = 720;
 constexpr float kStagger = 0.06f;  // between one button and the next
 constexpr float kFloorSeconds = 0.35f;
 constexpr glm::vec2 kIslandAt{-82, 250};
@@ -47,28 +49,28 @@ void add_floor(Object& bar, UIMapBottom& form) {
     form.floor = tweens;
 }
 
-void add_entry(Object& bar, UIMapBottom& form, const BottomEntry& entry, int index, int count) {
-    Object& spot = kit::element(bar, entry.role, from_bottom_left(kMenuAt, {kSlot, kSlot + 20}));
-    Image& disc = kit::picture(spot, "Disc",
-                               {.picture = "bottom_bar/disc", .rect = {.position = {0, 10}, .size = {kSlot, kSlot}}});
+// Each button has an equal share of the floor, however wide the screen; it comes out of the menu button, which at
+// the design width stands `origin` from its place.
+void add_entry(Object& row, UIMapBottom& form, const BottomEntry& entry, int index, int count) {
+    const float share = (index + 0.5f) / static_cast<float>(count);
+    Object& spot = kit::element(row, entry.role,
+                                {.anchor_min = {share, 0.5f}, .anchor_max = {share, 0.5f}, .size = {kSlot, kSlot}});
+    Image& disc = kit::picture(spot, "Disc", {.picture = "bottom_bar/disc", .rect = {.size = {kSlot, kSlot}}});
     disc.raycast_target = true;
     Button& button = spot.add<Button>();
     button.role = "UIMapBottom/" + entry.role;
     kit::add_press_motion(button);
     if (entry.on_click) button.on_click.add(button, [click = entry.on_click] { click(); });
-    kit::picture(spot, "Icon", {.picture = entry.icon, .rect = {.position = {0, 14}, .size = {76, 76}}});
-    Text& label = kit::label(spot, "Label", kit::on_colour("", kit::style::kInk, 24));
-    label.object().get<RectTransform>()->set({.position = {0, -42}, .size = {kSlot - 4, 32}});
-    label.wrap = false;  // a long name shrinks on its one line under the button
-    localize(label, entry.label);
+    kit::picture(spot, "Icon", {.picture = entry.icon, .rect = {.position = {0, 3}, .size = {72, 72}}});
 
     auto& fan = spot.add<ButtonBottom>();
-    fan.origin = kMenuAt;
-    fan.target = {kFirstSlot + kSlot * index, kMenuAt.y};
+    fan.origin = {kMenuAt.x - kRowLeft - share * (kDesignWidth - kRowLeft - kRowRight), 0};
+    fan.target = {0, 0};
     fan.scale = 1;
     fan.delayOpen = fan.delayMoveTarget = kStagger * index;
     fan.delayClose = fan.delayMoveOrigin = kStagger * (count - 1 - index);
     spot.set_local_scale(0);
+    spot.get<RectTransform>()->set_anchored_position(fan.origin);
     form.lstButton.emplace_back(fan);
 }
 
@@ -97,7 +99,12 @@ UIMapBottom& add_bottom_bar(Object& canvas, const BottomBarSpec& spec) {
     form.clipBtnClick = kit::style::kClick;
     add_floor(bar, form);
     const int count = static_cast<int>(spec.entries.size());
-    for (int i = 0; i < count; ++i) add_entry(bar, form, spec.entries[static_cast<size_t>(i)], i, count);
+    Object& row = kit::element(bar, "Row",
+                               {.anchor_min = {0, 0},
+                                .anchor_max = {1, 0},
+                                .position = {(kRowLeft - kRowRight) / 2, kMenuAt.y},
+                                .size = {-kRowLeft - kRowRight, 0}});
+    for (int i = 0; i < count; ++i) add_entry(row, form, spec.entries[static_cast<size_t>(i)], i, count);
     add_island(bar, form, spec);
     Button& menu = kit::icon_button(bar, {.role = "UIMapBottom/menu",
                                           .picture = "bottom_bar/menu",

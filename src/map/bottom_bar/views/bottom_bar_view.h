@@ -1,13 +1,12 @@
 #pragma once
 // The map's bottom bar along the bottom of a canvas: the menu button at the left, the floor strip and the feature
-// buttons that fan out over it, and the island entry above its right end. Roles: "UIMapBottom/menu",
+// buttons that fan out over it (pictures only: seven named buttons do not fit a narrow screen), and the island
+// entry above its right end. Roles: "UIMapBottom/menu",
 // "UIMapBottom/island" and "UIMapBottom/<entry role>".
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ui/localization/key.h"
 
 namespace gb {
 
@@ -17,7 +16,6 @@ class UIMapBottom;
 struct BottomEntry {
     std::string role;  // "missions": the button is "UIMapBottom/missions"
     const char* icon = nullptr;
-    Key label = Key::Play;
     std::function<void()> on_click;
 };
 
