@@ -42,7 +42,7 @@ void add_floor(Object& bar, UIMapBottom& form) {
                                           .size = {-kFloorLeft - 12, kFloorHeight}},
                                  .sliced = true});
     auto& tweens = floor.object().add<TweenSet>();
-    tweens.add("Open", TweenStep::scale({1, 1}, kFloorSeconds, {.ease = Ease::OutBack}).from(glm::vec2{0, 1}));
+    tweens.add("Open", TweenStep::scale({1, 1}, kFloorSeconds, {.ease = Ease::OutCubic}).from(glm::vec2{0, 1}));
     tweens.add("Close",
                TweenStep::scale({0, 1}, kFloorSeconds, {.delay = 0.1f, .ease = Ease::InQuad}).from(glm::vec2{1, 1}));
     floor.object().set_local_scale({0, 1});
