@@ -64,9 +64,7 @@ BottomBarSpec bottom_bar_spec() {
     return {.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
                         {.role = "freecoins", .icon = "bottom_bar/free_coins"},
                         {.role = "shop", .icon = "bottom_bar/shop"},
-                        {.role = "leaderboard", .icon = "bottom_bar/leaderboard"},
-                        {.role = "worlds", .icon = "bottom_bar/overview"},
-                        {.role = "costumes", .icon = "bottom_bar/costumes"}},
+                        {.role = "leaderboard", .icon = "bottom_bar/leaderboard"}},
             .on_island = [] {
                 if (MapController::instance) MapController::instance->OpenYourIslandClick();
             }};

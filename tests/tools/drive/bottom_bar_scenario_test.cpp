@@ -34,7 +34,7 @@ TEST_F(BottomBarScenario, TheMenuWheelFansTheFeatureButtonsInAndOut) {
     ok("tap MenuControl/play");
     ok("until scene MapNew 10");
     ok("wait 1.5");
-    const char* features[] = {"UIMapBottom/missions", "UIMapBottom/shop", "UIMapBottom/costumes"};
+    const char* features[] = {"UIMapBottom/missions", "UIMapBottom/shop", "UIMapBottom/leaderboard"};
     for (const char* feature : features) EXPECT_TRUE(can_tap(feature)) << feature;
     EXPECT_TRUE(can_tap("UIMapBottom/island"));
     ok("tap UIMapBottom/menu");
