@@ -15,6 +15,9 @@ class UIYourIsland : public Component {
 public:
     // TODO: island fills this in.
     Ref<UITutorialYourIsland> uiTutorialYourIsland;
+    // Sets up the entry button for the player's level and first visit.
+    // TODO: filled in by its owner.
+    void Init() {}
 };
 
 }  // namespace gb

@@ -15,7 +15,7 @@
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
-#include "map/level_screens/ui_push.h"
+#include "map/prompts/ui_push.h"
 #include "net/remote_config_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/prefs/prefs.h"

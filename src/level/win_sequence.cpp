@@ -16,11 +16,11 @@
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
-#include "map/level_screens/form_gift_tutorial.h"
 #include "map/level_screens/form_popup_win.h"
-#include "map/level_screens/form_rate.h"
 #include "map/level_screens/form_show_partner.h"
-#include "map/level_screens/ui_push.h"
+#include "map/prompts/form_gift_tutorial.h"
+#include "map/prompts/form_rate.h"
+#include "map/prompts/ui_push.h"
 #include "net/appsflyer_tracking.h"
 #include "net/log_manager.h"
 #include "net/remote_config_manager.h"
@@ -29,7 +29,6 @@
 #include "platform/scene.h"
 #include "platform/services/services.h"
 #include "platform/system/random.h"
-#include "shop/ui_pack.h"
 #include "shop/hx_interface.h"
 #include "shop/ui_pack.h"
 #include "social/ui_pvp_reward.h"
@@ -214,7 +213,7 @@ void GamePlay::ShowScreenAfterWin() {
         if (Prefs::get_int(key) != 0) break;
         Prefs::set_int(key, 1);
         if (screen.gift && formGiftTutorial) {
-            formGiftTutorial->indexItems = screen.value;
+            formGiftTutorial->IndexItems = screen.value;
             formGiftTutorial->Open();
         } else if (!screen.gift && formShowPartner) {
             formShowPartner->id = screen.value;

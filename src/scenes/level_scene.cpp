@@ -16,6 +16,12 @@
 #include "map/level_screens/form_popup_win.h"
 #include "map/level_screens/views/popup_play_view.h"
 #include "map/level_screens/views/win_screen_view.h"
+#include "map/prompts/form_gift_tutorial.h"
+#include "map/prompts/form_rate.h"
+#include "map/prompts/ui_push.h"
+#include "map/prompts/views/gift_tutorial_view.h"
+#include "map/prompts/views/push_view.h"
+#include "map/prompts/views/rate_view.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
@@ -97,6 +103,9 @@ void Build(Scene&) {
     play.formWin = win;
     play.uiWatchVideoGiftBox = win.uiGiftBoxWatchVideo;
     play.formPopupPlay = add_popup_play(canvas);
+    play.formRate = add_rate_prompt(canvas);
+    play.formPush = add_push_prompt(canvas);
+    play.formGiftTutorial = add_gift_tutorial(canvas);
     play.popupResultPop = result_pop_view(canvas);
 }
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "data/display_variables.h"
 #include "data/variable_system.h"
+#include "island/ui_your_island.h"
+#include "map/bottom_bar/ui_map_bottom.h"
+#include "map/bottom_bar/views/bottom_bar_view.h"
 #include "map/costumes/ui_costumes.h"
 #include "map/costumes/views/costumes_view.h"
 #include "map/level_manager.h"
@@ -65,6 +68,17 @@ void add_top_bar(Object& canvas, MapController& map) {
                   if (MapController::instance) MapController::instance->OpenSetting();
               }});
 }
+
+// The bottom bar's features, left to right. Screens that are not built yet leave their button without an action.
+BottomBarSpec bottom_bar_spec() {
+    return {.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
+                        {.role = "freecoins", .icon = "bottom_bar/free_coins"},
+                        {.role = "shop", .icon = "bottom_bar/shop"},
+                        {.role = "leaderboard", .icon = "bottom_bar/leaderboard"}},
+            .on_island = [] {
+                if (MapController::instance) MapController::instance->OpenYourIslandClick();
+            }};
+}
 }  // namespace
 
 void add_map_scene() {
@@ -88,6 +102,9 @@ void add_map_scene() {
                     Object& ui = kit::element(canvas, "Interface");
                     map.canvasUI = Ref<CanvasGroup>(ui.add<CanvasGroup>());
                     add_top_bar(ui, map);
+                    UIMapBottom& bottom = add_bottom_bar(ui, bottom_bar_spec());
+                    map.uiMapBottom = Ref<Object>(bottom.object());
+                    map.uiYourIsland = bottom.uiYourIsland;
                     map.formPopupPlay = Ref<FormPopupPlay>(add_popup_play(ui));
                     map.formSetting = Ref<FormSetting>(add_setting_form(ui));
                     Object& side = kit::element(ui, "Side");

@@ -1,6 +1,7 @@
 #include "scenes/menu_scene.h"
 
 #include "map/menu_control.h"
+#include "map/menu_decor/views/menu_decor_view.h"
 #include "map/views/menu_view.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
@@ -24,6 +25,7 @@ void add_menu_scene() {
         canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
         canvas.add<SetAspectRatio>();
         MenuControl& menu = menu_view(canvas);
+        add_menu_decorations(canvas);
         menu.resultPop = result_pop_view(canvas);
     });
 }

@@ -10,6 +10,8 @@
 
 namespace gb {
 
+class Image;
+
 class HX_Interface : public Component {
 public:
     // TODO: shop fills this in.
@@ -44,6 +46,18 @@ public:
     // Counts the session, once an app run.
     // TODO: shop fills this in.
     static void LogSessionStart() {}
+    // The promoted game of the remote configuration: its name and its icon's address.
+    // TODO: filled in by its owner.
+    std::string nameGame, linkIconPush;
+    // The store's in-app review, or its product page without one.
+    // TODO: filled in by its owner.
+    void RateInApp() {}
+    // Fetches the promoted game's icon onto the image.
+    // TODO: filled in by its owner.
+    void CreateIconPush(Ref<Image> image) { (void)image; }
+    // Marks the promoted game as opened from here and opens its store page.
+    // TODO: filled in by its owner.
+    void OnDownloadedGame() {}
     // The update prompt's lines, from the remote texts.
     // TODO: shop fills this in.
     static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};

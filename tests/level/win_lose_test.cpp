@@ -6,10 +6,10 @@
 #include "level/level_data.h"
 #include "level/mainscript.h"
 #include "level_fixture.h"
-#include "map/level_screens/form_gift_tutorial.h"
-#include "map/level_screens/form_rate.h"
 #include "map/level_screens/form_show_partner.h"
-#include "map/level_screens/ui_push.h"
+#include "map/prompts/form_gift_tutorial.h"
+#include "map/prompts/form_rate.h"
+#include "map/prompts/ui_push.h"
 #include "platform/prefs/prefs.h"
 
 namespace gb {
@@ -99,7 +99,7 @@ TEST_F(EndOfLevel, AFirstWinOfAGiftOrPartnerLevelOpensItsScreenOnce) {
             EXPECT_EQ(c.screen->isOpened, time == 0) << c.level;
             EXPECT_EQ(win->isOpened, time == 1) << c.level;
         }
-        EXPECT_EQ(c.screen == &gift ? gift.indexItems : thanks.id, c.value) << c.level;
+        EXPECT_EQ(c.screen == &gift ? gift.IndexItems : thanks.id, c.value) << c.level;
     }
 }
 

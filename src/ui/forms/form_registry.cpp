@@ -8,6 +8,7 @@
 #include "map/menu/form_update.h"
 #include "map/overview/form_mini_map.h"
 #include "map/overview/views/mini_map_view.h"
+#include "map/prompts/views/samples.h"
 #include "map/views/menu_view.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -74,6 +75,9 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormUpdate", open_update},
         {"FormMiniMap", [](Object& canvas) { mini_map_view(canvas, nullptr).Open(); }},
         {"UICostumes", open_costumes_previewing},
+        {"FormRate", open_rate_sample},
+        {"UIPush", open_push_sample},
+        {"FormGiftTutorial", open_gift_tutorial_sample},
     };
     return forms;
 }

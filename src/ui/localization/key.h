@@ -549,7 +549,9 @@ namespace gb {
     X(SkinClassicLine) \
     X(SkinFestive) \
     X(SkinFestiveLine) \
-    X(SkinFestiveLocked)
+    X(SkinFestiveLocked) \
+    X(TryOurNewGame) \
+    X(AGiftToHelpYouOnYourWay)
 // clang-format on
 
 enum class Key {

@@ -1,0 +1,50 @@
+// A later player reaches the map by taps, and its bottom bar fans its buttons out, in and out again by taps on the
+// menu wheel.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace gb::drive {
+namespace {
+
+struct BottomBarScenario : ::testing::Test {
+    Driver driver{{}};
+
+    nlohmann::json ok(std::string_view line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+    bool can_tap(std::string_view name) {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"])
+            if (b["name"] == std::string(name)) return true;
+        return false;
+    }
+};
+
+TEST_F(BottomBarScenario, TheMenuWheelFansTheFeatureButtonsInAndOut) {
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("set levelMax 12");
+    ok("launch");
+    ok("wait 1.5");
+    ok("tap MenuControl/play");
+    ok("until scene MapNew 10");
+    ok("wait 1.5");
+    const char* features[] = {"UIMapBottom/missions", "UIMapBottom/shop", "UIMapBottom/leaderboard"};
+    for (const char* feature : features) EXPECT_TRUE(can_tap(feature)) << feature;
+    EXPECT_TRUE(can_tap("UIMapBottom/island"));
+    ok("tap UIMapBottom/menu");
+    ok("wait 1");
+    for (const char* feature : features) EXPECT_FALSE(can_tap(feature)) << feature;
+    ok("tap UIMapBottom/menu");
+    ok("wait 1");
+    for (const char* feature : features) EXPECT_TRUE(can_tap(feature)) << feature;
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
