@@ -61,6 +61,14 @@ public:
         (void)fbId, (void)coins, (void)achievementData, (void)missiondailyData, (void)vip;
         co_return;
     }
+    // The analytics profile of a social id ("updateanalytics.php").
+    // TODO: filled in by its owner
+    static Routine UpdateAnalytics(std::string fbId, int highestLevel, int daysSinceInstall, int daysActivity,
+                                   int isPayer, std::string payIndex, int coinsCollect, int coinsSpend) {
+        (void)fbId, (void)highestLevel, (void)daysSinceInstall, (void)daysActivity, (void)isPayer, (void)payIndex,
+            (void)coinsCollect, (void)coinsSpend;
+        co_return;
+    }
     // The developer load test of the log collector.
     // TODO: game server fills this in.
     static Routine IEPushEvent() { co_return; }

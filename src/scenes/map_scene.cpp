@@ -8,6 +8,7 @@
 #include "map/map_controller.h"
 #include "map/map_level_data.h"
 #include "map/views/level_map_view.h"
+#include "net/views/service_objects.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
@@ -77,6 +78,7 @@ void add_map_scene() {
                     add_top_bar(ui, map);
                     map.formPopupPlay = Ref<FormPopupPlay>(add_popup_play(ui));
                     map.formSetting = Ref<FormSetting>(add_setting_form(ui));
+                    add_analytics_profile();
                 },
                 {"mapNew"});
 }

@@ -1,6 +1,7 @@
 #include "scenes/menu_scene.h"
 
 #include "map/views/menu_view.h"
+#include "net/views/service_objects.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
@@ -17,6 +18,7 @@ void add_menu_scene() {
         canvas.add<Canvas>();
         canvas.add<Raycaster>();
         menu_view(canvas);
+        add_analytics_profile();
     });
 }
 

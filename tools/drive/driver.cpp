@@ -13,6 +13,10 @@
 #include "platform/core/time.h"
 #include "platform/engine.h"
 #include "platform/net/http.h"
+#include "platform/services/services.h"
+#include "sandbox/collector_host.h"
+#include "sandbox/logged_services.h"
+#include "sandbox/remote_host.h"
 #include "scenes/game.h"
 
 namespace gb::drive {
@@ -139,6 +143,11 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
                    .clocks_follow_loop = true,
                    .sound = false});
     Http::set_observer([this](const HttpRequest& request) { m_sent.push_back(request); });
+    ServiceSet logged;
+    sandbox::UseLoggedServices(logged);
+    Services::install(logged);
+    sandbox::ServeCollectorHost();
+    sandbox::ServeRemoteHost();
 }
 
 Driver::~Driver() {
