@@ -1,10 +1,13 @@
 #include "net/remote_config/remote_config_json.h"
 
+#include <cmath>
+#include <cstdint>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/content/settings.h"
+#include "platform/system/culture.h"
 
 namespace gb {
 
@@ -70,19 +73,37 @@ const Field kFields[] = {
 #undef GB_FIELD
 static_assert(std::size(kFields) == 43);
 
-// A value of another type keeps the default, as does an integer too large for the field.
-void read(const ordered_json& value, float& out) {
-    if (value.is_number()) out = value.get<float>();
+// False for a value of another type, or a whole number too large for the field.
+bool read(const ordered_json& value, float& out) {
+    if (!value.is_number()) return false;
+    out = value.get<float>();
+    return true;
 }
-void read(const ordered_json& value, int& out) {
-    if (value.is_number_integer() && value.get<int64_t>() == static_cast<int>(value.get<int64_t>()))
-        out = value.get<int>();
+bool read(const ordered_json& value, int& out) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (number != std::trunc(number) || number < INT32_MIN || number > INT32_MAX) return false;
+    out = static_cast<int>(number);
+    return true;
 }
-void read(const ordered_json& value, bool& out) {
-    if (value.is_boolean()) out = value.get<bool>();
+bool read(const ordered_json& value, bool& out) {
+    if (!value.is_boolean()) return false;
+    out = value.get<bool>();
+    return true;
 }
-void read(const ordered_json& value, std::string& out) {
-    if (value.is_string()) out = value.get<std::string>();
+bool read(const ordered_json& value, std::string& out) {
+    if (!value.is_string()) return false;
+    out = value.get<std::string>();
+    return true;
+}
+
+// A float as its shortest text reads, so that 1.4 is written as 1.4.
+double json_value(float value) {
+    return culture::parse_double(culture::format_float(value)).value_or(value);
+}
+template <class T>
+const T& json_value(const T& value) {
+    return value;
 }
 
 std::string text_of(const ordered_json& object, const char* name) {
@@ -101,7 +122,7 @@ std::string DataRemote::DefaultDomainLink() {
 std::string ToJson(const RemoteConfigData& config) {
     ordered_json data = ordered_json::object();
     for (const Field& field : kFields)
-        std::visit([&](auto member) { data[field.name] = config.data.*member; }, field.member);
+        std::visit([&](auto member) { data[field.name] = json_value(config.data.*member); }, field.member);
     ordered_json root = ordered_json::object();
     root["code"] = config.code;
     root["msg"] = config.msg;
@@ -120,7 +141,8 @@ std::optional<RemoteConfigData> ParseRemoteConfig(std::string_view text) {
     for (const Field& field : kFields) {
         const auto value = data->find(field.name);
         if (value == data->end()) continue;
-        std::visit([&](auto member) { read(*value, config.data.*member); }, field.member);
+        const bool read_ok = std::visit([&](auto member) { return read(*value, config.data.*member); }, field.member);
+        if (!read_ok) return std::nullopt;
     }
     return config;
 }

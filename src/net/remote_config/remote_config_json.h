@@ -1,6 +1,6 @@
 #pragma once
-// The remote configuration as JSON: written whole, in the order of its fields; read leniently, so that a member
-// that is missing or of another type keeps its default and a member nobody declares is ignored.
+// The remote configuration as JSON: written whole, in the order of its fields. Read back, a member that is missing
+// keeps its default and a member nobody declares is ignored; a member of another type spoils the whole text.
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 namespace gb {
 
 std::string ToJson(const RemoteConfigData& config);
-// Nothing unless the text is a JSON object whose "data" member is an object.
+// Nothing unless the text is a JSON object whose "data" member is an object whose values have the fields' types.
 std::optional<RemoteConfigData> ParseRemoteConfig(std::string_view text);
 
 }  // namespace gb
