@@ -17,6 +17,8 @@
 #include "platform/services/services.h"
 #include "platform/system/clock.h"
 #include "platform/system/device.h"
+#include "platform/system/save_folder.h"
+#include "platform/system/scratch_folder.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace gb::testing {
@@ -52,7 +54,10 @@ struct NetFixture : EngineFixture {
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
 
+    ScratchFolder save;
+
     NetFixture() : m_facts(Device::facts()) {
+        SaveFolder::choose(save.path());  // the stand-ins keep their records there
         Prefs::close();
         Prefs::erase_all();
         at_local(std::chrono::local_days{std::chrono::year{1970} / 1 / 2});

@@ -2,7 +2,9 @@
 // maker's hosts behind a loopback server, and compared with what the hosts must receive.
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,10 @@ TEST_F(Wire, EveryOperationSendsWhatTheHostExpects) {
         EXPECT_EQ(got, expected);
     }
     EXPECT_EQ(server.errors(), 0) << "a host refused a request";
+    EXPECT_EQ(
+        std::count(std::istreambuf_iterator<char>(std::ifstream(SaveFolder::file("collector_records.jsonl")).rdbuf()),
+                   std::istreambuf_iterator<char>(), '\n'),
+        4);  // the collector's stand-in kept the four records
     EXPECT_FALSE(logged_containing(testing::kApiKey));
     EXPECT_FALSE(logged_containing(testing::kAccessKey));
     EXPECT_TRUE(logged_containing("Start Connect With: https://collector.test:8443/?apikey=***"));
