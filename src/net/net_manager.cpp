@@ -33,7 +33,7 @@ NetManager& NetManager::Instance() {
 
 void NetManager::Reset() {
     Instance() = NetManager{};
-    s_listeners.clear();
+    OnCallback.clear();
 }
 
 void NetManager::Start(std::string address) {
@@ -86,25 +86,25 @@ void NetManager::CallbackSuccess(const HttpReply& request) {
     CSRemoteConfig holder;
     if (request.text.empty() || !holder.OnData(request.text)) return;
     log::info("---------------callback true");
-    RaiseOnCallback();
+    OnCallback.raise();
 }
 
 void NetManager::CallbackFail(const HttpReply& request) {
     log::info("failed remote callback: {}", ShortenForLog(request.text));
 }
 
-int NetManager::AddOnCallback(OnCallbackSuccessful listener) {
-    s_listeners.push_back({++s_nextListener, std::move(listener)});
-    return s_nextListener;
+int CallbackEvent::add(Listener listener) {
+    m_listeners.emplace_back(++m_next, std::move(listener));
+    return m_next;
 }
 
-void NetManager::RemoveOnCallback(int id) {
-    std::erase_if(s_listeners, [id](const Listener& l) { return l.id == id; });
+void CallbackEvent::remove(int id) {
+    std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
 }
 
-void NetManager::RaiseOnCallback() {
-    const auto listeners = s_listeners;  // a listener may remove itself
-    for (const Listener& l : listeners) guarded("remote configuration listener", [&] { l.callback(); });
+void CallbackEvent::raise() const {
+    const auto listeners = m_listeners;  // a listener may remove itself
+    for (const auto& [id, callback] : listeners) guarded("remote configuration listener", [&] { callback(); });
 }
 
 }  // namespace gb::QXNetWork

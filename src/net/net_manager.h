@@ -15,6 +15,20 @@ class CSMessage;
 enum class Evironment { RELEASED = 0, DEV = 1 };
 std::string_view EvironmentName(Evironment value);
 
+// A listener list; add returns the id that removes the listener again.
+class CallbackEvent {
+public:
+    using Listener = std::function<void()>;
+    int add(Listener listener);
+    void remove(int id);
+    void raise() const;
+    void clear() { m_listeners.clear(); }
+
+private:
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_next = 0;
+};
+
 class NetManager {
 public:
     using OnCallbackSuccessful = std::function<void()>;
@@ -39,21 +53,11 @@ public:
     static void CallbackSuccess(const HttpReply& request);
     static void CallbackFail(const HttpReply& request);
 
-    // Raised after a fresh configuration has been stored. The id removes the listener again.
-    static int AddOnCallback(OnCallbackSuccessful listener);
-    static void RemoveOnCallback(int id);
+    // Raised after a fresh configuration has been stored.
+    static inline CallbackEvent OnCallback;
 
     // The record as the collector receives it: clientTime first, then its own fields.
     static std::string ToJson(const CSMessage& message);
-
-private:
-    struct Listener {
-        int id;
-        OnCallbackSuccessful callback;
-    };
-    static inline std::vector<Listener> s_listeners;
-    static inline int s_nextListener = 0;
-    static void RaiseOnCallback();
 };
 
 }  // namespace gb::QXNetWork

@@ -28,7 +28,7 @@ TEST_F(FirstScene, WithTheDefaultSettingsNothingLeavesTheMachine) {
     add_service_objects();
     add_service_objects();  // a second start finds them
     int fresh = 0;
-    QXNetWork::NetManager::AddOnCallback([&] { ++fresh; });
+    QXNetWork::NetManager::OnCallback.add([&] { ++fresh; });
     settle();
     EXPECT_EQ(hosts, (std::vector<std::string>{"https://remote.local/api/user.", "https://remote.local/api/remot"}));
     EXPECT_EQ(fresh, 1);  // the stand-in's configuration was taken

@@ -47,7 +47,7 @@ TEST_F(RemoteConfig, ASavedCopyThatDoesNotReadIsReplacedByTheDefaults) {
 
 TEST_F(RemoteConfig, OnlyAnObjectWithDataIsTakenAndWhatItLacksTakesTheDefaults) {
     int raised = 0;
-    NetManager::AddOnCallback([&] { ++raised; });
+    NetManager::OnCallback.add([&] { ++raised; });
     earlier_reply();
     const std::string before = Prefs::get_text(RemoteConfigManager::REMOTE_CONFIG_KEY);
 

@@ -15,7 +15,7 @@ int channel(float value) {
 }  // namespace
 
 Notification::Notification(std::string title, std::string content)
-    : Title(std::move(title)), Content(std::move(content)) {}
+    : pluginObject(&Services::local_notifications()), Title(std::move(title)), Content(std::move(content)) {}
 
 Notification& Notification::setID(int value) {
     id = value;
@@ -58,7 +58,7 @@ Notification& Notification::start() {
                                        .interval_ms = milliseconds,
                                        .repeats = Count - 1};
         if (colorEnabled) notification.icon_color = colorToHex(IconColor);
-        Services::local_notifications().notify(notification);
+        pluginObject->notify(notification);
     } catch (const std::exception& e) {
         log::error("notification {}: {}", id, e.what());
     }

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/render/color.h"
+#include "platform/services/local_notifications.h"
 #include "platform/system/date_time.h"
 
 namespace gb::AndNotify {
 
 class Notification {
 public:
+    LocalNotifications* pluginObject;  // the device's notification service
     std::string Title = "Hello";
     std::string Content = "Hello World!";
     Color IconColor = Color::white();
