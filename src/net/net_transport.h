@@ -20,8 +20,8 @@ namespace gb {
 class NetTransport : public QXSDK::Singleton::QRDK_PersistentSingleton<NetTransport> {
 public:
     static constexpr std::string_view kObjectName = "NetTransport";
-    static constexpr std::string_view kCollectorLocalHost = "collector.local";
-    static constexpr std::string_view kRemoteLocalHost = "remote.local";
+    static constexpr std::string_view kCollectorLocalHost = "collector.localhost";
+    static constexpr std::string_view kRemoteLocalHost = "remote.localhost";
     static constexpr float kTimeOut = 5;  // seconds
 
     using WebCallback = std::function<void(const HttpReply&)>;
