@@ -1,5 +1,9 @@
 // Hosts that refuse, hang or answer nonsense: the game goes on, nothing is lost and no key reaches the log.
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -104,6 +108,36 @@ TEST_F(Unreachable, AHostThatHangsIsLeftAfterFiveSeconds) {
     EXPECT_EQ(Http::pending(), 0u);
     expect_nothing_lost(saved);
     EXPECT_TRUE(logged_containing("failed remote callback: "));
+}
+
+// A host whose certificate nothing vouches for gets no record.
+TEST_F(Unreachable, AHostWithACertificateThatDoesNotVerifyIsRefused) {
+    const std::string cert = (save / "cert.pem").string(), key = (save / "key.pem").string();
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+        key + " -out " + cert + " 2>/dev/null";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl to make a certificate";
+    httplib::SSLServer secure(cert.c_str(), key.c_str());
+    std::atomic<int> hits = 0;
+    secure.Post(".*", [&](const httplib::Request&, httplib::Response& out) {
+        ++hits;
+        out.set_content("{}", "application/json");
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { secure.listen_after_bind(); });
+    while (!secure.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    Http::set_address("collector.test", "https://127.0.0.1:" + std::to_string(port));
+    Http::serve_locally("remote.test", [](const HttpRequest&) { return HttpReply{.status = 404}; });
+    QXNetWork::NetManager::Instance().uri = NetTransport::CollectorAddress(testing::kApiKey);
+    LogManager::LogResource("source", "dailyreward", "", "gold", 100, 4);
+    settle();
+    secure.stop();
+    serving.join();
+    EXPECT_EQ(hits, 0);
+    EXPECT_TRUE(logged_containing("https://collector.test:8443/?apikey=***: "));
+    EXPECT_FALSE(logged_containing(testing::kApiKey));
 }
 
 }  // namespace
