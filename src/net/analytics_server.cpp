@@ -1,7 +1,10 @@
 #include "net/analytics_server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
+#include <optional>
 
 #include "data/variable_system.h"
 #include "net/torvo.h"
