@@ -1,37 +1,30 @@
 #pragma once
-// The remote configuration: the cached reply, else the saved copy, else these defaults.
+// The remote configuration that the whole game reads: the reply cached for this run, else the saved copy
+// ("sc_remote_config"), else the defaults, which are then saved. Readers ask each time they need a value, so a reply
+// that arrives later changes only later reads.
 
-#include <string>
+#include <optional>
+#include <string_view>
+
+#include "net/remote_config/data_remote.h"
 
 namespace gb {
 
-struct DataRemote {
-    int ConditionFreeUserDayActivity = 7;   // days on the login calendar before the free-user rule applies
-    int ConditionFreeUserCoinSpend = 1000;  // coins spent in all before it applies
-    // TODO: remote config fills these in: the pre-level popup's video coin gift and its cooldown.
-    int CoinVideoRewardUIPlayLevel = 30;
-    float TimeOpenVideoRewardUIPlayLevel = 15;  // minutes
-    float Version = 1.4f;                       // the newest app version
-    int CountInforUpdate = 0;                   // lines of the update prompt
-    std::string TextInforUpdate1 = "Improve performance";
-    std::string TextInforUpdate2 = "Improve graphics";
-    std::string TextInforUpdate3 = "Fix bugs";
-    // TODO: the remote-config branch fills these in (the screens after a won level).
-    int levelShowRateFirst = 5;          // highest level of the first rating request
-    int ShowRateStep = 0;                // wins between later requests
-    bool TurnOnFreePack = false;         // the spend pack after level 23
-    int Push_LevelStartShow = 24;        // level of the first cross-promotion popup
-    int Push_indexShow = 10;             // wins between later ones
-    bool ShowVideoAdsStartGame = false;  // the level-start offer from level 23
-};
-
 class RemoteConfigManager {
 public:
-    // TODO: remote config fills this in; until then the defaults.
-    static const DataRemote& Config() {
-        static const DataRemote defaults;
-        return defaults;
-    }
+    static constexpr std::string_view REMOTE_CONFIG_KEY = "sc_remote_config";
+
+    // The values of the current configuration; never empty.
+    static const DataRemote& Config() { return ConfigData().data; }
+    // The whole configuration, envelope included.
+    static const RemoteConfigData& ConfigData();
+    // Replaces the cache and saves it at once.
+    static void Config(RemoteConfigData config);
+    // Forgets the cache, so that the next read goes to the saved copy (a new run).
+    static void ClearCache() { _remoteConfigData.reset(); }
+
+private:
+    static inline std::optional<RemoteConfigData> _remoteConfigData;
 };
 
 }  // namespace gb

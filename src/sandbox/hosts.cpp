@@ -6,9 +6,11 @@
 #include "net/torvo.h"
 #include "platform/content/settings.h"
 #include "platform/system/save_folder.h"
+#include "sandbox/collector_host.h"
 #include "sandbox/game_server_host.h"
 #include "sandbox/logged_services.h"
 #include "sandbox/referral_host.h"
+#include "sandbox/remote_host.h"
 #include "sandbox/request_parts.h"
 
 namespace gb::sandbox {
@@ -66,6 +68,8 @@ NetworkMode network_mode() {
 
 void install() {
     Services::install(logged_services());
+    ServeCollectorHost();
+    ServeRemoteHost();
     if (Settings::text("game_server.host").empty()) {
         auto host = std::make_shared<GameServerHost>(SaveFolder::file(GameServerHost::kFileName));
         serve(std::string(Torvo::kLocalHost), [host](const HttpRequest& request) { return host->answer(request); });

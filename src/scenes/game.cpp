@@ -3,6 +3,7 @@
 #include "bubble/views/ball_templates.h"
 #include "data/download/game_managers.h"
 #include "level/game_play.h"
+#include "net/views/service_objects.h"
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -31,6 +32,8 @@ void install() {
 
 void launch() {
     LocalizationManager::Install();
+    // The transport, the analytics start, the remote settings and the reminder, kept for the whole run.
+    add_service_objects();
     // The audio hub is kept from the first scene on; the menu starts its music once the switches are loaded.
     add_sound_base();
     // The content manager lives for the whole run: its first frame asks for the downloadable content.

@@ -17,6 +17,7 @@
 #include "map/views/level_map_view.h"
 #include "map/world_reveal/new_world_reveal.h"
 #include "map/world_reveal/views/world_reveal_view.h"
+#include "net/views/service_objects.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
@@ -112,6 +113,7 @@ void add_map_scene() {
                     mini_map_button(side, *map.formMiniMap);
                     costumes_button(side, costumes_view(ui));
                     map.resultPopup = result_pop_view(ui);
+                    add_analytics_profile();
                 },
                 {"mapNew"});
 }

@@ -3,6 +3,7 @@
 #include "map/menu_control.h"
 #include "map/menu_decor/views/menu_decor_view.h"
 #include "map/views/menu_view.h"
+#include "net/views/service_objects.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
@@ -27,6 +28,7 @@ void add_menu_scene() {
         MenuControl& menu = menu_view(canvas);
         add_menu_decorations(canvas);
         menu.resultPop = result_pop_view(canvas);
+        add_analytics_profile();
     });
 }
 
