@@ -36,6 +36,7 @@ class UIWatchVideoGiftBox;
 class UIYourIslandInGame;
 class FormBase;
 class SkeletonAnimation;
+class GodSea;
 
 // The level state. Highscore, WaitNextShoot and PreOver are never entered.
 enum class GameState {
@@ -82,6 +83,8 @@ public:
     Ref<FormBase> formPause;
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+    // The heroes who act on the board.
+    Ref<gb::GodSea> GodSea;  // Poseidon, summoned by the dragon bubble; may be absent
 
     // State.
     bool isUsingItem = false;

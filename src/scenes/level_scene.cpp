@@ -10,6 +10,7 @@
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
+#include "level/views/booster_effects_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/score_texts_view.h"
 #include "platform/anim/skeleton_animation.h"
@@ -87,6 +88,8 @@ void Build(Scene&) {
     add_score_text_templates();
     build_score_canvas(main);
     build_level_hud(play, main);
+    // The in-level boosters' crate, glow, dark square and effects.
+    build_booster_effects(play, main);
 }
 }  // namespace
 
