@@ -101,7 +101,8 @@ void build_booster_effects(GamePlay& play, mainscript& main) {
     Crate(main);
     CatapultGlow(main);
     DarkSquare(main);
-    SwapTarget();
+    // The HUD's swap control can be found once the scene is live.
+    main.after(0, [] { SwapTarget(); });
 }
 
 }  // namespace gb
