@@ -9,6 +9,7 @@ void install_commands() {
     install_state_commands();
     install_screen_commands();
     install_level_commands();
+    install_booster_commands();
 }
 
 }  // namespace gb::drive

@@ -10,5 +10,6 @@ void install_report_commands();
 void install_state_commands();
 void install_screen_commands();
 void install_level_commands();
+void install_booster_commands();
 
 }  // namespace gb::drive
