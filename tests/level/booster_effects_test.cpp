@@ -3,12 +3,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "bubble/ball.h"
+#include "daily/daily_challenge_main.h"
 #include "data/data_cache.h"
 #include "data/init_script.h"
 #include "level/box_animation.h"
@@ -254,6 +256,52 @@ TEST_F(BoosterEffects, TheSwapTargetAsksTheControllerWhichChecksFirst) {
     EXPECT_EQ(loaded(), b) << "no swap";
     EXPECT_EQ(Prefs::get_int("RainBow"), 2) << "given back";
     EXPECT_NE(loaded()->tag(), "Rainbow");
+}
+
+TEST_F(BoosterEffects, TheFirstLevelsGiveTheLongerAimWithoutABoosterButTheTelescopeTutorial) {
+    for (const auto& [level, length] : {std::pair{5, DrawLine::kAfterBounceTelescope}, {13, DrawLine::kAfterBounce}}) {
+        ready(level);
+        EXPECT_EQ(HowToDrawLine::Instance->drawLine->lenght, length) << level;
+        EXPECT_EQ(DataCache::dataUsingItemCache.timesUsingShowMoreWay, 0) << "nothing is counted";
+    }
+}
+
+TEST_F(BoosterEffects, ACombinedItemAnswersForEachItemItCarries) {
+    ready();
+    struct Case {
+        const char* tag;
+        BoostType item;
+        bool carries;
+    };
+    const Case cases[] = {{"item_r_g", BoostType::RedBallBoost, true},
+                          {"item_r_g", BoostType::BlueBallBoost, false},
+                          {"item_g_b_y", BoostType::YellowBallBoost, true},
+                          {"item_r_b", BoostType::GreenBallBoost, false},
+                          {"item_fire", BoostType::RedBallBoost, false}};
+    for (const Case& c : cases) {
+        loaded()->set_tag(c.tag);
+        EXPECT_EQ(main->CheckBoosterBallCombine(static_cast<int>(c.item)), c.carries) << c.tag;
+    }
+}
+
+// A replayed daily challenge keeps its own stock: a cancelled rainbow goes back there, not to the saved count.
+struct ReplayStock : DailyChallengeMain {
+    int rainbows = 0;
+    void AddBooster(BoostType type, int count) override {
+        if (type == BoostType::RainBow) rainbows += count;
+    }
+};
+
+TEST_F(BoosterEffects, ADailyChallengeRefundGoesToItsReplayStock) {
+    ready();
+    auto& replay = main->object().add<ReplayStock>();
+    DailyChallengeMain::Instance = replay;
+    Prefs::set_int("RainBow", 3);
+    loaded_ball().SetBoost(BoostType::RainBow);
+    EXPECT_TRUE(main->CheckRainbow());
+    EXPECT_EQ(replay.rainbows, 1);
+    EXPECT_EQ(Prefs::get_int("RainBow"), 3);
+    DailyChallengeMain::Instance.reset();
 }
 
 }  // namespace
