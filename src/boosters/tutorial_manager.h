@@ -12,6 +12,7 @@ public:
     bool isHaveTutorial = false;
     float timeToShow = 0;
     int countCombined = 0;
+    bool isHaveTable = false;  // the tutorial's first text table is showing
     void ShowTutorial() {}
 };
 

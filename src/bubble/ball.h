@@ -125,8 +125,9 @@ public:
     void DispatchDeath();
 
     // Turns the loaded bubble into a partner item, rainbow or dragon bubble.
-    // TODO: not built yet; the item bubbles come with the rest of the bubble mechanics.
-    void SetBoost(BoostType boostType) { (void)boostType; }
+    // TODO: not built yet; the item bubbles come with the rest of the bubble mechanics. Until then only the rainbow
+    // and dragon rows load.
+    void SetBoost(BoostType boostType) { LoadRainbowOrDragon(boostType); }
 
     // Kind (set-up).
     void InitBall(BallColor color, std::string_view _des);
@@ -238,8 +239,25 @@ public:
     Routine checkNextBallLock(float z);  // z: the lock's visual turn as a rotation quaternion's z
     Routine IECheckBallDice(float _time);
 
-    // TODO: not built yet; it comes with the item bubbles.
-    bool ItemBall() { return false; }
+    // TODO: not built yet; it comes with the item bubbles. Until then only the rainbow and dragon act.
+    bool ItemBall() { return RainbowOrDragonSettles(); }
+
+    // Rainbow and dragon bubbles (rainbow_dragon.cpp).
+    // SetBoost's rows for the two: records the plain colour to restore, makes the bubble kind 79 or 80 and marks
+    // the booster in use on the bar. Other types do nothing here.
+    void LoadRainbowOrDragon(BoostType boostType);
+    // A settled rainbow or dragon starts its clearing; false for every other tag.
+    bool RainbowOrDragonSettles();
+    // The rainbow pops every colour group within its reach, with the ice, locks and gifts there.
+    void DestroyRainBow();
+    // The twelve colour tags that a rainbow eats.
+    static bool CheckBallRainbowDestroy(std::string_view _tag);
+    // The dragon's strike: 9.2 s from the settle to popping every board bubble below a line 2.85 above it.
+    Routine DestroyDragon();
+    // A vine plant lets go (on the plant) and a wrapped bubble is freed to its plain colour.
+    // TODO: filled in by the vine plants' owner.
+    void ConvolveOff() {}
+    void VinesExplodeColor() {}
 
 protected:
     void awake() override;

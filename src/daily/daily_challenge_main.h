@@ -2,6 +2,7 @@
 // The daily challenge scene's controller; present only while that scene runs.
 
 #include "daily/ui_not_have_ball.h"
+#include "data/boost_type.h"
 #include "platform/core/component.h"
 
 namespace gb {
@@ -18,6 +19,9 @@ public:
     // At ready-go: the replay's partner items are charged half way.
     // TODO: daily rewards fills this in.
     virtual void SetBoosterPartner() {}
+    // Gives boosters back to the replay's own stock.
+    // TODO: filled in by its owner.
+    virtual void AddBooster(BoostType type, int count) { (void)type, (void)count; }
 };
 
 }  // namespace gb

@@ -37,6 +37,7 @@ class UIYourIslandInGame;
 class FormBase;
 class Result_Pop;
 class SkeletonAnimation;
+class GodSea;
 
 // The level state. Highscore, WaitNextShoot and PreOver are never entered.
 enum class GameState {
@@ -84,6 +85,8 @@ public:
     Ref<Result_Pop> popupResultPop;  // the level's own reward popup
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+    // The heroes who act on the board.
+    Ref<gb::GodSea> GodSea;  // Poseidon, summoned by the dragon bubble; may be absent
 
     // State.
     bool isUsingItem = false;

@@ -84,7 +84,6 @@ public:
 
     // TODO: level play's later steps fill these in (boosters, items, obstacles).
     void addtofullitem(int id) { (void)id; }
-    void FunctionTurnOnBlackSquare() {}
     // Every board bubble (layer 9) rebuilds its neighbour list.
     void connectNearBallsGlobal();
     // The drop pass, after _time seconds.
@@ -95,22 +94,10 @@ public:
     // On levels above 360, every cannon on the board and in view turns to a free cell.
     void canonball();
     void fullholo(int id) { (void)id; }
-    void showThreeball() {}
-    void showmoreway() {}
-    void lockdevil() {}
-    void lockdead() {}
-    void locksubholo() {}
-    void EnableEffectCatapult() {}
-    void ChangeBoost() {}
-    void ChangeThreeBoost() {}
-    bool CheckBoosterBall() { return false; }  // the loaded bubble carries a partner item
-    bool CheckRainbow() { return false; }      // the loaded bubble is a rainbow bubble
-    bool CheckDragon() { return false; }
     void darkcloudchange() {}
     Routine IESendChangeBallGhost() { co_return; }
     virtual void SetDefaultAllItemPartner() {}
     virtual void SetDefaultItemPartner(int id) { (void)id; }
-    virtual void ShowMoreWayLevel1To15() {}
 
     // Scene references.
     Ref<Object> boxSecond, boxFirst;
@@ -236,6 +223,50 @@ public:
     void emtyholo() {}
     void DestroyBalloon(std::vector<Ref<Object>> list);
 
+    // The in-level boosters (booster_effects.cpp, booster_freezes.cpp, shooter_swap.cpp, loaded_booster.cpp).
+    // Telescope: the longer aim line, with its notice, use count and bar highlight.
+    void showmoreway();
+    // The longer aim line alone, which the first levels give without a booster (none on level 13).
+    virtual void ShowMoreWayLevel1To15();
+    // Super Swap: the crate of the third slot opens; the callers set boosterBreak.
+    void showThreeball();
+    // The freezes turn the minus-move, death, or meter-emptying and countdown bubbles into plain bubbles.
+    void lockdevil();
+    void lockdead();
+    void locksubholo();
+    // The freeze effect on a bubble for 2 s.
+    void LockBallEffect(Object& obj);
+    static bool CheckBallLockSubHolo(BallColor _ball);  // a countdown kind, 109 to 117
+    // The swap of the loaded and the next bubble, and the rotation of three slots under Super Swap.
+    void ChangeBoost();
+    void ChangeThreeBoost();
+    // The notices of the items a newly loaded bubble carries; fewer than four flags post nothing.
+    void ChangeEffect(const std::array<bool, 4>& arrayBoost);
+    void ApplyEffect(int idType);  // by partner item index
+    void StopEffect();
+    // Queries on the loaded bubble.
+    bool CheckBoosterBall();               // it carries a partner item
+    bool CheckBoosterBallCombine(int id);  // its combined item tag holds the item of BoostType id
+    // Cancelling a loaded rainbow or Poseidon bubble: true when none is loaded or it was cancelled. Only a bubble
+    // taken from a stock goes back to it.
+    bool CheckRainbow();
+    bool CheckDragon();
+    bool CheckRainbowNormal();
+    bool CheckRainbowDailyChallenge();
+    bool CheckDragonNormal();
+    bool CheckDragonDailyChallenge();
+    // Whether the loaded rainbow or Poseidon bubble was taken from a stock, rather than given by a mini game, a
+    // tutorial level or four partner items.
+    bool LoadedFromStock(const ball& loaded) const;
+    void EnableEffectCatapult();
+    // The dark square over the board for 4 s, restarted by each new Poseidon bubble.
+    void FunctionTurnOnBlackSquare();
+    Routine TurnOnBlackSquare();
+    // Holds the level in WaitForItem for the Poseidon act, then hands it back to Playing unless it is won.
+    void Dragon(glm::vec3 pos);
+    void EnableAfterDragon();
+    static constexpr float kPoseidonHold = 5.0f;  // seconds
+
 protected:
     void awake() override;
     void start() override;
@@ -243,6 +274,9 @@ protected:
     void on_destroy() override;
 
 private:
+    // Turns the loaded bubble back into LastColor, ignoring a failure.
+    void RestoreLoadedColor(std::string_view reason);
+    RoutineHandle m_blackSquare;
     void RefreshMoves();
     Tween m_pulse;  // the moves counter's pulse while few moves are left
 };

@@ -10,6 +10,7 @@
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
+#include "level/views/booster_effects_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/score_texts_view.h"
 #include "map/level_screens/form_popup_play.h"
@@ -98,6 +99,8 @@ void Build(Scene&) {
 
     add_score_text_templates();
     build_score_canvas(main);
+    // The in-level boosters' crate, glow, dark square and effects, under the level's screens.
+    build_booster_effects(play, main);
     Object& canvas = build_level_hud(play, main);
     FormPopupWin& win = add_win_screen(canvas);
     play.formWin = win;

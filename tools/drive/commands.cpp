@@ -11,6 +11,7 @@ void install_commands() {
     install_level_commands();
     install_autoplay_command();
     install_net_commands();
+    install_booster_commands();
 }
 
 }  // namespace gb::drive

@@ -12,5 +12,6 @@ void install_screen_commands();
 void install_level_commands();
 void install_autoplay_command();
 void install_net_commands();
+void install_booster_commands();
 
 }  // namespace gb::drive
