@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "level/box_animation.h"
-#include "level/change_boost.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
 #include "level/square_script.h"
-#include "level/views/swap_press.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/tween.h"
 #include "platform/core/bus.h"
@@ -143,13 +141,6 @@ void DarkSquare(mainscript& main) {
     main.square = canvas;
 }
 
-// The swap asks the controller, which refunds a loaded rainbow or Poseidon bubble before it swaps.
-void SwapTarget() {
-    Ref<Object> change = Object::find("Change");
-    if (!change) return;
-    if (auto* plain = change->get<SwapPress>()) plain->set_enabled(false);
-    if (!change->get<ChangeBoost>()) change->add<ChangeBoost>();
-}
 }  // namespace
 
 void build_booster_effects(GamePlay& play, mainscript& main) {
@@ -163,8 +154,6 @@ void build_booster_effects(GamePlay& play, mainscript& main) {
     Crate(main);
     CatapultGlow(main);
     DarkSquare(main);
-    // The HUD's swap control can be found once the scene is live.
-    main.after(0, [] { SwapTarget(); });
 }
 
 }  // namespace gb

@@ -1,9 +1,9 @@
 #include "level/views/level_hud_view.h"
 
 #include "data/init_script.h"
+#include "level/change_boost.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
-#include "level/views/swap_press.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -84,7 +84,7 @@ Object& build_level_hud(GamePlay& play, mainscript& main) {
     if (main.boxSecond) {
         Object& change = Object::create("Change");
         change.set_position(main.boxSecond->position());
-        change.add<SwapPress>();
+        change.add<ChangeBoost>();  // the swap asks the controller, which refunds a loaded booster first
     }
     return canvas;
 }
