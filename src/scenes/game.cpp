@@ -2,6 +2,7 @@
 
 #include "bubble/views/ball_templates.h"
 #include "data/download/game_managers.h"
+#include "data/variable_system.h"
 #include "level/game_play.h"
 #include "net/views/service_objects.h"
 #include "placeholder/placeholder_scene.h"
@@ -30,7 +31,20 @@ void install() {
     add_level_scene();
 }
 
+namespace {
+// The player state's run values as a new process holds them, before the menu's start loads them: a second launch
+// in one process (the driver, a test) is then a true new run. Saved values are loaded again by that start.
+void fresh_player_state() {
+    VariableSystem::levelLimited = VariableSystem::racerTournamentLimit = 0;  // "not loaded yet"
+    VariableSystem::levelCurrent = 0;
+    VariableSystem::isLimitedTime = false;
+    VariableSystem::DateOfExit.clear();
+    VariableSystem::RestLifeTimer = 0;
+}
+}  // namespace
+
 void launch() {
+    fresh_player_state();
     LocalizationManager::Install();
     // The transport, the analytics start, the remote settings and the reminder, kept for the whole run.
     add_service_objects();
