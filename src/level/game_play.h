@@ -36,6 +36,8 @@ class UIWatchVideoGiftBox;
 class UIYourIslandInGame;
 class FormBase;
 class SkeletonAnimation;
+class ParnerBase;
+class BoostShop;
 
 // The level state. Highscore, WaitNextShoot and PreOver are never entered.
 enum class GameState {
@@ -82,6 +84,10 @@ public:
     Ref<FormBase> formPause;
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+
+    // Partner items: the partner heroes who act on their own levels, and the shop an empty item leads to.
+    Ref<ParnerBase> alfield, greenCurly, blueMermaid, goldenArthur;  // TODO: typed by their owner (the partners)
+    Ref<BoostShop> formBoosterShop;
 
     // State.
     bool isUsingItem = false;
