@@ -106,6 +106,7 @@ void HoloScript::HiddenItem() {
     set_alpha(image, kDimFill);
     if (txtFree && txtFree->object().active_self()) set_alpha(txtFree, kDimFill);
     set_alpha(skeletonGraphic, kDimIcon);
+    set_alpha(imgIcon, kDimIcon);
     if (btnClick) btnClick->set_interactable(false);
 }
 
@@ -115,6 +116,7 @@ void HoloScript::ShowBackItem() {
     set_alpha(image, 1);
     set_alpha(txtFree, 1);
     set_alpha(skeletonGraphic, 1);
+    set_alpha(imgIcon, 1);
     if (btnClick) btnClick->set_interactable(true);
 }
 

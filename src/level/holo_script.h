@@ -24,7 +24,8 @@ public:
     int ID = 0;                            // item index: 0 red, 1 green, 2 blue, 3 yellow
     Ref<Image> day, rong;                  // the two images of the empty frame
     Ref<Object> imgFill;                   // the fill; its image is cached in `image` at the start
-    Ref<SkeletonGraphic> skeletonGraphic;  // the partner's icon
+    Ref<SkeletonGraphic> skeletonGraphic;  // the partner's animated icon, where the button has one
+    Ref<Image> imgIcon;                    // the item's picture, dimmed with the rest
     Ref<Button> btnClick;
     Ref<Text> txtFree;
     Ref<Object> btnClickInTut;  // the tutorial's tap target

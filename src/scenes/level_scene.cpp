@@ -10,6 +10,7 @@
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
+#include "level/views/item_buttons_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/score_texts_view.h"
 #include "platform/anim/skeleton_animation.h"
@@ -87,6 +88,8 @@ void Build(Scene&) {
     add_score_text_templates();
     build_score_canvas(main);
     build_level_hud(play, main);
+    // The partner item buttons and their flights.
+    build_item_buttons(play, main);
 }
 }  // namespace
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Writes the small item levels the item tests and screenshots play: each folder holds a Levels/7.xml, the level
+whose empty item buttons fill for free, so every item can be fired at once."""
+import os
+
+PROPS = """    <property name="BOOST_1" value="-1"/>
+    <property name="BOOST_2" value="-1"/>
+    <property name="BOOST_3" value="-1"/>
+    <property name="BOOST_4" value="-1"/>
+    <property name="TG" value="1"/>
+    <property name="LMT" value="30"/>
+    <property name="FirstColor" value="1"/>
+    <property name="item_red" value="0.5"/>
+    <property name="item_green" value="0.5"/>
+    <property name="item_blue" value="0.5"/>
+    <property name="item_yellow" value="0.5"/>
+    <property name="STAR1" value="500"/>
+    <property name="STAR2" value="1500"/>
+    <property name="STAR3" value="3000"/>
+    <property name="prob_blue" value="1"/>
+    <property name="prob_green" value="1"/>
+    <property name="prob_red" value="1"/>
+    <property name="prob_yellow" value="1"/>
+    <property name="prob_violet" value="0"/>
+    <property name="prob_pink" value="0"/>
+"""
+
+# Colours in pairs, so that no group of three stands on the board before a shot.
+PAIRS = [1, 1, 3, 3, 2, 2, 4, 4, 1, 1, 3, 3]
+
+
+def row(r, overrides):
+    tiles = PAIRS[r % 4 * 2:] + PAIRS[:r % 4 * 2]
+    tiles = [tiles[(c + r // 2) % 12] for c in range(12)]
+    if r % 2 == 1:
+        tiles[11] = 0
+    for c, kind in overrides.get(r, {}).items():
+        tiles[c] = kind
+    return tiles
+
+
+def write(name, rows, overrides):
+    lines = []
+    for r in range(rows):
+        lines.append("    " + "".join(f'<tile gid="{t}"/>' for t in row(r, overrides)))
+    text = (f'<?xml version="1.0" encoding="UTF-8"?>\n<level name="7" columns="12" rows="{rows}">\n'
+            f"  <properties>\n{PROPS}  </properties>\n  <board>\n" + "\n".join(lines) + "\n  </board>\n</level>\n")
+    os.makedirs(os.path.join(name, "Levels"), exist_ok=True)
+    with open(os.path.join(name, "Levels", "7.xml"), "w") as f:
+        f.write(text)
+
+
+# A plain board with iron, a gift and the level's target at the top: for every single item and combination.
+write("plain", 9, {0: {0: 130}, 6: {4: 17, 7: 87}})
+# Item tiles on the board: a blast that reaches one sets it off in turn.
+write("chain", 9, {0: {0: 130}, 7: {2: 13, 9: 16}, 5: {5: 15}, 8: {6: 14}})
