@@ -39,6 +39,9 @@ constexpr float kFlightScale = 0.55f;
 constexpr float kPixelsPerUnit = 100;  // the design screen shows 7.2 x 12.8 world units
 constexpr float kGlowTurnSeconds = 6;
 constexpr int kEmptyEffectIds[4] = {31, 30, 29, 32};  // by item, in the controller's effect table
+// A water row plays its effect at every cell of the row: a splash each, where a whole-screen beam would pile up.
+constexpr int kRowCellEffectId = 8;
+constexpr const char* kRowCellEffect = "Level/ItemRowCell";
 
 struct Item {
     const char* colour;  // the word a fill effect's name carries
@@ -166,6 +169,11 @@ void build_item_buttons(GamePlay& play, mainscript& main) {
     main.Effects = effects;
 
     add_empty_templates();
+    Templates::add(kRowCellEffect, [](Object& root) {
+        root.add<ParticleEffect>("item_water").sorting_layer = "Effect";
+        root.set_active(false);
+    });
+    if (main.Explode_pref.size() > kRowCellEffectId) main.Explode_pref[kRowCellEffectId] = kRowCellEffect;
     if (main.Explode_pref.size() < 33) main.Explode_pref.resize(33);
     for (int i = 0; i < 4; ++i) main.Explode_pref[static_cast<size_t>(kEmptyEffectIds[i])] = empty_template(i);
     if (main.CanvasScore) whirlpool(*main.CanvasScore, play);

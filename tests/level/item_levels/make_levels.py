@@ -52,5 +52,7 @@ def write(name, rows, overrides):
 
 # A plain board with iron, a gift and the level's target at the top: for every single item and combination.
 write("plain", 9, {0: {0: 130}, 6: {4: 17, 7: 87}})
+# A gap in the lowest row, where a shot up the middle settles among bubbles: for the row blasts.
+write("rows", 9, {0: {0: 130}, 6: {4: 17, 7: 87}, 8: {5: 0, 6: 0}})
 # Item tiles on the board: a blast that reaches one sets it off in turn.
 write("chain", 9, {0: {0: 130}, 7: {2: 13, 9: 16}, 5: {5: 15}, 8: {6: 14}})
