@@ -33,6 +33,8 @@ namespace style = kit::style;
 constexpr int kCanvasOrder = 5;  // over the board, under the level's popups
 constexpr float kButtonSize = 108;
 constexpr float kIconSize = 80;
+constexpr float kFillInset = 18;  // the fill stays inside the frame's rounded rim
+constexpr float kFillAlpha = 0.85f;
 constexpr float kGlowSize = 190;
 constexpr float kMarkSize = 44;
 constexpr float kFlightScale = 0.55f;
@@ -90,7 +92,9 @@ Object& item_button(Object& group, mainscript& main, int i) {
     gauge.Light = glow.object();
 
     gauge.day = square(button, "day", "level_screens/slot_locked", kButtonSize);
-    Image& fill = square(button, "fill", "level_screens/slot", kButtonSize, item.tint);
+    Color fillColour = item.tint;
+    fillColour.a = kFillAlpha;
+    Image& fill = square(button, "fill", nullptr, kButtonSize - kFillInset, fillColour);
     fill.type = Image::Type::Filled;
     fill.fill_method = Image::FillMethod::Radial360;
     fill.fill_origin = fill_origin::Bottom;

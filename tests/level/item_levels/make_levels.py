@@ -54,5 +54,5 @@ def write(name, rows, overrides):
 write("plain", 9, {0: {0: 130}, 6: {4: 17, 7: 87}})
 # A gap in the lowest row, where a shot up the middle settles among bubbles: for the row blasts.
 write("rows", 9, {0: {0: 130}, 6: {4: 17, 7: 87}, 8: {5: 0, 6: 0}})
-# Item tiles on the board: a blast that reaches one sets it off in turn.
-write("chain", 9, {0: {0: 130}, 7: {2: 13, 9: 16}, 5: {5: 15}, 8: {6: 14}})
+# Item tiles beside the gap: a water row reaches fire and sun, which reach a tree and another water row.
+write("chain", 9, {0: {0: 130}, 7: {3: 15, 9: 16}, 8: {2: 13, 5: 0, 6: 0, 9: 14}})
