@@ -138,6 +138,7 @@ void add_empty_templates() {
         const Item item = kItems[static_cast<size_t>(i)];
         Templates::add(empty_template(i), [item](Object& root) {
             root.set_name(std::string("holo_") + item.colour);
+            root.add<RectTransform>().set_size({kIconSize, kIconSize});
             kit::picture(root, "icon", {.picture = item.icon, .rect = {.size = {kIconSize, kIconSize}}});
             root.add<ParticleGraphic>("meter_drain").set_color(item.tint);
             root.add<holoeffect>().isAddFull = false;

@@ -54,5 +54,7 @@ def write(name, rows, overrides):
 write("plain", 9, {0: {0: 130}, 6: {4: 17, 7: 87}})
 # A gap in the lowest row, where a shot up the middle settles among bubbles: for the row blasts.
 write("rows", 9, {0: {0: 130}, 6: {4: 17, 7: 87}, 8: {5: 0, 6: 0}})
+# A meter-emptying bubble beside the gap: a shot there drains every charged gauge.
+write("drain", 9, {0: {0: 130}, 8: {4: 86, 5: 0, 6: 0}})
 # Item tiles beside the gap: a water row reaches fire and sun, which reach a tree and another water row.
 write("chain", 9, {0: {0: 130}, 7: {3: 15, 9: 16}, 8: {2: 13, 5: 0, 6: 0, 9: 14}})
