@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "boosters/boost_shop.h"
+#include "boosters/tutorial_manager.h"
 #include "bubble/ball.h"
+#include "daily/daily_challenge_main.h"
+#include "data/variable_system.h"
 #include "level/holo_script.h"
 #include "level_fixture.h"
 #include "platform/app/headless_app.h"
@@ -100,6 +104,53 @@ TEST_F(ItemButtons, TapsDoNothingOnceTheLevelIsWonOrLost) {
         EXPECT_FLOAT_EQ(main->itemfree[2], 1);
         EXPECT_NE(loaded() ? loaded()->object().tag() : "", "item_water");
         play->gameStatus = GameState::Playing;
+    }
+}
+
+// An empty item leads to the shop for it, except where a level gives it or keeps the tap for its tutorial.
+TEST_F(ItemButtons, AnEmptyItemOpensTheShopFillsForFreeOrDoesNothingByLevel) {
+    Object& shopObject = Object::create("BoostShop");
+    auto& shop = shopObject.add<BoostShop>();
+    shopObject.set_active(false);
+    play->formBoosterShop = shop;
+    auto& guide = play->object().add<TutorialManager>();
+    play->tutorialManager = guide;
+    struct Case {
+        int level;
+        bool tutorial, challenge, replay;
+        bool shop, filled;
+    };
+    const Case cases[] = {
+        {30, false, false, false, true, false}, {7, false, false, false, false, true},
+        {7, true, false, false, true, false},   {3, false, false, false, false, false},
+        {5, true, false, false, false, false},  {10, false, false, false, true, false},
+        {17, true, false, false, false, false}, {30, false, true, false, false, false},
+        {30, false, true, true, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << k.level << (k.tutorial ? " in its tutorial" : "")
+                                          << (k.challenge ? (k.replay ? " replayed challenge" : " challenge") : ""));
+        VariableSystem::levelCurrent = k.level;
+        guide.isHaveTutorial = k.tutorial;
+        Object* challenge = nullptr;
+        if (k.challenge) {
+            challenge = &Object::create("DailyChallenge");
+            DailyChallengeMain::Instance = challenge->add<DailyChallengeMain>();
+            DailyChallengeMain::Instance->isReplayGame = k.replay;
+        }
+        shopObject.set_active(false);
+        main->itemfree[0] = 0;
+        main->clickItemFree(0);  // red: its tutorial levels 5, 7, 10, 17 and 20 accept the tap
+        EXPECT_EQ(shopObject.active_self(), k.shop);
+        if (k.shop) {
+            EXPECT_EQ(shop.BoostType(), 0);
+        }
+        EXPECT_FLOAT_EQ(main->itemfree[0], k.filled ? 1.0f : 0.0f);
+        if (challenge) {
+            DailyChallengeMain::Instance.reset();
+            Object::destroy(*challenge);
+        }
+        frame();
     }
 }
 

@@ -57,6 +57,13 @@ const std::array<Item, 4> kItems = {{
     {"yellow", "icons/yellow_ball", Color::bytes(0xf6, 0xc2, 0x2a)},
 }};
 
+// The pop effects of the meter-filler bubbles (kinds 82 to 85): entries 34 to 37, by item.
+constexpr int kFillEffectFirstId = 34;
+
+std::string fill_template(int item) {
+    return "Level/ItemFill/" + std::to_string(item);
+}
+
 std::string empty_template(int item) {
     return "Level/ItemEmpty/" + std::to_string(item);
 }
@@ -148,6 +155,22 @@ void add_empty_templates() {
     }
 }
 
+// A burst meter-filler flies its item's picture to the item's button and fills it (the name says which).
+void add_fill_templates() {
+    for (int i = 0; i < 4; ++i) {
+        const Item item = kItems[static_cast<size_t>(i)];
+        Templates::add(fill_template(i), [item, i](Object& root) {
+            root.set_name(std::string("holo_fill_") + item.colour);
+            root.add<ParticleEffect>("flying_orb").sorting_layer = "Effect";
+            Object& picture = Object::create("icon", &root);
+            picture.set_local_scale(kFlightScale);
+            picture.add<SpriteRenderer>(Sprites::get(item.icon)).sorting_layer = "Effect";
+            root.add<holoeffect>().posTarget = mainscript::kItemFlightStart[static_cast<size_t>(i)];
+            root.set_active(false);
+        });
+    }
+}
+
 void whirlpool(Object& canvas, GamePlay& play) {
     Image& back = kit::picture(canvas, "WhirlPool", {.rect = {.position = holoeffect::kWhirlpool, .size = {1, 1}}});
     back.set_color(Color::clear());
@@ -174,13 +197,17 @@ void build_item_buttons(GamePlay& play, mainscript& main) {
     main.Effects = effects;
 
     add_empty_templates();
+    add_fill_templates();
     Templates::add(kRowCellEffect, [](Object& root) {
         root.add<ParticleEffect>("item_water").sorting_layer = "Effect";
         root.set_active(false);
     });
     if (main.Explode_pref.size() > kRowCellEffectId) main.Explode_pref[kRowCellEffectId] = kRowCellEffect;
-    if (main.Explode_pref.size() < 33) main.Explode_pref.resize(33);
-    for (int i = 0; i < 4; ++i) main.Explode_pref[static_cast<size_t>(kEmptyEffectIds[i])] = empty_template(i);
+    if (main.Explode_pref.size() < kFillEffectFirstId + 4) main.Explode_pref.resize(kFillEffectFirstId + 4);
+    for (int i = 0; i < 4; ++i) {
+        main.Explode_pref[static_cast<size_t>(kEmptyEffectIds[i])] = empty_template(i);
+        main.Explode_pref[static_cast<size_t>(kFillEffectFirstId + i)] = fill_template(i);
+    }
     if (main.CanvasScore) whirlpool(*main.CanvasScore, play);
 }
 

@@ -39,12 +39,13 @@ def row(r, overrides):
     return tiles
 
 
-def write(name, rows, overrides):
+def write(name, rows, overrides, first=1):
+    props = PROPS.replace('"FirstColor" value="1"', f'"FirstColor" value="{first}"')
     lines = []
     for r in range(rows):
         lines.append("    " + "".join(f'<tile gid="{t}"/>' for t in row(r, overrides)))
     text = (f'<?xml version="1.0" encoding="UTF-8"?>\n<level name="7" columns="12" rows="{rows}">\n'
-            f"  <properties>\n{PROPS}  </properties>\n  <board>\n" + "\n".join(lines) + "\n  </board>\n</level>\n")
+            f"  <properties>\n{props}  </properties>\n  <board>\n" + "\n".join(lines) + "\n  </board>\n</level>\n")
     os.makedirs(os.path.join(name, "Levels"), exist_ok=True)
     with open(os.path.join(name, "Levels", "7.xml"), "w") as f:
         f.write(text)
@@ -56,5 +57,7 @@ write("plain", 9, {0: {0: 130}, 6: {4: 17, 7: 87}})
 write("rows", 9, {0: {0: 130}, 6: {4: 17, 7: 87}, 8: {5: 0, 6: 0}})
 # A meter-emptying bubble beside the gap: a shot there drains every charged gauge.
 write("drain", 9, {0: {0: 130}, 8: {4: 86, 5: 0, 6: 0}})
+# A red meter filler in a red group beside the gap: the first shot, red, pops it and it fills the red item.
+write("filler", 9, {0: {0: 130}, 8: {3: 3, 4: 84, 5: 0, 6: 0}}, first=3)
 # Item tiles beside the gap: a water row reaches fire and sun, which reach a tree and another water row.
 write("chain", 9, {0: {0: 130}, 7: {3: 15, 9: 16}, 8: {2: 13, 5: 0, 6: 0, 9: 14}})
