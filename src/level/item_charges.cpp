@@ -20,6 +20,9 @@
 #include "platform/core/bus.h"
 #include "platform/core/templates.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/camera.h"
+#include "platform/ui/interface_view.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/audio/sound_base.h"
 
 namespace gb {
@@ -85,6 +88,15 @@ Object* FullMark(const mainscript& level, int id) {
     Object& button = level.objitemsGroup->child(static_cast<size_t>(id));
     if (button.child_count() == 0 || button.child(0).child_count() == 0) return nullptr;
     return &button.child(0).child(0);
+}
+// Where item i's button stands in the world, which on the design screen is its flight's start.
+glm::vec2 ButtonWorld(const mainscript& level, int i) {
+    const glm::vec2 fallback = mainscript::kItemFlightStart[static_cast<size_t>(i)];
+    if (!level.objitemsGroup || static_cast<size_t>(i) >= level.objitemsGroup->child_count()) return fallback;
+    const auto* rect = level.objitemsGroup->child(static_cast<size_t>(i)).get<RectTransform>();
+    const Camera* eye = Camera::main();
+    if (!rect || !eye) return fallback;
+    return eye->screen_to_world(rect->screen_rect(InterfaceView::current()).center());
 }
 void CountMission(const ItemRule& rule) {
     const size_t at = static_cast<size_t>(rule.missionGroup - 1);
@@ -170,7 +182,7 @@ void Fire(mainscript& level, int i) {
             if (self) self->start_routine(self->applyboost(i));
         };
         if (effect) {
-            effect->set_position(glm::vec3(mainscript::kItemFlightStart[static_cast<size_t>(i)], 0));
+            effect->set_position(glm::vec3(ButtonWorld(level, i), 0));
             effect->set_active(true);
             tween::move(*effect, kShooter, kFlightSeconds, {.delay = rule.delay, .ease = Ease::Linear})
                 .on_complete(arrive);
@@ -285,7 +297,11 @@ void mainscript::emtyholo() {
         if (entry >= Explode_pref.size() || !Templates::exists(Explode_pref[entry])) continue;
         Object& effect = Templates::instantiate(Explode_pref[entry], CanvasScore.get());
         effect.set_local_scale(1);
-        effect.set_local_position(kItemCleanStart[i]);
+        const Camera* eye = Camera::main();
+        const bool onCanvas = CanvasScore && CanvasScore->get<RectTransform>() && eye;
+        effect.set_local_position(
+            onCanvas ? WorldToCanvasPosition(*CanvasScore, *eye, glm::vec3(ButtonWorld(*this, static_cast<int>(i)), 0))
+                     : kItemCleanStart[i]);
         effect.set_active(true);
         objClean[i] = effect;
         auto* play = GamePlay::Instance.get();

@@ -39,6 +39,7 @@ constexpr float kGlowSize = 190;
 constexpr float kMarkSize = 44;
 constexpr float kFlightScale = 0.55f;
 constexpr float kPixelsPerUnit = 100;  // the design screen shows 7.2 x 12.8 world units
+constexpr float kHalfWidth = 3.6f;
 constexpr float kGlowTurnSeconds = 6;
 constexpr int kEmptyEffectIds[4] = {31, 30, 29, 32};  // by item, in the controller's effect table
 // A water row plays its effect at every cell of the row: a splash each, where a whole-screen beam would pile up.
@@ -77,9 +78,15 @@ Image& square(Object& parent, const char* name, const char* picture, float size,
 Object& item_button(Object& group, mainscript& main, int i) {
     const Item& item = kItems[static_cast<size_t>(i)];
     Ref<mainscript> owner(main);
-    const glm::vec2 at = mainscript::kItemFlightStart[static_cast<size_t>(i)] * kPixelsPerUnit;
+    // On the design screen each button stands where its flight starts; on other shapes it keeps to its side.
+    const glm::vec2 world = mainscript::kItemFlightStart[static_cast<size_t>(i)];
+    const float side = world.x < 0 ? 0.0f : 1.0f;
+    const glm::vec2 at{(world.x + (side == 0 ? kHalfWidth : -kHalfWidth)) * kPixelsPerUnit, world.y * kPixelsPerUnit};
     Button& tap = kit::icon_button(group, {.role = std::string("GamePlay/item/") + item.colour,
-                                           .rect = {.position = at, .size = {kButtonSize, kButtonSize}},
+                                           .rect = {.anchor_min = {side, 0.5f},
+                                                    .anchor_max = {side, 0.5f},
+                                                    .position = at,
+                                                    .size = {kButtonSize, kButtonSize}},
                                            .on_click = [owner, i] {
                                                if (owner) owner->clickItemFree(i);
                                            }});
@@ -186,7 +193,7 @@ void build_item_buttons(GamePlay& play, mainscript& main) {
     canvas.add<Canvas>().order = kCanvasOrder;
     canvas.add<Raycaster>();
     Object& group = Object::create("objitemsGroup", &canvas);
-    group.add<RectTransform>();
+    group.add<RectTransform>(RectSpec::stretch());
     for (int i = 0; i < 4; ++i) item_button(group, main, i);
     main.objitemsGroup = group;
     if (creatorBall::Instance) creatorBall::Instance->FreeItem = group;
