@@ -124,10 +124,42 @@ public:
     void remove_DeathEvent(int handlerId);
     void DispatchDeath();
 
+    // Partner item bubbles and their combinations (item_boost.cpp, item_blasts.cpp).
     // Turns the loaded bubble into a partner item, rainbow or dragon bubble.
-    // TODO: not built yet; the item bubbles come with the rest of the bubble mechanics. Until then only the rainbow
-    // and dragon rows load.
-    void SetBoost(BoostType boostType) { LoadRainbowOrDragon(boostType); }
+    void SetBoost(BoostType boostType);
+    // Tags the bubble by its item flags and adds the item visual of color.
+    void setboostball(BallColor color);
+    // A rainbow or dragon bubble taken from a stock (the bar's, or a challenge's), so that cancelling it gives one
+    // back; the free ones of the queue and a dragon made of four items give nothing.
+    bool loadedFromStock = false;
+    // The blasts: a settled item bubble clears its area and pops with it.
+    void DestroyAround();
+    void DestroyAroundsun();
+    void DestroyYellowAround();
+    void DestroyColumn();
+    void DestroyRow();
+    void Destroy3Colum();
+    void Destroy3Row(bool water);
+    void Destroy5Row(bool water, bool tree);
+    // An item bubble reached by a blast starts its own blast a little later.
+    void checkItemBall(Object& obj);
+    // False for the kinds that no radius, column or row blast takes: iron, mal, chain, reaction and masks.
+    static bool CheckTag(std::string_view tag);
+    // Plays effect id_exp (or, with random, id_exp or 8) at each cell or bubble of the list.
+    void ShowEffect(const std::vector<Ref<Object>>& effect, int id_exp, bool random);
+    static void DisableChildObject(Object& obj);
+    // Delayed starters of the blasts; nothing in the game calls them.
+    void DelayDestroyRow();
+    void DelayDestroyColumn();
+    void DelayDestroyAround();
+    void DelayDestroyAroundSun();
+    void DestroyColumn(float _timeDelay);
+    void DestroyAround(float _timeDelay);
+    void DestroyAroundSun(float _timeDelay);
+    void ItemRedGreen();
+    void ItemRedBlue();
+    void ItemGreenBlue();
+    void DestroyRowNormal() {}
 
     // Kind (set-up).
     void InitBall(BallColor color, std::string_view _des);
@@ -239,8 +271,9 @@ public:
     Routine checkNextBallLock(float z);  // z: the lock's visual turn as a rotation quaternion's z
     Routine IECheckBallDice(float _time);
 
-    // TODO: not built yet; it comes with the item bubbles. Until then only the rainbow and dragon act.
-    bool ItemBall() { return RainbowOrDragonSettles(); }
+    // Once a shot has settled: an item, rainbow or dragon bubble starts its action (true); false sends the shot to
+    // the ordinary neighbour check.
+    bool ItemBall();
 
     // Rainbow and dragon bubbles (rainbow_dragon.cpp).
     // SetBoost's rows for the two: records the plain colour to restore, makes the bubble kind 79 or 80 and marks

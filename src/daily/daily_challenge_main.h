@@ -13,6 +13,9 @@ public:
     static inline Ref<DailyChallengeMain> Instance;
     // TODO: daily rewards fills this in.
     Ref<UINotHaveBall> uiNotHaveBall;  // the out-of-bubbles offer
+    // This play is a bought replay.
+    // TODO: filled in by its owner (the daily challenge).
+    bool isReplayGame = false;
     // The challenge's result after a win.
     // TODO: daily rewards fills this in.
     virtual void WinGame() {}

@@ -38,6 +38,8 @@ class FormBase;
 class Result_Pop;
 class SkeletonAnimation;
 class GodSea;
+class ParnerBase;
+class BoostShop;
 
 // The level state. Highscore, WaitNextShoot and PreOver are never entered.
 enum class GameState {
@@ -87,6 +89,10 @@ public:
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
     // The heroes who act on the board.
     Ref<gb::GodSea> GodSea;  // Poseidon, summoned by the dragon bubble; may be absent
+
+    // Partner items: the partner heroes who act on their own levels, and the shop an empty item leads to.
+    Ref<ParnerBase> alfield, greenCurly, blueMermaid, goldenArthur;  // TODO: typed by their owner (the partners)
+    Ref<BoostShop> formBoosterShop;
 
     // State.
     bool isUsingItem = false;

@@ -20,7 +20,6 @@ namespace gb {
 
 namespace {
 constexpr int kRainbowTutorialLevel = 12;
-constexpr int kPoseidonTutorialLevel = 22;
 
 ball* loaded_of(const mainscript& level) {
     const Grid* slot = level.boxCatapult ? level.boxCatapult->get<Grid>() : nullptr;
@@ -68,16 +67,10 @@ bool mainscript::CheckBoosterBallCombine(int id) {
     return has('y') && item == BoostType::YellowBallBoost;
 }
 
+// Decided when the bubble was loaded (ball::SetBoost): the bar's boosters go on the loaded bubble from a stock; the
+// free ones of the queue, a mini game, the Poseidon tutorial and four partner items come from none.
 bool mainscript::LoadedFromStock(const ball& loaded) const {
-    const auto* play = GamePlay::Instance.get();
-    if (play && play->isMiniGameYourIsland) return false;
-    const bool daily = DailyChallengeMain::Instance != nullptr;
-    const int level = VariableSystem::levelCurrent;
-    if (loaded.mainColor == BallColor::rainbow) return daily || level != kRainbowTutorialLevel;
-    if (loaded.mainColor != BallColor::dragon) return false;
-    const auto& items = loaded.arrayBoost;
-    if (items[0] && items[1] && items[2] && items[3]) return false;
-    return isUsingDragonball && (daily || level != kPoseidonTutorialLevel);
+    return loaded.loadedFromStock;
 }
 
 void mainscript::RestoreLoadedColor(std::string_view reason) {

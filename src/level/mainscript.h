@@ -83,7 +83,6 @@ public:
     void Rewardgetball();
 
     // TODO: level play's later steps fill these in (boosters, items, obstacles).
-    void addtofullitem(int id) { (void)id; }
     // Every board bubble (layer 9) rebuilds its neighbour list.
     void connectNearBallsGlobal();
     // The drop pass, after _time seconds.
@@ -93,11 +92,8 @@ public:
     void delaymaskball() {}
     // On levels above 360, every cannon on the board and in view turns to a free cell.
     void canonball();
-    void fullholo(int id) { (void)id; }
     void darkcloudchange() {}
     Routine IESendChangeBallGhost() { co_return; }
-    virtual void SetDefaultAllItemPartner() {}
-    virtual void SetDefaultItemPartner(int id) { (void)id; }
 
     // Scene references.
     Ref<Object> boxSecond, boxFirst;
@@ -220,7 +216,6 @@ public:
     float timetodie = 0;                     // size of the group being popped
     std::vector<Ref<ball>> listBallActived;  // item bubbles whose clear is pending or running
     virtual void SpawnBalloonDie(glm::vec3 pos, BallColor color) { (void)pos, (void)color; }
-    void emtyholo() {}
     void DestroyBalloon(std::vector<Ref<Object>> list);
 
     // The in-level boosters (booster_effects.cpp, booster_freezes.cpp, shooter_swap.cpp, loaded_booster.cpp).
@@ -266,6 +261,35 @@ public:
     void Dragon(glm::vec3 pos);
     void EnableAfterDragon();
     static constexpr float kPoseidonHold = 5.0f;  // seconds
+
+    // Partner item charges and firing (item_charges.cpp). Item index: 0 red, 1 green, 2 blue, 3 yellow.
+    // A tap on item button i: a full item is fired onto the loaded bubble, an empty one leads to the shop.
+    void clickItemFree(int idtypeboost);
+    void RedBoosterClick();
+    void GreenBoosterClick();
+    void BlueBoosterClick();
+    void YellowBoosterClick();
+    // Puts item i on the loaded bubble half a second after its flight has arrived, and hands play back.
+    Routine applyboost(int idtypeboost);
+    // Announces a new charge of item id to its gauge, when its button is shown.
+    void addtofullitem(int id);
+    // Fills item id at once.
+    void fullholo(int id);
+    // Drains every charged gauge (the meter-emptying bubble has burst).
+    void emtyholo();
+    virtual void SetDefaultAllItemPartner();
+    virtual void SetDefaultItemPartner(int _id);
+    void NotEnoughItem(int _idTypeBoost);
+    void CheckTutorial(int count, int maxCombine, bool turnOffArrow, int id);
+    // The loaded bubble already carries item boosterID.
+    bool CheckBoosterBall(int boosterID) const;
+    void CheckFirstOpenItem();
+    Routine IECheckItem();
+    // Where each item's flight effect starts, next to its button (world units).
+    static constexpr std::array<glm::vec2, 4> kItemFlightStart{
+        {{-3, -2.65f}, {-3.08f, -1.06f}, {3, -2.63f}, {3, -1.05f}}};
+    // The drained gauges' effects start at the buttons (canvas units).
+    static constexpr std::array<glm::vec2, 4> kItemCleanStart{{{-337, -227}, {-323, -121}, {332, -283}, {332, -116}}};
 
 protected:
     void awake() override;

@@ -11,6 +11,7 @@
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
 #include "level/views/booster_effects_view.h"
+#include "level/views/item_buttons_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/score_texts_view.h"
 #include "map/level_screens/form_popup_play.h"
@@ -110,6 +111,8 @@ void Build(Scene&) {
     play.formPush = add_push_prompt(canvas);
     play.formGiftTutorial = add_gift_tutorial(canvas);
     play.popupResultPop = result_pop_view(canvas);
+    // The partner item buttons and their flights.
+    build_item_buttons(play, main);
 }
 }  // namespace
 
