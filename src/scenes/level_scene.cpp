@@ -11,7 +11,9 @@
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
 #include "level/views/level_hud_view.h"
+#include "level/views/scenery_view.h"
 #include "level/views/score_texts_view.h"
+#include "level/views/top_bar_view.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
@@ -56,6 +58,8 @@ void Character(mainscript& main) {
 
 void Build(Scene&) {
     BoardScene board = build_board();
+    // The world's background, floor and creatures, and the camera's fit to the screen.
+    build_level_scenery(*board.camera);
 
     Object& controller = Object::create("GamePlay");
     auto& play = controller.add<GamePlay>();
@@ -86,6 +90,8 @@ void Build(Scene&) {
 
     add_score_text_templates();
     build_score_canvas(main);
+    // The top bar: targets, score and stars.
+    build_top_bar(main, *board.camera);
     build_level_hud(play, main);
 }
 }  // namespace
