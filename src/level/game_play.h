@@ -82,6 +82,8 @@ public:
     Ref<FormBase> formPause;
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+    // The extra-moves offers.
+    Ref<FormBase> popUpPreGameOver;  // the boss game-over transition; TODO: filled in by the level-flow screens
 
     // State.
     bool isUsingItem = false;

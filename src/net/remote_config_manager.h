@@ -23,6 +23,8 @@ struct DataRemote {
     int Push_LevelStartShow = 24;        // level of the first cross-promotion popup
     int Push_indexShow = 10;             // wins between later ones
     bool ShowVideoAdsStartGame = false;  // the level-start offer from level 23
+    // TODO: filled in by its owner (remote config).
+    bool ShowVideoAdsEndGame = true;  // the video button of the extra-moves offer
 };
 
 class RemoteConfigManager {

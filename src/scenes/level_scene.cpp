@@ -10,6 +10,7 @@
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
+#include "level/views/extra_moves_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/scenery_view.h"
 #include "level/views/score_texts_view.h"
@@ -93,6 +94,8 @@ void Build(Scene&) {
     // The top bar: targets, score and stars.
     build_top_bar(main, *board.camera);
     build_level_hud(play, main);
+    // The offers of moves: after a loss, at the start, and the flying "+N".
+    build_moves_offers(play);
 }
 }  // namespace
 

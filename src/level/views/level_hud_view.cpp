@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/elements.h"
@@ -67,6 +68,7 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
 void build_level_hud(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("Canvas");
     canvas.add<Canvas>();
+    canvas.add<Raycaster>();  // the pause button and the ten-moves button take taps
     build_moves_counter(canvas, main, "cannon");
     PauseButton(canvas, play, main);
     ReadyGo(canvas, play);

@@ -13,6 +13,7 @@
 #include "platform/render/sprites.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raycaster.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "ui/kit/elements.h"
@@ -114,6 +115,7 @@ BarParts top_bar(Object& canvas, const char* name, float height) {
 void build_top_bar(mainscript& main, Object& camera) {
     Object& canvas = Object::create("CanvasTopBar");
     canvas.add<Canvas>().order = kCanvasOrder;
+    canvas.add<Raycaster>();  // taps on the bar do not shoot
     BarParts normal = top_bar(canvas, "Topbar", kBarHeight);
     BarParts tall = top_bar(canvas, "TopbarX", kTallBarHeight);
     tall.root.set_active(false);
@@ -141,6 +143,12 @@ void build_moves_counter(Object& canvas, mainscript& main, const char* cannon) {
     anchor.targetName = cannon;
     anchor.offset = kMovesOffset;
     anchor.canvas = canvas;
+    // Where the flying moves icons of the plus and minus bubbles land.
+    Object& arrow = Object::create("MovesArrow");
+    arrow.set_tag("arrow");
+    auto& follow = arrow.add<WorldAnchor>();
+    follow.targetName = cannon;
+    follow.offset = kMovesOffset;
 }
 
 }  // namespace gb

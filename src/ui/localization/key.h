@@ -543,7 +543,15 @@ namespace gb {
     X(WordNice) \
     X(WordGreat) \
     X(WordCool) \
-    X(KittenSaved)
+    X(KittenSaved) \
+    X(OutOfMoves) \
+    X(GetExtraMovesAndKeepPlaying) \
+    X(Moves) \
+    X(GiveUp) \
+    X(StartWithExtraMoves) \
+    X(PlayAgain) \
+    X(ReplayTheMiniGameOrGoBackToYourIsland) \
+    X(BackToIsland)
 // clang-format on
 
 enum class Key {
