@@ -29,6 +29,7 @@
 #include "platform/scene.h"
 #include "platform/services/services.h"
 #include "platform/system/random.h"
+#include "shop/ui_pack.h"
 #include "shop/hx_interface.h"
 #include "shop/ui_pack.h"
 #include "social/ui_pvp_reward.h"
