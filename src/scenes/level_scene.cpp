@@ -11,6 +11,7 @@
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
 #include "level/views/extra_moves_view.h"
+#include "level/views/level_effects_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/scenery_view.h"
 #include "level/views/score_texts_view.h"
@@ -96,6 +97,8 @@ void Build(Scene&) {
     build_level_hud(play, main);
     // The offers of moves: after a loss, at the start, and the flying "+N".
     build_moves_offers(play);
+    // The effects others start by name: partner colours, dragon, crate, boosters, the bottom glow.
+    build_level_effects(catapult.object());
 }
 }  // namespace
 
