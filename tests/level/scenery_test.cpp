@@ -15,8 +15,13 @@ TEST(LevelScenery, TheBackgroundFitsTheCameraAspect) {
     struct Case {
         float aspect, x, y, lift;
     };
-    for (Case c : {Case{0.75f, 1.3f, 1, 0}, {0.7f, 1.2f, 1, 0}, {0.5625f, 1.05f, 1.05f, 0.01f}, {0.54f, 1.05f, 1.08f, 0.1f},
-                   {0.5f, 1.05f, 1.1f, 0.15f}, {0.47f, 1.05f, 1.15f, 0.2f}, {0.45f, 1.05f, 1.2f, 0.2f}}) {
+    for (Case c : {Case{0.75f, 1.3f, 1, 0},
+                   {0.7f, 1.2f, 1, 0},
+                   {0.5625f, 1.05f, 1.05f, 0.01f},
+                   {0.54f, 1.05f, 1.08f, 0.1f},
+                   {0.5f, 1.05f, 1.1f, 0.15f},
+                   {0.47f, 1.05f, 1.15f, 0.2f},
+                   {0.45f, 1.05f, 1.2f, 0.2f}}) {
         const BackgroundScaler::Fit fit = BackgroundScaler::FitFor(c.aspect);
         EXPECT_FLOAT_EQ(fit.scaleX, c.x) << c.aspect;
         EXPECT_FLOAT_EQ(fit.scaleY, c.y) << c.aspect;
@@ -41,7 +46,7 @@ TEST(LevelScenery, TheFloorAndBackgroundFollowTheFloorNumberAndTheFirstLevelsTab
     BackgroundChange sky;
     sky.lstBackgroundIndex = {{{0}}, {{0}}};
     for (int i = 0; i < 20; ++i) EXPECT_EQ(sky.BackgroundIndexFor(25, 1), -1);  // one entry never changes it
-    EXPECT_EQ(sky.BackgroundIndexFor(25, 5), -1);                              // no such floor number
+    EXPECT_EQ(sky.BackgroundIndexFor(25, 5), -1);                               // no such floor number
     sky.lstDefaultBackground = {{2, 3}};
     EXPECT_EQ(sky.BackgroundIndexFor(2, 1), 3);
 }

@@ -6,7 +6,7 @@
 #include "data/variable_system.h"
 #include "level/game_play.h"
 #include "platform/base/log.h"
-#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace gb {
@@ -33,8 +33,9 @@ BackgroundScaler::Fit BackgroundScaler::FitFor(float aspect) {
 }
 
 void BackgroundScaler::awake() {
-    const Camera* eye = Camera::main();
-    const float aspect = eye ? eye->aspect() : 720.0f / 1280.0f;
+    // The camera fills the screen; the scene may still be building, with no main camera to ask.
+    const glm::vec2 screen(Screen::size());
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 720.0f / 1280.0f;
     log::warn("Ratio:{}", aspect);
     const Fit fit = FitFor(aspect);
     scaleX = fit.scaleX;

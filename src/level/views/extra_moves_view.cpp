@@ -33,8 +33,8 @@ namespace style = kit::style;
 constexpr const char* kOffer = "PreGameOver";
 constexpr const char* kStart = "PopupMoreBall";
 constexpr int kCanvasOrder = 100;  // over everything of the level but the loading cover
-constexpr glm::vec2 kOfferSize{640, 1010};
-constexpr float kRowHeight = 120, kRowGap = 132;
+constexpr glm::vec2 kOfferSize{600, 930};
+constexpr float kRowHeight = 112, kRowGap = 122;
 constexpr float kPop = 0.35f;
 constexpr glm::vec2 kStartShownAt{0, 60}, kStartHiddenAt{1.5f, 1419};
 constexpr glm::vec2 kMovesCounterAt{0, -540};  // where the level-start moves fly, near the cannon
@@ -59,7 +59,7 @@ constexpr std::array<BuyRow, 3> kRows{
 Object& buy_row(Object& content, float y, const BuyRow& row, PreGameOver& form) {
     Image& plate =
         kit::picture(content, std::string("Row_") + row.name,
-                     {.picture = "level_hud/offer_row", .rect = top({0, y}, {560, kRowHeight}), .sliced = true});
+                     {.picture = "level_hud/offer_row", .rect = top({0, y}, {530, kRowHeight}), .sliced = true});
     kit::picture(plate.object(), "Icon",
                  {.picture = "level_hud/plus_moves",
                   .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {66, 0}, .size = {86, 86}}});
@@ -77,7 +77,7 @@ Object& buy_row(Object& content, float y, const BuyRow& row, PreGameOver& form) 
     kit::button(plate.object(),
                 {.role = role(kOffer, row.name),
                  .text = std::to_string(row.price),
-                 .rect = {.anchor_min = {1, 0.5f}, .anchor_max = {1, 0.5f}, .position = {-126, 0}, .size = {220, 96}},
+                 .rect = {.anchor_min = {1, 0.5f}, .anchor_max = {1, 0.5f}, .position = {-118, 0}, .size = {210, 96}},
                  .icon = style::kCoin,
                  .on_click = [owner, moves] {
                      if (!owner) return;
@@ -91,17 +91,17 @@ Object& buy_row(Object& content, float y, const BuyRow& row, PreGameOver& form) 
 
 void coins(Object& content, PreGameOver& form) {
     auto parts =
-        kit::counter(content, {.name = "Coins", .icon = style::kCoin, .text = "0", .rect = top({0, -112}, {240, 64})});
+        kit::counter(content, {.name = "Coins", .icon = style::kCoin, .text = "0", .rect = top({0, -104}, {240, 60})});
     form.txtCoins = parts.value;
 }
 
 // What the loss costs: the progress of the level and, without unlimited lives, a life.
 void loss_notice(Object& content, PreGameOver& form) {
     Text& missing =
-        kit::label(content, "MissOut", {.text = "", .rect = top({-60, -650}, {360, 44}), .size = style::kSmallSize});
+        kit::label(content, "MissOut", {.text = "", .rect = top({-60, -626}, {360, 44}), .size = style::kSmallSize});
     localize(missing, Key::YoullMissOutOn);
     form.gridItemLose.emplace_back(missing.object());
-    Object& life = kit::element(content, "LoseLife", top({170, -650}, {170, 60}));
+    Object& life = kit::element(content, "LoseLife", top({170, -626}, {170, 60}));
     kit::picture(life, "Heart",
                  {.picture = "level_hud/heart_broken",
                   .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {28, 0}, .size = {56, 56}}});
@@ -118,16 +118,16 @@ void loss_notice(Object& content, PreGameOver& form) {
 void normal_panel(Object& content, PreGameOver& form) {
     Object& panel = kit::element(content, "popupNormal");
     form.popupNormal = panel;
-    Text& lead = kit::label(panel, "Lead", {.text = "", .rect = top({0, -44}, {560, 60}), .size = style::kBodySize});
+    Text& lead = kit::label(panel, "Lead", {.text = "", .rect = top({0, -44}, {530, 60}), .size = style::kBodySize});
     localize(lead, Key::GetExtraMovesAndKeepPlaying);
     coins(panel, form);
     for (size_t i = 0; i < kRows.size(); ++i)
-        form.gridItemBuys.emplace_back(buy_row(panel, -220 - kRowGap * static_cast<float>(i), kRows[i], form));
+        form.gridItemBuys.emplace_back(buy_row(panel, -196 - kRowGap * static_cast<float>(i), kRows[i], form));
     Ref<PreGameOver> owner(form);
     auto video = kit::button(panel, {.role = role(kOffer, "video"),
                                      .text = "Free",
                                      .tone = kit::Tone::Blue,
-                                     .rect = top({0, -594}, {300, 92}),
+                                     .rect = top({0, -556}, {300, 88}),
                                      .icon = "level_screens/video",
                                      .on_click = [owner] {
                                          if (owner) owner->WatchVideoToAddBall();

@@ -24,6 +24,7 @@ constexpr int kFloorNumbers = 11;  // 0 the scene's own, then one a theme
 constexpr float kPictureScale = 7.4f / 7.2f;
 constexpr glm::vec3 kFloorAt{0, -5.3f, 0};   // its rail just under the shooter queue
 constexpr float kFloorHeight = 3;            // world units: 300 design pixels
+constexpr float kUnderOverlap = 0.35f;       // the mirrored planks start inside the picture: its top edge is clear
 constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
 constexpr float kWhaleScale = 0.3f;
 constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
@@ -72,7 +73,7 @@ void build_level_scenery(Object& camera) {
     // The planks go on below the picture, mirrored, for screens taller than the fit reaches.
     SpriteRenderer& under = picture(deck.object(), "Under", theme + "floor", kFloorOrder);
     under.flip_y = true;
-    under.object().set_local_position(glm::vec2(0, -kFloorHeight));
+    under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
     auto& scaler = background.add<BackgroundScaler>();
     scaler.floor = deck;
     for (int level = 1; level <= BackgroundScaler::kDefaultLevels; ++level) scaler.lstDefaultMap.push_back({level, 0});

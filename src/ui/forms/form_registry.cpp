@@ -1,5 +1,7 @@
 #include "ui/forms/form_registry.h"
 
+#include "level/pre_game_over.h"
+#include "level/views/extra_moves_view.h"
 #include "map/level_screens/views/samples.h"
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
@@ -60,6 +62,7 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"UIWatchVideoGiftBox", open_gift_box_sample},
         {"FormPolicy", [](Object& canvas) { policy_view(canvas).Open(); }},
         {"FormUpdate", open_update},
+        {"PreGameOver", [](Object& canvas) { add_extra_moves_offer(canvas).Open(); }},
     };
     return forms;
 }
