@@ -217,8 +217,13 @@ PreGameOver& add_extra_moves_offer(Object& canvas) {
     auto& form = add_form<PreGameOver>(parts);
     if (parts.close) {
         parts.close->on_click.clear();
+        // Closing gives up; over the island panel it goes back to the island.
         parts.close->on_click.add([f = Ref<PreGameOver>(form)] {
-            if (f) f->OnClickQuit();
+            if (!f) return;
+            if (f->isMiniGameYourIsland)
+                f->_CloseReplayMiniGameClick();
+            else
+                f->OnClickQuit();
         });
     }
     form.clipBtnClick = style::kClick;
@@ -250,7 +255,7 @@ PopupMoreBall& add_level_start_offer(Object& canvas) {
         panel.object(),
         {.role = role(kStart, "coins"),
          .text = std::to_string(PopupMoreBall::kPrice),
-         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-130, 110}, .size = {230, 100}},
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-138, 110}, .size = {250, 100}},
          .icon = style::kCoin,
          .on_click = [owner] {
              if (owner) owner->BuyBallByCoins();
@@ -260,7 +265,7 @@ PopupMoreBall& add_level_start_offer(Object& canvas) {
         {.role = role(kStart, "video"),
          .text = "Free",
          .tone = kit::Tone::Blue,
-         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {130, 110}, .size = {230, 100}},
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {138, 110}, .size = {250, 100}},
          .icon = "level_screens/video",
          .on_click = [owner] {
              if (owner) owner->BuyBallWatchVideo();
