@@ -3,6 +3,7 @@
 #include "data/variable_system.h"
 #include "level/effects/base_particle.h"
 #include "level/effects/particle_systems.h"
+#include "level/legacy/particle_extras.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/bus.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "data/variable_system.h"
+#include "level/legacy/shown_effects.h"
 #include "level/scenery/background_change.h"
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
-#include "level/scenery/shown_effects.h"
-#include "level/scenery/swimmers.h"
+#include "level/scenery/whale.h"
 #include "level/views/scenery_view.h"
 
 namespace gb {

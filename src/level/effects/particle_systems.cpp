@@ -1,11 +1,9 @@
 #include "level/effects/particle_systems.h"
 
-#include "data/variable_system.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/base/log.h"
 #include "platform/core/bus.h"
 #include "platform/render/renderer.h"
-#include "ui/audio/sound_base.h"
 
 namespace gb {
 
@@ -39,15 +37,6 @@ void ParticleSorting::start() {
     const auto& layers = SortingLayers::names();
     if (kLayerId < static_cast<int>(layers.size())) system->sorting_layer = layers[kLayerId];
     system->order = sortingOrder;
-}
-
-void SoundParticle::Stop() {
-    if (!VariableSystem::isSound || !SoundBase::Instance || SoundBase::Instance->popup.empty()) return;
-    SoundBase::Instance->PlaySound(SoundBase::Instance->popup[0]);
-}
-
-void SoundParticle::Hit() {
-    if (VariableSystem::isSound && SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->hit_ball);
 }
 
 }  // namespace gb

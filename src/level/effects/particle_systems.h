@@ -1,7 +1,6 @@
 #pragma once
-// Effects driven by plain names: the loaded bubble's glow ("play" and "stop"), the bottom effect that stops while
-// popups are shown ("play_bottom_effect", "stop_bottom_effect"), and a set that only its owner drives. Two helpers:
-// the draw order of a particle system and the sounds that animations of effects call.
+// Effects driven by plain names: the loaded bubble's glow ("play" and "stop") and the bottom effect that stops while
+// popups are shown ("play_bottom_effect", "stop_bottom_effect"); and the draw order of a particle system.
 
 #include "level/effects/particle_set.h"
 #include "platform/core/component.h"
@@ -9,12 +8,6 @@
 namespace gb {
 
 class ParticleEffect;
-
-class ParticleAll : public Component, public ParticleSet {
-protected:
-    void awake() override { collect(object()); }
-    void late_update() override { check_dead(); }
-};
 
 class ParticleSystems : public Component, public ParticleSet {
 public:
@@ -47,13 +40,5 @@ public:
 protected:
     void start() override;
 };
-
-class SoundParticle : public Component {
-public:
-    void Stop();
-    void Hit();
-};
-
-class HotPot : public Component {};
 
 }  // namespace gb

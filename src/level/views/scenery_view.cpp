@@ -7,7 +7,7 @@
 #include "level/scenery/background_change.h"
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
-#include "level/scenery/swimmers.h"
+#include "level/scenery/whale.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"

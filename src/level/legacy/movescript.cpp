@@ -1,34 +1,14 @@
-#include "level/scenery/swimmers.h"
+#include "level/legacy/movescript.h"
 
-#include "platform/anim/particle_effect.h"
-#include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tween.h"
 #include "platform/core/time.h"
 
 namespace gb {
 
 namespace {
-constexpr glm::vec3 kAside{3, 0.385f, 0};
 constexpr float kBig = 1.3f, kSmall = 0.9f;
 constexpr float kBackAfter = 0.1f;
 }  // namespace
-
-bool backscenescript::SurfaceAt(int64_t frame, glm::vec3& at) {
-    if (frame <= 0 || frame % kEvery != 0) return false;
-    at = frame % kHomeEvery == 0 ? glm::vec3(0) : kAside;
-    return true;
-}
-
-void backscenescript::update() {
-    glm::vec3 at;
-    if (!SurfaceAt(Time::frame, at)) return;
-    object().set_local_position(at);  // in its holder at the horizon
-    if (auto* whale = get<SkeletonAnimation>()) whale->skeleton().set_animation(0, "anim_whale", false);
-}
-
-void backscenescript::PlayEffect() {
-    if (effect_water) effect_water->play();
-}
 
 void movescript::update() {
     if (Time::frame > 0 && Time::frame % kEvery == 0) Swim();

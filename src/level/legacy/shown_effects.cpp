@@ -1,4 +1,4 @@
-#include "level/scenery/shown_effects.h"
+#include "level/legacy/shown_effects.h"
 
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_animation.h"

@@ -1,4 +1,4 @@
-#include "level/scenery/zoom_camera.h"
+#include "level/legacy/zoom_camera.h"
 
 #include "platform/anim/tween.h"
 #include "platform/render/camera.h"

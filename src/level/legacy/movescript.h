@@ -1,6 +1,6 @@
 #pragma once
-// Creatures behind the board, on the run's frame counter rather than the level's time: a whale that surfaces now and
-// then, and a swimmer that crosses along one path and back along another.
+// A creature that crosses behind the board along one path and back along another, breathing in and out, on the run's
+// frame counter. No scene uses it.
 
 #include <cstdint>
 #include <vector>
@@ -11,21 +11,6 @@
 #include "platform/core/object.h"
 
 namespace gb {
-
-class ParticleEffect;
-
-class backscenescript : public Component {
-public:
-    static constexpr int64_t kEvery = 1000, kHomeEvery = 3000;
-    Ref<ParticleEffect> effect_water;
-
-    // Where the whale surfaces on a frame, or false when it stays down.
-    static bool SurfaceAt(int64_t frame, glm::vec3& at);
-    void PlayEffect();
-
-protected:
-    void update() override;
-};
 
 class movescript : public Component {
 public:
