@@ -26,6 +26,7 @@
 #include "shop/hx_interface.h"
 #include "social/ui_pvp_reward.h"
 #include "ui/audio/sound_base.h"
+#include "ui/tools/digit_groups.h"
 
 namespace gb {
 
@@ -85,7 +86,7 @@ void PreGameOver::Close() {
 }
 
 void PreGameOver::update() {
-    if (!isMiniGameYourIsland && txtCoins) txtCoins->set_text(fmt::format("{}", VariableSystem::Coins()));
+    if (!isMiniGameYourIsland && txtCoins) txtCoins->set_text(group_digits(std::to_string(VariableSystem::Coins()), ','));
 }
 
 bool PreGameOver::Pay(int price, const std::string& serverEvent) {
