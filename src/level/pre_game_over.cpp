@@ -86,7 +86,8 @@ void PreGameOver::Close() {
 }
 
 void PreGameOver::update() {
-    if (!isMiniGameYourIsland && txtCoins) txtCoins->set_text(group_digits(std::to_string(VariableSystem::Coins()), ','));
+    if (!isMiniGameYourIsland && txtCoins)
+        txtCoins->set_text(group_digits(std::to_string(VariableSystem::Coins()), ','));
 }
 
 bool PreGameOver::Pay(int price, const std::string& serverEvent) {
@@ -166,7 +167,13 @@ Routine PreGameOver::IEAddBallPreEndGame(int add) {
 
 // Without a no-coin popup in the scene the offer stays open, so that the player can still choose.
 void PreGameOver::NoCoin() {
-    if (!formNoCoin) return;
+    if (!formNoCoin) {
+        if (objNoCoinNotice) {
+            objNoCoinNotice->object().set_active(true);
+            objNoCoinNotice->restart("Show");
+        }
+        return;
+    }
     formNoCoin->strPopupOpen = "pregameover";
     Close();
     formNoCoin->Open();

@@ -33,7 +33,8 @@ public:
     Ref<TweenSet> popupMiniGameYourIsland;  // "Open" and "Close"
     Ref<Object> objButtonReplayNormal, objButtonReplayVip;
     bool isMiniGameYourIsland = false;
-    Ref<FormPopupNoCoin> formNoCoin;  // may be absent: the offer then stays open
+    Ref<FormPopupNoCoin> formNoCoin;  // may be absent: the offer then stays open and says so
+    Ref<TweenSet> objNoCoinNotice;    // "Show" on it: the coins do not reach the price
 
     void Open() override;
     void Close() override;

@@ -115,6 +115,22 @@ void loss_notice(Object& content, PreGameOver& form) {
     form.gridItemLose.emplace_back(life);
 }
 
+// A red note that pops over the rows when the coins do not reach a price, and fades.
+void no_coin_notice(Object& content, PreGameOver& form) {
+    Image& note = kit::picture(content, "NoCoins",
+                               {.picture = style::kRibbon, .rect = top({0, -330}, {460, 110}), .sliced = true});
+    Text& words = kit::label(note.object(), "Text", kit::on_colour("", style::kTitleOutline, style::kButtonSize));
+    localize(words, Key::NoCoins);
+    auto& motion = note.object().add<TweenSet>();
+    motion.add("Show", TweenStep::scale(1, kPop, {.ease = Ease::OutBack}).from(0));
+    motion.add("Show", TweenStep::scale(0, kPop, {.delay = 1.2f, .ease = Ease::InBack}).from(1));
+    motion.on_complete("Show", [n = Ref<Object>(note.object())] {
+        if (n) n->set_active(false);
+    });
+    note.object().set_active(false);
+    form.objNoCoinNotice = motion;
+}
+
 void normal_panel(Object& content, PreGameOver& form) {
     Object& panel = kit::element(content, "popupNormal");
     form.popupNormal = panel;
@@ -135,6 +151,7 @@ void normal_panel(Object& content, PreGameOver& form) {
     localize(video.label, Key::Free);
     form.objVideo = video.button.object();
     loss_notice(panel, form);
+    no_coin_notice(panel, form);
     auto quit = kit::button(panel, {.role = role(kOffer, "giveup"),
                                     .text = "Give Up",
                                     .tone = kit::Tone::Red,
