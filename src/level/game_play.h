@@ -94,6 +94,9 @@ public:
     Ref<ParnerBase> alfield, greenCurly, blueMermaid, goldenArthur;  // TODO: typed by their owner (the partners)
     Ref<BoostShop> formBoosterShop;
 
+    // The extra-moves offers.
+    Ref<FormBase> popUpPreGameOver;  // the boss game-over transition; TODO: filled in by the level-flow screens
+
     // State.
     bool isUsingItem = false;
     bool isSuper = false;

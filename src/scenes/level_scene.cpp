@@ -12,7 +12,10 @@
 #include "level/views/board_view.h"
 #include "level/views/booster_effects_view.h"
 #include "level/views/item_buttons_view.h"
+#include "level/views/extra_moves_view.h"
+#include "level/views/level_effects_view.h"
 #include "level/views/level_hud_view.h"
+#include "level/views/scenery_view.h"
 #include "level/views/score_texts_view.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/form_popup_win.h"
@@ -24,6 +27,7 @@
 #include "map/prompts/views/gift_tutorial_view.h"
 #include "map/prompts/views/push_view.h"
 #include "map/prompts/views/rate_view.h"
+#include "level/views/top_bar_view.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
@@ -70,6 +74,8 @@ void Character(mainscript& main) {
 
 void Build(Scene&) {
     BoardScene board = build_board();
+    // The world's background, floor and creatures, and the camera's fit to the screen.
+    build_level_scenery(*board.camera);
 
     Object& controller = Object::create("GamePlay");
     auto& play = controller.add<GamePlay>();
@@ -100,9 +106,18 @@ void Build(Scene&) {
 
     add_score_text_templates();
     build_score_canvas(main);
-    // The in-level boosters' crate, glow, dark square and effects, under the level's screens.
+    // The top bar: targets, score and stars.
+    build_top_bar(main, *board.camera);
+    // The in-level boosters' crate, glow, dark square and effects.
     build_booster_effects(play, main);
+    // The partner item buttons and their flights.
+    build_item_buttons(play, main);
+    // The effects others start by name: partner colours, dragon, crate, boosters, the bottom glow.
+    build_level_effects(catapult.object());
+    // The interface and the level's screens, over everything else.
     Object& canvas = build_level_hud(play, main);
+    // The offers of moves: after a loss, at the start, and the flying "+N".
+    build_moves_offers(play);
     FormPopupWin& win = add_win_screen(canvas);
     play.formWin = win;
     play.uiWatchVideoGiftBox = win.uiGiftBoxWatchVideo;
@@ -111,8 +126,6 @@ void Build(Scene&) {
     play.formPush = add_push_prompt(canvas);
     play.formGiftTutorial = add_gift_tutorial(canvas);
     play.popupResultPop = result_pop_view(canvas);
-    // The partner item buttons and their flights.
-    build_item_buttons(play, main);
 }
 }  // namespace
 

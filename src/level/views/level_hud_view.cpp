@@ -4,6 +4,7 @@
 #include "level/change_boost.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
+#include "level/views/top_bar_view.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -22,15 +23,12 @@ namespace gb {
 namespace {
 namespace style = kit::style;
 
-constexpr RectSpec kMovesRect{
-    .anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -78}, .size = {210, 96}};
-constexpr RectSpec kPauseRect{.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-72, -78}, .size = {100, 100}};
+constexpr RectSpec kPauseRect{.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-64, -50}, .size = {96, 82}};
 constexpr RectSpec kBannerRect{.position = {0, 120}, .size = {600, 170}};
 constexpr RectSpec kWarningRect{.position = {0, -120}, .size = {200, 200}};
 constexpr RectSpec kTenRect{.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-90, 250}, .size = {120, 120}};
-constexpr int kMovesSize = 52;
 constexpr int kBannerSize = 64;
-constexpr glm::vec2 kPauseBar{14, 44};
+constexpr glm::vec2 kPauseBar{13, 38};
 constexpr float kPauseGap = 12;
 
 void PauseButton(Object& canvas, GamePlay& play, mainscript& main) {
@@ -72,11 +70,10 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
 Object& build_level_hud(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("Canvas");
     canvas.add<Canvas>();
-    canvas.add<Raycaster>();
+    canvas.add<Raycaster>();  // the pause button and the ten-moves button take taps
     canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
     canvas.add<SetAspectRatio>();
-    Image& moves = kit::picture(canvas, "Moves", {.picture = style::kCounter, .rect = kMovesRect, .sliced = true});
-    main.txtMoves = kit::label(moves.object(), "txtMoves", kit::on_colour("", style::kBlueOutline, kMovesSize));
+    build_moves_counter(canvas, main, "cannon");
     PauseButton(canvas, play, main);
     ReadyGo(canvas, play);
     OutOfMoves(canvas, play);

@@ -113,7 +113,8 @@ void ParticlePlayer::emit_for(const EmitterData& data, Emitter& e, float seconds
     const float length = std::max(data.seconds, 0.0f);
     const float run = e.time - data.delay;
     const float ran_before = std::max(0.0f, before - data.delay);
-    if (!data.loop && run > length) {
+    const bool loops = loop.value_or(data.loop);
+    if (!loops && run > length) {
         // The last stretch of rate before the end.
         if (ran_before < length) e.owed += (length - ran_before) * data.rate;
         if (e.bursts == 0) {
@@ -124,7 +125,7 @@ void ParticlePlayer::emit_for(const EmitterData& data, Emitter& e, float seconds
         e.owed = 0;
         return;
     }
-    const int pass = data.loop ? static_cast<int>(run / length) : 0;
+    const int pass = loops && length > 0 ? static_cast<int>(run / length) : 0;
     while (e.bursts <= pass) {
         emit(data, e, data.burst);
         ++e.bursts;
@@ -136,6 +137,7 @@ void ParticlePlayer::emit_for(const EmitterData& data, Emitter& e, float seconds
 }
 
 void ParticlePlayer::simulate(float seconds) {
+    seconds *= speed;
     if (!m_data || seconds <= 0) return;
     const glm::vec2 down{0, -1};
     for (size_t i = 0; i < m_emitters.size(); ++i) {
@@ -163,7 +165,7 @@ void ParticlePlayer::simulate(float seconds) {
         bool any = false;
         for (size_t i = 0; i < m_emitters.size(); ++i) {
             const EmitterData& d = m_data->emitters[i];
-            if (d.loop || m_emitters[i].time <= d.delay + d.seconds) any = true;
+            if (loop.value_or(d.loop) || m_emitters[i].time <= d.delay + d.seconds) any = true;
         }
         m_emitting = any;
     }

@@ -8,6 +8,7 @@
 // space the component names, and keep the scale they were born with.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
@@ -37,6 +38,8 @@ struct ParticleQuad {
 class ParticlePlayer {
 public:
     float scale = 1;
+    float speed = 1;           // playback speed; 0 holds every particle where it is
+    std::optional<bool> loop;  // when set, replaces the emitters' own looping
 
     // Starts emitting from the beginning; particles already out live on.
     void play();

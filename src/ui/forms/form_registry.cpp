@@ -3,6 +3,8 @@
 #include "map/costumes/hero_skin.h"
 #include "map/costumes/ui_costumes.h"
 #include "map/costumes/views/costumes_view.h"
+#include "level/pre_game_over.h"
+#include "level/views/extra_moves_view.h"
 #include "map/level_screens/views/samples.h"
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
@@ -78,6 +80,7 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormRate", open_rate_sample},
         {"UIPush", open_push_sample},
         {"FormGiftTutorial", open_gift_tutorial_sample},
+        {"PreGameOver", [](Object& canvas) { add_extra_moves_offer(canvas).Open(); }},
     };
     return forms;
 }

@@ -551,7 +551,15 @@ namespace gb {
     X(SkinFestiveLine) \
     X(SkinFestiveLocked) \
     X(TryOurNewGame) \
-    X(AGiftToHelpYouOnYourWay)
+    X(AGiftToHelpYouOnYourWay) \
+    X(OutOfMoves) \
+    X(GetExtraMovesAndKeepPlaying) \
+    X(Moves) \
+    X(GiveUp) \
+    X(StartWithExtraMoves) \
+    X(PlayAgain) \
+    X(ReplayTheMiniGameOrGoBackToYourIsland) \
+    X(BackToIsland)
 // clang-format on
 
 enum class Key {

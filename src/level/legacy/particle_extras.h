@@ -1,0 +1,25 @@
+#pragma once
+// Effect pieces that no scene uses: a particle set that only its owner drives, the sounds that animations of effects
+// may call, and an empty marker component.
+
+#include "level/effects/particle_set.h"
+#include "platform/core/component.h"
+
+namespace gb {
+
+class ParticleAll : public Component, public ParticleSet {
+protected:
+    void awake() override { collect(object()); }
+    void late_update() override { check_dead(); }
+};
+
+class SoundParticle : public Component {
+public:
+    // The audio hub's first popup clip, then its bubble hit, while sound is on.
+    void Stop();
+    void Hit();
+};
+
+class HotPot : public Component {};
+
+}  // namespace gb

@@ -1,0 +1,83 @@
+#include "level/views/scenery_view.h"
+
+#include <array>
+#include <string>
+
+#include "data/variable_system.h"
+#include "level/scenery/background_change.h"
+#include "level/scenery/background_scaler.h"
+#include "level/scenery/camera_x.h"
+#include "level/scenery/whale.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/core/object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprites.h"
+
+namespace gb {
+
+namespace {
+constexpr std::array<std::string_view, 10> kThemes{"beach", "reef",  "jungle", "harbour", "volcano",
+                                                   "ice",   "night", "storm",  "ruins",   "lair"};
+constexpr int kLevelsPerWorld = 10;
+constexpr int kFloorNumbers = 11;  // 0 the scene's own, then one a theme
+// Drawn a little wider than the design screen, so that the widest fit still reaches both edges.
+constexpr float kPictureScale = 7.4f / 7.2f;
+constexpr glm::vec3 kFloorAt{0, -5.3f, 0};   // its rail just under the shooter queue
+constexpr float kFloorHeight = 3;            // world units: 300 design pixels
+constexpr float kUnderOverlap = 0.35f;       // the mirrored planks start inside the picture: its top edge is clear
+constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
+constexpr float kWhaleScale = 0.3f;
+constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
+
+SpriteRenderer& picture(Object& parent, std::string name, const std::string& sprite, int order) {
+    Object& made = Object::create(std::move(name), &parent);
+    auto& renderer = made.add<SpriteRenderer>(Sprites::get(sprite));
+    renderer.order = order;
+    return renderer;
+}
+
+void whale(Object& background) {
+    Object& holder = Object::create("WhaleHolder", &background);
+    holder.set_local_position(kWhaleAt);
+    holder.set_local_scale(kWhaleScale);
+    Object& figure = Object::create("Whale", &holder);
+    auto& skeleton = figure.add<SkeletonAnimation>("whale");
+    skeleton.order = kWhaleOrder;
+    figure.add<backscenescript>();
+}
+}  // namespace
+
+std::string_view world_theme(int level) {
+    const int world = level >= 1 ? (level - 1) / kLevelsPerWorld : 0;
+    return kThemes[static_cast<size_t>(world) % kThemes.size()];
+}
+
+void build_level_scenery(Object& camera) {
+    camera.add<CameraX>();
+    const std::string theme = "worlds/" + std::string(world_theme(VariableSystem::levelCurrent)) + "/";
+
+    Object& background = Object::create("Background");
+    auto& change = background.add<BackgroundChange>();
+    SpriteRenderer& sky = picture(background, "Picture", theme + "background", kBackOrder);
+    sky.object().set_local_scale(kPictureScale);
+    change.mySpriteRenderer = sky;
+    // The table keeps the world's own picture on every floor number: the sky belongs to the world.
+    change.lstBackgroundIndex.assign(kFloorNumbers, BackgroundIndex{{0}});
+    for (int level = 1; level <= BackgroundChange::kDefaultLevels; ++level)
+        change.lstDefaultBackground.push_back({level, 0});
+
+    whale(background);
+    SpriteRenderer& deck = picture(background, "Floor", theme + "floor", kFloorOrder);
+    deck.object().set_local_position(kFloorAt);
+    deck.object().set_local_scale(kPictureScale);
+    // The planks go on below the picture, mirrored, for screens taller than the fit reaches.
+    SpriteRenderer& under = picture(deck.object(), "Under", theme + "floor", kFloorOrder);
+    under.flip_y = true;
+    under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
+    auto& scaler = background.add<BackgroundScaler>();
+    scaler.floor = deck;
+    for (int level = 1; level <= BackgroundScaler::kDefaultLevels; ++level) scaler.lstDefaultMap.push_back({level, 0});
+    scaler.lstFloorSetup.assign(kFloorNumbers - 1, FloorSetup{kFloorAt, kPictureScale});
+}
+
+}  // namespace gb

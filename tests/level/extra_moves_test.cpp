@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "data/key_data.h"
+#include "data/variable_system.h"
+#include "level/game_play.h"
+#include "level/grid.h"
+#include "level/level_data.h"
+#include "level/mainscript.h"
+#include "level/offers/popup_more_ball.h"
+#include "level/offers/smoot_plus_limit.h"
+#include "level/pre_game_over.h"
+#include "level_fixture.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
+
+namespace gb {
+namespace {
+
+// The offer as the level scene builds it, opened over a lost level.
+struct ExtraMoves : testing::LevelFixture {
+    void SetUp() override {
+        load_level(3, 2, 30);
+        start_playing();
+        form = play->formPreGameOver.get();
+        LevelData::limitAmount = 0;
+        VariableSystem::Coins(1000);
+        Prefs::set_int("IsTypeUser", 1);
+    }
+    Object& offers() { return *Object::find("CanvasOffers"); }
+    PreGameOver& scene_offer() { return *offers().get_in_children<PreGameOver>(true); }
+    std::string loss_key() const {
+        return std::string(KeyData::keyTimesLoseInlevel) + std::to_string(VariableSystem::levelCurrent);
+    }
+    PreGameOver* form = nullptr;
+};
+
+TEST(ExtraMovesVideo, EachVideoGrantsWhatTheLevelsThreeVideoMovesHaveLeft) {
+    struct Case {
+        int granted;
+        float draw;
+        int moves;
+    };
+    for (Case c : {Case{0, 0.0f, 1}, {0, 0.5f, 2}, {0, 0.99f, 3}, {1, 0.0f, 1}, {1, 0.99f, 2}, {2, 0.99f, 1}})
+        EXPECT_EQ(PreGameOver::VideoMoves(c.granted, c.draw), c.moves) << c.granted << " " << c.draw;
+    EXPECT_EQ(PreGameOver::PriceOf(3), 300);
+    EXPECT_EQ(PreGameOver::PriceOf(5), 450);
+    EXPECT_EQ(PreGameOver::PriceOf(4), 450);
+}
+
+TEST_F(ExtraMoves, CoinsBuyMovesOnceEvenWhenTheButtonIsPressedAgainBeforeTheOfferCloses) {
+    PreGameOver& offer = scene_offer();
+    offer.Open();
+    offer.AddMoreBall(3);
+    offer.AddMoreBall(3);
+    offer.Add10ball();
+    EXPECT_EQ(VariableSystem::Coins(), 700);
+    run(0.2f);
+    EXPECT_EQ(LevelData::limitAmount, 3);
+    EXPECT_EQ(state(), GameState::WaitAfterClose);
+    run(1.1f);
+    EXPECT_EQ(state(), GameState::Playing);
+    EXPECT_FALSE(offer.isOpened);
+
+    // Opened again after the next loss, its buttons sell again.
+    LevelData::limitAmount = 0;
+    offer.Open();
+    offer.AddMoreBall(5);
+    EXPECT_EQ(VariableSystem::Coins(), 250);
+}
+
+TEST_F(ExtraMoves, CoinButtonsDoNothingWhileMovesAreLeftOrCoinsAreShort) {
+    PreGameOver& offer = scene_offer();
+    offer.Open();
+    LevelData::limitAmount = 1;
+    offer.AddMoreBall(3);
+    EXPECT_EQ(VariableSystem::Coins(), 1000);
+    LevelData::limitAmount = 0;
+    VariableSystem::Coins(299);
+    offer.AddMoreBall(3);
+    run(0.2f);
+    EXPECT_EQ(VariableSystem::Coins(), 299);
+    EXPECT_EQ(LevelData::limitAmount, 0);
+    EXPECT_TRUE(offer.isOpened);  // no no-coin popup in the scene: the choice stays open
+}
+
+TEST_F(ExtraMoves, AFreeUserWhoLostOftenSeesOnlyTheVideoUntilTheSecondVideo) {
+    PreGameOver& offer = scene_offer();
+    Prefs::set_int(loss_key(), 3);
+    offer.Open();
+    EXPECT_FALSE(offer.gridItemBuys[0]->active_self());
+    EXPECT_FALSE(offer.gridItemBuys[1]->active_self());
+    EXPECT_TRUE(offer.gridItemBuys[2]->active_self());
+    EXPECT_TRUE(offer.objVideo->active_self());
+
+    offer.WatchVideoAdsSuccessful();
+    EXPECT_EQ(Prefs::get_int(loss_key()), 3);
+    offer.WatchVideoAdsSuccessful();
+    EXPECT_EQ(Prefs::get_int(loss_key()), 1);
+    offer.Open();
+    EXPECT_TRUE(offer.gridItemBuys[0]->active_self());
+}
+
+TEST_F(ExtraMoves, VideosStopBeingOfferedOnceTheyGaveThreeMoves) {
+    PreGameOver& offer = scene_offer();
+    int given = 0;
+    while (offer.numberWatchVideoAds < PreGameOver::kMostVideoMoves) {
+        offer.Open();
+        ASSERT_TRUE(offer.objVideo->active_self());
+        offer.WatchVideoAdsSuccessful();
+        ++given;
+    }
+    EXPECT_EQ(offer.numberWatchVideoAds, 3);
+    EXPECT_LE(given, 3);
+    offer.Open();
+    EXPECT_FALSE(offer.objVideo->active_self());
+}
+
+TEST_F(ExtraMoves, UnlimitedLivesHideTheLifeThatALossCosts) {
+    PreGameOver& offer = scene_offer();
+    VariableSystem::isLimitedTime = true;
+    offer.Open();
+    VariableSystem::isLimitedTime = false;
+    EXPECT_TRUE(offer.gridItemLose[0]->active_self());
+    EXPECT_FALSE(offer.gridItemLose[1]->active_self());
+}
+
+// The free replay of a lost mini game is a VIP benefit; everyone else replays after a video.
+TEST_F(ExtraMoves, TheIslandPanelOffersTheFreeReplayToVipPlayersOnly) {
+    PreGameOver& offer = scene_offer();
+    play->isMiniGameYourIsland = true;
+    for (int vip : {0, 1}) {
+        VariableSystem::Vip(vip);
+        offer.Open();
+        EXPECT_FALSE(offer.popupNormal->active_self());
+        EXPECT_EQ(offer.objButtonReplayVip->active_self(), vip > 0);
+        EXPECT_EQ(offer.objButtonReplayNormal->active_self(), vip == 0);
+    }
+    VariableSystem::Vip(0);
+    play->isMiniGameYourIsland = false;
+}
+
+TEST_F(ExtraMoves, TheLevelStartOfferSellsItsMovesForCoinsOnce) {
+    LevelData::limitAmount = 20;
+    PopupMoreBall& start = *offers().get_in_children<PopupMoreBall>(true);
+    start.object().set_active(true);
+    frame();
+    EXPECT_EQ(state(), GameState::BlockedGame);
+    const int gift = start.valueGift;
+    EXPECT_GE(gift, 1);
+    EXPECT_LE(gift, 3);
+    start.BuyBallByCoins();
+    start.BuyBallByCoins();
+    EXPECT_EQ(VariableSystem::Coins(), 900);
+    run(1.2f);  // out in 0.1 s; the "+N" waits 0.7 s and flies 0.3 s
+    EXPECT_FALSE(start.object().active_self());
+    EXPECT_EQ(LevelData::limitAmount, 20 + gift);
+    EXPECT_EQ(state(), GameState::Playing);
+}
+
+struct MovesIcon : testing::LevelFixture {
+    void SetUp() override {
+        load_level(1, 2, 30);
+        start_playing();
+        // The last shot is under way: no moves, no bubble in the cannon.
+        Grid& cannon = slot(main->boxCatapult);
+        if (cannon.busy) Object::destroy(*cannon.busy);
+        cannon.busy.reset();
+        LevelData::limitAmount = 0;
+        frame();
+    }
+    void arrive(int moves) {
+        Object& icon = Object::create("icon");
+        auto& plus = icon.add<SmootPlusLimit>();
+        plus.limitmovePlus = moves;
+        plus.endmove();
+    }
+};
+
+// Moves that arrive while a partner item or Poseidon holds the level fill the cannon once play resumes, so that the
+// level does not sit with moves and nothing to shoot.
+TEST_F(MovesIcon, MovesArrivingInWaitForItemFillTheCannonWhenPlayResumes) {
+    play->set_GameStatus(GameState::WaitForItem);
+    arrive(2);
+    EXPECT_EQ(LevelData::limitAmount, 2);
+    run(0.5f);
+    EXPECT_FALSE(slot(main->boxCatapult).busy);
+    play->set_GameStatus(GameState::Playing);
+    run(0.5f);
+    EXPECT_TRUE(slot(main->boxCatapult).busy);
+}
+
+TEST_F(MovesIcon, AnIconArrivingAfterTheLevelEndedChangesNothing) {
+    play->set_GameStatus(GameState::Pause);
+    arrive(2);
+    EXPECT_EQ(LevelData::limitAmount, 0);
+    play->set_GameStatus(GameState::Playing);
+    LevelData::limitAmount = 3;
+    arrive(-2);
+    EXPECT_EQ(LevelData::limitAmount, 1);
+}
+
+}  // namespace
+}  // namespace gb

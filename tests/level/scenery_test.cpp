@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "data/variable_system.h"
+#include "level/legacy/shown_effects.h"
+#include "level/scenery/background_change.h"
+#include "level/scenery/background_scaler.h"
+#include "level/scenery/camera_x.h"
+#include "level/scenery/whale.h"
+#include "level/views/scenery_view.h"
+
+namespace gb {
+namespace {
+
+TEST(LevelScenery, TheBackgroundFitsTheCameraAspect) {
+    struct Case {
+        float aspect, x, y, lift;
+    };
+    for (Case c : {Case{0.75f, 1.3f, 1, 0},
+                   {0.7f, 1.2f, 1, 0},
+                   {0.5625f, 1.05f, 1.05f, 0.01f},
+                   {0.54f, 1.05f, 1.08f, 0.1f},
+                   {0.5f, 1.05f, 1.1f, 0.15f},
+                   {0.47f, 1.05f, 1.15f, 0.2f},
+                   {0.45f, 1.05f, 1.2f, 0.2f}}) {
+        const BackgroundScaler::Fit fit = BackgroundScaler::FitFor(c.aspect);
+        EXPECT_FLOAT_EQ(fit.scaleX, c.x) << c.aspect;
+        EXPECT_FLOAT_EQ(fit.scaleY, c.y) << c.aspect;
+        EXPECT_FLOAT_EQ(fit.posY, c.lift) << c.aspect;
+    }
+}
+
+TEST(LevelScenery, TallScreensWidenTheCameraFrom18AndTakeTheTallBarFrom2) {
+    EXPECT_FLOAT_EQ(CameraX::OrthoSizeFor(2.0f), 7.3f);
+    EXPECT_FLOAT_EQ(CameraX::OrthoSizeFor(1.9f), 7.0f);
+    EXPECT_EQ(CameraX::OrthoSizeFor(16.0f / 9), 0);  // 16:9 keeps the scene's own size
+}
+
+TEST(LevelScenery, TheFloorAndBackgroundFollowTheFloorNumberAndTheFirstLevelsTable) {
+    BackgroundScaler floor;
+    floor.lstDefaultMap = {{3, 4}, {3, 6}};
+    EXPECT_EQ(floor.FloorIndex(3, 0), 6);  // the last entry of the level
+    EXPECT_EQ(floor.FloorIndex(4, 5), 0);
+    EXPECT_EQ(floor.FloorIndex(11, 0), -1);  // the scene's own floor
+    EXPECT_EQ(floor.FloorIndex(11, 2), 1);
+
+    BackgroundChange sky;
+    sky.lstBackgroundIndex = {{{0}}, {{0}}};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(sky.BackgroundIndexFor(25, 1), -1);  // one entry never changes it
+    EXPECT_EQ(sky.BackgroundIndexFor(25, 5), -1);                               // no such floor number
+    sky.lstDefaultBackground = {{2, 3}};
+    EXPECT_EQ(sky.BackgroundIndexFor(2, 1), 3);
+}
+
+TEST(LevelScenery, TheWhaleSurfacesAsideEveryThousandFramesAndHomeEveryThree) {
+    glm::vec3 at{-1};
+    EXPECT_FALSE(backscenescript::SurfaceAt(1500, at));
+    ASSERT_TRUE(backscenescript::SurfaceAt(2000, at));
+    EXPECT_FLOAT_EQ(at.x, 3);
+    EXPECT_FLOAT_EQ(at.y, 0.385f);
+    ASSERT_TRUE(backscenescript::SurfaceAt(3000, at));
+    EXPECT_FLOAT_EQ(at.x, 0);
+}
+
+TEST(LevelScenery, WorldsTakeTheirThemesAndPicturesByTensOfLevels) {
+    EXPECT_EQ(world_theme(1), "beach");
+    EXPECT_EQ(world_theme(10), "beach");
+    EXPECT_EQ(world_theme(11), "reef");
+    EXPECT_EQ(world_theme(101), "beach");
+    EXPECT_EQ(chagelevelgb::PictureName(10), "1");
+    EXPECT_EQ(chagelevelgb::PictureName(11), "2");
+}
+
+}  // namespace
+}  // namespace gb
