@@ -10,6 +10,7 @@
 #include "level/offers/smoot_plus_limit.h"
 #include "level/pre_game_over.h"
 #include "level_fixture.h"
+#include "net/remote_config_manager.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 
@@ -30,6 +31,13 @@ struct ExtraMoves : testing::LevelFixture {
     PreGameOver& scene_offer() { return *offers().get_in_children<PreGameOver>(true); }
     std::string loss_key() const {
         return std::string(KeyData::keyTimesLoseInlevel) + std::to_string(VariableSystem::levelCurrent);
+    }
+    void TearDown() override { RemoteConfigManager::ClearCache(); }
+    // The remote setting that shows the offer's video button (off by default).
+    static void videos_on() {
+        RemoteConfigData config = RemoteConfigManager::ConfigData();
+        config.data.ShowVideoAdsEndGame = true;
+        RemoteConfigManager::Config(config);
     }
     PreGameOver* form = nullptr;
 };
@@ -84,6 +92,7 @@ TEST_F(ExtraMoves, CoinButtonsDoNothingWhileMovesAreLeftOrCoinsAreShort) {
 }
 
 TEST_F(ExtraMoves, AFreeUserWhoLostOftenSeesOnlyTheVideoUntilTheSecondVideo) {
+    videos_on();
     PreGameOver& offer = scene_offer();
     Prefs::set_int(loss_key(), 3);
     offer.Open();
@@ -101,6 +110,7 @@ TEST_F(ExtraMoves, AFreeUserWhoLostOftenSeesOnlyTheVideoUntilTheSecondVideo) {
 }
 
 TEST_F(ExtraMoves, VideosStopBeingOfferedOnceTheyGaveThreeMoves) {
+    videos_on();
     PreGameOver& offer = scene_offer();
     int given = 0;
     while (offer.numberWatchVideoAds < PreGameOver::kMostVideoMoves) {
