@@ -74,8 +74,7 @@ void UIJackAndArthurConversation::DoneStepBefore(int index) {
             ZoomOutPartner();
             ZoomInJack();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -133,11 +133,11 @@ void PartnerConversation::DoneAfter() {
 // ---- The partners' lines, in playing order, and where their Before panels switch ----
 
 const PartnerLines& UIJackAndAlfredConversation::Lines() const {
-    static const PartnerLines lines{{Key::HelpMe, Key::IWillSaveYouNowPleaseWait},
-                                    {Key::ImRedAlfredImAMechanicalGeniusAndILoveDynamites,
-                                     Key::FeelFreeToCallMeWhenYouNeed},
-                                    &VariableSystem::IsJackAndAlfredSaid4,
-                                    &VariableSystem::IsJackAndAlfredSaid5};
+    static const PartnerLines lines{
+        {Key::HelpMe, Key::IWillSaveYouNowPleaseWait},
+        {Key::ImRedAlfredImAMechanicalGeniusAndILoveDynamites, Key::FeelFreeToCallMeWhenYouNeed},
+        &VariableSystem::IsJackAndAlfredSaid4,
+        &VariableSystem::IsJackAndAlfredSaid5};
     return lines;
 }
 int UIJackAndAlfredConversation::SwitchAfter() const {
@@ -157,11 +157,10 @@ int UIJackAndCurlyConversation::SwitchAfter() const {
 }
 
 const PartnerLines& UIJackAndMermewConversation::Lines() const {
-    static const PartnerLines lines{
-        {Key::HelpIWillRepayYou, Key::WeAlwaysHelpPeopleInNeed, Key::DontCryAndPleaseWait},
-        {Key::ImBlueMermewImTheDaughterOfPoseidon, Key::TheSeaIsAlwaysReadyToHelpYou},
-        &VariableSystem::IsJackAndMermewSaid14,
-        &VariableSystem::IsJackAndMermewSaid15};
+    static const PartnerLines lines{{Key::HelpIWillRepayYou, Key::WeAlwaysHelpPeopleInNeed, Key::DontCryAndPleaseWait},
+                                    {Key::ImBlueMermewImTheDaughterOfPoseidon, Key::TheSeaIsAlwaysReadyToHelpYou},
+                                    &VariableSystem::IsJackAndMermewSaid14,
+                                    &VariableSystem::IsJackAndMermewSaid15};
     return lines;
 }
 int UIJackAndMermewConversation::SwitchAfter() const {

@@ -56,28 +56,29 @@ protected:
 };
 
 // One class a partner, named as the map holds them; each with its figure and After lines.
-#define GB_PARTNER_CONVERSATION(Class, Figure_, After_, Partner, Builder)              \
-    class Class : public PartnerConversation {                                  \
-    public:                                                                     \
-        Ref<TweenSet> Figure_;                                                  \
-        std::vector<std::string> After_;                                        \
-        void Open##Partner() { OpenFigure(true); }                              \
-        void Close##Partner() { OpenFigure(false); }                            \
-        void ZoomIn##Partner() { ZoomFigure(true); }                            \
-        void ZoomOut##Partner() { ZoomFigure(false); }                          \
-        void Builder() { GetStringAfter(); }                                    \
-                                                                                \
-    protected:                                                                  \
-        const PartnerLines& Lines() const override;                             \
-        int SwitchAfter() const override;                                       \
-        Ref<TweenSet>& Figure() override { return Figure_; }                    \
-        std::vector<std::string>& AfterList() override { return After_; }       \
+#define GB_PARTNER_CONVERSATION(Class, Figure_, After_, Partner, Builder) \
+    class Class : public PartnerConversation {                            \
+    public:                                                               \
+        Ref<TweenSet> Figure_;                                            \
+        std::vector<std::string> After_;                                  \
+        void Open##Partner() { OpenFigure(true); }                        \
+        void Close##Partner() { OpenFigure(false); }                      \
+        void ZoomIn##Partner() { ZoomFigure(true); }                      \
+        void ZoomOut##Partner() { ZoomFigure(false); }                    \
+        void Builder() { GetStringAfter(); }                              \
+                                                                          \
+    protected:                                                            \
+        const PartnerLines& Lines() const override;                       \
+        int SwitchAfter() const override;                                 \
+        Ref<TweenSet>& Figure() override { return Figure_; }              \
+        std::vector<std::string>& AfterList() override { return After_; } \
     };
 
 GB_PARTNER_CONVERSATION(UIJackAndAlfredConversation, objAlfred, arrAlfredSaidSaveAfterWinLevel4, Alfred,
                         SetStringTextAlfredSaveAfter)
 GB_PARTNER_CONVERSATION(UIJackAndCurlyConversation, objCurly, arrCurlySaidSaveAfter, Curly, SetStringTextCurlyAfter)
-GB_PARTNER_CONVERSATION(UIJackAndMermewConversation, objMermew, arrMermewSaidSaveAfter, Mermew, SetStringTextMermewAfter)
+GB_PARTNER_CONVERSATION(UIJackAndMermewConversation, objMermew, arrMermewSaidSaveAfter, Mermew,
+                        SetStringTextMermewAfter)
 #undef GB_PARTNER_CONVERSATION
 
 }  // namespace gb

@@ -34,10 +34,16 @@ constexpr std::array<TalkLook, 4> kLooks{{{"UIJackAndAlfredConversation", "alfre
 constexpr glm::vec2 kPortraitSize{330, 360};
 constexpr glm::vec2 kJackAt{-170, 110};
 constexpr glm::vec2 kPartnerAt{170, 250};
-constexpr float kSmall = 0.72f;  // the panel of the one who listens
+constexpr float kSmall = 0.72f;
+// A character stands on its feet, so it goes low in its frame, above the name ribbon.
+constexpr const char* kJackPose = "idleWorry";
+constexpr glm::vec2 kJackInFrame{0, -105};
+constexpr float kJackScale = 0.8f;
+constexpr glm::vec2 kPartnerInFrame{0, -112};
+constexpr float kPartnerScale = 0.68f;  // the panel of the one who listens
 constexpr glm::vec2 kFigureAt{0, 210};
 constexpr glm::vec2 kBarSize{660, 260};
-constexpr float kBarBottom = 190;
+constexpr float kBarBottom = 205;
 
 RectSpec centre(glm::vec2 at, glm::vec2 size) {
     return {.anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = at, .size = size};
@@ -71,14 +77,17 @@ Portrait add_portrait(Object& root, const char* name, glm::vec2 at) {
                                 {.picture = kit::style::kPopup, .rect = centre(at, kPortraitSize), .sliced = true});
     Object& panel = frame.object();
     Object& inside = kit::element(panel, "Inside", RectSpec::stretch(24, 24, 24, 24));
-    kit::picture(panel, "Ribbon", {.picture = kit::style::kRibbon,
-                                   .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, 10},
-                                            .size = {250, 70}},
-                                   .sliced = true});
-    Text& label = kit::label(panel, "Name", {.text = name, .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0},
-                                                                   .position = {0, 14}, .size = {210, 54}},
-                                             .size = kit::style::kSmallSize, .color = kit::style::kWhite,
-                                             .outline = kit::style::kTitleOutline});
+    kit::picture(panel, "Ribbon",
+                 {.picture = kit::style::kRibbon,
+                  .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, 10}, .size = {250, 70}},
+                  .sliced = true});
+    Text& label =
+        kit::label(panel, "Name",
+                   {.text = name,
+                    .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, 14}, .size = {210, 54}},
+                    .size = kit::style::kSmallSize,
+                    .color = kit::style::kWhite,
+                    .outline = kit::style::kTitleOutline});
     panel.set_local_scale(0.0f);
     panel.set_active(false);
     return {portrait_tweens(panel), inside, label};
@@ -95,10 +104,14 @@ TweenSet& add_figure(Object& root, const char* skeleton) {
 }
 
 void add_bar(Object& root, PartnerConversation& talk, const TalkLook& look) {
-    Image& bar = kit::picture(root, "Popup", {.picture = kit::style::kPopup,
-                                              .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0},
-                                                       .position = {0, kBarBottom + kBarSize.y / 2}, .size = kBarSize},
-                                              .sliced = true, .takes_pointer = true});
+    Image& bar = kit::picture(root, "Popup",
+                              {.picture = kit::style::kPopup,
+                               .rect = {.anchor_min = {0.5f, 0},
+                                        .anchor_max = {0.5f, 0},
+                                        .position = {0, kBarBottom + kBarSize.y / 2},
+                                        .size = kBarSize},
+                               .sliced = true,
+                               .takes_pointer = true});
     Object& face = bar.object();
     face.set_local_scale(0.0f);
     auto& tweens = face.add<TweenSet>();
@@ -108,15 +121,16 @@ void add_bar(Object& root, PartnerConversation& talk, const TalkLook& look) {
         if (ref) ref->_DoneOnBar();
     });
     talk.popup = Ref<TweenSet>(tweens);
-    talk.txtNotify = Ref<Text>(
-        kit::label(face, "Words", {.text = "", .rect = RectSpec::stretch(44, 100, 44, 36), .size = 32,
-                                   .alignment = Align::MiddleLeft}));
-    auto go = kit::button(face, {.role = std::string(look.form) + "/go", .text = "Go",
-                                 .rect = {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-120, 22},
-                                          .size = {190, 90}},
-                                 .on_click = [ref = Ref<PartnerConversation>(talk)] {
-                                     if (ref) ref->_GoClick();
-                                 }});
+    talk.txtNotify = Ref<Text>(kit::label(
+        face, "Words",
+        {.text = "", .rect = RectSpec::stretch(44, 100, 44, 36), .size = 32, .alignment = Align::MiddleLeft}));
+    auto go = kit::button(
+        face, {.role = std::string(look.form) + "/go",
+               .text = "Go",
+               .rect = {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-120, 22}, .size = {190, 90}},
+               .on_click = [ref = Ref<PartnerConversation>(talk)] {
+                   if (ref) ref->_GoClick();
+               }});
     localize(go.label, Key::Go);
     talk.btnGo = Ref<Object>(go.button.object());
 }
@@ -137,24 +151,25 @@ T& add_talk(Object& canvas, const TalkLook& look) {
 
 void add_portraits(Object& root, PartnerConversation& talk, const TalkLook& look) {
     Portrait jack = add_portrait(root, "JACK", kJackAt);
-    add_character(jack.inside, "jack", "idleWorry", {0, -40}, 0.95f);
+    add_character(jack.inside, "jack", kJackPose, kJackInFrame, kJackScale);
     talk.objJack = Ref<TweenSet>(jack.tweens);
     Portrait partner = add_portrait(root, look.name, kPartnerAt);
-    add_character(partner.inside, look.skeleton, "caged", {0, -30}, 0.9f);
+    add_character(partner.inside, look.skeleton, "caged", kPartnerInFrame, kPartnerScale);
     talk.objPartner = Ref<TweenSet>(partner.tweens);
 }
 
 // Arthur's panels change face: Jack has two portraits and the partner's panel three.
 void add_arthur_portraits(Object& root, UIJackAndArthurConversation& talk, const TalkLook& look) {
     Portrait jack = add_portrait(root, "JACK", kJackAt);
-    talk.avtJackHumor = Ref<Object>(add_character(jack.inside, "jack", "humor", {0, -40}, 0.95f));
-    talk.avtJackUncomfortable = Ref<Object>(add_character(jack.inside, "jack", "uncomfortable", {0, -40}, 0.95f));
+    talk.avtJackHumor = Ref<Object>(add_character(jack.inside, "jack", "humor", kJackInFrame, kJackScale));
+    talk.avtJackUncomfortable =
+        Ref<Object>(add_character(jack.inside, "jack", "uncomfortable", kJackInFrame, kJackScale));
     talk.avtJackUncomfortable->set_active(false);
     talk.objJack = Ref<TweenSet>(jack.tweens);
     Portrait partner = add_portrait(root, look.name, kPartnerAt);
-    talk.avtArthur = Ref<Object>(add_character(partner.inside, "arthur", "caged", {0, -30}, 0.9f));
-    talk.avtAlfred = Ref<Object>(add_character(partner.inside, "alfred", "idle", {0, -30}, 0.9f));
-    talk.avtMermew = Ref<Object>(add_character(partner.inside, "mermew", "idle", {0, -30}, 0.9f));
+    talk.avtArthur = Ref<Object>(add_character(partner.inside, "arthur", "caged", kPartnerInFrame, kPartnerScale));
+    talk.avtAlfred = Ref<Object>(add_character(partner.inside, "alfred", "idle", kPartnerInFrame, kPartnerScale));
+    talk.avtMermew = Ref<Object>(add_character(partner.inside, "mermew", "idle", kPartnerInFrame, kPartnerScale));
     talk.avtAlfred->set_active(false);
     talk.avtMermew->set_active(false);
     talk.txtNamePartner = Ref<Text>(partner.name);
@@ -179,14 +194,10 @@ T& build(Object& canvas, const TalkLook& look, Ref<TweenSet> T::*figure) {
 PartnerConversation& conversation_view(Object& canvas, Talk which) {
     const TalkLook& look = kLooks[static_cast<size_t>(which)];
     switch (which) {
-        case Talk::Alfred:
-            return build(canvas, look, &UIJackAndAlfredConversation::objAlfred);
-        case Talk::Curly:
-            return build(canvas, look, &UIJackAndCurlyConversation::objCurly);
-        case Talk::Mermew:
-            return build(canvas, look, &UIJackAndMermewConversation::objMermew);
-        case Talk::Arthur:
-            break;
+        case Talk::Alfred: return build(canvas, look, &UIJackAndAlfredConversation::objAlfred);
+        case Talk::Curly: return build(canvas, look, &UIJackAndCurlyConversation::objCurly);
+        case Talk::Mermew: return build(canvas, look, &UIJackAndMermewConversation::objMermew);
+        case Talk::Arthur: break;
     }
     return build(canvas, look, &UIJackAndArthurConversation::objArthur);
 }
@@ -196,6 +207,25 @@ void add_conversations(Object& canvas, MapController& map) {
     map.UIJackAndCurly = Ref<JackAndPartner>(conversation_view(canvas, Talk::Curly));
     map.UIJackAndMermew = Ref<JackAndPartner>(conversation_view(canvas, Talk::Mermew));
     map.UIJackAndArthur = Ref<JackAndPartner>(conversation_view(canvas, Talk::Arthur));
+}
+
+}  // namespace gb
+
+namespace gb {
+
+void open_conversation_sample(Object& canvas, Talk which) {
+    PartnerConversation& talk = conversation_view(canvas, which);
+    talk.InitBefore();
+    talk.GetStringAfter();
+    std::string longest;
+    for (const auto* lines : {&talk.arrJackAndPartnerSaid, &talk.strings})
+        for (const std::string& line : *lines)
+            if (line.size() > longest.size()) longest = line;
+    talk.strings = {longest};
+    // Once the bar has opened and typing begun, the line is completed.
+    talk.after(0.5f, [ref = Ref<PartnerConversation>(talk)] {
+        if (ref && ref->runningText) ref->runningText->Continue();
+    });
 }
 
 }  // namespace gb

@@ -16,3 +16,8 @@ PartnerConversation& conversation_view(Object& canvas, Talk talk);
 void add_conversations(Object& canvas, MapController& map);
 
 }  // namespace gb
+
+namespace gb {
+// For the form checks: the conversation opened as before its rescue, showing at once its longest line.
+void open_conversation_sample(Object& canvas, Talk talk);
+}  // namespace gb

@@ -79,27 +79,33 @@ PopupConversationJack& add_speech_bar(Object& root, UIStory& story) {
     bar.myParent = Ref<UIStory>(story);
     bar.runningText = Ref<RunningText>(typing);
 
-    Image& panel = kit::picture(holder, "Bar", {.picture = kit::style::kPopup, .rect = from_bottom(kBarAt, kBarSize),
-                                                 .sliced = true, .takes_pointer = true});
+    Image& panel = kit::picture(
+        holder, "Bar",
+        {.picture = kit::style::kPopup, .rect = from_bottom(kBarAt, kBarSize), .sliced = true, .takes_pointer = true});
     Object& face = panel.object();
     face.set_local_scale(0.0f);
     face.set_active(false);
     bar.Bar = Ref<Object>(face);
-    kit::picture(face, "Name", {.picture = kit::style::kRibbon, .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1},
-                                                                           .position = {120, 4}, .size = {220, 64}},
-                                .sliced = true});
-    kit::label(face, "NameText", {.text = "JACK", .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1},
-                                                           .position = {120, 8}, .size = {190, 52}},
-                                  .size = kit::style::kSmallSize, .color = kit::style::kWhite,
-                                  .outline = kit::style::kTitleOutline});
-    bar.txtNotify = Ref<Text>(kit::label(face, "Words", {.text = "", .rect = RectSpec::stretch(40, 96, 40, 44),
-                                                         .size = 32, .alignment = Align::MiddleLeft}));
-    auto go = kit::button(face, {.role = "UIStory/go", .text = "Go",
-                                 .rect = {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-110, 20},
-                                          .size = {180, 90}},
-                                 .on_click = [ref = Ref<PopupConversationJack>(bar)] {
-                                     if (ref) ref->_GoClick();
-                                 }});
+    kit::picture(face, "Name",
+                 {.picture = kit::style::kRibbon,
+                  .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {120, 4}, .size = {220, 64}},
+                  .sliced = true});
+    kit::label(face, "NameText",
+               {.text = "JACK",
+                .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {120, 8}, .size = {190, 52}},
+                .size = kit::style::kSmallSize,
+                .color = kit::style::kWhite,
+                .outline = kit::style::kTitleOutline});
+    bar.txtNotify = Ref<Text>(kit::label(
+        face, "Words",
+        {.text = "", .rect = RectSpec::stretch(40, 96, 40, 44), .size = 32, .alignment = Align::MiddleLeft}));
+    auto go = kit::button(
+        face, {.role = "UIStory/go",
+               .text = "Go",
+               .rect = {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-110, 20}, .size = {180, 90}},
+               .on_click = [ref = Ref<PopupConversationJack>(bar)] {
+                   if (ref) ref->_GoClick();
+               }});
     localize(go.label, Key::Go);
     bar.btnGo = Ref<Object>(go.button.object());
     holder.set_active(false);
@@ -108,9 +114,9 @@ PopupConversationJack& add_speech_bar(Object& root, UIStory& story) {
 
 // The story's own walking boss, a small twin of the map's reveal boss, on the map content so that it scrolls.
 BossMoveOnMap& add_map_boss(LevelManager& map) {
-    Object& spot = kit::element(map.recY->object(), "StoryBossMoveOnMap",
-                                {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = kMapBossStart,
-                                 .size = {240, 240}});
+    Object& spot =
+        kit::element(map.recY->object(), "StoryBossMoveOnMap",
+                     {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = kMapBossStart, .size = {240, 240}});
     Object& look = kit::element(spot, "Octopus", {.position = {0, -70}, .size = {240, 240}});
     look.set_local_scale(kMapBossScale);
     look.add<SkeletonGraphic>("octopus");
