@@ -41,7 +41,8 @@ constexpr glm::vec2 kJackInFrame{0, -105};
 constexpr float kJackScale = 0.8f;
 constexpr glm::vec2 kPartnerInFrame{0, -112};
 constexpr float kPartnerScale = 0.68f;  // the panel of the one who listens
-constexpr glm::vec2 kFigureAt{0, 210};
+constexpr glm::vec2 kFigureAt{0, -110};  // the figure's feet, just above the speech bar
+constexpr float kFigureScale = 1.1f;
 constexpr glm::vec2 kBarSize{660, 260};
 constexpr float kBarBottom = 205;
 
@@ -94,10 +95,10 @@ Portrait add_portrait(Object& root, const char* name, glm::vec2 at) {
 }
 
 TweenSet& add_figure(Object& root, const char* skeleton) {
-    Object& figure = add_character(root, skeleton, "freed", kFigureAt, 1.6f);
+    Object& figure = add_character(root, skeleton, "freed", kFigureAt, kFigureScale);
     figure.set_local_scale(0.0f);
     auto& tweens = figure.add<TweenSet>();
-    tweens.add("ZoomIn", TweenStep::scale(1.6f, 0.45f, {.ease = Ease::OutBack}).from(0.0f));
+    tweens.add("ZoomIn", TweenStep::scale(kFigureScale, 0.45f, {.ease = Ease::OutBack}).from(0.0f));
     tweens.add("ZoomOut", TweenStep::scale(0, 0.3f, {.ease = Ease::InBack}));
     figure.set_active(false);
     return tweens;
