@@ -77,6 +77,13 @@ TEST_F(Typewriter, AnEmptyListEndsAtOnceButNothingAtAllNeverEnds) {
     EXPECT_FALSE(typing.isDone);
 }
 
+TEST_F(Typewriter, TheTickStopsWithAHiddenBar) {
+    type({"Oh no!"});
+    EXPECT_TRUE(typing.is_pending(&RunningText::InvokeSoundRunText));
+    typing.object().set_active(false);
+    EXPECT_FALSE(typing.is_pending(&RunningText::InvokeSoundRunText)) << "a repeating call outlives its routine";
+}
+
 TEST_F(Typewriter, TheSingleTextFormAppendsAndEndsWithoutAPause) {
     field.set_text("Hi ");
     typing.RunText(&holder, std::string("Jack"), Ref<Text>(field));

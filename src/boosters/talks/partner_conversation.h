@@ -55,30 +55,59 @@ protected:
     void ZoomFigure(bool in);
 };
 
-// One class a partner, named as the map holds them; each with its figure and After lines.
-#define GB_PARTNER_CONVERSATION(Class, Figure_, After_, Partner, Builder) \
-    class Class : public PartnerConversation {                            \
-    public:                                                               \
-        Ref<TweenSet> Figure_;                                            \
-        std::vector<std::string> After_;                                  \
-        void Open##Partner() { OpenFigure(true); }                        \
-        void Close##Partner() { OpenFigure(false); }                      \
-        void ZoomIn##Partner() { ZoomFigure(true); }                      \
-        void ZoomOut##Partner() { ZoomFigure(false); }                    \
-        void Builder() { GetStringAfter(); }                              \
-                                                                          \
-    protected:                                                            \
-        const PartnerLines& Lines() const override;                       \
-        int SwitchAfter() const override;                                 \
-        Ref<TweenSet>& Figure() override { return Figure_; }              \
-        std::vector<std::string>& AfterList() override { return After_; } \
-    };
+// One class a partner, named as the map holds them, each with its figure and its After lines.
+class UIJackAndAlfredConversation : public PartnerConversation {
+public:
+    Ref<TweenSet> objAlfred;
+    std::vector<std::string> arrAlfredSaidSaveAfterWinLevel4;
 
-GB_PARTNER_CONVERSATION(UIJackAndAlfredConversation, objAlfred, arrAlfredSaidSaveAfterWinLevel4, Alfred,
-                        SetStringTextAlfredSaveAfter)
-GB_PARTNER_CONVERSATION(UIJackAndCurlyConversation, objCurly, arrCurlySaidSaveAfter, Curly, SetStringTextCurlyAfter)
-GB_PARTNER_CONVERSATION(UIJackAndMermewConversation, objMermew, arrMermewSaidSaveAfter, Mermew,
-                        SetStringTextMermewAfter)
-#undef GB_PARTNER_CONVERSATION
+    void OpenAlfred() { OpenFigure(true); }
+    void CloseAlfred() { OpenFigure(false); }
+    void ZoomInAlfred() { ZoomFigure(true); }
+    void ZoomOutAlfred() { ZoomFigure(false); }
+    void SetStringTextAlfredSaveAfter() { GetStringAfter(); }
+
+protected:
+    const PartnerLines& Lines() const override;
+    int SwitchAfter() const override;
+    Ref<TweenSet>& Figure() override { return objAlfred; }
+    std::vector<std::string>& AfterList() override { return arrAlfredSaidSaveAfterWinLevel4; }
+};
+
+class UIJackAndCurlyConversation : public PartnerConversation {
+public:
+    Ref<TweenSet> objCurly;
+    std::vector<std::string> arrCurlySaidSaveAfter;
+
+    void OpenCurly() { OpenFigure(true); }
+    void CloseCurly() { OpenFigure(false); }
+    void ZoomInCurly() { ZoomFigure(true); }
+    void ZoomOutCurly() { ZoomFigure(false); }
+    void SetStringTextCurlyAfter() { GetStringAfter(); }
+
+protected:
+    const PartnerLines& Lines() const override;
+    int SwitchAfter() const override;
+    Ref<TweenSet>& Figure() override { return objCurly; }
+    std::vector<std::string>& AfterList() override { return arrCurlySaidSaveAfter; }
+};
+
+class UIJackAndMermewConversation : public PartnerConversation {
+public:
+    Ref<TweenSet> objMermew;
+    std::vector<std::string> arrMermewSaidSaveAfter;
+
+    void OpenMermew() { OpenFigure(true); }
+    void CloseMermew() { OpenFigure(false); }
+    void ZoomInMermew() { ZoomFigure(true); }
+    void ZoomOutMermew() { ZoomFigure(false); }
+    void SetStringTextMermewAfter() { GetStringAfter(); }
+
+protected:
+    const PartnerLines& Lines() const override;
+    int SwitchAfter() const override;
+    Ref<TweenSet>& Figure() override { return objMermew; }
+    std::vector<std::string>& AfterList() override { return arrMermewSaidSaveAfter; }
+};
 
 }  // namespace gb
