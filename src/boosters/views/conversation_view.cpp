@@ -34,13 +34,13 @@ constexpr std::array<TalkLook, 4> kLooks{{{"UIJackAndAlfredConversation", "alfre
 constexpr glm::vec2 kPortraitSize{330, 360};
 constexpr glm::vec2 kJackAt{-170, 110};
 constexpr glm::vec2 kPartnerAt{170, 250};
-constexpr float kSmall = 0.72f;
+constexpr float kSmall = 0.72f;  // the panel of the one who listens
 // A character stands on its feet, so it goes low in its frame, above the name ribbon.
 constexpr const char* kJackPose = "idleWorry";
 constexpr glm::vec2 kJackInFrame{0, -105};
 constexpr float kJackScale = 0.8f;
 constexpr glm::vec2 kPartnerInFrame{0, -112};
-constexpr float kPartnerScale = 0.68f;  // the panel of the one who listens
+constexpr float kPartnerScale = 0.68f;
 constexpr glm::vec2 kFigureAt{0, -110};  // the figure's feet, just above the speech bar
 constexpr float kFigureScale = 1.1f;
 constexpr glm::vec2 kBarSize{660, 260};
