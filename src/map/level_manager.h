@@ -67,7 +67,8 @@ public:
     void LoadLevel();
     void ShowLevelNormal();
     void ShowLevel(bool includeCurrent);
-    void ShowLevelTutorial() {}
+    // The story's reveal of the first world, run by the map's reveal with the story's own boss.
+    void ShowLevelTutorial();
     void SetAvtCurrentInMap(int index);
     void MovingAtv(glm::vec2 target, float seconds);
     void CreateWorldData();

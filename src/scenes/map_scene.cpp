@@ -1,5 +1,8 @@
 #include "scenes/map_scene.h"
 
+#include "boosters/ui_story.h"
+#include "boosters/views/conversation_view.h"
+#include "boosters/views/story_view.h"
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island.h"
@@ -114,6 +117,9 @@ void add_map_scene() {
                     costumes_button(side, costumes_view(ui));
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
+                    // The story and the conversations play over everything else of the map.
+                    map.UIStory = Ref<UIStory>(story_view(ui, *map.levelManager));
+                    add_conversations(ui, map);
                 },
                 {"mapNew"});
 }

@@ -35,8 +35,10 @@ void LevelManager::OpenCage() {
 }
 
 void LevelManager::FirstOpenCage(int cage) {
-    if (cage < 0 || cage >= static_cast<int>(Partners.size())) return;
-    if (Partners[cage].EffectFirstOpen) Partners[cage].EffectFirstOpen->set_active(true);
+    if (cage < 0) return;
+    // A map without the cage's pictures still gets the freed partner's conversation.
+    if (cage < static_cast<int>(Partners.size()) && Partners[cage].EffectFirstOpen)
+        Partners[cage].EffectFirstOpen->set_active(true);
     start_routine(IEOpenCageLater(cage));
 }
 
@@ -46,7 +48,11 @@ Routine LevelManager::IEOpenCageLater(int cage) {
 }
 
 void LevelManager::OpenCage(int cage, bool firstOpen) {
-    if (cage < 0 || cage >= static_cast<int>(Partners.size())) return;
+    if (cage < 0) return;
+    if (cage >= static_cast<int>(Partners.size())) {
+        if (firstOpen && MapController::instance) MapController::instance->OpenUIJackAndPartnerAfter();
+        return;
+    }
     Partner& p = Partners[cage];
     if (p.CageAfter) p.CageAfter->set_active(false);
     if (p.CageBefore) p.CageBefore->set_active(false);

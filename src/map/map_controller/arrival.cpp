@@ -1,5 +1,6 @@
 // The arrival: the story, the cages and conversations, and the early and late steps with their delays.
 
+#include "boosters/talks/jack_and_partner.h"
 #include "boosters/ui_story.h"
 #include "data/data_cache.h"
 #include "data/variable_system.h"

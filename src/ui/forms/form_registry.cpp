@@ -1,5 +1,6 @@
 #include "ui/forms/form_registry.h"
 
+#include "boosters/views/conversation_view.h"
 #include "map/costumes/hero_skin.h"
 #include "map/costumes/ui_costumes.h"
 #include "map/costumes/views/costumes_view.h"
@@ -81,6 +82,10 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"UIPush", open_push_sample},
         {"FormGiftTutorial", open_gift_tutorial_sample},
         {"PreGameOver", [](Object& canvas) { add_extra_moves_offer(canvas).Open(); }},
+        {"UIJackAndAlfredConversation", [](Object& canvas) { open_conversation_sample(canvas, Talk::Alfred); }},
+        {"UIJackAndCurlyConversation", [](Object& canvas) { open_conversation_sample(canvas, Talk::Curly); }},
+        {"UIJackAndMermewConversation", [](Object& canvas) { open_conversation_sample(canvas, Talk::Mermew); }},
+        {"UIJackAndArthurConversation", [](Object& canvas) { open_conversation_sample(canvas, Talk::Arthur); }},
     };
     return forms;
 }

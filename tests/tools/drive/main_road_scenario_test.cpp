@@ -34,6 +34,7 @@ struct MainRoad : ::testing::Test {
 
 TEST_F(MainRoad, TheFirstLevelIsPlayedWonAndLeftForTheMap) {
     ok("set LauchedPolicy 1");
+    ok("set keyStory 1");  // past the story, which leads into level 1 without the pre-level popup
     ok("launch");
     ok("wait 1");
     ok("tap MenuControl/play");

@@ -31,6 +31,7 @@ struct FirstLaunch : ::testing::Test {
 };
 
 TEST_F(FirstLaunch, AcceptsTheTermsTapsPlayOnceAndReachesTheMap) {
+    ok("set keyStory 1");  // the story of the very first arrival has a scenario of its own
     ok("launch");
     ok("until form FormPolicy 3");
     EXPECT_FALSE(can_tap("MenuControl/play"));  // the notice covers the menu
