@@ -28,8 +28,8 @@ QXNetWork::Evironment environment_setting() {
 
 NetTransport::NetTransport()
     : accessKey(Settings::text("remote_service.access_key")), eviroment(environment_setting()) {
-    gameUris[Device::facts().app_id] = CollectorAddress(Settings::text("log_collector.api_key"));
     for (const auto& [app, key] : std::map<std::string, std::string>{
+             {std::string(kGameAppId), Settings::text("log_collector.api_key")},
              {"com.velmora.tidepool", Settings::text("log_collector.other_keys.tidepool")},
              {"com.velmora.lanternpop", Settings::text("log_collector.other_keys.lanternpop")},
              {"com.velmora.reefmatch", Settings::text("log_collector.other_keys.reefmatch")},

@@ -20,6 +20,8 @@ namespace gb {
 class NetTransport : public QXSDK::Singleton::QRDK_PersistentSingleton<NetTransport> {
 public:
     static constexpr std::string_view kObjectName = "NetTransport";
+    // The application whose records carry the game's own key; the other entries belong to the maker's other games.
+    static constexpr std::string_view kGameAppId = "com.velmora.glintbay";
     static constexpr std::string_view kCollectorLocalHost = "collector.localhost";
     static constexpr std::string_view kRemoteLocalHost = "remote.localhost";
     static constexpr float kTimeOut = 5;  // seconds
