@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/variable_system.h"
+#include "net/analytics_server.h"
 #include "net/log_manager.h"
 #include "net/net_fixture.h"
 #include "net/net_transport.h"
@@ -19,6 +21,7 @@
 #include "sandbox/collector_host.h"
 #include "sandbox/game_server_host.h"
 #include "sandbox/remote_host.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 namespace {
@@ -112,6 +115,24 @@ TEST_F(Wire, EveryOperationSendsWhatTheHostExpects) {
         {"SendFeedBack",
          task([] { return Torvo::SendFeedBack("dev", 4, "nice"); }),
          {put("sendfeedback.php", R"({"DeviceID":"dev","Rate":4,"Feedback":"nice"})")}},
+        // The analytics profile sends itself through the same script, from the persistent localization object.
+        {"AnalyticsServer::SendDataToSever",
+         [] {
+             Object::create(std::string(LocalizationManager::kObjectName)).add<LocalizationManager>();
+             VariableSystem::UserId("1001");
+             auto& profile = Object::create("AnalyticsServer").add<AnalyticsServer>();
+             profile.highestUnlockedLevel = 40;
+             profile.daysSinceInstall = "12";
+             profile.daysActivity = 9;
+             profile.IsPayer(true);
+             profile.PaysIndex("-5$");
+             profile.CoinsCollect(5000);
+             profile.CoinsSpend(4200);
+             profile.SendDataToSever();
+         },
+         {put("updateanalytics.php",
+              R"({"FbId":"1001","DaysSinceInstall":12,"DaysActivity":9,"HighestUnlockedLevel":40,"CoinsCollect":5000,)"
+              R"("CoinsSpend":4200,"IsPayer":1,"PayIndex":"-5$"})")}},
         // Friends, hearts and boards: the friend list keeps its commas, each id escaped.
         {"GetInforFriend",
          task([] { return Torvo::GetInforFriend("11,22#x,1001,"); }),
