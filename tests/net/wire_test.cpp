@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "net/torvo.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/system/random.h"
 #include "sandbox/collector_host.h"
 #include "sandbox/game_server_host.h"
 #include "sandbox/remote_host.h"
@@ -48,6 +50,21 @@ struct Wire : NetFixture {
         Http::set_address("remote.test", server.address());
         Http::set_address(std::string(Torvo::kLocalHost), server.address());
         host = &Object::create("host").add<TaskHost>();
+    }
+    // Starts the load test with fixed draws and stops it once its first record has arrived.
+    void first_load_test_record() {
+        Settings::overlay(
+            R"({"load_test": {"urlTest": ")" + server.address() + R"(/push?apikey=0123456789abcdef0123456789abcdef"}})",
+            "test");
+        Random::cosmetic().reseed(7);
+        auto& flood = Object::create("flood").add<TaskHost>();
+        flood.start_routine(Torvo::IEPushEvent());
+        for (int i = 0; i < 5000 && server.count() == 0; ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Object::destroy(flood.object());
+        Settings::overlay(R"({"load_test": {"urlTest": ""}})", "test");
     }
     // A game-server task, started as its callers start it.
     std::function<void()> task(std::function<Routine()> make) {
@@ -182,6 +199,16 @@ TEST_F(Wire, EveryOperationSendsWhatTheHostExpects) {
         {"IESendTypeUser",
          task([] { return Torvo::IESendTypeUser("dev", 2); }),
          {put("updatetypeuser.php", R"({"DeviceID":"dev","TypeUser":"2"})")}},
+        // The load test's first record goes to the whole address of its setting, key and all, as its draws made it.
+        {"IEPushEvent",
+         [this] { first_load_test_record(); },
+         {"PUT /push?apikey=0123456789abcdef0123456789abcdef\nAccept: text/json\nContent-Type: "
+          "application/json\n\n"
+          R"({"ad_session_id":"i1w6ksa4z7","type":"RewardAds","ad_source":"IronSource","ad_instance_name":"Admob",)"
+          R"("ad_instance_id":"7btq6","ad_where":"formwatchads","ad_status":"Success","eCPM":0.32328188,)"
+          R"("createDate":"1970/01/02 00:00:00","code":"9461850","level":139,"gameId":"com.velmora.glintbay",)"
+          R"("country":"EN","appVerison":4.353729,"createdAccountDate":"1970/01/02 00:00:00",)"
+          R"("dateISO":"1970/01/02 00:00:00"})"}},
         // The log collector and the remote service.
         {"start: the announcement and the configuration request",
          [] { NetTransport::Instance(); },
