@@ -272,5 +272,25 @@ TEST_F(Wire, EveryOperationSendsWhatTheHostExpects) {
     EXPECT_TRUE(logged_containing("Start Connect With: https://collector.test:8443/?apikey=***"));
 }
 
+// Host settings that are whole addresses reach a local test server over plain HTTP, with no mapping of hosts.
+TEST_F(Wire, WholeAddressesInTheSettingsReachALocalTestServer) {
+    Http::reset();
+    Settings::overlay(fmt::format(R"({{"log_collector": {{"host": "{0}/"}}, "remote_service": {{"host": "{0}"}}}})",
+                                  server.address()),
+                      "test");
+    NetTransport::Instance();
+    settle();
+    LogManager::LogResource("source", "mission", "", "gold", 5, 2);
+    settle();
+    std::vector<std::string> lines;
+    for (const std::string& request : server.take()) lines.push_back(request.substr(0, request.find('\n')));
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  std::string("GET /api/remote_config.jsp?player_id=") + testing::kDeviceId + "&environment=RELEASED",
+                  "POST /?apikey=" + std::string(testing::kApiKey), "POST /api/user.jsp"}));
+    EXPECT_EQ(server.errors(), 0);
+}
+
 }  // namespace
 }  // namespace gb
