@@ -1,5 +1,7 @@
 #include "net/net_transport.h"
 
+#include <optional>
+
 #include "net/address_mask.h"
 #include "platform/base/log.h"
 #include "platform/content/settings.h"
@@ -20,6 +22,13 @@ std::string host_or(std::string_view setting, std::string_view local) {
     return host.empty() ? std::string(local) : host;
 }
 
+// A whole address with its scheme (a local test server) stands as it is, without a closing "/".
+std::optional<std::string> whole_address(std::string host) {
+    if (host.find("://") == std::string::npos) return std::nullopt;
+    while (host.ends_with('/')) host.pop_back();
+    return host;
+}
+
 QXNetWork::Evironment environment_setting() {
     return Settings::text("remote_service.eviroment") == "DEV" ? QXNetWork::Evironment::DEV
                                                                : QXNetWork::Evironment::RELEASED;
@@ -28,8 +37,8 @@ QXNetWork::Evironment environment_setting() {
 
 NetTransport::NetTransport()
     : accessKey(Settings::text("remote_service.access_key")), eviroment(environment_setting()) {
-    gameUris[Device::facts().app_id] = CollectorAddress(Settings::text("log_collector.api_key"));
     for (const auto& [app, key] : std::map<std::string, std::string>{
+             {std::string(kGameAppId), Settings::text("log_collector.api_key")},
              {"com.velmora.tidepool", Settings::text("log_collector.other_keys.tidepool")},
              {"com.velmora.lanternpop", Settings::text("log_collector.other_keys.lanternpop")},
              {"com.velmora.reefmatch", Settings::text("log_collector.other_keys.reefmatch")},
@@ -46,13 +55,15 @@ void NetTransport::IsOpenPushLog(bool value) {
 }
 
 std::string NetTransport::CollectorAddress(std::string_view apiKey) {
+    const std::string host = host_or("log_collector.host", kCollectorLocalHost);
     const int64_t port = Settings::integer("log_collector.port", kDefaultCollectorPort);
-    return "https://" + host_or("log_collector.host", kCollectorLocalHost) + ":" + std::to_string(port) +
-           "/?apikey=" + std::string(apiKey);
+    const std::string base = whole_address(host).value_or("https://" + host + ":" + std::to_string(port));
+    return base + "/?apikey=" + std::string(apiKey);
 }
 
 std::string NetTransport::RemoteServiceBase() {
-    return "https://" + host_or("remote_service.host", kRemoteLocalHost);
+    const std::string host = host_or("remote_service.host", kRemoteLocalHost);
+    return whole_address(host).value_or("https://" + host);
 }
 
 std::string NetTransport::RemoteConfigAddress(std::string_view keyValue) const {

@@ -20,6 +20,8 @@ namespace gb {
 class NetTransport : public QXSDK::Singleton::QRDK_PersistentSingleton<NetTransport> {
 public:
     static constexpr std::string_view kObjectName = "NetTransport";
+    // The application whose records carry the game's own key; the other entries belong to the maker's other games.
+    static constexpr std::string_view kGameAppId = "com.velmora.glintbay";
     static constexpr std::string_view kCollectorLocalHost = "collector.localhost";
     static constexpr std::string_view kRemoteLocalHost = "remote.localhost";
     static constexpr float kTimeOut = 5;  // seconds
@@ -43,9 +45,10 @@ public:
     // The configuration request of this device.
     void LoadEvent(std::string keyValue, WebCallback callbackSuccess, WebCallback callbackError);
 
-    // "https://<collector host>:<port>/?apikey=<key>".
+    // "https://<collector host>:<port>/?apikey=<key>"; a host setting that is a whole address with its scheme (a local
+    // test server) takes the place of everything before "/?apikey=".
     static std::string CollectorAddress(std::string_view apiKey);
-    // "https://<remote service host>", without a closing "/".
+    // "https://<remote service host>", or the whole address of the setting, without a closing "/".
     static std::string RemoteServiceBase();
     std::string RemoteConfigAddress(std::string_view keyValue) const;
 

@@ -59,8 +59,15 @@ TEST_F(Reminder, ANegativeSettingOrAMissingDaySchedulesNothing) {
     EXPECT_TRUE(notifications->sent.empty());
     EXPECT_TRUE(logged_containing(" Integer values must be positive numbers"));
 
+    // An interval too long for 32 bits of seconds would wrap to a negative one.
     holder.set_active(false);
     setup.delay.Minutes = 0;
+    setup.delay.Days = 30'000;
+    holder.set_active(true);
+    EXPECT_TRUE(notifications->sent.empty());
+
+    holder.set_active(false);
+    setup.delay.Days = 1;
     setup.ScheduleEnabled = true;
     setup.StartSchedule = AndNotify::Schedule(30, 2, 2025, 8, 0, 0);
     holder.set_active(true);

@@ -23,6 +23,10 @@ public:
         std::lock_guard guard(m_lock);
         return std::exchange(m_requests, {});
     }
+    size_t count() {
+        std::lock_guard guard(m_lock);
+        return m_requests.size();
+    }
     // Answers of 400 or more other than 404: the request reached a known operation and was refused.
     int errors() const { return m_errors; }
 

@@ -14,7 +14,7 @@
 namespace gb {
 namespace {
 
-enum class Host { Refuses, Hangs, Fails, Junk, Truncated, WrongTypes, Huge };
+enum class Host { Refuses, Hangs, Fails, Junk, Truncated, WrongTypes, Deep, Huge };
 
 struct FailingHost {
     const char* name;
@@ -49,6 +49,7 @@ struct TorvoFailingHosts : TorvoFixture {
             case Host::WrongTypes:
                 answer = reply(200, R"({"records":[{"FbId":5,"UserName":["x"]},"str",null],"data":"x","Level":{}})");
                 break;
+            case Host::Deep: answer = reply(200, std::string(1 << 20, '[')); break;
             case Host::Huge: answer = reply(200, std::string(HttpRequest::kDefaultReplyCap + 1024, '[')); break;
         }
     }
@@ -68,7 +69,7 @@ TEST_F(TorvoFailingHosts, NoFrameWaitsNothingCrashesAndNoSavedValueChanges) {
     const FailingHost hosts[] = {{"refuses", Host::Refuses},          {"hangs", Host::Hangs},
                                  {"answers 500", Host::Fails},        {"answers junk", Host::Junk},
                                  {"truncated JSON", Host::Truncated}, {"wrong types", Host::WrongTypes},
-                                 {"a huge body", Host::Huge}};
+                                 {"deep brackets", Host::Deep},       {"a huge body", Host::Huge}};
     for (const FailingHost& h : hosts) {
         SCOPED_TRACE(h.name);
         make(h.host);
@@ -87,6 +88,7 @@ TEST_F(TorvoFailingHosts, NoFrameWaitsNothingCrashesAndNoSavedValueChanges) {
         start(Torvo::GetInforFriend("1,2,", parse));
         start(Torvo::DeleteSendRequest("1001", "22", parse));
         start(Torvo::PostUserUpdateInfor("1001", 10, "", "", 0));
+        start(Torvo::GetLeaderboard());  // no callback: the reply is logged, indented
         play(5.2f);
         // Every read is over by its limit, whatever the host does.
         EXPECT_EQ(reads_over, 3);

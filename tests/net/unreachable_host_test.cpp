@@ -1,5 +1,6 @@
 // Hosts that refuse, hang or answer nonsense: the game goes on, nothing is lost and no key reaches the log.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -108,6 +109,25 @@ TEST_F(Unreachable, AHostThatHangsIsLeftAfterFiveSeconds) {
     EXPECT_EQ(Http::pending(), 0u);
     expect_nothing_lost(saved);
     EXPECT_TRUE(logged_containing("failed remote callback: "));
+}
+
+// Another application's identifier has no collector address: its records fail at once, the rest still goes out.
+TEST_F(Unreachable, AnUnknownApplicationPostsNoRecordButStillAnnouncesItself) {
+    DeviceFacts facts = Device::facts();
+    facts.app_id = "com.velmora.unknown";
+    Device::set_facts(facts);
+    Http::set_address("collector.test", server.address());
+    Http::set_address("remote.test", server.address());
+    std::vector<std::string> urls;
+    Http::set_observer(
+        [&](const HttpRequest& request) { urls.push_back(request.url.substr(0, request.url.find('?'))); });
+    run_against_host();
+    EXPECT_EQ(QXNetWork::NetManager::Instance().uri, "");
+    EXPECT_NE(std::find(logged().begin(), logged().end(), "Start Connect With: "), logged().end());
+    std::sort(urls.begin(), urls.end());
+    EXPECT_EQ(urls, (std::vector<std::string>{"", "https://remote.test/api/remote_config.jsp",
+                                              "https://remote.test/api/user.jsp"}));
+    EXPECT_TRUE(logged_containing(": not an http or https address"));
 }
 
 // A host whose certificate nothing vouches for gets no record.

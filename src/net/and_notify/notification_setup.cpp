@@ -1,5 +1,7 @@
 #include "net/and_notify/notification_setup.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/base/log.h"
@@ -35,8 +37,11 @@ void NotificationSetup::ScheduleNotification() const {
     notification.setID(notificationID);
     if (ColorEnabled) notification.setColor(IconColor);
     if (ScheduleEnabled) notification.setSchedule(start_time(StartSchedule));
-    const int32_t interval = delay.Days * 86400 + delay.Hours * 3600 + delay.Minutes * 60 + delay.Seconds;
-    notification.setInterval(interval);
+    // Whole seconds must fit 32 bits: a longer interval would wrap to a negative one.
+    const int64_t interval =
+        int64_t{delay.Days} * 86400 + int64_t{delay.Hours} * 3600 + int64_t{delay.Minutes} * 60 + delay.Seconds;
+    if (interval > std::numeric_limits<int32_t>::max()) throw std::out_of_range("The repeat interval is too long.");
+    notification.setInterval(static_cast<int32_t>(interval));
     notification.setCount(delay.Count);
     notification.start();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A notification described on a scene object: each time the object is switched on, the series is scheduled once.
-// A negative setting, or a start date that does not exist, is logged and schedules nothing.
+// A negative setting, a start date that does not exist or a repeat interval beyond 32 bits of seconds is logged and
+// schedules nothing.
 
 #include "net/and_notify/notification.h"
 #include "platform/core/component.h"

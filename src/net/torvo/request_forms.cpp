@@ -13,8 +13,10 @@ constexpr float kTransportLimit = 60;
 constexpr size_t kLoggedReplyBytes = 2048;
 
 // A reply as the log shows it: cut short, and without control characters that a junk reply may hold.
-std::string Shortened(const std::string& text) {
-    std::string shown = text.substr(0, kLoggedReplyBytes);
+std::string Shortened(const std::string& text, bool pretty = false) {
+    const std::string_view start = std::string_view(text).substr(0, kLoggedReplyBytes);
+    // Only the start is indented: indenting a whole reply of deep brackets would grow with the square of its length.
+    std::string shown = pretty ? JsonHelper::FormatJson(start).substr(0, kLoggedReplyBytes) : std::string(start);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') c = '?';
     if (text.size() > kLoggedReplyBytes) shown += fmt::format("... ({} bytes)", text.size());
@@ -68,7 +70,7 @@ Routine PolledRead(std::string url, Torvo::WebCallback success, Torvo::WebCallba
     } else if (success) {
         success(call.reply());
     } else {
-        log::info("{}", Shortened(JsonHelper::FormatJson(call.reply().text)));
+        log::info("{}", Shortened(call.reply().text, true));
     }
 }
 
