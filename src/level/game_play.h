@@ -36,6 +36,9 @@ class UIWatchVideoGiftBox;
 class UIYourIslandInGame;
 class FormBase;
 class SkeletonAnimation;
+// The screens that end a level.
+class FormPreGameOver;
+class FormPreComplete;
 
 // The level state. Highscore, WaitNextShoot and PreOver are never entered.
 enum class GameState {
@@ -82,6 +85,10 @@ public:
     Ref<FormBase> formPause;
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
     Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+    // The screens that end a level: the boss transition before the game-over screen, and the level-complete
+    // transition after a partner's thanks.
+    Ref<FormPreGameOver> popUpPreGameOver;
+    Ref<FormPreComplete> popupPreWinGame;
 
     // State.
     bool isUsingItem = false;

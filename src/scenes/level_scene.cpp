@@ -12,10 +12,18 @@
 #include "level/views/board_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/score_texts_view.h"
+#include "map/level_screens/form_pause.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/form_popup_win.h"
+#include "map/level_screens/form_pre_complete.h"
+#include "map/level_screens/form_pre_game_over.h"
+#include "map/level_screens/form_show_partner.h"
+#include "map/level_screens/views/game_over_view.h"
+#include "map/level_screens/views/pause_view.h"
 #include "map/level_screens/views/popup_play_view.h"
+#include "map/level_screens/views/screens_canvas.h"
 #include "map/level_screens/views/win_screen_view.h"
+#include "map/level_screens/views/win_transitions_view.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
@@ -90,11 +98,20 @@ void Build(Scene&) {
 
     add_score_text_templates();
     build_score_canvas(main);
-    Object& canvas = build_level_hud(play, main);
+    build_level_hud(play, main);
+    Object& canvas = add_level_screens_canvas();
+    // The screens that end a level: the boss transition and game over, a partner's thanks and the level-complete
+    // transition, which lie under the win screen and the pre-level popup; the pause screen lies over everything.
+    play.popUpPreGameOver = add_game_over_screens(canvas);
+    WinTransitions transitions =
+        add_win_transitions(canvas, Object::find("Char_controller").get(), Object::find("cannon").get());
+    play.formShowPartner = transitions.thanks;
+    play.popupPreWinGame = transitions.complete;
     FormPopupWin& win = add_win_screen(canvas);
     play.formWin = win;
     play.uiWatchVideoGiftBox = win.uiGiftBoxWatchVideo;
     play.formPopupPlay = add_popup_play(canvas);
+    play.formPause = add_pause_screens(canvas);
 }
 }  // namespace
 
