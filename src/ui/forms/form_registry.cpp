@@ -3,6 +3,7 @@
 #include "map/costumes/hero_skin.h"
 #include "map/costumes/ui_costumes.h"
 #include "map/costumes/views/costumes_view.h"
+#include "map/level_screens/views/level_exit_samples.h"
 #include "map/level_screens/views/samples.h"
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
@@ -74,6 +75,10 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormUpdate", open_update},
         {"FormMiniMap", [](Object& canvas) { mini_map_view(canvas, nullptr).Open(); }},
         {"UICostumes", open_costumes_previewing},
+        {"FormPause", open_pause_sample},
+        {"FormQuit", open_quit_sample},
+        {"FormGameOver", open_game_over_sample},
+        {"FormShowPartner", open_partner_thanks_sample},
     };
     return forms;
 }

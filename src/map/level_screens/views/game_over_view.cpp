@@ -36,17 +36,19 @@ TweenSet& pop_in(Object& object, const char* id, float from = 0) {
     return tweens;
 }
 
-// Three rain clouds drift in over the top of the screen, swell and sail.
+// Three rain clouds drift in above the panel, swell and sail; they lie under the panel, over the dim.
 void add_clouds(Object& root, FormGameOver& form) {
-    constexpr std::array<glm::vec3, 3> kClouds{{{-210, -150, 1.0f}, {190, -110, 1.25f}, {-20, -250, 0.8f}}};
+    constexpr std::array<glm::vec3, 3> kClouds{{{-200, -120, 1.0f}, {190, -95, 1.2f}, {-10, -190, 0.8f}}};
     for (size_t i = 0; i < kClouds.size(); ++i) {
         const glm::vec3 c = kClouds[i];
         Object& spot = kit::element(root, "Cloud" + std::to_string(i), top_rect({c.x, c.y}, {240 * c.z, 150 * c.z}));
-        auto& cloud = spot.add<CloudReplayGame>();
-        Image& body = kit::picture(spot, "Body",
-                                   {.picture = "bubbles/dark_cloud_big_on", .color = Color::bytes(0xe8, 0xee, 0xf8)});
+        spot.set_sibling_index(1);  // after the dim
+        Object& drift = kit::element(spot, "Drift");
+        drift.add<CanvasGroup>();
+        auto& cloud = drift.add<CloudReplayGame>();
+        Image& body = kit::picture(drift, "Body", {.picture = "bubbles/dark_cloud_big_on"});
         body.preserve_aspect = true;
-        Object& rain = kit::element(spot, "Rain", RectSpec::stretch(30, -90, 30, 60));
+        Object& rain = kit::element(drift, "Rain", RectSpec::stretch(30, -90, 30, 60));
         for (int d = 0; d < 4; ++d) {
             Image& drop = kit::picture(rain, "Drop" + std::to_string(d),
                                        {.picture = "effects/drop",
@@ -55,7 +57,7 @@ void add_clouds(Object& root, FormGameOver& form) {
             tween::move_local_y(drop.object(), -70, 0.6f + 0.1f * d,
                                 {.ease = Ease::InQuad, .loops = -1, .relative = true});
         }
-        auto& tweens = spot.add<TweenSet>();
+        auto& tweens = drift.add<TweenSet>();
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         tweens.add("Start", TweenStep::fade(1, 0.4f).from(0.0f));
         tweens.add(
@@ -68,7 +70,6 @@ void add_clouds(Object& root, FormGameOver& form) {
         tweens.on_complete("Start", [c = Ref<CloudReplayGame>(cloud)] {
             if (c) c->_DoneStart();
         });
-        spot.add<CanvasGroup>();
         cloud.myAnim = tweens;
         cloud.objRain = rain;
         form.lstObjectCloud.push_back(tweens);
@@ -85,7 +86,7 @@ void add_hearts(Object& body, FormGameOver& form) {
     });
     form.objBarHeart = shown;
     form.sprHeartOn = Sprites::get(kit::style::kHeart);
-    form.sprHeartOff = Sprites::get("icons/lives");
+    form.sprHeartOff = Sprites::get("level_screens/heart_empty");
     for (int i = 0; i < kHearts; ++i) {
         const float x = (i - (kHearts - 1) / 2.0f) * (kHeartSide + 8);
         Image& heart = kit::picture(
@@ -151,7 +152,7 @@ FormPreGameOver& add_game_over_screens(Object& canvas) {
     kit::picture(panel, "Shade", {.color = Color::black(0.55f), .takes_pointer = true});
     Image& rays = kit::picture(panel, "Rays",
                                {.picture = "level_screens/rays",
-                                .rect = {.position = {0, 80}, .size = {720, 720}},
+                                .rect = {.position = {0, 60}, .size = {560, 560}},
                                 .color = Color::bytes(0x9f, 0xe2, 0xff, 0x80)});
     tween::rotate_local(rays.object(), -360, 16, {.ease = Ease::Linear, .loops = -1, .relative = true});
     Object& boss = kit::element(panel, "Boss", {.position = {0, -80}, .size = {10, 10}});

@@ -62,7 +62,7 @@ FormPreComplete& add_complete(Object& canvas, Object* hero, Object* ship) {
     Image& dim = kit::picture(root, "Dim", {.color = kit::style::kDim, .takes_pointer = true});
     form.imgPanelHide = dim;
     Image& rays = kit::picture(root, "Rays",
-                               {.picture = "level_screens/rays", .rect = {.position = {0, 40}, .size = {760, 760}}});
+                               {.picture = "level_screens/rays", .rect = {.position = {0, 40}, .size = {560, 560}}});
     tween::rotate_local(rays.object(), -360, 10, {.ease = Ease::Linear, .loops = -1, .relative = true});
     form.objEffRotation = rays.object();
     rays.object().set_active(false);
