@@ -31,7 +31,7 @@ TEST_F(LevelExitShots, DISABLED_WritesEachScreenInThreeLanguages) {
                 Object& screen = make_canvas();
                 screen.get<Canvas>()->match = size.y * 720 > size.x * 1280 * 1.1f ? 0.0f : 0.5f;
                 open(screen);
-                seconds_pass(3.2f);
+                seconds_pass(2.6f);  // the game-over buttons are in, the cheer not yet over
                 const auto file = folder / (std::string(name) + "_" + language + "_" + std::to_string(size.x) + ".png");
                 EXPECT_TRUE(app.shot(file)) << file;
                 Object::destroy(screen);

@@ -96,7 +96,7 @@ void add_hearts(Object& body, FormGameOver& form) {
         pop_in(heart.object(), "Open");
         form.lstImgHearts.push_back(heart);
     }
-    Text& caption = kit::label(body, "LivesCaption", {.text = "", .rect = top_rect({0, -340}, {420, 48})});
+    Text& caption = kit::label(body, "LivesCaption", {.text = "", .rect = top_rect({0, -350}, {420, 44})});
     localize(caption, Key::Lives).isUpper = true;
 }
 
@@ -136,7 +136,7 @@ FormGameOver& add_game_over(Object& canvas) {
     auto& kitten = title.add<SkeletonGraphic>("kitten");
     if (kitten.valid()) kitten.skeleton().set_animation(0, "cry", true);
     form.anim = pop_in(title, "Open");
-    Text& failed = kit::label(body, "Failed", {.text = "", .rect = top_rect({0, -270}, {500, 100})});
+    Text& failed = kit::label(body, "Failed", {.text = "", .rect = top_rect({0, -262}, {500, 96})});
     localize(failed, Key::YouFailedToSaveAllTheBabies);
     add_hearts(body, form);
     add_buttons(parts.panel, form);
