@@ -35,6 +35,7 @@ struct LevelExits : testing::LevelFixture {
         maps = 0;
         load_level(20, 3, 30);
         start_playing();
+        VariableSystem::LevelMax(30);
         pause = dynamic_cast<FormPause*>(play->formPause.get());
         ASSERT_NE(pause, nullptr);
         // Started from the pre-level popup: one of five lives spent.
