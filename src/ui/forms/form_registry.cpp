@@ -79,6 +79,7 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormQuit", open_quit_sample},
         {"FormGameOver", open_game_over_sample},
         {"FormShowPartner", open_partner_thanks_sample},
+        {"UIGiftBoxWin", open_gift_box_win_sample},
     };
     return forms;
 }

@@ -3,12 +3,16 @@
 #include "data/variable_system.h"
 #include "map/level_screens/form_game_over.h"
 #include "map/level_screens/form_pause.h"
+#include "map/level_screens/form_popup_win.h"
 #include "map/level_screens/form_pre_complete.h"
 #include "map/level_screens/form_pre_game_over.h"
 #include "map/level_screens/form_quit.h"
 #include "map/level_screens/form_show_partner.h"
+#include "map/level_screens/ui_gift_box_win.h"
+#include "map/level_screens/ui_normal_win.h"
 #include "map/level_screens/views/game_over_view.h"
 #include "map/level_screens/views/pause_view.h"
+#include "map/level_screens/views/win_screen_view.h"
 #include "map/level_screens/views/win_transitions_view.h"
 
 namespace gb {
@@ -16,6 +20,7 @@ namespace gb {
 namespace {
 constexpr int kLivesLeft = 3;
 constexpr int kBluePartner = 2;
+constexpr int kScore = 12345;
 }  // namespace
 
 void open_pause_sample(Object& canvas) {
@@ -46,6 +51,13 @@ void open_partner_cheer_sample(Object& canvas) {
     complete.isShowPartner = true;
     VariableSystem::levelCurrent = 8;  // the level after the green partner's rescue, level 7
     complete.Open();
+}
+
+void open_gift_box_win_sample(Object& canvas) {
+    FormPopupWin& win = add_win_screen(canvas);
+    win.FormBase::Open();  // without the watch-video gift box that the screen's own opening schedules
+    win.UINormalWin->Close();
+    win.UIGiftBoxWin->Init(3, kScore);
 }
 
 }  // namespace gb

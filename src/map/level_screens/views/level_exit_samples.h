@@ -14,5 +14,7 @@ void open_boss_sample(Object& canvas);
 void open_partner_thanks_sample(Object& canvas);
 // The green partner cheering after its rescue.
 void open_partner_cheer_sample(Object& canvas);
+// The win screen's gift-box panel, which no flow opens, with three stars.
+void open_gift_box_win_sample(Object& canvas);
 
 }  // namespace gb
