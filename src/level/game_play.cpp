@@ -346,8 +346,11 @@ void GamePlay::OnClickPause() {
         set_GameStatus(GameState::WaitAfterClose);
         return;
     }
-    set_GameStatus(GameState::Pause);
-    if (formPause) formPause->Open();
+    // The pause screen keeps a won or lost level's state; it sets Pause itself.
+    if (formPause)
+        formPause->Open();
+    else
+        set_GameStatus(GameState::Pause);
 }
 
 void GamePlay::LoadScene(std::string_view name) {

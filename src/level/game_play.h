@@ -40,6 +40,9 @@ class SkeletonAnimation;
 class GodSea;
 class ParnerBase;
 class BoostShop;
+// The screens that end a level.
+class FormPreGameOver;
+class FormPreComplete;
 
 // The level state. Highscore, WaitNextShoot and PreOver are never entered.
 enum class GameState {
@@ -94,8 +97,10 @@ public:
     Ref<ParnerBase> alfield, greenCurly, blueMermaid, goldenArthur;  // TODO: typed by their owner (the partners)
     Ref<BoostShop> formBoosterShop;
 
-    // The extra-moves offers.
-    Ref<FormBase> popUpPreGameOver;  // the boss game-over transition; TODO: filled in by the level-flow screens
+    // The screens that end a level: the boss transition before the game-over screen, and the level-complete
+    // transition after a partner's thanks.
+    Ref<FormPreGameOver> popUpPreGameOver;
+    Ref<FormPreComplete> popupPreWinGame;
 
     // State.
     bool isUsingItem = false;

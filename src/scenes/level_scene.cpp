@@ -11,23 +11,31 @@
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
 #include "level/views/booster_effects_view.h"
-#include "level/views/item_buttons_view.h"
 #include "level/views/extra_moves_view.h"
+#include "level/views/item_buttons_view.h"
 #include "level/views/level_effects_view.h"
 #include "level/views/level_hud_view.h"
 #include "level/views/scenery_view.h"
 #include "level/views/score_texts_view.h"
+#include "level/views/top_bar_view.h"
+#include "map/level_screens/form_pause.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/form_popup_win.h"
+#include "map/level_screens/form_pre_complete.h"
+#include "map/level_screens/form_pre_game_over.h"
+#include "map/level_screens/form_show_partner.h"
+#include "map/level_screens/views/game_over_view.h"
+#include "map/level_screens/views/pause_view.h"
 #include "map/level_screens/views/popup_play_view.h"
+#include "map/level_screens/views/screens_canvas.h"
 #include "map/level_screens/views/win_screen_view.h"
+#include "map/level_screens/views/win_transitions_view.h"
 #include "map/prompts/form_gift_tutorial.h"
 #include "map/prompts/form_rate.h"
 #include "map/prompts/ui_push.h"
 #include "map/prompts/views/gift_tutorial_view.h"
 #include "map/prompts/views/push_view.h"
 #include "map/prompts/views/rate_view.h"
-#include "level/views/top_bar_view.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
@@ -114,18 +122,30 @@ void Build(Scene&) {
     build_item_buttons(play, main);
     // The effects others start by name: partner colours, dragon, crate, boosters, the bottom glow.
     build_level_effects(catapult.object());
-    // The interface and the level's screens, over everything else.
-    Object& canvas = build_level_hud(play, main);
+    build_level_hud(play, main);
     // The offers of moves: after a loss, at the start, and the flying "+N".
     build_moves_offers(play);
+    // The level's screens, over everything else.
+    Object& canvas = add_level_screens_canvas();
+    // The screens that end a level: the boss transition and game over, a partner's thanks and the level-complete
+    // transition, which lie under the win screen and the pre-level popup; the pause screen lies over everything.
+    play.popUpPreGameOver = add_game_over_screens(canvas);
+    WinTransitions transitions =
+        add_win_transitions(canvas, Object::find("Char_controller").get(), Object::find("cannon").get());
+    play.formShowPartner = transitions.thanks;
+    play.popupPreWinGame = transitions.complete;
     FormPopupWin& win = add_win_screen(canvas);
     play.formWin = win;
     play.uiWatchVideoGiftBox = win.uiGiftBoxWatchVideo;
     play.formPopupPlay = add_popup_play(canvas);
     play.formRate = add_rate_prompt(canvas);
     play.formPush = add_push_prompt(canvas);
-    play.formGiftTutorial = add_gift_tutorial(canvas);
+    FormGiftTutorial& gift = add_gift_tutorial(canvas);
+    gift.formShowPartner = transitions.thanks;
+    gift.popupPreWinGame = transitions.complete;
+    play.formGiftTutorial = gift;
     play.popupResultPop = result_pop_view(canvas);
+    play.formPause = add_pause_screens(canvas);
 }
 }  // namespace
 

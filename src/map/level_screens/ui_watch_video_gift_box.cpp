@@ -146,6 +146,8 @@ void UIWatchVideoGiftBox::Grant(RewardType type, int amount) {
         return;
     }
     VariableSystem::AddBoost(boost_of(type), amount);
+    // The map sets the flag when it next loads; a replay from this win screen must already find lives free.
+    if (type == RewardType::UnLimitTimePlay && amount > 0) VariableSystem::isLimitedTime = true;
 }
 
 void UIWatchVideoGiftBox::WatchVideoSuccessful() {

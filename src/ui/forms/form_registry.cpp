@@ -1,11 +1,12 @@
 #include "ui/forms/form_registry.h"
 
 #include "boosters/views/conversation_view.h"
+#include "level/pre_game_over.h"
+#include "level/views/extra_moves_view.h"
 #include "map/costumes/hero_skin.h"
 #include "map/costumes/ui_costumes.h"
 #include "map/costumes/views/costumes_view.h"
-#include "level/pre_game_over.h"
-#include "level/views/extra_moves_view.h"
+#include "map/level_screens/views/level_exit_samples.h"
 #include "map/level_screens/views/samples.h"
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
@@ -86,6 +87,11 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"UIJackAndCurlyConversation", [](Object& canvas) { open_conversation_sample(canvas, Talk::Curly); }},
         {"UIJackAndMermewConversation", [](Object& canvas) { open_conversation_sample(canvas, Talk::Mermew); }},
         {"UIJackAndArthurConversation", [](Object& canvas) { open_conversation_sample(canvas, Talk::Arthur); }},
+        {"FormPause", open_pause_sample},
+        {"FormQuit", open_quit_sample},
+        {"FormGameOver", open_game_over_sample},
+        {"FormShowPartner", open_partner_thanks_sample},
+        {"UIGiftBoxWin", open_gift_box_win_sample},
     };
     return forms;
 }

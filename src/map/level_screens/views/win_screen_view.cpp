@@ -8,6 +8,7 @@
 #include "map/level_screens/ui_normal_win.h"
 #include "map/level_screens/ui_watch_video_gift_box.h"
 #include "map/level_screens/views/gift_box_view.h"
+#include "map/level_screens/views/gift_box_win_view.h"
 #include "map/level_screens/views/screen_parts.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/anim/tween.h"
@@ -124,6 +125,7 @@ FormPopupWin& add_win_screen(Object& canvas) {
     add_buttons(body, form, panel);
     form.UINormalWin = panel;
 
+    form.UIGiftBoxWin = add_gift_box_win(parts.content, form);
     form.uiGiftBoxWatchVideo = add_watch_video_gift_box(parts.content, kName);
     form.UIGiftBoxReward = add_reward_toast(parts.root, kName);
     return form;

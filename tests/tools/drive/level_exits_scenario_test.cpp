@@ -1,0 +1,152 @@
+// The ways out of a level by taps alone: pause and resume, home before the first shot (the life comes back), the
+// quit confirmation after it (the life is lost), replay from the pause screen (another life), a loss through the
+// boss to the game-over screen with replay and quit, and a partner level won through the partner's thanks and the
+// gift box to the win screen.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "../../level/level_file.h"
+#include "data/variable_system.h"
+#include "drive/driver.h"
+#include "level/game_play.h"
+#include "map/level_screens/form_pre_game_over.h"
+#include "platform/content/resources.h"
+#include "platform/prefs/prefs.h"
+
+namespace gb::drive {
+namespace {
+
+constexpr int kLosingMoves = 3;
+
+// Level 5 as shipped but with three moves, which the bot cannot win with.
+std::filesystem::path short_level_content() {
+    const auto folder = gb::testing::own_folder("level-exits");
+    std::filesystem::create_directories(folder / "Levels");
+    std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / "5.xml").value_or("");
+    const std::string moves = R"(name="LMT" value=")";
+    const size_t at = level.find(moves);
+    if (at != std::string::npos) {
+        const size_t end = level.find('"', at + moves.size());
+        level.replace(at + moves.size(), end - at - moves.size(), std::to_string(kLosingMoves));
+    }
+    std::ofstream(folder / "Levels" / "5.xml") << level;
+    return folder;
+}
+
+struct LevelExits : ::testing::Test {
+    Driver driver{{.content = short_level_content()}};
+
+    nlohmann::json ok(std::string_view line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+    bool can_tap(std::string_view name) {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"])
+            if (b["name"] == std::string(name)) return true;
+        return false;
+    }
+    bool wait_for(std::string_view name, float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            if (can_tap(name)) return true;
+            ok("wait 0.1");
+        }
+        return can_tap(name);
+    }
+    // The level as the pre-level popup starts it: one life spent.
+    void start(int level) {
+        ok("level " + std::to_string(level));
+        ok("until state Playing 20");
+        ok("wait 1");
+        VariableSystem::SpendHeart(1);
+    }
+    void pause() {
+        ASSERT_TRUE(wait_for("GamePlay/pause", 3));
+        ok("tap GamePlay/pause");
+        ASSERT_TRUE(wait_for("FormPause/resume", 2));
+    }
+};
+
+TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
+    ok("set LauchedPolicy 1");
+    ok("set RateGame 1");  // rated already: no rating request between the win and its screen
+    ok("launch");
+
+    // Pause, resume, then home before any shot: the life comes back.
+    start(5);
+    const int lives = VariableSystem::Heart();
+    pause();
+    ok("tap FormPause/resume");
+    ok("until state Playing 3");
+    pause();
+    ok("tap FormPause/home");
+    ok("until scene MapNew 10");
+    EXPECT_EQ(VariableSystem::Heart(), lives + 1);
+
+    // After a shot home asks first; resuming plays on, quitting loses the life.
+    start(5);
+    ok("shoot 0 3");
+    ok("wait 2");
+    pause();
+    ok("tap FormPause/home");
+    ASSERT_TRUE(wait_for("FormQuit/resume", 2));
+    ok("tap FormQuit/resume");
+    ok("until state Playing 3");
+    pause();
+    ok("tap FormPause/home");
+    ASSERT_TRUE(wait_for("FormQuit/quit", 2));
+    const int spent = VariableSystem::Heart();
+    ok("tap FormQuit/quit");
+    ok("until scene MapNew 10");
+    EXPECT_EQ(VariableSystem::Heart(), spent);
+
+    // Replay from the pause screen reloads the level and spends another life.
+    start(5);
+    const int before = VariableSystem::Heart();
+    pause();
+    ok("tap FormPause/replay");
+    ok("until state BlockedGame 10");
+    ok("until state Playing 20");
+    EXPECT_EQ(VariableSystem::Heart(), before - 1);
+
+    // Lost: the extra-moves offer's give-up hands over to the boss and the game-over screen.
+    ok("wait 1");
+    EXPECT_EQ(ok("autoplay")["result"], "lost");
+    ok("wait 2.5");
+    ASSERT_TRUE(GamePlay::Instance && GamePlay::Instance->popUpPreGameOver);
+    GamePlay::Instance->popUpPreGameOver->Open();  // as the offer's give-up does
+    ok("until form FormGameOver 8");
+    ASSERT_TRUE(wait_for("FormGameOver/replay", 4));
+    EXPECT_EQ(Prefs::get_int("CountLevelLose5"), 1);
+    ok("tap FormGameOver/replay");
+    ASSERT_TRUE(wait_for("FormPopupPlay/play", 6)) << "replay offers the level again";
+    ok("tap FormPopupPlay/play");
+    ok("until state Playing 20");
+    ok("wait 1");
+    EXPECT_EQ(ok("autoplay")["result"], "lost");
+    ok("wait 2.5");
+    GamePlay::Instance->popUpPreGameOver->Open();
+    ASSERT_TRUE(wait_for("FormGameOver/close", 8));
+    ok("tap FormGameOver/close");
+    ok("until scene MapNew 10");
+    EXPECT_EQ(Prefs::get_int("TimesLoseInLevel5"), 2);
+
+    // Won: the partner of level 4 thanks, cheers, and the win screen follows with its gift box.
+    start(4);
+    EXPECT_EQ(ok("autoplay")["result"], "won");
+    EXPECT_EQ(Prefs::get_int("GiftedPartner4"), 1);
+    ASSERT_TRUE(wait_for("FormPopupWin/nothanks", 12));
+    ok("tap FormPopupWin/nothanks");
+    ASSERT_TRUE(wait_for("FormPopupWin/next", 3));
+    ok("tap FormPopupWin/next");
+    ok("until scene MapNew 10");
+    EXPECT_GE(ok("get levelMax")["value"].get<int>(), 5);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
