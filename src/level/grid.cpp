@@ -55,6 +55,8 @@ void Grid::Refill() {
         if (!ball || state == GameState::Win) return;
         busy = ball;
         isMoveBoxCapapult = true;
+        // A swap still carrying this bubble to the next slot gives way to the move into the cannon.
+        tween::kill(*ball);
         tween::move(*ball, object().position(), kMoveSeconds, {.delay = kMoveDelay, .ease = Ease::InCubic})
             .on_complete([self = Ref<Grid>(this)] {
                 if (self) self->BallInHand();

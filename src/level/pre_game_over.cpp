@@ -12,6 +12,8 @@
 #include "level/level_data.h"
 #include "level/mainscript.h"
 #include "level/offers/plus_moves_text.h"
+#include "map/level_screens/form_pre_game_over.h"
+#include "map/level_screens/form_pre_game_over.h"
 #include "net/log_manager.h"
 #include "net/remote_config_manager.h"
 #include "net/torvo.h"

@@ -35,6 +35,14 @@ void travel(const Ref<Object>& bubble, const std::vector<glm::vec3>& path, float
     if (bubble) tween::path(*bubble, path, seconds, {.ease = ease});
 }
 
+// The bubble coming into the cannon cannot be released until it is there: a shot during the swap would clear
+// Grid::waitForAnim while the other bubbles are still on their way, and the slots would let them go for being far.
+void hand_over_when_loaded(mainscript& level, float seconds) {
+    level.ballInHand = false;
+    level.after(seconds, [self = Ref<mainscript>(level)] {
+        if (self) self->ballInHand = true;
+    });
+}
 // The split shot follows the newly loaded bubble, and so do the aim lines.
 void follow_loaded(mainscript& level, const Ref<Object>& loaded) {
     bool split = false;
@@ -61,6 +69,7 @@ void mainscript::ChangeBoost() {
     travel(next->busy, arrPathMove_1, kSwapSeconds, Ease::Linear);
     travel(loaded->busy, arrPathMove_2, kSwapSeconds, Ease::Linear);
     follow_loaded(*this, loaded->busy);
+    hand_over_when_loaded(*this, kSwapSeconds);
 }
 
 void mainscript::ChangeThreeBoost() {
@@ -91,6 +100,7 @@ void mainscript::ChangeThreeBoost() {
     set_new(l, false);
     set_new(n, true);
     if (ball* now = n->get<ball>()) ChangeEffect(now->arrayBoost);
+    hand_over_when_loaded(*this, kThirdSeconds);
 }
 
 void mainscript::ChangeEffect(const std::array<bool, 4>& arrayBoost) {

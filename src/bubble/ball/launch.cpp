@@ -12,6 +12,7 @@
 #include "level/grid.h"
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
+#include "platform/anim/tween.h"
 #include "platform/core/bus.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider.h"
@@ -55,6 +56,8 @@ Routine ball::Shoot(float s) {
     if (auto* character = Char_controller::main.get()) character->Play_CannonAnim();
     Grid::waitForAnim = false;
     if (mainScr) mainScr->ballInHand = false;
+    // A shot released while a swap still carries it flies from where it is, not dragged on to the cannon.
+    tween::kill(object());
     co_await seconds(s);
 
     auto* line = HowToDrawLine::Instance.get();

@@ -20,7 +20,11 @@ struct GiftTutorial : PromptsFixture {
     Object& partner_object = Object::create("Partner");
     FormShowPartner& partner = partner_object.add<FormShowPartner>();
     Object& complete_object = Object::create("PreComplete");
-    FormPreComplete& complete = complete_object.add<FormPreComplete>();
+    // Counts the hand-overs; the real screen goes straight on when no partner cheers.
+    struct HandedOver : FormPreComplete {
+        void Open() override { isOpened = true; }
+    };
+    FormPreComplete& complete = complete_object.add<HandedOver>();
 
     GiftTutorial() {
         gift.formShowPartner = partner;

@@ -69,3 +69,32 @@ TEST_F(MainRoad, TheFirstLevelIsPlayedWonAndLeftForTheMap) {
 
 }  // namespace
 }  // namespace gb::drive
+
+namespace gb::drive {
+namespace {
+
+// A release while a swap still carries the bubbles is refused; once they are in place the shot goes and the queue
+// keeps all three bubbles (a shot during the swap used to let the slots drop the bubbles still on their way).
+TEST_F(MainRoad, AReleaseDuringASwapWaitsAndTheQueueKeepsItsBubbles) {
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("launch");
+    ok("level 5");
+    ok("until state Playing 20");
+    ok("wait 1");
+    const auto before = ok("board");
+    ok("shoot -1.2 -3.7");  // the swap area on the next bubble
+    ok("shoot -2 3");
+    EXPECT_EQ(ok("board")["moves"], before["moves"]) << "no shot while the swap runs";
+    ok("wait 0.5");
+    ok("shoot -2 3");
+    ok("wait 3");
+    const auto after = ok("board");
+    EXPECT_EQ(after["moves"].get<float>(), before["moves"].get<float>() - 1);
+    EXPECT_FALSE(after["loaded"].get<std::string>().empty());
+    EXPECT_FALSE(after["next"].get<std::string>().empty());
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
