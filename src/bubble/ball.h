@@ -238,6 +238,29 @@ public:
     Routine checkNextBallLock(float z);  // z: the lock's visual turn as a rotation quaternion's z
     Routine IECheckBallDice(float _time);
 
+    // Vine and convolve plants: a plant wraps one neighbouring colour bubble a stage further each turn; a stage-2
+    // bubble no longer matches until it is freed. The plant's turn runs 0.4 s after a shot settles.
+    void ConvolveOn();
+    void ConvolveOff();
+    void ConvolveTakeDamage();
+    ball* GetVinesBallTakeDamage();
+    bool CheckVinesBallTakeDamage(const ball* _parent) const;
+    static bool CheckParentTakeDamage(const std::vector<Ref<Object>>& b, const ball& _convolve);
+    Routine IEConvelvoCheckRun(std::vector<Ref<Object>> b);
+    void VinesExplodeColor();
+    static void VinesExplode(const std::vector<Ref<Object>>& b);
+    void ConvolveExplode(ball& _attackBall);  // a shot settled beside the plant and is consumed
+    void ConvolveExplode();                   // the plant popped in a group
+    Routine IEConvolveExplode(bool _isShoot);
+    void ConvolveScanAllVinesNear();
+    Routine IEVinesReload(float _time);
+    Routine IEConvolveBallReload(float _time);
+    void VinesBallReload(float _time);
+    void ConvolveBallReload(float _time);
+    void SetConvelvoParent(ball& _parent);
+    bool CheckVinesBall() const;   // kinds 148 to 159
+    bool CheckVinesBall2() const;  // the fully wrapped stage, odd kinds 149 to 159
+
     // TODO: not built yet; it comes with the item bubbles.
     bool ItemBall() { return false; }
 

@@ -11,6 +11,7 @@
 #include "level/mainscript.h"
 #include "level/views/board_view.h"
 #include "level/views/level_hud_view.h"
+#include "level/views/obstacle_visuals.h"
 #include "level/views/score_texts_view.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/form_popup_win.h"
@@ -90,6 +91,8 @@ void Build(Scene&) {
 
     add_score_text_templates();
     build_score_canvas(main);
+    // The obstacles' effects: colour change, mal switch, vine break and balloon burst.
+    add_obstacle_effects(main);
     Object& canvas = build_level_hud(play, main);
     FormPopupWin& win = add_win_screen(canvas);
     play.formWin = win;

@@ -133,8 +133,8 @@ TEST_F(Kinds, BehavioursComeWithTheirKindsAndStay) {
 // What later rules find on a kind's visual.
 TEST_F(Kinds, VisualsCarryTheBehavioursOfTheirKinds) {
     auto visual = [&](BallColor kind) -> Object& { return place_at({0, 0}, kind).object().child(0); };
-    EXPECT_EQ(visual(BallColor::green_target).get<targetanimation>()->idType, to_int(BallColor::green_target));
-    EXPECT_TRUE(visual(BallColor::curly_target).get<targetanimation>());
+    EXPECT_EQ(visual(BallColor::green_target).get<targetanimation>()->ID, 2) << "a cat in its bubble's colour";
+    EXPECT_TRUE(visual(BallColor::curly_target).get<targetanimation>()->isPartnerball);
     EXPECT_FALSE(visual(BallColor::green).get<targetanimation>());
     EXPECT_TRUE(visual(BallColor::canon_off).get<canon_ani>());
     EXPECT_TRUE(visual(BallColor::convolve_on).get<ConvolveBall>());
