@@ -6,14 +6,11 @@
 
 namespace gb {
 
-void ballmask::awake() {
+// The view may hand the skeleton in after the component was added, so the events are taken at the first frame.
+void ballmask::start() {
     if (!skeletonAnimation) skeletonAnimation = get<SkeletonAnimation>();
     if (skeletonAnimation && skeletonAnimation->valid())
         skeletonAnimation->skeleton().subscribe(*this, &ballmask::OnEvent);
-}
-
-void ballmask::start() {
-    Rest();
 }
 
 void ballmask::changeState() {

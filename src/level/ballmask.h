@@ -19,14 +19,14 @@ public:
     Ref<SkeletonAnimation> skeletonAnimation;
 
     void changeState();
+    // The resting look of its state, looping.
+    void Rest();
 
 protected:
-    void awake() override;
     void start() override;
 
 private:
     void OnEvent(const SkeletonEvent& event);
-    void Rest();
     void Play(const std::string& name, bool loop);
 };
 

@@ -6,14 +6,11 @@
 
 namespace gb {
 
-void darkcloud::awake() {
+// The view may hand the skeleton in after the component was added, so the events are taken at the first frame.
+void darkcloud::start() {
     if (!skeletonAnimation) skeletonAnimation = get<SkeletonAnimation>();
     if (skeletonAnimation && skeletonAnimation->valid())
         skeletonAnimation->skeleton().subscribe(*this, &darkcloud::OnEvent);
-}
-
-void darkcloud::start() {
-    Idle();
 }
 
 void darkcloud::changeState() {

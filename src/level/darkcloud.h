@@ -23,7 +23,6 @@ public:
     void Idle();
 
 protected:
-    void awake() override;
     void start() override;
 
 private:

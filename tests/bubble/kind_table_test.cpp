@@ -11,6 +11,7 @@
 #include "level/canon_ani.h"
 #include "level/convolve_ball.h"
 #include "level/targetanimation.h"
+#include "platform/anim/skeleton_animation.h"
 #include "level/vines_ball.h"
 #include "platform/content/resources.h"
 #include "platform/core/bus.h"
@@ -191,7 +192,13 @@ TEST_F(Kinds, EveryKindShowsItsPictureOnTheBoard) {
     for (const Ref<Box>& square : creator->squares) {
         if (!square || ++kind > kBallKinds) continue;
         ball& b = place(square.get()->row, square.get()->col, static_cast<BallColor>(kind));
-        auto* picture = b.object().child(0).get<SpriteRenderer>();
+        // A picture, or for the animated kinds a skeleton that loaded.
+        Object& visual = b.object().child(0);
+        if (auto* figure = visual.get<SkeletonAnimation>()) {
+            EXPECT_TRUE(figure->valid()) << BallColorName(static_cast<BallColor>(kind));
+            continue;
+        }
+        auto* picture = visual.get<SpriteRenderer>();
         ASSERT_TRUE(picture) << kind;
         EXPECT_FALSE(Sprites::is_missing(picture->sprite)) << BallColorName(static_cast<BallColor>(kind));
     }

@@ -45,15 +45,18 @@ constexpr std::array<std::string_view, 6> kDiceOrder = {"blue", "green", "red", 
 constexpr std::array<std::string_view, 6> kVinesOrder = {"blue", "green", "red", "yellow", "pink", "violet"};
 
 void dark_cloud(Object& root, int k) {
-    skeleton(root, "bubble_dark_cloud");
     auto& cloud = root.add<darkcloud>();
+    cloud.skeletonAnimation = skeleton(root, "bubble_dark_cloud");
     cloud.Bigcloud = k >= to_int(BallColor::dark_cloud_big_on);
     cloud.stateOn = k == to_int(BallColor::dark_cloud_on) || k == to_int(BallColor::dark_cloud_big_on);
+    cloud.Idle();
 }
 
 void mask(Object& root, int k) {
-    skeleton(root, "bubble_mask", word(k, BallColor::blue_mask_off, kPlainOrder, 2));
-    root.add<ballmask>().stateOn = k % 2 == 1;  // the odd kinds wear their mask lifted
+    auto& mask = root.add<ballmask>();
+    mask.skeletonAnimation = skeleton(root, "bubble_mask", word(k, BallColor::blue_mask_off, kPlainOrder, 2));
+    mask.stateOn = k % 2 == 1;  // the odd kinds wear their mask lifted
+    mask.Rest();
 }
 
 void dice(Object& root, int k) {
@@ -79,11 +82,12 @@ void vines(Object& root, int k) {
 }
 
 void target(Object& root, int k) {
-    auto& s = skeleton(root, "bubble_target");
+    const int colour = k - to_int(BallColor::blue_target) + 1;
+    auto& s = skeleton(root, "bubble_target", "cat_blue_ball_" + targetanimation::ballColor(colour));
     if (s.valid()) s.skeleton().set_animation(0, "ani_1", true);
     auto& cat = root.add<targetanimation>();
     cat.skeletonAnimation = s;
-    cat.ID = k - to_int(BallColor::blue_target) + 1;
+    cat.ID = colour;
 }
 
 void cannon(Object& root, int k) {
