@@ -1,7 +1,5 @@
 #include "level/ball_dice.h"
 
-#include "platform/core/object.h"
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "level/creator_ball/creator_ball.h"
 #include "level/dice_ball_animation.h"
 #include "level/level_data.h"
+#include "platform/core/object.h"
 #include "ui/tools/random_by_weight.h"
 
 namespace gb {
@@ -26,8 +25,7 @@ void BallDice::awake() {
 
 BallColor BallDice::CheckColorExist(BallColor dice) {
     const int face = to_int(dice) - to_int(BallColor::dice_blue);
-    return face >= 0 && face < static_cast<int>(kFaces.size()) ? kFaces[static_cast<size_t>(face)]
-                                                              : BallColor::random;
+    return face >= 0 && face < static_cast<int>(kFaces.size()) ? kFaces[static_cast<size_t>(face)] : BallColor::random;
 }
 
 BallColor BallDice::DiceOf(BallColor colour) {

@@ -1,8 +1,7 @@
 #include "level/ballmask.h"
 
-#include "platform/core/object.h"
-
 #include "platform/anim/skeleton_animation.h"
+#include "platform/core/object.h"
 
 namespace gb {
 

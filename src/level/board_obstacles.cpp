@@ -7,8 +7,8 @@
 
 #include "bubble/ball.h"
 #include "data/variable_system.h"
-#include "level/balloon_die.h"
 #include "level/ballmask.h"
+#include "level/balloon_die.h"
 #include "level/box.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/darkcloud.h"

@@ -1,8 +1,7 @@
 #include "level/convolve_ball.h"
 
-#include "platform/core/object.h"
-
 #include "level/convolve_animation.h"
+#include "platform/core/object.h"
 
 namespace gb {
 

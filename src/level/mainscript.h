@@ -241,8 +241,8 @@ public:
     void DestroyBalloon(std::vector<Ref<Object>> list);
 
     // Board obstacles between shots (board_obstacles.cpp).
-    std::string balloonDie;                      // the pooled template of a balloon's burst
-    std::string randomEffect, malEffect;         // the pooled effects of a colour change and of a mal switch
+    std::string balloonDie;               // the pooled template of a balloon's burst
+    std::string randomEffect, malEffect;  // the pooled effects of a colour change and of a mal switch
     void RandomBallEffect(ball& bubble);
     void changMalEffect(ball& bubble);
     // Schedule delaymalball after 0.5 s and delaymaskball after 0.7 s.

@@ -1,8 +1,7 @@
 #include "level/square_script.h"
 
-#include "platform/core/object.h"
-
 #include "platform/anim/tween.h"
+#include "platform/core/object.h"
 #include "platform/render/circle_cover.h"
 
 namespace gb {

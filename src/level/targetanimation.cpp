@@ -1,10 +1,9 @@
 #include "level/targetanimation.h"
 
-#include "platform/core/object.h"
-
 #include <array>
 
 #include "platform/anim/skeleton_animation.h"
+#include "platform/core/object.h"
 #include "platform/system/random.h"
 
 namespace gb {

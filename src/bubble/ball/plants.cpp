@@ -15,11 +15,11 @@
 namespace gb {
 
 namespace {
-constexpr float kTurnDelay = 0.4f;        // from the shot's settling to the plants' turn
-constexpr float kOverlayDelay = 0.6f;     // lets the replaced visual leave before the new overlay is taken
-constexpr float kReleaseDelay = 0.5f;     // from a plant's release to the freeing of its vines
+constexpr float kTurnDelay = 0.4f;         // from the shot's settling to the plants' turn
+constexpr float kOverlayDelay = 0.6f;      // lets the replaced visual leave before the new overlay is taken
+constexpr float kReleaseDelay = 0.5f;      // from a plant's release to the freeing of its vines
 constexpr float kPopAfterRelease = 0.15f;  // a plant that consumed a shot pops this long after its vines go
-constexpr size_t kHitSize = 3;            // a popped group this big switches a plant it touches off
+constexpr size_t kHitSize = 3;             // a popped group this big switches a plant it touches off
 
 int kind(const ball& b) {
     return to_int(b.mainColor);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bubble/ball_color.h"
-#include "level/balloon_die.h"
 #include "level/ballmask.h"
+#include "level/balloon_die.h"
 #include "level/canon_ani.h"
 #include "level/convolve_animation.h"
 #include "level/convolve_ball.h"
@@ -74,7 +74,8 @@ void plant(Object& root, int k) {
 
 // The bubble's own colour under an animated overlay of vines.
 void vines(Object& root, int k) {
-    root.add<SpriteRenderer>(Sprites::get("bubbles/" + std::string(word(k, BallColor::convolve_blue_1, kVinesOrder, 2))));
+    root.add<SpriteRenderer>(
+        Sprites::get("bubbles/" + std::string(word(k, BallColor::convolve_blue_1, kVinesOrder, 2))));
     Object& overlay = Object::create("vines", &root);
     skeleton(overlay, "bubble_vines", k % 2 == 0 ? "stage_1" : "stage_2").skeleton().set_animation(0, "idle", true);
     overlay.add<VinesAnimation>();
@@ -108,14 +109,22 @@ void effect(std::string_view name, std::string recipe) {
 }  // namespace
 
 bool build_obstacle_visual(Object& root, int k) {
-    if (in(k, BallColor::dark_cloud_on, BallColor::dark_cloud_big_off)) dark_cloud(root, k);
-    else if (in(k, BallColor::blue_mask_off, BallColor::pink_mask_on)) mask(root, k);
-    else if (in(k, BallColor::dice_blue, BallColor::dice_violet)) dice(root, k);
-    else if (in(k, BallColor::convolve_off, BallColor::convolve_on)) plant(root, k);
-    else if (in(k, BallColor::convolve_blue_1, BallColor::convolve_violet_2)) vines(root, k);
-    else if (in(k, BallColor::blue_target, BallColor::pink_target)) target(root, k);
-    else if (in(k, BallColor::canon_on, BallColor::canon_off)) cannon(root, k);
-    else return false;
+    if (in(k, BallColor::dark_cloud_on, BallColor::dark_cloud_big_off))
+        dark_cloud(root, k);
+    else if (in(k, BallColor::blue_mask_off, BallColor::pink_mask_on))
+        mask(root, k);
+    else if (in(k, BallColor::dice_blue, BallColor::dice_violet))
+        dice(root, k);
+    else if (in(k, BallColor::convolve_off, BallColor::convolve_on))
+        plant(root, k);
+    else if (in(k, BallColor::convolve_blue_1, BallColor::convolve_violet_2))
+        vines(root, k);
+    else if (in(k, BallColor::blue_target, BallColor::pink_target))
+        target(root, k);
+    else if (in(k, BallColor::canon_on, BallColor::canon_off))
+        cannon(root, k);
+    else
+        return false;
     return true;
 }
 
