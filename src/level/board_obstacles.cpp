@@ -92,20 +92,24 @@ void mainscript::randColorball() {
     }
 }
 
-void mainscript::RandomBallEffect(ball& bubble) {
-    if (randomEffect.empty() || !Templates::exists(randomEffect)) return;
-    Object& effect = Pool::spawn(randomEffect, bubble.mesh ? bubble.mesh.get() : nullptr);
+namespace {
+// A pooled effect at a bubble that scrolls with the board: under the board's container rather than the cell, whose
+// scale is the cell's shape.
+void effect_at(mainscript& level, const std::string& name, ball& bubble) {
+    if (name.empty() || !Templates::exists(name)) return;
+    Object& effect = Pool::spawn(name, level.Balls ? level.Balls.get() : nullptr);
     effect.set_position(bubble.object().position());
     effect.set_active(true);
-    start_routine(DelaydestroyPop(effect, kEffectSeconds));
+    level.start_routine(level.DelaydestroyPop(effect, kEffectSeconds));
+}
+}  // namespace
+
+void mainscript::RandomBallEffect(ball& bubble) {
+    effect_at(*this, randomEffect, bubble);
 }
 
 void mainscript::changMalEffect(ball& bubble) {
-    if (malEffect.empty() || !Templates::exists(malEffect)) return;
-    Object& effect = Pool::spawn(malEffect, bubble.mesh ? bubble.mesh.get() : nullptr);
-    effect.set_position(bubble.object().position());
-    effect.set_active(true);
-    start_routine(DelaydestroyPop(effect, kEffectSeconds));
+    effect_at(*this, malEffect, bubble);
 }
 
 void mainscript::darkcloudchange() {
