@@ -119,11 +119,19 @@ TEST_F(Plants, AShotBesideThePlantIsConsumedAndThePlantReleasesItsVinesAndPops) 
     EXPECT_FALSE(wrapped.targetConvolveBall);
     seconds_pass(0.2f);
     EXPECT_TRUE(plant->destroyed) << "the plant pops 0.15 s after its vines";
-    ball& other = place(3, 8, BallColor::blue);
+}
+
+TEST_F(Plants, AReleasingPlantTakesNoMoreTurns) {
+    ball& plant = plant_at(0, 3, BallColor::convolve_on);
+    ball& plain = place(0, 4, BallColor::red);
     settle_board();
-    other.start_routine(other.IEConvelvoCheckRun({other.object()}));
-    seconds_pass(0.5f);
-    EXPECT_FALSE(wrapped.CheckVinesBall()) << "a releasing plant takes no more turns";
+    plant.ConvolveExplode();
+    ball& shot = place(3, 8, BallColor::blue);
+    settle_board();
+    shot.start_routine(shot.IEConvelvoCheckRun({shot.object()}));
+    seconds_pass(0.45f);
+    EXPECT_EQ(plain.mainColor, BallColor::red);
+    EXPECT_EQ(plant.mainColor, BallColor::convolve_on);
 }
 
 // In a popped list a fully wrapped bubble is freed, not popped; a match frees the vines around its group; a rainbow

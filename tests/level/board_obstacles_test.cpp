@@ -11,10 +11,12 @@
 #include "level/ball_dice.h"
 #include "level/balloon_die.h"
 #include "level/darkcloud.h"
+#include "level/square_script.h"
 #include "level/targetanimation.h"
 #include "level/views/obstacle_visuals.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/templates.h"
+#include "platform/render/circle_cover.h"
 
 namespace gb {
 namespace {
@@ -194,6 +196,24 @@ TEST_F(BoardObstacles, ATargetCatWearsAVariantInItsColour) {
     cat->ID = 7;
     cat->SetSkin(1);
     EXPECT_EQ(cat->skeletonAnimation->skeleton().skin(), "cat_orange_");
+}
+
+// The black square closes in to its spread, then opens out and hides.
+TEST_F(BoardObstacles, TheBlackSquareSpreadsThenFadesAndHides) {
+    Object& square = Object::create("square");
+    square.set_active(false);
+    auto& fade = square.add<SquareScript>();
+    fade._circleFade = square.add<CircleCover>();
+    square.set_active(true);
+    app.step();
+    EXPECT_FLOAT_EQ(fade.fillAmount, SquareScript::kStartFill);
+    seconds_pass(1.5f);
+    EXPECT_NEAR(fade.fillAmount, SquareScript::kSpreadFill, 1e-3f);
+    EXPECT_NEAR(fade._circleFade->offset, SquareScript::kSpreadFill, 1e-3f);
+    fade.Disable();
+    seconds_pass(3.1f);
+    EXPECT_NEAR(fade.fillAmount, 1, 1e-3f);
+    EXPECT_FALSE(square.active_self());
 }
 
 }  // namespace
