@@ -47,17 +47,17 @@ TEST_F(BoardObstacles, EachStepActsFromItsFirstLevel) {
         const char* name;
         int first;
         BallColor kind;
-        void (mainscript::*step)();
+        void (*step)(mainscript&);
         std::function<bool(ball&)> acted;
     };
     const Case cases[] = {
-        {"colour change", 51, BallColor::blue_rand, &mainscript::randColorball,
+        {"colour change", 51, BallColor::blue_rand, [](mainscript& m) { m.randColorball(); },
          [](ball& b) { return b.mainColor == BallColor::red_rand; }},
-        {"dark clouds", 261, BallColor::dark_cloud_on, &mainscript::darkcloudchange,
+        {"dark clouds", 261, BallColor::dark_cloud_on, [](mainscript& m) { m.darkcloudchange(); },
          [](ball& b) { return !b.object().child(0).get<darkcloud>()->stateOn; }},
-        {"mal", 421, BallColor::ball_mal_on, &mainscript::delaymalball,
+        {"mal", 421, BallColor::ball_mal_on, [](mainscript& m) { m.delaymalball(); },
          [](ball& b) { return b.mainColor == BallColor::ball_mal_off && b.object().tag() == "ball_mal_off"; }},
-        {"masks", 461, BallColor::blue_mask_off, &mainscript::delaymaskball,
+        {"masks", 461, BallColor::blue_mask_off, [](mainscript& m) { m.delaymaskball(); },
          [](ball& b) { return b.mainColor == BallColor::blue_mask_on && b.object().tag() == "blue"; }},
     };
     for (const Case& k : cases) {
@@ -68,7 +68,7 @@ TEST_F(BoardObstacles, EachStepActsFromItsFirstLevel) {
             ball& b = place(1, 4, k.kind);
             settle_board();
             VariableSystem::levelCurrent = levelNumber;
-            (level->*k.step)();
+            k.step(*level);
             EXPECT_EQ(k.acted(b), levelNumber == k.first) << levelNumber;
         }
     }
