@@ -287,10 +287,29 @@ public:
     static bool CheckBallRainbowDestroy(std::string_view _tag);
     // The dragon's strike: 9.2 s from the settle to popping every board bubble below a line 2.85 above it.
     Routine DestroyDragon();
-    // A vine plant lets go (on the plant) and a wrapped bubble is freed to its plain colour.
-    // TODO: filled in by the vine plants' owner.
-    void ConvolveOff() {}
-    void VinesExplodeColor() {}
+
+    // Vine and convolve plants: a plant wraps one neighbouring colour bubble a stage further each turn; a stage-2
+    // bubble no longer matches until it is freed. The plant's turn runs 0.4 s after a shot settles.
+    void ConvolveOn();
+    void ConvolveOff();
+    void ConvolveTakeDamage();
+    ball* GetVinesBallTakeDamage();
+    bool CheckVinesBallTakeDamage(const ball* _parent) const;
+    static bool CheckParentTakeDamage(const std::vector<Ref<Object>>& b, const ball& _convolve);
+    Routine IEConvelvoCheckRun(std::vector<Ref<Object>> b);
+    void VinesExplodeColor();
+    static void VinesExplode(const std::vector<Ref<Object>>& b);
+    void ConvolveExplode(ball& _attackBall);  // a shot settled beside the plant and is consumed
+    void ConvolveExplode();                   // the plant popped in a group
+    Routine IEConvolveExplode(bool _isShoot);
+    void ConvolveScanAllVinesNear();
+    Routine IEVinesReload(float _time);
+    Routine IEConvolveBallReload(float _time);
+    void VinesBallReload(float _time);
+    void ConvolveBallReload(float _time);
+    void SetConvelvoParent(ball& _parent);
+    bool CheckVinesBall() const;   // kinds 148 to 159
+    bool CheckVinesBall2() const;  // the fully wrapped stage, odd kinds 149 to 159
 
 protected:
     void awake() override;

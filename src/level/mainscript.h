@@ -87,13 +87,15 @@ public:
     void connectNearBallsGlobal();
     // The drop pass, after _time seconds.
     void DestroyAloneBall(float _time, bool _isCountDown);
-    // Called by name after a shot: the switching obstacles and the masks turn.
-    void delaymalball() {}
-    void delaymaskball() {}
+    // Called by name after a shot: the switching obstacles (from level 421) and the masks (from level 461) turn.
+    void delaymalball();
+    void delaymaskball();
     // On levels above 360, every cannon on the board and in view turns to a free cell.
     void canonball();
-    void darkcloudchange() {}
-    Routine IESendChangeBallGhost() { co_return; }
+    // From level 261 every dark cloud on the board switches its look.
+    void darkcloudchange();
+    // 0.1 s later, the ghosts flip when the board has any.
+    Routine IESendChangeBallGhost();
 
     // Scene references.
     Ref<Object> boxSecond, boxFirst;
@@ -205,8 +207,9 @@ public:
     void explodeToDie(glm::vec3 position);
     Object* EffectParent() const;
     void CheckDownMap();
-    // TODO: the obstacles fill these in (random colours).
-    void randColorball() {}
+    // From level 51 the colour-changing bubbles take a colour in play; then the deepest row is brought up to the
+    // lowest bubble and the countdowns and plants near it are armed.
+    void randColorball();
     void destroyAloneCloud(const std::vector<Ref<Object>>& group);
     void CheckBallCountDown();
 
@@ -215,7 +218,8 @@ public:
     bool canShoot = true;
     float timetodie = 0;                     // size of the group being popped
     std::vector<Ref<ball>> listBallActived;  // item bubbles whose clear is pending or running
-    virtual void SpawnBalloonDie(glm::vec3 pos, BallColor color) { (void)pos, (void)color; }
+    // The burst of a balloon of that kind at a world point; nothing without a template.
+    virtual void SpawnBalloonDie(glm::vec3 pos, BallColor color);
     void DestroyBalloon(std::vector<Ref<Object>> list);
 
     // The in-level boosters (booster_effects.cpp, booster_freezes.cpp, shooter_swap.cpp, loaded_booster.cpp).
@@ -290,6 +294,17 @@ public:
         {{-3, -2.65f}, {-3.08f, -1.06f}, {3, -2.63f}, {3, -1.05f}}};
     // The drained gauges' effects start at the buttons (canvas units).
     static constexpr std::array<glm::vec2, 4> kItemCleanStart{{{-337, -227}, {-323, -121}, {332, -283}, {332, -116}}};
+
+    // Board obstacles between shots (board_obstacles.cpp).
+    std::string balloonDie;               // the pooled template of a balloon's burst
+    std::string randomEffect, malEffect;  // the pooled effects of a colour change and of a mal switch
+    void RandomBallEffect(ball& bubble);
+    void changMalEffect(ball& bubble);
+    // Schedule delaymalball after 0.5 s and delaymaskball after 0.7 s.
+    void changeMalBall();
+    void ChangeMask();
+    // Every active plant of the board takes a turn.
+    void CheckConvelvoBall();
 
 protected:
     void awake() override;

@@ -15,6 +15,7 @@
 #include "level/views/item_buttons_view.h"
 #include "level/views/level_effects_view.h"
 #include "level/views/level_hud_view.h"
+#include "level/views/obstacle_visuals.h"
 #include "level/views/scenery_view.h"
 #include "level/views/score_texts_view.h"
 #include "level/views/top_bar_view.h"
@@ -122,6 +123,8 @@ void Build(Scene&) {
     build_item_buttons(play, main);
     // The effects others start by name: partner colours, dragon, crate, boosters, the bottom glow.
     build_level_effects(catapult.object());
+    // The obstacles' effects: colour change, mal switch, vine break and balloon burst.
+    add_obstacle_effects(main);
     build_level_hud(play, main);
     // The offers of moves: after a loss, at the start, and the flying "+N".
     build_moves_offers(play);

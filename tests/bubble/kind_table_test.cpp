@@ -12,6 +12,7 @@
 #include "level/convolve_ball.h"
 #include "level/targetanimation.h"
 #include "level/vines_ball.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/content/resources.h"
 #include "platform/core/bus.h"
 #include "platform/render/sprite_renderer.h"
@@ -133,8 +134,8 @@ TEST_F(Kinds, BehavioursComeWithTheirKindsAndStay) {
 // What later rules find on a kind's visual.
 TEST_F(Kinds, VisualsCarryTheBehavioursOfTheirKinds) {
     auto visual = [&](BallColor kind) -> Object& { return place_at({0, 0}, kind).object().child(0); };
-    EXPECT_EQ(visual(BallColor::green_target).get<targetanimation>()->idType, to_int(BallColor::green_target));
-    EXPECT_TRUE(visual(BallColor::curly_target).get<targetanimation>());
+    EXPECT_EQ(visual(BallColor::green_target).get<targetanimation>()->ID, 2) << "a cat in its bubble's colour";
+    EXPECT_TRUE(visual(BallColor::curly_target).get<targetanimation>()->isPartnerball);
     EXPECT_FALSE(visual(BallColor::green).get<targetanimation>());
     EXPECT_TRUE(visual(BallColor::canon_off).get<canon_ani>());
     EXPECT_TRUE(visual(BallColor::convolve_on).get<ConvolveBall>());
@@ -191,7 +192,13 @@ TEST_F(Kinds, EveryKindShowsItsPictureOnTheBoard) {
     for (const Ref<Box>& square : creator->squares) {
         if (!square || ++kind > kBallKinds) continue;
         ball& b = place(square.get()->row, square.get()->col, static_cast<BallColor>(kind));
-        auto* picture = b.object().child(0).get<SpriteRenderer>();
+        // A picture, or for the animated kinds a skeleton that loaded.
+        Object& visual = b.object().child(0);
+        if (auto* figure = visual.get<SkeletonAnimation>()) {
+            EXPECT_TRUE(figure->valid()) << BallColorName(static_cast<BallColor>(kind));
+            continue;
+        }
+        auto* picture = visual.get<SpriteRenderer>();
         ASSERT_TRUE(picture) << kind;
         EXPECT_FALSE(Sprites::is_missing(picture->sprite)) << BallColorName(static_cast<BallColor>(kind));
     }

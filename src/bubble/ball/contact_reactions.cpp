@@ -38,6 +38,8 @@ void ball::checkNearestBallsItems() {
             near->checkNearestColor(false);
             DestroySingle(false);
             return;
+        } else if (tag == "convolve") {
+            near->ConvolveExplode(*this);
         } else if (tag == "die") {
             near->checkNearestColor(false);
             return;

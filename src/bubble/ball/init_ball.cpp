@@ -69,6 +69,10 @@ void ball::InitBall(BallColor color, std::string_view _des) {
         Notifications::post("Play_dragon");
     }
     isTarget = ballData.target;
+    // A plant or vine bubble takes its new overlay once the visual is in place.
+    if (object().active_in_hierarchy() && within(color, BallColor::convolve_off, BallColor::convolve_on))
+        start_routine(IEConvolveBallReload(0));
+    if (object().active_in_hierarchy() && CheckVinesBall()) start_routine(IEVinesReload(0));
     for (auto* listener : object().get_all<BallInitListener>()) listener->Init();
 }
 

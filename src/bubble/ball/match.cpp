@@ -148,6 +148,7 @@ void ball::checkNearestColor(bool _isDiceColorChanged) {
             if (level->ComboCount() <= kMostCombo - 1) level->set_ComboCount(level->ComboCount() + 1);
         }
         if (character) character->PlaySoundSmile();
+        VinesExplode(group);
         destroy(group, true, false);
     } else {
         if (mainColor != BallColor::rainbow && mainColor != BallColor::dragon) start_routine(IECdBall());
@@ -172,6 +173,7 @@ void ball::checkNearestColor(bool _isDiceColorChanged) {
         }
         if (level) level->nextShoot = true;
     }
+    if (object().active_in_hierarchy()) start_routine(IEConvelvoCheckRun(group));
     // These pop whatever the group's size; a group that has just popped is not handed over twice.
     if (one_of(kAlwaysPopped, object().tag()) && group.size() < kPopSize) destroy(group, true, false);
 }

@@ -59,8 +59,29 @@ void forget_finished_items(mainscript& level, const std::string& callerName) {
     std::erase_if(list, [](const Ref<ball>& b) { return !b; });
 }
 
+// A fully wrapped bubble of the list is freed of its vines instead of popping; a popping plant releases its vines,
+// and a rainbow frees the wrapped bubbles around what it eats and switches their plants off.
+bool free_vines(ball& b, bool isRainbow) {
+    if (b.CheckVinesBall2()) {
+        log::debug("=================> VINES MA>>> {}", b.object().name());
+        b.VinesExplodeColor();
+        return true;
+    }
+    if (b.object().compare_tag("convolve")) b.ConvolveExplode();
+    if (!isRainbow) return false;
+    const auto neighbours = b.nearBalls;
+    for (const Ref<Object>& n : neighbours) {
+        ball* near = n ? n->get<ball>() : nullptr;
+        if (!near || !near->CheckVinesBall()) continue;
+        if (near->targetConvolveBall) near->targetConvolveBall->ConvolveOff();
+        near->VinesExplodeColor();
+    }
+    return false;
+}
+
 // Pops one live bubble of the sequence; the points it sets, 0 for none.
-int pop_entry(ball& b, int liveCount, bool isBalloon) {
+int pop_entry(ball& b, int liveCount, bool isBalloon, bool isRainbow) {
+    if (free_vines(b, isRainbow)) return 0;
     b.set_Destroyed(true);
     b.object().set_layer(ball_rules::kPopped);
     if (auto* box = b.get<BoxCollider>(); box && box->enabled()) box->set_enabled(false);
@@ -74,7 +95,6 @@ int pop_entry(ball& b, int liveCount, bool isBalloon) {
 
 // The timed sequence. It runs on the level controller, so the calling bubble's removal does not end it.
 Routine DestroyCor(std::vector<Ref<ball>> given, Caller caller, bool isBalloon, bool isRainbow) {
-    (void)isRainbow;  // the rainbow's reach into vine-wrapped neighbours belongs to the plants
     std::vector<Ref<ball>> live;
     glm::vec3 scorePosition{0, 1e9f, 0};
     for (const Ref<ball>& b : given) {
@@ -93,7 +113,7 @@ Routine DestroyCor(std::vector<Ref<ball>> given, Caller caller, bool isBalloon, 
         co_await seconds(kStep);
         if (!b) continue;
         try {
-            if (const int points = pop_entry(*b, liveCount, isBalloon)) scoreCounter = points;
+            if (const int points = pop_entry(*b, liveCount, isBalloon, isRainbow)) scoreCounter = points;
         } catch (const std::exception& e) {
             log::debug("pop step: {}", e.what());
         }

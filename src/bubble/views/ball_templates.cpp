@@ -6,10 +6,8 @@
 #include "bubble/support_ball_script.h"
 #include "bubble/ball_color.h"
 #include "bubble/ball_shapes.h"
-#include "level/canon_ani.h"
-#include "level/convolve_ball.h"
 #include "level/targetanimation.h"
-#include "level/vines_ball.h"
+#include "level/views/obstacle_visuals.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -26,25 +24,12 @@ bool is_target(int kind) {
            (kind >= to_int(BallColor::alfred_target) && kind <= to_int(BallColor::arthur_target));
 }
 
-bool is_plant(int kind) {
-    return kind == to_int(BallColor::convolve_off) || kind == to_int(BallColor::convolve_on);
-}
-
-bool is_wrapped(int kind) {
-    return kind >= to_int(BallColor::convolve_blue_1) && kind <= to_int(BallColor::convolve_violet_2);
-}
-
-bool is_cannon(int kind) {
-    return kind == to_int(BallColor::canon_on) || kind == to_int(BallColor::canon_off);
-}
-
 void build_visual(Object& root, int kind) {
     root.set_local_scale(kBallDrawnWidth / kPictureWidth);
+    // The animated obstacle kinds are skeletons with their behaviours; the rest are pictures.
+    if (build_obstacle_visual(root, kind)) return;
     root.add<SpriteRenderer>(Sprites::get(fmt::format("bubbles/{}", BallColorName(static_cast<BallColor>(kind)))));
-    if (is_target(kind)) root.add<targetanimation>().idType = kind;
-    if (is_cannon(kind)) root.add<canon_ani>();
-    if (is_plant(kind)) root.add<ConvolveBall>();
-    if (is_wrapped(kind)) root.add<VinesBall>();
+    if (is_target(kind)) root.add<targetanimation>().isPartnerball = true;
 }
 
 void build_bubble(Object& root) {

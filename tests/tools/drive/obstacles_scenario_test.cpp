@@ -1,0 +1,111 @@
+// The obstacles at work in the real level scene, on small levels of their own (tests/level/obstacle_levels), by
+// shots alone.
+
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace gb::drive {
+namespace {
+
+// One driver plays every level in turn, as one player would.
+struct Obstacles : ::testing::Test {
+    static inline std::unique_ptr<Driver> shared;
+    static void SetUpTestSuite() {
+        shared = std::make_unique<Driver>(
+            Options{.content = std::filesystem::path(GLINTBAY_TEST_LEVELS) / "obstacle_levels"});
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+    Driver& driver = *shared;
+
+    nlohmann::json ok(std::string_view line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+    void play(int level) {
+        ok("level " + std::to_string(level));
+        // From a level the new one replaces the scene a frame or two later: the old one may still be Playing.
+        ok("wait 0.5");
+        ASSERT_EQ(ok("board")["level"], level);
+        ok("until state Playing 30");
+        ok("wait 1");
+    }
+    // The kind in a cell, none when it is empty.
+    static std::optional<int> kind(const nlohmann::json& board, int row, int col) {
+        for (const auto& b : board["bubbles"])
+            if (b["row"] == row && b["col"] == col) return b["kind"].get<int>();
+        return std::nullopt;
+    }
+    static int count(const nlohmann::json& board, int lo, int hi) {
+        int n = 0;
+        for (const auto& b : board["bubbles"]) n += b["kind"] >= lo && b["kind"] <= hi;
+        return n;
+    }
+};
+
+// One shot turns the masks, the mal bubbles and the ghosts, and the cannon fires a bubble beside itself.
+TEST_F(Obstacles, TheBoardSwitchesBetweenShots) {
+    play(470);
+    const auto before = ok("board");
+    ok("shoot 0.3 3.9");
+    ok("wait 3");
+    const auto after = ok("board");
+    EXPECT_EQ(kind(after, 0, 4), 97);
+    EXPECT_EQ(kind(after, 0, 5), 96);
+    EXPECT_EQ(kind(after, 1, 1), 95);
+    EXPECT_EQ(kind(after, 1, 2), 94);
+    EXPECT_EQ(kind(after, 1, 3), 119);
+    EXPECT_EQ(kind(after, 1, 4), 118);
+    EXPECT_FALSE(kind(before, 2, 5) || kind(before, 2, 6));
+    EXPECT_TRUE(kind(after, 2, 5) || kind(after, 2, 6)) << "the cannon fired into a free cell below it";
+    EXPECT_EQ(count(after, 23, 28), count(before, 23, 28)) << "colour changers stay colour changers";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Obstacles, APlantWrapsItsNeighboursAfterAMiss) {
+    play(810);
+    ok("shoot 0.0 3.9");
+    ok("wait 3");
+    const auto after = ok("board");
+    EXPECT_EQ(kind(after, 1, 1), 147) << "the closed plant opened";
+    EXPECT_GE(count(after, 148, 159), 2) << "it wrapped one more bubble";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Obstacles, AShotBesideAPlantFreesItsVinesAndThePlantPops) {
+    play(811);
+    ok("shoot -1.5 3.9");
+    ok("wait 3");
+    const auto after = ok("board");
+    EXPECT_EQ(count(after, 146, 159), 0);
+    EXPECT_EQ(kind(after, 1, 2), 1);
+    EXPECT_EQ(kind(after, 1, 4), 4);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The level weighs only violet, and one violet bubble hangs far from the dice.
+TEST_F(Obstacles, ADiceBesideAMissRolls) {
+    play(480);
+    ok("shoot -2.1 3.9");
+    ok("wait 3");
+    const auto rolled = kind(ok("board"), 1, 1);
+    ASSERT_TRUE(rolled);
+    EXPECT_EQ(*rolled, 145) << "violet is the one other colour it may roll to";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Obstacles, BalloonsAndACloudCutOffBurstWhereTheyHang) {
+    play(481);
+    ok("shoot 1.5 3.9");
+    ok("wait 3");
+    const auto after = ok("board");
+    EXPECT_EQ(count(after, 134, 139) + count(after, 81, 81), 0);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
