@@ -210,6 +210,8 @@ TEST_F(BoosterEffects, APoseidonBubbleDarkensTheBoardForFourSeconds) {
     run(3.0f);
     EXPECT_TRUE(main->square->active_self());
     run(1.2f);
+    EXPECT_TRUE(main->square->active_self()) << "the hole opens out before the square hides";
+    run(SquareScript::kDisableSeconds);
     EXPECT_FALSE(main->square->active_self());
 }
 
