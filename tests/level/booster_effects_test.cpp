@@ -18,6 +18,7 @@
 #include "level/draw_line.h"
 #include "level/how_to_draw_line.h"
 #include "level/spend_pack_offer.h"
+#include "level/square_script.h"
 #include "level_fixture.h"
 #include "platform/app/headless_app.h"
 #include "platform/core/bus.h"
