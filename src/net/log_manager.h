@@ -29,6 +29,13 @@ public:
                             std::string_view currency, int amount, int level) {
         (void)flowType, (void)itemType, (void)itemId, (void)currency, (void)amount, (void)level;
     }
+    // An in-app purchase record: the product, the store's transaction and token, the price and where it was sold.
+    // TODO: filled in by its owner
+    static void LogInApp(std::string_view productId, std::string_view transactionId, std::string_view purchaseToken,
+                         std::string_view currencyCode, std::string_view price, std::string_view where, int level) {
+        (void)productId, (void)transactionId, (void)purchaseToken, (void)currencyCode, (void)price, (void)where,
+            (void)level;
+    }
 };
 
 }  // namespace gb

@@ -10,6 +10,7 @@
 #include "sandbox/logged_services.h"
 #include "sandbox/referral_host.h"
 #include "sandbox/request_parts.h"
+#include "sandbox/store_host.h"
 
 namespace gb::sandbox {
 
@@ -65,7 +66,9 @@ NetworkMode network_mode() {
 }
 
 void install() {
-    Services::install(logged_services());
+    ServiceSet set = logged_services();
+    set.store = make_test_store();
+    Services::install(std::move(set));
     if (Settings::text("game_server.host").empty()) {
         auto host = std::make_shared<GameServerHost>(SaveFolder::file(GameServerHost::kFileName));
         serve(std::string(Torvo::kLocalHost), [host](const HttpRequest& request) { return host->answer(request); });

@@ -1,5 +1,7 @@
 #include "scenes/menu_scene.h"
 
+#include "shop/views/kept_objects_view.h"
+
 #include "map/menu_control.h"
 #include "map/menu_decor/views/menu_decor_view.h"
 #include "map/views/menu_view.h"
@@ -27,6 +29,8 @@ void add_menu_scene() {
         MenuControl& menu = menu_view(canvas);
         add_menu_decorations(canvas);
         menu.resultPop = result_pop_view(canvas);
+        // Last, so that the launch cover lies over the whole menu.
+        loading_cover_view(canvas);
     });
 }
 
