@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kPlatformName = "desktop";
 
 // The store's answers outlive any one adapter; they go to the one of the run.
-bool s_asked = false;       // initialisation asked for in this run
+bool s_asked = false;        // initialisation asked for in this run
 bool s_initialized = false;  // the store said it is ready
 
 ProductType type_of(int type) {
@@ -68,7 +68,10 @@ void HX_IAP::start() {
 }
 
 void HX_IAP::on_destroy() {
-    if (current.get() == this) current.reset();
+    if (current.get() != this) return;
+    // The run's end: the store's state goes with it.
+    current.reset();
+    s_asked = s_initialized = false;
 }
 
 void HX_IAP::InitializePurchasing() {
