@@ -32,22 +32,20 @@ void show_store_dialog(const Product& product, StoreDialogAnswers answers) {
                 .size = kit::style::kBodySize,
                 .color = kit::style::kRedOutline});
     kit::label(parts.content, "Product",
-               {.text = product.id,
-                .rect = {.position = {0, 60}, .size = {540, 60}},
-                .size = kit::style::kButtonSize});
+               {.text = product.id, .rect = {.position = {0, 60}, .size = {540, 60}}, .size = kit::style::kButtonSize});
     kit::label(parts.content, "Price",
                {.text = product.localized_price_string, .rect = {.position = {0, -10}, .size = {540, 60}}});
-    kit::button(parts.content, {.role = std::string(kName) + "/buy",
-                                .text = "Buy",
-                                .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-135, 90},
-                                         .size = {240, 100}},
-                                .on_click = answers.buy});
-    kit::button(parts.content, {.role = std::string(kName) + "/cancel",
-                                .text = "Cancel",
-                                .tone = kit::Tone::Red,
-                                .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {135, 90},
-                                         .size = {240, 100}},
-                                .on_click = answers.cancel});
+    kit::button(parts.content,
+                {.role = std::string(kName) + "/buy",
+                 .text = "Buy",
+                 .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-135, 90}, .size = {240, 100}},
+                 .on_click = answers.buy});
+    kit::button(parts.content,
+                {.role = std::string(kName) + "/cancel",
+                 .text = "Cancel",
+                 .tone = kit::Tone::Red,
+                 .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {135, 90}, .size = {240, 100}},
+                 .on_click = answers.cancel});
     dialog() = Ref<Object>(root);
 }
 

@@ -100,8 +100,14 @@ void TestStore::answer_by_mode() {
         case StoreMode::Ask: break;
     }
     std::weak_ptr<TestStore> self = weak_from_this();
-    show_store_dialog(*find(*m_asking), {.buy = [self] { if (auto s = self.lock()) s->buy(); },
-                                         .cancel = [self] { if (auto s = self.lock()) s->cancel(); }});
+    show_store_dialog(*find(*m_asking), {.buy =
+                                             [self] {
+                                                 if (auto s = self.lock()) s->buy();
+                                             },
+                                         .cancel =
+                                             [self] {
+                                                 if (auto s = self.lock()) s->cancel();
+                                             }});
 }
 
 void TestStore::buy() {

@@ -1,7 +1,5 @@
 #include "scenes/menu_scene.h"
 
-#include "shop/views/kept_objects_view.h"
-
 #include "map/menu_control.h"
 #include "map/menu_decor/views/menu_decor_view.h"
 #include "map/views/menu_view.h"
@@ -9,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raycaster.h"
+#include "shop/views/kept_objects_view.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/fix_resolution_canvas.h"

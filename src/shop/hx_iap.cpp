@@ -27,16 +27,27 @@ ProductType type_of(int type) {
 
 StoreListener listener() {
     return {
-        .initialized = [] { if (HX_IAP::current) HX_IAP::current->OnInitialized(); },
-        .initialize_failed = [](StoreInitFailure reason,
-                                const std::string&) { if (HX_IAP::current) HX_IAP::current->OnInitializeFailed(reason); },
-        .purchased = [](const Product& p) {
-            // Without the adapter nobody can grant it; the store keeps it for the next start.
-            return HX_IAP::current ? HX_IAP::current->ProcessPurchase(p) : PurchaseProcessing::Pending;
-        },
-        .purchase_failed = [](const Product& p,
-                              PurchaseFailure reason) { if (HX_IAP::current) HX_IAP::current->OnPurchaseFailed(p, reason); },
-        .deferred = [](const Product& p) { if (HX_IAP::current) HX_IAP::current->OnDeferred(p); },
+        .initialized =
+            [] {
+                if (HX_IAP::current) HX_IAP::current->OnInitialized();
+            },
+        .initialize_failed =
+            [](StoreInitFailure reason, const std::string&) {
+                if (HX_IAP::current) HX_IAP::current->OnInitializeFailed(reason);
+            },
+        .purchased =
+            [](const Product& p) {
+                // Without the adapter nobody can grant it; the store keeps it for the next start.
+                return HX_IAP::current ? HX_IAP::current->ProcessPurchase(p) : PurchaseProcessing::Pending;
+            },
+        .purchase_failed =
+            [](const Product& p, PurchaseFailure reason) {
+                if (HX_IAP::current) HX_IAP::current->OnPurchaseFailed(p, reason);
+            },
+        .deferred =
+            [](const Product& p) {
+                if (HX_IAP::current) HX_IAP::current->OnDeferred(p);
+            },
     };
 }
 
@@ -161,12 +172,13 @@ PurchaseProcessing HX_IAP::ProcessPurchase(const Product& purchase) {
         log::info("ProcessPurchase: {} was granted already", purchase.id);
         return PurchaseProcessing::Complete;
     }
-    const bool requested = !purchase.id.empty() && (purchase.id == kProductIDConsumable ||
-                                                    purchase.id == kProductIDNonConsumable ||
-                                                    purchase.id == kProductIDSubscription);
+    const bool requested =
+        !purchase.id.empty() && (purchase.id == kProductIDConsumable || purchase.id == kProductIDNonConsumable ||
+                                 purchase.id == kProductIDSubscription);
     HX_Interface* hub = HX_Interface::Current.get();
     const std::string productId = GameProductOf(purchase.id);
-    if (!hub || productId.empty() || !hub->PurchaseReported(productId, purchase.id, purchase.transaction_id, requested)) {
+    if (!hub || productId.empty() ||
+        !hub->PurchaseReported(productId, purchase.id, purchase.transaction_id, requested)) {
         log::info("ProcessPurchase: HELD. Product: '{}'", purchase.id);
         return PurchaseProcessing::Pending;
     }
@@ -190,7 +202,8 @@ bool HX_IAP::SaveGranted(const std::string& transactionId) {
     if (!transactionId.empty()) {
         std::vector<std::string> list = granted_list();
         list.push_back(transactionId);
-        if (list.size() > kGrantedKept) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(kGrantedKept));
+        if (list.size() > kGrantedKept)
+            list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(kGrantedKept));
         std::string joined;
         for (const std::string& id : list) joined += id + "\n";
         Prefs::set_text(kGrantedKey, joined);
@@ -243,9 +256,9 @@ void HX_IAP::PurchaseErrorCallBack() {
 }
 
 void HX_IAP::restoreIAP(std::string_view ProductIdentifier) {
-    static constexpr std::pair<std::string_view, int> kOlder[] = {
-        {"RemoveAdsF", -1},         {"noelfashion_pack1", 30}, {"noelfashion_pack2", 31},
-        {"noelfashion_pack3", 32}, {"noelfashion_pack4", 33}, {"noelgift_pack", 37}};
+    static constexpr std::pair<std::string_view, int> kOlder[] = {{"RemoveAdsF", -1},        {"noelfashion_pack1", 30},
+                                                                  {"noelfashion_pack2", 31}, {"noelfashion_pack3", 32},
+                                                                  {"noelfashion_pack4", 33}, {"noelgift_pack", 37}};
     if (!HX_Interface::Current) return;
     for (const auto& [id, item] : kOlder)
         if (id == ProductIdentifier) HX_Interface::Current->ItemId = item;

@@ -34,8 +34,9 @@ struct CountingPack : UIPack {
 };
 
 struct StorePurchases : testing::PlayerFixture {
-    fs::path folder = fs::temp_directory_path() / ("store-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder =
+        fs::temp_directory_path() / ("store-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path file = folder / sandbox::TestStore::kFileName;
     std::shared_ptr<sandbox::TestStore> store;
 

@@ -71,9 +71,9 @@ TEST_F(StartUp, TheBackKeyQuitsFromTheMenuOnly) {
 
 TEST(ProductTable, TheShippedTableHoldsEveryProductTheHubSells) {
     const auto table = LoadProductTable();
-    for (const char* id : {"vq.pack1", "vq.pack4", "vq.pack7", "vq.bestdeal", "vq.combo", "vq.starterpack",
-                           "freeuser_giftpack", "special_giftpack", "vq.sub_coins", "vq.dailychallenge", "vq_5bubbles",
-                           "vq_12bubbles", "vq.vipweekly"}) {
+    for (const char* id :
+         {"vq.pack1", "vq.pack4", "vq.pack7", "vq.bestdeal", "vq.combo", "vq.starterpack", "freeuser_giftpack",
+          "special_giftpack", "vq.sub_coins", "vq.dailychallenge", "vq_5bubbles", "vq_12bubbles", "vq.vipweekly"}) {
         bool found = false;
         for (const IdProduct& p : table) found = found || p.idProd == id;
         EXPECT_TRUE(found) << id;

@@ -67,8 +67,10 @@ void HX_Interface::DispatchSuccess(int itemId) {
         case 12:
             if (map()) {
                 map()->SetIAPLoadingActive(false);
-                if (open(map()->formAllPack)) map()->formAllPack->PurchaseSuccess(itemId);
-                else if (map()->UIPack) map()->UIPack->BuySuccessful();
+                if (open(map()->formAllPack))
+                    map()->formAllPack->PurchaseSuccess(itemId);
+                else if (map()->UIPack)
+                    map()->UIPack->BuySuccessful();
             } else if (level() && level()->uiPack) {
                 level()->uiPack->BuySuccessful();
             }
@@ -77,7 +79,8 @@ void HX_Interface::DispatchSuccess(int itemId) {
         case 14:
             if (map()) {
                 map()->SetIAPLoadingActive(false);
-                if (open(map()->formAllPack)) map()->formAllPack->PurchaseSuccess(itemId);
+                if (open(map()->formAllPack))
+                    map()->formAllPack->PurchaseSuccess(itemId);
                 else if (!map()->formpackSpecial || !map()->formpackSpecial->isOpened) {
                     if (map()->formShop) map()->formShop->PurchasePackUser(itemId);
                 } else {

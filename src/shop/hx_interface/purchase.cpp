@@ -80,13 +80,17 @@ void HX_Interface::PurchaseErrorCallBack() {
     MapController* map = MapController::instance.get();
     GamePlay* level = GamePlay::Instance.get();
     if (ItemId >= 31 && ItemId <= 33) {
-        if (map) map->SetIAPLoadingActive(false);
-        else if (DailyChallengeMain::Instance) DailyChallengeMain::Instance->PurchaseFailed();
+        if (map)
+            map->SetIAPLoadingActive(false);
+        else if (DailyChallengeMain::Instance)
+            DailyChallengeMain::Instance->PurchaseFailed();
     }
     if (map) {
         log::info("==================> IAP Failed MAP");
-        if (ItemId == purchase_items::kVip) map->SubPurchaseFailed();
-        else if (map->formShop) map->formShop->PurchaseFailed();
+        if (ItemId == purchase_items::kVip)
+            map->SubPurchaseFailed();
+        else if (map->formShop)
+            map->formShop->PurchaseFailed();
     } else if (level) {
         log::info("==================> IAP Failed In ZW");
         if (level->formShop) level->formShop->PurchaseFailed();

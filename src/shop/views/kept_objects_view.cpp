@@ -7,6 +7,7 @@
 #include "platform/render/sprites.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raycaster.h"
 #include "platform/ui/rect_transform.h"
 #include "shop/hx_iap.h"
 #include "shop/hx_interface.h"
@@ -44,9 +45,9 @@ void hopping_dots(Object& cover) {
         Image& dot = kit::picture(cover, "Dot " + std::to_string(i), {.rect = centred(-380, {40, 40})});
         dot.sprite = Sprites::get(std::string("bubbles/") + kColours[i * 2]);
         dot.object().get<RectTransform>()->set_anchored_position({x, -380});
-        tween::move_local(dot.object(), glm::vec2(x, -340), 0.4f,
-                          {.delay = 0.15f * static_cast<float>(i), .ease = Ease::OutQuad, .loops = -1,
-                           .loop_type = LoopType::Yoyo});
+        tween::move_local(
+            dot.object(), glm::vec2(x, -340), 0.4f,
+            {.delay = 0.15f * static_cast<float>(i), .ease = Ease::OutQuad, .loops = -1, .loop_type = LoopType::Yoyo});
     }
 }
 }  // namespace
@@ -65,12 +66,12 @@ LoadingManager& loading_cover_view(Object& canvas) {
     cover.add<Canvas>().order = kCoverOrder;
     Canvas* own = cover.get<Canvas>();
     own->override_sorting = true;
+    cover.add<Raycaster>();  // it hides the menu from taps as well
     kit::picture(cover, "Back", {.picture = "levelmap/menu_back", .takes_pointer = true});
     rising_bubbles(cover);
     Image& logo = kit::picture(cover, "Logo", {.picture = "logo/logo", .rect = centred(120, {600, 320})});
     tween::scale(logo.object(), 1.06f, 1.2f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
-    tween::rotate_local(logo.object(), 2.0f, 1.9f,
-                        {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
+    tween::rotate_local(logo.object(), 2.0f, 1.9f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
     hopping_dots(cover);
     return cover.add<LoadingManager>();
 }

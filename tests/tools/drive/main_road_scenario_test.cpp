@@ -35,7 +35,7 @@ struct MainRoad : ::testing::Test {
 TEST_F(MainRoad, TheFirstLevelIsPlayedWonAndLeftForTheMap) {
     ok("set LauchedPolicy 1");
     ok("launch");
-    ok("wait 1");
+    ok("wait 8.2");  // the launch cover
     ok("tap MenuControl/play");
     ok("until scene MapNew 10");
     ok("until form FormPopupPlay 5");
