@@ -9,11 +9,13 @@
 #include "map/map_controller.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
 #include "sandbox/record_file.h"
 #include "sandbox/store_host.h"
 #include "shop/form_shop.h"
 #include "shop/hx_iap.h"
 #include "shop/hx_interface.h"
+#include "shop/price_labels.h"
 #include "shop/ui_pack.h"
 
 namespace gb {
@@ -33,7 +35,15 @@ struct CountingPack : UIPack {
     void BuySuccessful() override { ++bought; }
 };
 
+struct RecordedAttribution : Attribution {
+    std::vector<std::pair<std::string, AttributionValues>> events;
+    void log_event(const std::string& name, AttributionValues values) override { events.emplace_back(name, values); }
+    void log_ad_revenue(const std::string&, int, double, const std::string&, AttributionValues) override {}
+};
+
 struct StorePurchases : testing::PlayerFixture {
+    std::shared_ptr<testing::RecordedAnalytics> analytics = std::make_shared<testing::RecordedAnalytics>();
+    std::shared_ptr<RecordedAttribution> attribution = std::make_shared<RecordedAttribution>();
     fs::path folder =
         fs::temp_directory_path() / ("store-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -51,7 +61,7 @@ struct StorePurchases : testing::PlayerFixture {
     // A start of the game: a fresh store on the same records, and the kept hub and adapter.
     void launch() {
         store = std::make_shared<sandbox::TestStore>(file, std::map<std::string, double>{{"vq.vipweekly", 4.99}});
-        Services::install({.store = store});
+        Services::install({.store = store, .analytics = analytics, .attribution = attribution});
         Object& kept = Object::create("Kept");
         kept.add<HX_Interface>();
         kept.add<HX_IAP>();
@@ -212,6 +222,53 @@ TEST_F(StorePurchases, ShopItemsAreGrantedAsTheirPendingItemAndOnlyItemTwoLeaves
     }
     EXPECT_EQ(shop.granted, (std::vector<int>{2, 3, 7}));
     EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(StorePurchases, ASuccessIsReportedToAttributionWithTheSharedPrice) {
+    open_map();
+    HX_Interface::Current->PurchaseItem(34);
+    run(0.1f);
+    store->buy();
+    run(0.1f);
+    ASSERT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->events[0].first, "af_purchase");
+    EXPECT_EQ(attribution->events[0].second, (AttributionValues{{"af_currency", "USD"},
+                                                                {"af_revenue", "4.2415"},
+                                                                {"af_quantity", "1"},
+                                                                {"af_content_id", "vq.vipweekly"}}));
+}
+
+TEST_F(StorePurchases, EveryTenthCountedRequestIsLoggedAndAnUnsoldIdIsNotCounted) {
+    HX_Interface::Current->PurchaseItem(99);
+    EXPECT_EQ(VariableSystem::NumberClickPackShop(), 0);
+    // In developer mode each request is granted at once, and still counted.
+    VariableSystem::devMode = true;
+    for (int i = 0; i < 20; ++i) HX_Interface::Current->PurchaseItem(27);
+    VariableSystem::devMode = false;
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"Ad_ClickShopCoin_10_1", "Ad_ClickShopCoin_10_2"}));
+    EXPECT_FALSE(store->asking());
+}
+
+TEST_F(StorePurchases, RestoringWithoutTheStoresSupportFailsAtOnce) {
+    MapController& map = open_map();
+    auto& shop = Object::create("Shop").add<CountingShop>();
+    map.formShop = Ref<FormShop>(shop);
+    HX_Interface::Current->RestorePurchase();
+    EXPECT_EQ(shop.failed, 1);
+}
+
+TEST_F(StorePurchases, PriceLabelsShowTheTableUntilTheStoreHasGivenItsOwn) {
+    EXPECT_EQ(HX_IAP::current->Localized("vq.vipweekly"), "$4.99");
+    EXPECT_EQ(HX_IAP::current->Localized("vq.combo"), "$0.99");  // the store's price replaced the table's
+    EXPECT_EQ(HX_IAP::current->Localized("no.such"), "");
+    Object& label = Object::create("Price");
+    Text& text = label.add<Text>();
+    label.set_active(false);
+    auto& price = label.add<LocalizePrice>();
+    price.idProduct = "vq.combo";
+    label.set_active(true);
+    run(0.05f);
+    EXPECT_EQ(text.text(), "$0.99");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "daily/daily_challenge_main.h"
 #include "daily/ui_daily_challenge.h"
+#include "island/your_island_manager.h"
 #include "level/game_play.h"
 #include "map/map_controller.h"
 #include "shop/form_all_pack.h"
@@ -54,7 +55,7 @@ bool HX_Interface::CanGrant(int itemId) {
         case 31: return challenge_offer(inGame) != nullptr;
         case 32:
         case 33: return DailyChallengeMain::Instance && DailyChallengeMain::Instance->uiNotHaveBall;
-        case purchase_items::kVip: return map() != nullptr;
+        case purchase_items::kVip: return map() || YourIslandManager::Instance;
         default: return shop() != nullptr;
     }
 }
@@ -103,7 +104,10 @@ void HX_Interface::DispatchSuccess(int itemId) {
                 DailyChallengeMain::Instance->uiNotHaveBall->PurchaseSuccessful();
             return;
         case purchase_items::kVip:
-            if (map()) map()->SubPurchaseSuccessful();
+            if (map())
+                map()->SubPurchaseSuccessful();
+            else if (YourIslandManager::Instance)
+                YourIslandManager::Instance->SubPurchaseSuccessful();
             return;
         default:
             if (FormShop* s = shop()) s->PurchaseSuccess(itemId);

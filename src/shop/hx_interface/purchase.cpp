@@ -2,6 +2,7 @@
 
 #include "daily/daily_challenge_main.h"
 #include "data/variable_system.h"
+#include "island/your_island_manager.h"
 #include "level/game_play.h"
 #include "map/map_controller.h"
 #include "platform/base/log.h"
@@ -94,9 +95,11 @@ void HX_Interface::PurchaseErrorCallBack() {
     } else if (level) {
         log::info("==================> IAP Failed In ZW");
         if (level->formShop) level->formShop->PurchaseFailed();
-    } else {
-        // The island's controller, which answers for the VIP tier there, is not part of the game yet.
+    } else if (!YourIslandManager::Instance) {
         log::info("=============> IAP failed in Home Menu");
+    } else if (ItemId == purchase_items::kVip) {
+        log::info("============> Your island purchase failed");
+        YourIslandManager::Instance->SubPurchaseFailed();
     }
     after(kPurchaseFlagSeconds, &HX_Interface::ClearOnPurchase);
 }
