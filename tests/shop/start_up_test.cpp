@@ -67,6 +67,7 @@ TEST_F(StartUp, TheBackKeyQuitsFromTheMenuOnly) {
         EXPECT_EQ(quits, std::string_view(scene) == "menuNew" ? 1 : 0) << scene;
     }
     HX_KeepObjects::quitApplication = {};
+    Loop::remove_system("input");
 }
 
 TEST(ProductTable, TheShippedTableHoldsEveryProductTheHubSells) {

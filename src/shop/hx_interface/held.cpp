@@ -22,8 +22,6 @@ bool HX_Interface::PurchaseReported(const std::string& productId, const std::str
     for (const HeldPurchase& held : heldPurchases)
         if (held.transaction == transaction && held.storeId == storeId) return false;
     log::info("A purchase of {} is held for item {}", productId, *own);
-    // Whoever sold it may be waiting behind a cover; what it paid for comes with the hold's grant.
-    if (requested) after(kPurchaseFlagSeconds, &HX_Interface::ClearOnPurchase);
     heldPurchases.push_back({*own, productId, storeId, transaction});
     GrantHeldOnMap();
     return false;
@@ -39,14 +37,14 @@ void HX_Interface::GrantHeldOnMap() {
 }
 
 bool HX_Interface::GrantHeld(size_t index, int asItem) {
+    if (!CanGrant(asItem)) return false;
     const HeldPurchase held = heldPurchases[index];
     const int pending = ItemId;
     ItemId = asItem;
     const bool granted = PurchaseSuccessCallback();
-    if (!granted) {
-        ItemId = pending;
-        return false;
-    }
+    // A request under way keeps its own pending item.
+    ItemId = pending;
+    if (!granted) return false;
     heldPurchases.erase(heldPurchases.begin() + static_cast<std::ptrdiff_t>(index));
     if (HX_IAP::current) HX_IAP::current->CompleteHeld(held.storeId, held.transaction);
     return true;

@@ -66,7 +66,11 @@ void HX_Interface::PurchaseItem(int itemId) {
 
 bool HX_Interface::PurchaseSuccessCallback() {
     log::info("Purchase successful! ID={}", ItemId);
-    if (!CanGrant(ItemId)) return false;
+    if (!CanGrant(ItemId)) {
+        // Held for later; the purchase dialog is over all the same.
+        after(kPurchaseFlagSeconds, &HX_Interface::ClearOnPurchase);
+        return false;
+    }
     if (ItemId != 2) {
         VariableSystem::isRemoveAd(true);
         if (HX_Ads::Current) HX_Ads::Current->HideBanner();
