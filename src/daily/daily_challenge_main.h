@@ -1,6 +1,7 @@
 #pragma once
 // The daily challenge scene's controller; present only while that scene runs.
 
+#include "daily/ui_daily_challenge.h"
 #include "daily/ui_not_have_ball.h"
 #include "data/boost_type.h"
 #include "platform/core/component.h"
@@ -16,6 +17,10 @@ public:
     // This play is a bought replay.
     // TODO: filled in by its owner (the daily challenge).
     bool isReplayGame = false;
+    // The scene's triple-reward offer, and the end of a failed purchase of the scene's items.
+    // TODO: filled in by its owner.
+    Ref<UIDailyChallenge> uiDailyChallenge;
+    virtual void PurchaseFailed() {}
     // The challenge's result after a win.
     // TODO: daily rewards fills this in.
     virtual void WinGame() {}

@@ -9,6 +9,9 @@ class UIDailyChallenge : public FormBase {
 public:
     // TODO: daily rewards fills this in.
     virtual void Init() {}
+    // The triple-reward replay bought; isInGame on the daily-challenge scene.
+    // TODO: filled in by its owner.
+    virtual void PurchaseSuccessful(bool isInGame) { (void)isInGame; }
 };
 
 }  // namespace gb

@@ -9,6 +9,9 @@ class UINotHaveBall : public Component {
 public:
     // TODO: the daily-rewards branch fills this in.
     void Init() {}
+    // The extra bubbles bought.
+    // TODO: filled in by its owner.
+    virtual void PurchaseSuccessful() {}
 };
 
 }  // namespace gb

@@ -29,6 +29,7 @@ class FormRate;
 class UIPush;
 class FormPackSpecial;
 class UIPack;
+class FormShop;
 class UIPVPNotify;
 class DrawLine;
 class FormPopupPlay;
@@ -79,6 +80,8 @@ public:
     Ref<UIPush> formPush;
     Ref<FormPackSpecial> formPackSpecial;
     Ref<UIPack> uiPack;
+    // The coin shop the hub grants through. TODO: filled in by its owner.
+    Ref<FormShop> formShop;
     Ref<FormPopupPlay> formPopupPlay;  // the pre-level popup shown over the level
     Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
     Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent

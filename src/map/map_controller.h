@@ -51,6 +51,7 @@ class PopupBuyLivesDone;
 class BossMoveOnMap;
 class MapLevel;
 class FormMiniMap;
+class FormShop;
 
 class MapController : public Component {
 public:
@@ -98,6 +99,7 @@ public:
     Ref<BossMoveOnMap> bossMoveOnMap;
     Ref<gb::MapLevel> mapLevel;
     Ref<FormMiniMap> formMiniMap;
+    Ref<FormShop> formShop;
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;

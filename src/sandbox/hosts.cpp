@@ -12,6 +12,7 @@
 #include "sandbox/referral_host.h"
 #include "sandbox/remote_host.h"
 #include "sandbox/request_parts.h"
+#include "sandbox/store_host.h"
 
 namespace gb::sandbox {
 
@@ -67,7 +68,9 @@ NetworkMode network_mode() {
 }
 
 void install() {
-    Services::install(logged_services());
+    ServiceSet set = logged_services();
+    set.store = make_test_store();
+    Services::install(std::move(set));
     ServeCollectorHost();
     ServeRemoteHost();
     if (Settings::text("game_server.host").empty()) {

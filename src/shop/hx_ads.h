@@ -17,6 +17,9 @@ public:
     void HideMRECs(float delay) { (void)delay; }
     // Takes it down at once and asks for a new one, unless adverts are removed.
     void DestroyMREC() {}
+    // Hides the banner; the one entry that works while adverts are removed.
+    // TODO: the advertising adapter fills this in.
+    void HideBanner() {}
 };
 
 }  // namespace gb

@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "sandbox/hosts.h"
 #include "sandbox/logged_services.h"
+#include "sandbox/store_host.h"
 
 namespace gb::drive {
 
@@ -16,6 +17,13 @@ constexpr std::array<std::pair<const char*, sandbox::NetworkMode>, 4> kNetworkMo
     {"down", sandbox::NetworkMode::Down},
     {"slow", sandbox::NetworkMode::Slow},
     {"garbage", sandbox::NetworkMode::Garbage},
+}};
+
+constexpr std::array<std::pair<const char*, sandbox::StoreMode>, 4> kStoreModes = {{
+    {"ask", sandbox::StoreMode::Ask},
+    {"approve", sandbox::StoreMode::Approve},
+    {"cancel", sandbox::StoreMode::Cancel},
+    {"fail", sandbox::StoreMode::Fail},
 }};
 
 // What went out since the last call: requests, and what the logged services were given.
@@ -40,10 +48,26 @@ nlohmann::json network(const Arguments& args) {
     throw CommandError("service network wants up, down, slow or garbage, not \"" + mode + "\"");
 }
 
+// How the test store answers from now on; a dialog already up gets that answer at once. `asking` names the product
+// whose dialog is still up.
+nlohmann::json store(const Arguments& args) {
+    auto test_store = sandbox::test_store();
+    if (!test_store) throw CommandError("the test store is not installed");
+    const std::string& mode = args.text(1);
+    for (const auto& [name, value] : kStoreModes) {
+        if (mode != name) continue;
+        test_store->set_mode(value);
+        const auto& asking = test_store->asking();
+        return {{"asking", asking ? nlohmann::json(*asking) : nlohmann::json()}};
+    }
+    throw CommandError("service store wants ask, approve, cancel or fail, not \"" + mode + "\"");
+}
+
 // The services other than the network belong to their own command groups; this one answers for the network.
 nlohmann::json service(Driver&, const Arguments& args) {
     if (args.size() < 2) throw CommandError("service wants a name and a mode");
     if (args.text(0) == "network") return network(args);
+    if (args.text(0) == "store") return store(args);
     throw CommandError("no service " + args.text(0));
 }
 }  // namespace

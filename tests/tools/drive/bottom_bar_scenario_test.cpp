@@ -30,7 +30,7 @@ TEST_F(BottomBarScenario, TheMenuWheelFansTheFeatureButtonsInAndOut) {
     ok("set keyStory 1");
     ok("set levelMax 12");
     ok("launch");
-    ok("wait 1.5");
+    ok("wait 8.2");  // the launch cover
     ok("tap MenuControl/play");
     ok("until scene MapNew 10");
     ok("wait 1.5");

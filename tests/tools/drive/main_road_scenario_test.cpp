@@ -36,7 +36,7 @@ TEST_F(MainRoad, TheFirstLevelIsPlayedWonAndLeftForTheMap) {
     ok("set LauchedPolicy 1");
     ok("set keyStory 1");  // past the story, which leads into level 1 without the pre-level popup
     ok("launch");
-    ok("wait 1");
+    ok("wait 8.2");  // the launch cover
     ok("tap MenuControl/play");
     ok("until scene MapNew 10");
     ok("until form FormPopupPlay 5");

@@ -35,6 +35,7 @@ TEST_F(FirstLaunch, AcceptsTheTermsTapsPlayOnceAndReachesTheMap) {
     ok("launch");
     ok("until form FormPolicy 3");
     EXPECT_FALSE(can_tap("MenuControl/play"));  // the notice covers the menu
+    ok("wait 8.2");                             // under the launch cover
     ok("tap FormPolicy/accept");
     ok("wait 1");
     ok("tap MenuControl/play");
@@ -65,7 +66,7 @@ TEST_F(FirstLaunch, TheMapOfALaterPlayerScrollsByWheelAndByDrag) {
     ok("set KeyShowFirstWorld4 \"true\"");
     ok("set Level_data_key \"" + levels + "\"");
     ok("launch");
-    ok("wait 1.5");
+    ok("wait 8.2");  // the launch cover
     ok("tap MenuControl/play");
     ok("until scene MapNew 10");
     ok("wait 1.5");

@@ -1,0 +1,275 @@
+// Purchases through the hub, the store adapter and the test store, across kills and relaunches.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "data/player_fixture.h"
+#include "map/map_controller.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
+#include "sandbox/record_file.h"
+#include "sandbox/store_host.h"
+#include "shop/form_shop.h"
+#include "shop/hx_iap.h"
+#include "shop/hx_interface.h"
+#include "shop/price_labels.h"
+#include "shop/ui_pack.h"
+
+namespace gb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CountingShop : FormShop {
+    int failed = 0;
+    std::vector<int> granted;
+    void PurchaseSuccess(int id) override { granted.push_back(id); }
+    void PurchaseFailed() override { ++failed; }
+};
+
+struct CountingPack : UIPack {
+    int bought = 0;
+    void BuySuccessful() override { ++bought; }
+};
+
+struct RecordedAttribution : Attribution {
+    std::vector<std::pair<std::string, AttributionValues>> events;
+    void log_event(const std::string& name, AttributionValues values) override { events.emplace_back(name, values); }
+    void log_ad_revenue(const std::string&, int, double, const std::string&, AttributionValues) override {}
+};
+
+struct StorePurchases : testing::PlayerFixture {
+    std::shared_ptr<testing::RecordedAnalytics> analytics = std::make_shared<testing::RecordedAnalytics>();
+    std::shared_ptr<RecordedAttribution> attribution = std::make_shared<RecordedAttribution>();
+    fs::path folder =
+        fs::temp_directory_path() / ("store-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path file = folder / sandbox::TestStore::kFileName;
+    std::shared_ptr<sandbox::TestStore> store;
+
+    StorePurchases() {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        VariableSystem::Start();
+        launch();
+    }
+    ~StorePurchases() override { fs::remove_all(folder); }
+
+    // A start of the game: a fresh store on the same records, and the kept hub and adapter.
+    void launch() {
+        store = std::make_shared<sandbox::TestStore>(file, std::map<std::string, double>{{"vq.vipweekly", 4.99}});
+        Services::install({.store = store, .analytics = analytics, .attribution = attribution});
+        Object& kept = Object::create("Kept");
+        kept.add<HX_Interface>();
+        kept.add<HX_IAP>();
+        run(0.1f);
+    }
+    // A kill: the run's objects go, the saved state and the store's records stay.
+    void kill() {
+        Loop::shut_down();
+        HX_Interface::Current.reset();
+        MapController::instance.reset();
+    }
+    MapController& open_map() {
+        MapController& map = Object::create("Map").add<MapController>();
+        map.objLoadingIap = Ref<Object>(Object::create("IapCover"));
+        run(0.1f);
+        return map;
+    }
+    size_t pending() {
+        sandbox::RecordFile records(file);
+        const auto& list = records.records()["pending"];
+        return list.is_array() ? list.size() : 0;
+    }
+    int coins() const { return VariableSystem::Coins(); }
+};
+
+TEST_F(StorePurchases, VipBoughtOnTheMapIsGrantedOnceAndCompleted) {
+    MapController& map = open_map();
+    const int before = coins();
+    HX_Interface::Current->PurchaseItem(34);
+    run(0.1f);
+    ASSERT_EQ(store->asking(), "vq.vipweekly");
+    store->buy();
+    run(0.1f);
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_TRUE(VariableSystem::IsSubcriptionRemoveAds());
+    EXPECT_TRUE(VariableSystem::isRemoveAd());
+    EXPECT_FALSE(map.objLoadingIap->active_self());
+    EXPECT_EQ(pending(), 0u);
+    // The next start reports nothing again.
+    kill();
+    launch();
+    open_map();
+    EXPECT_EQ(coins(), before + 300);
+}
+
+TEST_F(StorePurchases, CancelledOrDeclinedChangesNothingAndLeavesTheScreenUsable) {
+    for (auto answer : {&sandbox::TestStore::cancel, &sandbox::TestStore::decline}) {
+        MapController& map = open_map();
+        map.objLoadingIap->set_active(true);
+        const int before = coins();
+        HX_Interface::Current->PurchaseItem(34);
+        run(0.1f);
+        ((*store).*answer)();
+        run(0.1f);
+        EXPECT_EQ(coins(), before);
+        EXPECT_FALSE(VariableSystem::isRemoveAd());
+        EXPECT_FALSE(map.objLoadingIap->active_self());
+        EXPECT_FALSE(store->asking());
+        Object::destroy(map.object());
+        MapController::instance.reset();
+        run(0.1f);
+    }
+}
+
+TEST_F(StorePurchases, APaymentKilledBeforeItsGrantIsGrantedOnceAfterTheRelaunch) {
+    open_map();
+    const int before = coins();
+    HX_Interface::Current->PurchaseItem(34);
+    run(0.1f);
+    store->buy();  // bought; the game is killed before the report arrives
+    kill();
+    EXPECT_EQ(pending(), 1u);
+
+    launch();  // on the menu: nothing can grant the tier, so the report is held, not failed
+    EXPECT_EQ(coins(), before);
+    ASSERT_EQ(HX_Interface::Current->heldPurchases.size(), 1u);
+    EXPECT_EQ(pending(), 1u);
+
+    open_map();  // the map grants it as soon as it is loaded
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_TRUE(HX_Interface::Current->heldPurchases.empty());
+    EXPECT_EQ(pending(), 0u);
+
+    kill();
+    launch();
+    open_map();
+    EXPECT_EQ(coins(), before + 300);
+}
+
+TEST_F(StorePurchases, AReportRepeatedAfterItsGrantWasSavedIsCompletedWithoutASecondGrant) {
+    open_map();
+    const int before = coins();
+    HX_Interface::Current->PurchaseItem(34);
+    run(0.1f);
+    store->buy();
+    sandbox::RecordFile records(file);  // the store's records with the purchase not yet completed
+    run(0.1f);
+    EXPECT_EQ(coins(), before + 300);
+    // Killed after the grant was saved but before the store heard of the completion.
+    records.save();
+    kill();
+    launch();
+    open_map();
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(StorePurchases, AnOfferPaidForAnotherRequestIsGrantedAtTheNextPressWithoutAskingAgain) {
+    MapController& map = open_map();
+    auto& pack = Object::create("Pack").add<CountingPack>();
+    // The pack's purchase was approved late: another request is pending by the time it arrives.
+    HX_Interface::Current->PurchaseItem(10);
+    run(0.1f);
+    store->buy();
+    HX_Interface::Current->ItemId = 34;
+    run(0.1f);
+    EXPECT_EQ(pack.bought, 0);
+    EXPECT_EQ(pending(), 1u);
+
+    map.UIPack = Ref<UIPack>(pack);
+    HX_Interface::Current->PurchaseItem(10);
+    run(0.1f);
+    EXPECT_FALSE(store->asking());
+    EXPECT_EQ(pack.bought, 1);
+    EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(StorePurchases, ItemsWithoutAGrantFailAtOnceWithoutTheStore) {
+    MapController& map = open_map();
+    auto& shop = Object::create("Shop").add<CountingShop>();
+    map.formShop = Ref<FormShop>(shop);
+    for (bool developer : {false, true}) {
+        VariableSystem::devMode = developer;
+        for (int item : {18, -26, -1, -2}) {
+            const int failed = shop.failed;
+            HX_Interface::Current->PurchaseItem(item);
+            EXPECT_EQ(shop.failed, failed + 1) << item;
+            run(0.1f);
+            EXPECT_FALSE(store->asking()) << item;
+        }
+    }
+    VariableSystem::devMode = false;
+    EXPECT_TRUE(shop.granted.empty());
+    EXPECT_FALSE(VariableSystem::isRemoveAd());
+}
+
+TEST_F(StorePurchases, ShopItemsAreGrantedAsTheirPendingItemAndOnlyItemTwoLeavesAdvertsOn) {
+    MapController& map = open_map();
+    auto& shop = Object::create("Shop").add<CountingShop>();
+    map.formShop = Ref<FormShop>(shop);
+    for (int item : {2, 3, 7}) {
+        HX_Interface::Current->PurchaseItem(item);
+        run(0.1f);
+        ASSERT_EQ(store->asking(), item == 2 ? "vq.pack3" : "vq.pack4");
+        store->buy();
+        run(0.1f);
+        EXPECT_EQ(VariableSystem::isRemoveAd(), item != 2) << item;
+    }
+    EXPECT_EQ(shop.granted, (std::vector<int>{2, 3, 7}));
+    EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(StorePurchases, ASuccessIsReportedToAttributionWithTheSharedPrice) {
+    open_map();
+    HX_Interface::Current->PurchaseItem(34);
+    run(0.1f);
+    store->buy();
+    run(0.1f);
+    ASSERT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->events[0].first, "af_purchase");
+    EXPECT_EQ(attribution->events[0].second, (AttributionValues{{"af_currency", "USD"},
+                                                                {"af_revenue", "4.2415"},
+                                                                {"af_quantity", "1"},
+                                                                {"af_content_id", "vq.vipweekly"}}));
+}
+
+TEST_F(StorePurchases, EveryTenthCountedRequestIsLoggedAndAnUnsoldIdIsNotCounted) {
+    HX_Interface::Current->PurchaseItem(99);
+    EXPECT_EQ(VariableSystem::NumberClickPackShop(), 0);
+    // In developer mode each request is granted at once, and still counted.
+    VariableSystem::devMode = true;
+    for (int i = 0; i < 20; ++i) HX_Interface::Current->PurchaseItem(27);
+    VariableSystem::devMode = false;
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"Ad_ClickShopCoin_10_1", "Ad_ClickShopCoin_10_2"}));
+    EXPECT_FALSE(store->asking());
+}
+
+TEST_F(StorePurchases, RestoringWithoutTheStoresSupportFailsAtOnce) {
+    MapController& map = open_map();
+    auto& shop = Object::create("Shop").add<CountingShop>();
+    map.formShop = Ref<FormShop>(shop);
+    HX_Interface::Current->RestorePurchase();
+    EXPECT_EQ(shop.failed, 1);
+}
+
+TEST_F(StorePurchases, PriceLabelsShowTheTableUntilTheStoreHasGivenItsOwn) {
+    EXPECT_EQ(HX_IAP::current->Localized("vq.vipweekly"), "$4.99");
+    EXPECT_EQ(HX_IAP::current->Localized("vq.combo"), "$0.99");  // the store's price replaced the table's
+    EXPECT_EQ(HX_IAP::current->Localized("no.such"), "");
+    Object& label = Object::create("Price");
+    Text& text = label.add<Text>();
+    label.set_active(false);
+    auto& price = label.add<LocalizePrice>();
+    price.idProduct = "vq.combo";
+    label.set_active(true);
+    run(0.05f);
+    EXPECT_EQ(text.text(), "$0.99");
+}
+
+}  // namespace
+}  // namespace gb
