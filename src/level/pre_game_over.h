@@ -10,6 +10,10 @@ public:
     // TODO: the extra-moves offer (level play) fills this in.
     bool isOpened = false;
     void Open() { isOpened = true; }
+    // The extra-moves video and the mini-game replay video were watched to the end.
+    // TODO: filled in by its owner.
+    void WatchVideoAdsSuccessful() {}
+    void _WatchAdsReplaySuccessful() {}
 };
 
 }  // namespace gb

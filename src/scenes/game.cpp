@@ -11,6 +11,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
+#include "shop/views/advert_objects_view.h"
 #include "ui/audio/views/sound_base_view.h"
 #include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/form_registry.h"
@@ -56,6 +57,8 @@ void launch() {
     game_controller::Install();
     // The third developer switch and its frame-rate counter, kept for the whole run.
     add_partner_control();
+    // The advertising adapter and the second advert network, kept for the whole run.
+    add_advert_objects();
     Scenes::load(kFirstScene);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "drive/advert_commands.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "sandbox/hosts.h"
@@ -44,6 +45,7 @@ nlohmann::json network(const Arguments& args) {
 nlohmann::json service(Driver&, const Arguments& args) {
     if (args.size() < 2) throw CommandError("service wants a name and a mode");
     if (args.text(0) == "network") return network(args);
+    if (args.text(0) == "adverts") return advert_service(args);
     throw CommandError("no service " + args.text(0));
 }
 }  // namespace
