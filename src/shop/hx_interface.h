@@ -2,6 +2,7 @@
 // The monetization hub, kept for the whole run and reached through Current.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace gb {
 
 class Image;
+struct DataRemote;
 
 class HX_Interface : public Component {
 public:
@@ -59,6 +61,7 @@ public:
     bool isJustLaunch = true;  // the run has not yet asked for its first app-open advert
     bool isRateProcessing = false;
     int timeWatchVideoDefault = 10, timeWatchVideoFree = 5, timeWatchVideoPaid = 30;  // minutes
+    std::shared_ptr<const DataRemote> dataRemote;                                     // the remote values seen last
     static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};
     std::vector<std::string> linkApp, linkIcon;  // the cross-promotion list's games
     std::string UrlMoreGame, UrlIconMoreGame;

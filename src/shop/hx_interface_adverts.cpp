@@ -52,7 +52,8 @@ void HX_Interface::start() {
 }
 
 void HX_Interface::DoneRemoteSettings() {
-    const DataRemote& remote = RemoteConfigManager::Config();
+    dataRemote = std::make_shared<const DataRemote>(RemoteConfigManager::Config());
+    const DataRemote& remote = *dataRemote;
     linkPush = remote.adr_linkPush;
     isPush = remote.adr_isOpenShowPush;
     if (const size_t at = linkPush.find("?id="); at != std::string::npos) packagePush = linkPush.substr(at);

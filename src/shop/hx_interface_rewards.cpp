@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "daily/form_daily_reward.h"
 #include "data/boost_type.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
@@ -11,6 +12,7 @@
 #include "map/level_screens/form_popup_win.h"
 #include "map/level_screens/ui_watch_video_gift_box.h"
 #include "map/map_controller.h"
+#include "map/menu_control.h"
 #include "net/log_manager.h"
 #include "platform/core/object.h"
 #include "platform/system/random.h"
@@ -52,6 +54,15 @@ void grant_life() {
     if (!map) return;
     VariableSystem::AddHeart(1);
     if (map->formPopupBuyLives) map->formPopupBuyLives->Close();
+}
+
+// The map's calendar, else the menu's.
+void grant_double_calendar() {
+    if (MapController::instance && MapController::instance->formDailyReward) {
+        MapController::instance->formDailyReward->WatchVideoAdsX2RewardSuccessful();
+    } else if (MenuControl::instance && MenuControl::instance->UIDailyGift) {
+        MenuControl::instance->UIDailyGift->WatchVideoAdsX2RewardSuccessful();
+    }
 }
 
 void grant_gift_box_booster() {
@@ -113,8 +124,8 @@ void HX_Interface::OnRewardAdcallback(bool isSuccess) {
     if (rule.event && rule.event_after) LogEvtString(rule.event);
 }
 
-// The screens of ids 3, 6, 7, 9, 11 and 12 (the prize wheels, the more-balls offer, the calendar's double, the
-// level's booster shop and the day's video gifts) come with their own screens; until then those ids pay nothing.
+// The screens of ids 3, 6, 9, 11 and 12 (the prize wheels, the more-balls offer, the level's booster shop and the
+// day's video gifts) come with their own screens; until then those ids pay nothing.
 void HX_Interface::GrantReward(int id) {
     GamePlay* play = level();
     switch (id) {
@@ -125,6 +136,7 @@ void HX_Interface::GrantReward(int id) {
             break;
         case 4: grant_gift_box_booster(); break;
         case 5: grant_upto_coins(); break;
+        case 7: grant_double_calendar(); break;
         case 8:
             if (FormPopupPlay* popup = popup_play()) popup->WatchVideoBoosterFreeSuccessful();
             break;
