@@ -176,3 +176,39 @@ TEST_F(AdsTest, OnAWeakDeviceNoAppOpenAdvertShowsFromEitherNetwork) {
 
 }  // namespace
 }  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(AdsTest, TheSecondNetworkWalksItsThreeTiersOnceAndStartsAgainAtTheFirst) {
+    sandbox::set_advert_fill(sandbox::AdvertFill::None);
+    adapter();
+    AppOpenAdManager& second = *AppOpenAdManager::Instance;
+    EXPECT_EQ(second.tierIndex, 1);
+    EXPECT_EQ(second.tier_inter_index, 1);
+    EXPECT_FALSE(second.appOpenAd);
+    int tier_loads = 0;
+    for (const auto& line : logged()) tier_loads += line.find("Start request Open App Ads Tier") != std::string::npos;
+    EXPECT_EQ(tier_loads % 3, 0);  // every walk goes through all three, consent's second start included
+    EXPECT_GE(tier_loads, 3);
+
+    sandbox::set_advert_fill(sandbox::AdvertFill::All);
+    second.LoadAd();
+    run(0.1f);
+    ASSERT_TRUE(second.appOpenAd);
+    HX_Ads::isShowingAOA = false;
+    second.ShowAdIfAvailable();
+    run(0.1f);
+    EXPECT_EQ(sandbox::test_fallback_adverts()->showing(), AdFormat::AppOpen);
+    sandbox::test_fallback_adverts()->close();
+    run(0.2f);
+    EXPECT_TRUE(AppOpenAdManager::isShowingAd);  // busy for eight seconds after it closed
+    second.ShowAdIfAvailable();
+    run(0.1f);
+    EXPECT_FALSE(sandbox::test_fallback_adverts()->showing());
+    run(8);
+    EXPECT_FALSE(AppOpenAdManager::isShowingAd);
+}
+
+}  // namespace
+}  // namespace gb

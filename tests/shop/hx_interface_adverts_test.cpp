@@ -4,15 +4,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../data/player_fixture.h"
 #include "adverts_fixture.h"
 #include "level/game_play.h"
+#include "net/hx_fb_analytics.h"
 #include "net/remote_config_manager.h"
 #include "platform/net/http.h"
 #include "platform/render/bitmap.h"
 #include "platform/system/links.h"
 #include "platform/ui/image.h"
+#include "sandbox/logged_services.h"
 
 namespace gb {
 namespace {
@@ -266,6 +270,29 @@ TEST_F(HubAdverts, AGameBeyondTheIconCachesEndShowsItsIconWithoutKeepingIt) {
     EXPECT_TRUE(image.sprite);
     EXPECT_EQ(h.iconList.size(), 1u);
     EXPECT_FALSE(h.iconList[0]);
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(HubAdverts, LaunchAndMenuStartCountsSendTheirListedEvents) {
+    Prefs::set_int("total_Session", 4);
+    Object::create("Analytics").add<HX_FB_Analytics>().isActive = true;
+    auto analytics = std::make_shared<testing::RecordedAnalytics>();
+    auto attribution = sandbox::logged_services().attribution;
+    Services::install({.analytics = analytics, .attribution = attribution});
+    sandbox::take_outbox();
+    HX_Interface& h = hub();
+    EXPECT_EQ(h.Session, 5);
+    EXPECT_THAT(analytics->events, ::testing::Contains("ad_Session5"));
+    for (int i = 0; i < 11; ++i) HX_Interface::LogSessionStart();
+    std::vector<std::string> sent;
+    for (const auto& e : sandbox::take_outbox().events) sent.push_back(e["name"]);
+    EXPECT_THAT(sent, ::testing::ElementsAre("af_session_start_1", "af_session_start_2", "af_session_start_3",
+                                             "af_session_start_4", "af_session_start_5", "af_session_start_10"));
 }
 
 }  // namespace
