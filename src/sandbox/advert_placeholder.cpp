@@ -77,10 +77,11 @@ Ref<Object> show_advert_placeholder(const PlaceholderSpec& spec) {
                {.text = "Stand-in advert: no advert network here",
                 .rect = at(20, {540, 110}),
                 .color = kit::style::kRedOutline});
-    Text& status = kit::label(parts.content, "Status",
-                              {.text = spec.reward_seconds > 0 ? "Watch to the end for the reward" : "Close it to go on",
-                               .rect = at(-80, {540, 60}),
-                               .size = kit::style::kSmallSize});
+    Text& status =
+        kit::label(parts.content, "Status",
+                   {.text = spec.reward_seconds > 0 ? "Watch to the end for the reward" : "Close it to go on",
+                    .rect = at(-80, {540, 60}),
+                    .size = kit::style::kSmallSize});
     if (spec.reward_seconds > 0) {
         auto& countdown = root.add<RewardCountdown>();
         countdown.left = spec.reward_seconds;
