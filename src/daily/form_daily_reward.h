@@ -10,6 +10,9 @@ public:
     // Opens the calendar when the content manager allows it today.
     // TODO: daily rewards fills this in.
     virtual void Init() {}
+    // The calendar's video was watched to the end: the day's reward is doubled.
+    // TODO: filled in by its owner.
+    virtual void WatchVideoAdsX2RewardSuccessful() {}
 };
 
 }  // namespace gb

@@ -6,7 +6,9 @@
 #include "net/torvo.h"
 #include "platform/content/settings.h"
 #include "platform/system/save_folder.h"
+#include "sandbox/adverts_standin.h"
 #include "sandbox/collector_host.h"
+#include "sandbox/consent_standin.h"
 #include "sandbox/game_server_host.h"
 #include "sandbox/logged_services.h"
 #include "sandbox/referral_host.h"
@@ -70,6 +72,12 @@ NetworkMode network_mode() {
 void install() {
     ServiceSet set = logged_services();
     set.store = make_test_store();
+    // Both advert networks, consent and the in-app review.
+    make_test_adverts();
+    set.adverts = test_adverts();
+    set.fallback_adverts = test_fallback_adverts();
+    set.consent = std::make_shared<TestConsent>();
+    set.in_app_review = std::make_shared<TestReview>();
     Services::install(std::move(set));
     ServeCollectorHost();
     ServeRemoteHost();

@@ -11,6 +11,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
+#include "shop/views/advert_objects_view.h"
 #include "shop/views/kept_objects_view.h"
 #include "ui/audio/views/sound_base_view.h"
 #include "ui/developer/views/developer_panel_view.h"
@@ -59,6 +60,8 @@ void launch() {
     add_partner_control();
     // The monetization hub and the store adapter, kept for the whole run.
     add_kept_objects();
+    // The advertising adapter and the second advert network, kept for the whole run.
+    add_advert_objects();
     Scenes::load(kFirstScene);
 }
 

@@ -5,17 +5,22 @@
 // failed, and granted once as the item of its own product: shop items and VIP as soon as the map is loaded, offer
 // items at the next press of their buy button. The store keeps a held purchase until its grant is saved.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/sprite.h"
 #include "platform/services/services.h"
+#include "ui/rewards/item_reward_result.h"
 
 namespace gb {
 
 class Image;
+struct DataRemote;
 
 class HX_Interface : public Component {
 public:
@@ -58,52 +63,9 @@ public:
     // Grants the held reports that may be granted now without a press; the hub tries every frame.
     void GrantHeldOnMap();
 
-    // An event without parameters for the analytics service.
-    // TODO: the advert and logging side of the hub fills this in (the social network's app-event log too).
-    void LogEvtString(std::string_view str) { Services::analytics().log_event(std::string(str)); }
-
-    // The analytics service's level-up event.
-    // TODO: the advert and logging side of the hub fills this in.
-    void LogEvtLevel(int level) { Services::analytics().log_event("level_up_" + std::to_string(level)); }
-
     // The player type saved under "IsTypeUser" (1 when missing); a write stores 1 whatever it is given.
     static int IsTypeUser() { return Prefs::get_int("IsTypeUser", 1); }
     static void IsTypeUser(int) { Prefs::set_int("IsTypeUser", 1); }
-
-    // Asks for a rewarded video; when it pays out, the screen that owns reward `id` grants it. An advert that is
-    // not ready or not watched to the end calls nobody back.
-    // TODO: the advert side of the hub fills this in.
-    void ShowVideoAd(int id) { (void)id; }
-    // An interstitial advert under the pacing rule; only the end-of-level screens ask.
-    // TODO: the advert side of the hub fills this in.
-    void ShowInterstitialAd() {}
-    // An app-open advert, refused for a player without adverts, on a weak device and while a purchase runs.
-    // TODO: the advert side of the hub fills this in.
-    void ShowAppOpenAd() {}
-    // Opens the maker's other games.
-    // TODO: the advert side of the hub fills this in.
-    void clickMoreGame() {}
-    // Counts the session, once an app run.
-    // TODO: the advert side of the hub fills this in.
-    static void LogSessionStart() {}
-    // The promoted game of the remote configuration: its name and its icon's address.
-    // TODO: filled in by its owner.
-    std::string nameGame, linkIconPush;
-    // The store's in-app review, or its product page without one.
-    // TODO: filled in by its owner.
-    void RateInApp() {}
-    // Fetches the promoted game's icon onto the image.
-    // TODO: filled in by its owner.
-    void CreateIconPush(Ref<Image> image) { (void)image; }
-    // Marks the promoted game as opened from here and opens its store page.
-    // TODO: filled in by its owner.
-    void OnDownloadedGame() {}
-    // The update prompt's lines, from the remote texts.
-    // TODO: the advert and logging side of the hub fills this in.
-    static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};
-    // True when the promoted game was opened from this game already, or none is configured.
-    // TODO: the advert and logging side of the hub fills this in.
-    static bool CheckDownloadedGame() { return true; }
 
 protected:
     void awake() override;
@@ -115,6 +77,83 @@ private:
     void DispatchSuccess(int itemId);
     // Grants a held report as the item given and completes it; false when its screen is not loaded.
     bool GrantHeld(size_t index, int asItem);
+
+public:
+    // Rewarded videos, advert pacing, review and logs (hx_interface_adverts.cpp, hx_interface_rewards.cpp,
+    // hx_interface_promotion.cpp). A video pays by the reward id stored when it was asked for, through the screen
+    // of the loaded scene that owns the id; a video not watched to the end pays nothing and calls nobody back.
+    // Interstitials are paced by the saved "StepShowAdsFull" and the remote configuration.
+    static constexpr float kAppOpenDelay = 0.1f;
+    static constexpr float kRateSeconds = 5;
+    static constexpr float kIconFirstDelay = 1;
+    static constexpr float kIconTurnSeconds = 5;
+    static constexpr int kFreeCoinReward = 10;
+    static constexpr std::string_view kRewardCountKey = "total_reward";
+    static constexpr std::string_view kSessionKey = "total_Session";
+    static constexpr std::string_view kSessionStartKey = "session_start";
+    static constexpr std::string_view kUptoCoinKey = "countShowUptoCoin";
+
+    int RewardId = 0;
+    int numbReward = 0;
+    int Session = 0;
+    bool isRateProcessing = false;
+    int timeWatchVideoDefault = 10, timeWatchVideoFree = 5, timeWatchVideoPaid = 30;  // minutes
+    std::shared_ptr<const DataRemote> dataRemote;                                     // the remote values seen last
+    static inline std::string arrtxtUpdate[3] = {"Improve performance", "Improve graphics", "Fix bugs"};
+    std::vector<std::string> linkApp, linkIcon;  // the cross-promotion list's games
+    std::string UrlMoreGame, UrlIconMoreGame;
+    std::vector<SpriteRef> iconList = std::vector<SpriteRef>(4);  // downloaded icons by game
+    std::string linkPush, packagePush, nameGame, linkIconPush;
+    bool isPush = false;
+    static inline std::string keySaveGame = "pushDownloaded_";
+    RewardLines lstItemRewardResult = std::make_shared<std::vector<ItemRewardResult>>();
+    int count = 0;
+    bool hasReviewInfo = false;
+
+    void ShowVideoAd(int id);
+    void OnRewardAdcallback(bool isSuccess);
+    // An interstitial under the pacing rule; only the end-of-level screens ask.
+    void ShowInterstitialAd();
+    // An app-open advert, unless adverts are removed or a purchase or review is in progress.
+    void ShowAppOpenAd();
+    void RateInApp();
+    void LogEvtString(std::string_view str);
+    void LogEvtLevel(int level);
+    // Counts the menu's starts under "session_start" and tells attribution of the listed ones.
+    static void LogSessionStart();
+    void JoinGroup();
+    void DoneRemoteSettings();
+    // Cross-promotion. Only http and https addresses are fetched, and only those and the store's own links opened.
+    void clickMoreGame();
+    static bool CheckDownloadedGame();
+    void OnDownloadedGame();
+    void CreateIconPush(Ref<Image> image);
+    void RandomIconMoregame(Ref<Image> image);
+    void GeneralIcon(Ref<Image> image);
+    void RandomApp();
+    // The social network's app-event session; nothing calls them.
+    void callBackFirst();
+    void initCallback();
+    // Time scale 1 when the game is shown, 0 when hidden; nothing calls it.
+    void OnHideGame(bool shown);
+    // The store's own links ("market://...") and http or https ones; anything else is refused.
+    static bool IsOpenableLink(std::string_view link);
+    static bool IsFetchableAddress(std::string_view address);
+
+protected:
+    void start() override;
+    void on_application_pause(bool paused) override;
+
+private:
+    void RequestReview();
+    void ClearRateProcessing() { isRateProcessing = false; }
+    void AskAppOpenAd();
+    void GrantReward(int id);
+    void DownloadIcon(Ref<Image> image, int index);
+    Routine IERate();
+    Routine IERandomIcon(Ref<Image> image);
+    int m_remoteListener = -1;
+    double m_groupOpenedAt = 0;
 };
 
 }  // namespace gb

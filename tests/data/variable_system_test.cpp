@@ -5,6 +5,7 @@
 
 #include "data/player_fixture.h"
 #include "data/saved_forms.h"
+#include "net/hx_fb_analytics.h"
 #include "platform/core/object.h"
 #include "platform/engine.h"
 #include "platform/system/scratch_folder.h"
@@ -68,6 +69,8 @@ TEST_F(PlayerState, SpendingLogsEachMilestoneOnceLowestFirst) {
     Services::install({.analytics = analytics});
     Object::create("hub").add<HX_Interface>();
     HX_Interface::Current = Object::find("hub")->get<HX_Interface>();
+    // The hub's events reach analytics once its client has passed the start-up check.
+    Object::create("analytics").add<HX_FB_Analytics>().isActive = true;
     VariableSystem::Coins(2000);
 
     VariableSystem::SpendCoins(1000);

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "drive/advert_commands.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "sandbox/hosts.h"
@@ -68,6 +69,7 @@ nlohmann::json service(Driver&, const Arguments& args) {
     if (args.size() < 2) throw CommandError("service wants a name and a mode");
     if (args.text(0) == "network") return network(args);
     if (args.text(0) == "store") return store(args);
+    if (args.text(0) == "adverts") return advert_service(args);
     throw CommandError("no service " + args.text(0));
 }
 }  // namespace

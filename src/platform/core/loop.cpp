@@ -46,8 +46,14 @@ State& state() {
     return s;
 }
 
+// A system may add another while its stage runs (the first request sent from posted work adds the poll), so the
+// list is walked by index and each entry copied before it runs.
 void run_stage(Loop::Stage stage) {
-    for (auto& system : state().systems[static_cast<size_t>(stage)]) guarded(system.name, system.run);
+    const auto& systems = state().systems[static_cast<size_t>(stage)];
+    for (size_t i = 0; i < systems.size(); ++i) {
+        auto system = systems[i];
+        guarded(system.name, system.run);
+    }
 }
 }  // namespace
 
@@ -145,10 +151,18 @@ void Loop::remove_system(const std::string& name) {
     for (auto& list : state().systems) std::erase_if(list, [&](const System& s) { return s.name == name; });
 }
 
-void Loop::enlist(Component& component) { Hooks::enlist(component); }
-void Loop::delist(Component& component) { Hooks::delist(component); }
-void Loop::queue_start(Component& component) { Hooks::queue_start(component); }
-void Loop::run_starts() { Hooks::run_starts(); }
+void Loop::enlist(Component& component) {
+    Hooks::enlist(component);
+}
+void Loop::delist(Component& component) {
+    Hooks::delist(component);
+}
+void Loop::queue_start(Component& component) {
+    Hooks::queue_start(component);
+}
+void Loop::run_starts() {
+    Hooks::run_starts();
+}
 
 void Component::schedule(float delay, float rate, CallKey key, std::function<void()> fn) {
     state().calls.push_back({Ref<Component>(this), key, Time::time + delay, Time::frame, rate, std::move(fn)});
@@ -241,7 +255,9 @@ void Loop::set_background(bool background) {
     run_stage(Stage::Save);
 }
 
-bool Loop::in_background() { return state().background; }
+bool Loop::in_background() {
+    return state().background;
+}
 
 void Loop::shut_down() {
     set_background(true);

@@ -34,16 +34,16 @@ void Bitmap::set(int x, int y, Color color) {
     p[0] = c >> 24, p[1] = (c >> 16) & 0xff, p[2] = (c >> 8) & 0xff, p[3] = c & 0xff;
 }
 
-std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source) {
     if (!loaded) {
-        log::error("{}: cannot read the picture: {}", path.string(), IMG_GetError());
+        log::error("{}: cannot read the picture: {}", source, IMG_GetError());
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        log::error("{}: cannot convert the picture: {}", path.string(), SDL_GetError());
+        log::error("{}: cannot convert the picture: {}", source, SDL_GetError());
         return std::nullopt;
     }
     Bitmap image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
@@ -54,6 +54,20 @@ std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+}  // namespace
+
+std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
+    return from_surface(IMG_Load(path.c_str()), path.string());
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::string_view source) {
+    if (bytes.empty()) {
+        log::error("{}: no picture in an empty reply", source);
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return from_surface(stream ? IMG_Load_RW(stream, 1) : nullptr, source);
 }
 
 bool Bitmap::save_png(const std::filesystem::path& path) const {

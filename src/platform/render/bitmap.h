@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -23,6 +24,8 @@ struct Bitmap {
     void set(int x, int y, Color color);
 
     static std::optional<Bitmap> load_png(const std::filesystem::path& path);
+    // A picture file held in memory (a download); source names it in the log line of a failure.
+    static std::optional<Bitmap> decode(std::string_view bytes, std::string_view source);
     bool save_png(const std::filesystem::path& path) const;
 };
 

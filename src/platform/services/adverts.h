@@ -3,6 +3,7 @@
 // and placed views (banner, medium rectangle). Events come on the main thread. The registry holds two: the mediation
 // service, and a second network that backs it up for app-open and interstitial adverts.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ struct AdInfo {
     std::string ad_unit_id;
     std::string network_name;
     std::string ad_format;
-    double revenue = 0;  // of this impression, in currency
+    double revenue = 0;          // of this impression, in currency
+    int64_t revenue_micros = 0;  // the same in millionths, from networks that report it so
     std::string currency = "USD";
 };
 

@@ -245,3 +245,21 @@ TEST_F(Lifecycle, FailingCallbackIsReportedWithItsPlaceAndTheLoopGoesOn) {
 
 }  // namespace
 }  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(Lifecycle, ASystemAddedWhileItsStageRunsStartsWithoutBreakingTheStage) {
+    std::vector<std::string> ran;
+    for (int i = 0; i < 8; ++i) Loop::add_system(Loop::Stage::Input, "filler " + std::to_string(i), [] {});
+    Loop::add_system(Loop::Stage::Input, "adder", [&] {
+        ran.push_back("adder");
+        if (ran.size() == 1) Loop::add_system(Loop::Stage::Input, "added", [&] { ran.push_back("added"); });
+    });
+    frame();
+    frame();
+    EXPECT_THAT(ran, ::testing::ElementsAre("adder", "added", "adder", "added"));
+}
+
+}  // namespace
+}  // namespace gb

@@ -1,0 +1,159 @@
+// What a rewarded video pays, by the reward id stored when it was asked for. Each id pays through its own screen,
+// and only while the scene that holds that screen is loaded.
+
+#include <array>
+
+#include "daily/form_daily_reward.h"
+#include "data/boost_type.h"
+#include "data/variable_system.h"
+#include "level/game_play.h"
+#include "level/pre_game_over.h"
+#include "map/level_screens/form_popup_play.h"
+#include "map/level_screens/form_popup_win.h"
+#include "map/level_screens/ui_watch_video_gift_box.h"
+#include "map/map_controller.h"
+#include "map/menu_control.h"
+#include "net/log_manager.h"
+#include "platform/core/object.h"
+#include "platform/system/random.h"
+#include "shop/form_popup_buy_lives.h"
+#include "shop/hx_interface.h"
+#include "ui/rewards/result_pop.h"
+
+namespace gb {
+
+namespace {
+constexpr std::array kRewardEvents = {3, 5, 10, 15, 20};
+constexpr int kUptoCoinBigTurn = 5;  // every fifth video of id 5 pays the bigger range
+
+GamePlay* level() {
+    return GamePlay::Instance.get();
+}
+
+// The pre-level popup of the map, else the level's.
+FormPopupPlay* popup_play() {
+    if (MapController::instance && MapController::instance->formPopupPlay)
+        return MapController::instance->formPopupPlay.get();
+    return level() ? level()->formPopupPlay.get() : nullptr;
+}
+
+void grant_free_coins(HX_Interface& hub) {
+    MapController* map = MapController::instance.get();
+    if (!map) return;
+    VariableSystem::AddCoin(HX_Interface::kFreeCoinReward);
+    LogManager::LogResource(FlowTypeName(FlowType::source), "watchadsfreecoin", "gold", "gold",
+                            HX_Interface::kFreeCoinReward, VariableSystem::LevelMax());
+    // One line a video: the list is emptied first.
+    hub.lstItemRewardResult = std::make_shared<std::vector<ItemRewardResult>>();
+    hub.lstItemRewardResult->emplace_back(BoostType::Gold, std::to_string(HX_Interface::kFreeCoinReward));
+    if (map->resultPopup) map->resultPopup->Init(&hub.object(), true, hub.lstItemRewardResult, false);
+}
+
+void grant_life() {
+    MapController* map = MapController::instance.get();
+    if (!map) return;
+    VariableSystem::AddHeart(1);
+    if (map->formPopupBuyLives) map->formPopupBuyLives->Close();
+}
+
+// The map's calendar, else the menu's.
+void grant_double_calendar() {
+    if (MapController::instance && MapController::instance->formDailyReward) {
+        MapController::instance->formDailyReward->WatchVideoAdsX2RewardSuccessful();
+    } else if (MenuControl::instance && MenuControl::instance->UIDailyGift) {
+        MenuControl::instance->UIDailyGift->WatchVideoAdsX2RewardSuccessful();
+    }
+}
+
+void grant_gift_box_booster() {
+    if (!Object::find("Gift_Box")) return;
+    constexpr std::array kBoosters = {BoostType::RainBow, BoostType::Dragon, BoostType::ThreeBallShow};
+    const BoostType type = kBoosters[static_cast<size_t>(Random::range(0, 3))];
+    VariableSystem::AddBoost(type, 1);
+}
+
+void grant_upto_coins() {
+    if (!level()) return;
+    const int count = Prefs::get_int(HX_Interface::kUptoCoinKey) + 1;
+    const bool big = count >= kUptoCoinBigTurn;
+    Prefs::set_int(HX_Interface::kUptoCoinKey, big ? 0 : count);
+    const int coins = big ? Random::range(20, 30) : Random::range(10, 20);
+    VariableSystem::AddCoin(coins);
+    LogManager::LogResource(FlowTypeName(FlowType::source), "watchads", "gold", "gold", coins,
+                            VariableSystem::LevelMax());
+}
+
+struct RewardRule {
+    int id;
+    const char* event;      // analytics, before the grant unless event_after
+    const char* placement;  // the log collector's, none for id 7
+    bool event_after = false;
+};
+
+constexpr std::array<RewardRule, 16> kRules = {{
+    {0, nullptr, "reward_freecoin"},
+    {1, "Reward_AddLive", "reward_addheart"},
+    {2, nullptr, "reward_add3ballPreOver"},
+    {3, "Reward_LuckyWheel", "reward_luckywheel"},
+    {4, "Reward_OpenGiftBox", "reward_opengiftbox"},
+    {5, "Reward_Upto_Coins", "reward_uptoCoins", true},
+    {6, "Reward_Add_1_BallOnStartGame", "reward_add1ballonstart"},
+    {7, nullptr, nullptr},
+    {8, nullptr, "reward_boosterpopupplay"},
+    {9, "Reward_BoosterInGame", "reward_boosteringame"},
+    {10, nullptr, "WatchVideoGiftBoxWinGame"},
+    {11, nullptr, "reward_luckywheel_video"},
+    {12, nullptr, "WatchVideoOnDay"},
+    {13, nullptr, "WatchVideoGiftBoxWinGame_New"},
+    {14, nullptr, "WatchVideoReplayMiniGame"},
+    {15, nullptr, "WatchVideoGiftBoxUIPlayGame"},
+}};
+}  // namespace
+
+void HX_Interface::OnRewardAdcallback(bool isSuccess) {
+    if (!isSuccess) return;
+    Prefs::set_int(kRewardCountKey, ++numbReward);
+    if (std::find(kRewardEvents.begin(), kRewardEvents.end(), numbReward) != kRewardEvents.end())
+        LogEvtString("ad_Reward_" + std::to_string(numbReward));
+    if (RewardId < 0 || RewardId >= static_cast<int>(kRules.size())) return;
+    const RewardRule& rule = kRules[static_cast<size_t>(RewardId)];
+    if (rule.event && !rule.event_after) LogEvtString(rule.event);
+    if (rule.placement)
+        LogManager::LogAds("", AdsType::RewardedVideo, "", "", "", rule.placement, VariableSystem::LevelMax());
+    GrantReward(RewardId);
+    if (rule.event && rule.event_after) LogEvtString(rule.event);
+}
+
+// The screens of ids 3, 6, 9, 11 and 12 (the prize wheels, the more-balls offer, the level's booster shop and the
+// day's video gifts) come with their own screens; until then those ids pay nothing.
+void HX_Interface::GrantReward(int id) {
+    GamePlay* play = level();
+    switch (id) {
+        case 0: grant_free_coins(*this); break;
+        case 1: grant_life(); break;
+        case 2:
+            if (play && play->formPreGameOver) play->formPreGameOver->WatchVideoAdsSuccessful();
+            break;
+        case 4: grant_gift_box_booster(); break;
+        case 5: grant_upto_coins(); break;
+        case 7: grant_double_calendar(); break;
+        case 8:
+            if (FormPopupPlay* popup = popup_play()) popup->WatchVideoBoosterFreeSuccessful();
+            break;
+        case 10:
+            if (play && play->uiWatchVideoGiftBox) play->uiWatchVideoGiftBox->WatchVideoSuccessful();
+            break;
+        case 13:
+            if (play && play->formWin) play->formWin->WatchVideoAdsGiftBoxSuccessful();
+            break;
+        case 14:
+            if (play && play->formPreGameOver) play->formPreGameOver->_WatchAdsReplaySuccessful();
+            break;
+        case 15:
+            if (FormPopupPlay* popup = popup_play()) popup->WatchVideoOpenBoxSuccessful();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace gb
