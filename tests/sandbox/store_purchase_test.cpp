@@ -7,6 +7,7 @@
 
 #include "data/player_fixture.h"
 #include "map/map_controller.h"
+#include "net/hx_fb_analytics.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
@@ -239,6 +240,8 @@ TEST_F(StorePurchases, ASuccessIsReportedToAttributionWithTheSharedPrice) {
 }
 
 TEST_F(StorePurchases, EveryTenthCountedRequestIsLoggedAndAnUnsoldIdIsNotCounted) {
+    // The hub's events reach analytics once its client has passed the start-up check.
+    Object::create("analytics").add<HX_FB_Analytics>().isActive = true;
     HX_Interface::Current->PurchaseItem(99);
     EXPECT_EQ(VariableSystem::NumberClickPackShop(), 0);
     // In developer mode each request is granted at once, and still counted.

@@ -4,7 +4,6 @@
 #include "shop/app_open_ad_manager.h"
 #include "shop/att.h"
 #include "shop/hx_ads.h"
-#include "shop/hx_interface.h"
 
 namespace gb {
 

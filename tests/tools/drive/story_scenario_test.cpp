@@ -46,7 +46,7 @@ struct Story : ::testing::Test {
     }
     void to_map() {
         ok("launch");
-        ok("wait 1.5");
+        ok("wait 8.2");  // the launch cover
         ok("tap MenuControl/play");
         ok("until scene MapNew 10");
     }
@@ -54,6 +54,7 @@ struct Story : ::testing::Test {
 
 TEST_F(Story, AFreshInstallIsToldTheStoryAndGoesStraightIntoLevelOne) {
     ok("launch");
+    ok("wait 8.2");  // the launch cover
     ok("until form FormPolicy 3");
     ok("tap FormPolicy/accept");
     ok("wait 1");
