@@ -158,7 +158,7 @@ void CurlTransfers::start(const HttpRequest& request, std::string url, std::shar
     transfer->call = std::move(call);
     transfer->set_up(request, url);
     if (const CURLMcode code = curl_multi_add_handle(multi(m_multi), transfer->easy); code != CURLM_OK) {
-        log::error("http: cannot start {}: {}", url, curl_multi_strerror(code));
+        log::error("http: cannot start {}: {}", loggable_url(url), curl_multi_strerror(code));
         transfer->reply.network_error = true;
         transfer->reply.error = curl_multi_strerror(code);
         transfer->finished = true;

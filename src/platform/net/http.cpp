@@ -132,7 +132,7 @@ HttpReply run_handler(LocalCall& local) {
     try {
         reply = local.handler(local.request);
     } catch (...) {
-        report_error("local handler for " + local.request.url, std::current_exception());
+        report_error("local handler for " + loggable_url(local.request.url), std::current_exception());
         return failure(local.request.url, "the local handler failed");
     }
     reply.url = local.request.url;
@@ -169,9 +169,26 @@ void deliver(const CallPtr& call) {
     call->done = true;
     auto on_done = std::move(call->on_done);
     call->on_done = nullptr;
-    if (on_done) guarded("http reply from " + reply.url, [&] { on_done(reply); });
+    if (on_done) guarded("http reply from " + loggable_url(reply.url), [&] { on_done(reply); });
 }
 }  // namespace
+
+std::string masked_query(std::string_view url, std::string_view parameter) {
+    constexpr std::string_view kMask = "***";
+    const std::string key = std::string(parameter) + "=";
+    std::string masked;
+    size_t from = 0;
+    for (size_t at = url.find(key); at != std::string_view::npos; at = url.find(key, at + 1)) {
+        if (at == 0 || (url[at - 1] != '?' && url[at - 1] != '&')) continue;
+        const size_t value = at + key.size();
+        const size_t end = std::min(url.find_first_of("&#", value), url.size());
+        masked.append(url.substr(from, value - from)).append(kMask);
+        from = end;
+        at = end - 1;
+    }
+    masked.append(url.substr(std::min(from, url.size())));
+    return masked;
+}
 
 std::string_view find_header(const HttpHeaders& headers, std::string_view name) {
     for (const auto& [key, value] : headers)

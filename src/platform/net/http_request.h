@@ -14,6 +14,13 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // The first value of a header, names compared without case; empty when missing.
 std::string_view find_header(const HttpHeaders& headers, std::string_view name);
 
+// The address with the value of every query parameter of that name shown as "***", for logs.
+std::string masked_query(std::string_view url, std::string_view parameter);
+// The address as the engine logs it: the "apikey" parameter, which carries a key, masked.
+inline std::string loggable_url(std::string_view url) {
+    return masked_query(url, "apikey");
+}
+
 struct HttpRequest {
     static constexpr size_t kDefaultReplyCap = 8u << 20;
 

@@ -223,3 +223,21 @@ TEST_F(Http_, ARoutineAwaitsItsReplyAndARequestOutlivesItsRoutine) {
 
 }  // namespace
 }  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST(HttpLogs, AnAddressIsLoggedWithItsKeyParameterMasked) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"https://c.example:8443/?apikey=SECRET", "https://c.example:8443/?apikey=***"},
+                          Case{"https://c.example/?a=1&apikey=S&b=2#f", "https://c.example/?a=1&apikey=***&b=2#f"},
+                          Case{"https://c.example/?myapikey=1", "https://c.example/?myapikey=1"},
+                          Case{"https://c.example/path", "https://c.example/path"}})
+        EXPECT_EQ(loggable_url(c.url), c.logged) << c.url;
+}
+
+}  // namespace
+}  // namespace gb
