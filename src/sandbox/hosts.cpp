@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "data/download/connectivity_probe.h"
 #include "net/torvo.h"
 #include "platform/content/settings.h"
 #include "platform/system/save_folder.h"
@@ -81,6 +82,8 @@ void install() {
     Services::install(std::move(set));
     ServeCollectorHost();
     ServeRemoteHost();
+    if (Settings::text("probe.url").empty())
+        serve(kProbeLocalHost, [](const HttpRequest&) { return HttpReply{.status = kProbeAnswer}; });
     if (Settings::text("game_server.host").empty()) {
         auto host = std::make_shared<GameServerHost>(SaveFolder::file(GameServerHost::kFileName));
         serve(std::string(Torvo::kLocalHost), [host](const HttpRequest& request) { return host->answer(request); });

@@ -80,5 +80,18 @@ TEST_F(DefaultSettings, EveryHostIsAnsweredInProcess) {
     EXPECT_EQ(probed, (std::vector<bool>{true, true}));
 }
 
+// The stand-ins' network modes reach the connectivity probes too: with the network down both say offline.
+TEST_F(DefaultSettings, TheProbesFollowTheNetworkMode) {
+    auto& host = Object::create("probe").add<ProbeHost>();
+    for (auto [mode, expected] : {std::pair{sandbox::NetworkMode::Down, false}, {sandbox::NetworkMode::Up, true}}) {
+        sandbox::set_network_mode(mode);
+        std::vector<bool> probed;
+        host.start_routine(VariableSystem::CheckInternetConnection([&](bool ok) { probed.push_back(ok); }));
+        host.start_routine(GameManagers::CheckInternetConnection([&](bool ok) { probed.push_back(ok); }));
+        settle();
+        EXPECT_EQ(probed, (std::vector<bool>{expected, expected})) << static_cast<int>(mode);
+    }
+}
+
 }  // namespace
 }  // namespace gb

@@ -5,16 +5,12 @@
 
 namespace gb {
 
-namespace {
-constexpr const char* kLocalHost = "probe.local";
-constexpr int kNoContent = 204;
-}  // namespace
-
 std::string ProbeAddress() {
     std::string address = Settings::text("probe.url");
     if (!address.empty()) return address;
-    Http::serve_locally(kLocalHost, [](const HttpRequest&) { return HttpReply{.status = kNoContent}; });
-    return std::string("https://") + kLocalHost + "/";
+    if (!Http::serves_locally(kProbeLocalHost))
+        Http::serve_locally(kProbeLocalHost, [](const HttpRequest&) { return HttpReply{.status = kProbeAnswer}; });
+    return std::string("https://") + kProbeLocalHost + "/";
 }
 
 }  // namespace gb

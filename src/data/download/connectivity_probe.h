@@ -6,7 +6,13 @@
 
 namespace gb {
 
-// The address to GET; sets up the local answer when the setting is empty.
+// The host that answers the probe in-process when the setting is empty; a ".localhost" name, so that a request
+// that finds no local answer still stays on the machine.
+inline constexpr const char* kProbeLocalHost = "probe.localhost";
+inline constexpr int kProbeAnswer = 204;
+
+// The address to GET. With the setting empty it is the local host's, whose answer is set up unless one is there
+// already (the stand-ins serve it so that their network modes reach the probe too).
 std::string ProbeAddress();
 
 }  // namespace gb

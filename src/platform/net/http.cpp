@@ -241,6 +241,10 @@ void Http::serve_locally(const std::string& host, HttpHandler handler, LocalHost
     }
 }
 
+bool Http::serves_locally(const std::string& host) {
+    return state().locals.contains(lower(host));
+}
+
 void Http::set_observer(std::function<void(const HttpRequest&)> observer) {
     state().observer = std::move(observer);
 }

@@ -67,6 +67,8 @@ public:
     static void set_address(const std::string& host, std::string address);
     // An empty handler removes it.
     static void serve_locally(const std::string& host, HttpHandler handler, LocalHostOptions options = {});
+    // Whether a local handler answers the host.
+    static bool serves_locally(const std::string& host);
     // Sees every request as sent, before its host is resolved.
     static void set_observer(std::function<void(const HttpRequest&)> observer);
 
