@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "../data/player_fixture.h"
 #include "adverts_fixture.h"
@@ -235,7 +237,7 @@ TEST(HubLinks, OnlyWebAddressesAreFetchedAndOnlyTheyAndStoreLinksOpened) {
 }
 
 TEST_F(HubAdverts, AGameBeyondTheIconCachesEndShowsItsIconWithoutKeepingIt) {
-    const auto file = std::filesystem::temp_directory_path() / "hub_icon_test.png";
+    const auto file = std::filesystem::temp_directory_path() / ("hub_icon_test-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(Bitmap::filled({8, 8}, Color::white()).save_png(file));
     std::ifstream in(file, std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(in)), {});

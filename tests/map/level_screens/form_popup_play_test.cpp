@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "map/level_screens/booster.h"
 #include "map/level_screens/ui_gift_box_reward.h"
@@ -158,7 +160,7 @@ TEST_F(PopupPlay, OnTheMapAGrantedBoosterStaysPendingUntilClosed) {
     MapController::instance = map.add<MapController>();
     MapController::instance->mapLevelData = map.add<MapLevelData>();
     // The map reads the level's boosters from its file: this one offers the Telescope and Super Swap only.
-    const auto folder = std::filesystem::temp_directory_path() / "gb-popup-play-levels";
+    const auto folder = std::filesystem::temp_directory_path() / ("gb-popup-play-levels-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "Levels");
     std::ofstream(folder / "Levels" / "20.xml")
         << R"(<map><properties><property name="BOOST_1" value="2"/><property name="BOOST_2" value="5"/>)"

@@ -1,8 +1,10 @@
 #include "platform/app/headless_app.h"
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -39,7 +41,7 @@ TEST_F(HeadlessAppTest, HeadlessStepsAreExactSixtiethsAndDrawOnlyWhenAsked) {
     EXPECT_DOUBLE_EQ(Time::unscaled_time, 60 * double(HeadlessApp::kStep));
     EXPECT_EQ(RenderSystem::last_frame().draw_calls, 0);
 
-    const auto path = std::filesystem::temp_directory_path() / "gb-headless-app.png";
+    const auto path = std::filesystem::temp_directory_path() / ("gb-headless-app-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(app.shot(path));
     auto image = Bitmap::load_png(path);
     ASSERT_TRUE(image);

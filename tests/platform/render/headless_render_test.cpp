@@ -1,4 +1,7 @@
+#include <string>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/render/camera.h"
 #include "platform/render/circle_cover.h"
@@ -101,7 +104,8 @@ TEST_F(HeadlessRender, TexturesSurviveAResizeAndTheFrameWritesAsPng) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size, glm::ivec2(144, 256));
     expect_color(image->at(72, 128), Color::bytes(255, 0, 0), "centre after resize");
-    const auto path = std::filesystem::temp_directory_path() / "gb-headless-shot.png";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("gb-headless-shot-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(image->save_png(path));
     auto back = Bitmap::load_png(path);
     ASSERT_TRUE(back);

@@ -1,7 +1,10 @@
 #include "drive/driver.h"
 
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/net/http.h"
 #include "platform/scene.h"
@@ -76,7 +79,7 @@ TEST(Driver, WaitMovesTheClockByWholeStepsAndStatsCountThem) {
 }
 
 TEST(Driver, PreferencesTakeJsonAndSurviveIntoTheNextRunOnOneSaveFolder) {
-    const auto save = std::filesystem::temp_directory_path() / "glintbay-drive-test-save";
+    const auto save = std::filesystem::temp_directory_path() / ("glintbay-drive-test-save-" + std::to_string(getpid()));
     std::filesystem::remove_all(save);
     {
         Driver driver({.save = save});
@@ -98,7 +101,8 @@ TEST(Driver, LaunchStartsTheGameAndAShotIsWritten) {
     Driver driver({});
     EXPECT_EQ(driver.execute("launch")["ok"], true);
     EXPECT_NE(driver.execute("screen")["scene"], "");
-    const auto file = std::filesystem::temp_directory_path() / "glintbay-drive-test-shot.png";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("glintbay-drive-test-shot-" + std::to_string(getpid()) + ".png");
     EXPECT_EQ(driver.execute("shot " + file.string())["ok"], true);
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     std::filesystem::remove(file);
