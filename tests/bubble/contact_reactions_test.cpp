@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/game_play.h"
 #include "pop_fixture.h"
 
 namespace gb {
@@ -47,6 +48,27 @@ TEST_F(Reactions, ADeathBubbleBesideARestingBubbleMatches) {
     seconds_pass(2);
     EXPECT_FALSE(alive(die));
     EXPECT_TRUE(alive(resting));
+}
+
+// A board item beside a bubble at rest goes off a moment later, once, in a super turn, and takes its area.
+TEST_F(Reactions, ABoardItemBesideARestingBubbleGoesOffOnce) {
+    Ref<ball> fire = &place(0, 4, BallColor::item_fire);
+    Ref<ball> resting = &place(0, 5, BallColor::blue);
+    Ref<ball> beyond = &place(1, 3, BallColor::red);
+    settle_board();
+    GamePlay::Instance->isSuper = false;
+    resting->checkNearestBallsItems();
+    EXPECT_TRUE(GamePlay::Instance->isSuper);
+    ASSERT_EQ(level->listBallActived.size(), 1u);
+    seconds_pass(0.2f);
+    EXPECT_TRUE(alive(fire)) << "it waits before its blast";
+    level->set_ComboCount(0);
+    seconds_pass(2);
+    EXPECT_FALSE(alive(fire));
+    EXPECT_FALSE(alive(resting));
+    EXPECT_FALSE(alive(beyond));
+    EXPECT_EQ(level->ComboCount(), 1) << "one blast";
+    EXPECT_TRUE(level->listBallActived.empty());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "level/smooth_move_target.h"
+#include "level/targetanimation.h"
+#include "platform/core/templates.h"
 #include "platform/physics/rigidbody.h"
 #include "pop_fixture.h"
 
@@ -136,6 +139,29 @@ TEST_F(Fall, ALeftoverShooterBubbleUsesAMoveAndGivesItsBonus) {
     EXPECT_FLOAT_EQ(left.rigid2D->gravity_scale(), 2);
     seconds_pass(1.5f);
     EXPECT_FALSE(alive(kept));
+}
+
+// Every way a target leaves the board hands on its cat's variant, so the freed figure wears the right skin.
+TEST_F(Fall, AFreedTargetKeepsItsCatVariantOnEveryPath) {
+    Templates::add("Test/FreedCat", [](Object& root) { root.add<SmoothMove_target>(); });
+    level->Baby_template = "Test/FreedCat";
+    const std::vector<std::pair<const char*, std::function<void(ball&)>>> paths = {
+        {"fall-out", [](ball& b) { b.StartFallOut(false); }},
+        {"win send-off", [](ball& b) { b.StartFall_win(); }},
+        {"drop", [](ball& b) { b.StartFall(false, 1); }},
+    };
+    int col = 0;
+    for (const auto& [name, leave] : paths) {
+        ball& cat = place(0, col++, BallColor::red_target);
+        settle_board();
+        cat.object().child(0).get<targetanimation>()->idType = 2;
+        leave(cat);
+        app.step();
+        std::vector<int> variants;
+        for (Object* root : Scenes::active().roots())
+            for (SmoothMove_target* f : root->get_all_in_children<SmoothMove_target>(true)) variants.push_back(f->ID);
+        EXPECT_EQ(variants, std::vector<int>(static_cast<size_t>(col), 2)) << name;
+    }
 }
 
 }  // namespace

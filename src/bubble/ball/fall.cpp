@@ -144,8 +144,7 @@ void ball::StartFallOut(bool soundlimit) {
     if (isTarget) {
         if (!isIncreaseTarget) {
             log::debug("name: {}---in StartFallout", object().name());
-            isIncreaseTarget = true;
-            if (auto* level = mainscript::Instance.get()) level->Babysave(object().position(), mainColor, 0);
+            ball_rules::save_target(*this);
         }
         ball_rules::play_clip(&SoundBase::targetFree);
     }
@@ -183,10 +182,7 @@ void ball::StartFall_win() {
     isStartFallWin = true;
     set_enabled(false);
     free_cell(*this);
-    if (isTarget) {
-        isIncreaseTarget = true;
-        if (auto* level = mainscript::Instance.get()) level->Babysave(object().position(), mainColor, 0);
-    }
+    if (isTarget) ball_rules::save_target(*this);
     loosen(*this);
     Rigidbody* body = get<Rigidbody>();
     if (!body) {

@@ -60,12 +60,16 @@ float turn_z(const Object& bubble) {
     return std::sin(glm::radians(turn) / 2);
 }
 
-void free_target(ball& b) {
+void save_target(ball& b) {
     b.isIncreaseTarget = true;
     Object& o = b.object();
     const targetanimation* figure = o.child_count() > 0 ? o.child(0).get<targetanimation>() : nullptr;
     if (auto* level = mainscript::Instance.get())
         level->Babysave(o.position(), b.mainColor, figure ? figure->idType : 0);
+}
+
+void free_target(ball& b) {
+    save_target(b);
     play_clip(&SoundBase::targetFree);
 }
 

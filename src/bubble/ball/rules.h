@@ -46,6 +46,8 @@ void play_clip(AudioClip SoundBase::*clip);
 float turn_z(const Object& bubble);
 // Rescues a target not yet counted: the level counts it and the rescue clip plays.
 void free_target(ball& b);
+// Hands a freed target to the level controller with the cat variant of its figure, without its sound.
+void save_target(ball& b);
 
 }  // namespace ball_rules
 }  // namespace gb
