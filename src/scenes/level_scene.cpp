@@ -9,6 +9,7 @@
 #include "level/grid.h"
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
+#include "level/score_manager.h"
 #include "level/views/board_view.h"
 #include "level/views/booster_effects_view.h"
 #include "level/views/extra_moves_view.h"
@@ -89,6 +90,7 @@ void Build(Scene&) {
     Object& controller = Object::create("GamePlay");
     auto& play = controller.add<GamePlay>();
     auto& main = controller.add<mainscript>();
+    controller.add<ScoreManager>();  // the points of every pop and fall, the combos and the turn's end
     main.Balls = board.bubbles;
     main.TopBorder = board.topBorder;
     main.creatBall = board.builder;

@@ -332,8 +332,8 @@ void add_moves_templates() {
                                          .outline_width = 6});
             root.set_active(false);
         });
-    for (auto [name, moves, picture] :
-         {std::tuple{kPlusMovesTemplate, 2, "bubbles/plus"}, std::tuple{kMinusMovesTemplate, -2, "bubbles/sub"}})
+    for (auto [name, moves, picture] : {std::tuple{kPlusMovesTemplate, 2, "bubbles/blue_plus"},
+                                        std::tuple{kMinusMovesTemplate, -2, "bubbles/blue_sub"}})
         if (!Templates::exists(name))
             Templates::add(name, [moves, picture](Object& root) {
                 root.add<SpriteRenderer>(Sprites::get(picture)).sorting_layer = "Effect";

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "level/mainscript.h"
+#include "level/offers/moves_icon_on_pop.h"
 #include "level/smooth_move_target.h"
+#include "level/views/extra_moves_view.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tween.h"
@@ -92,7 +94,13 @@ constexpr EffectEntry kEffects[] = {{1, "row_clear"},   {2, "item_fire"},   {7, 
                                     {13, "blast"},      {14, "rainbow"},    {22, "item_sun"},   {25, "change"},
                                     {26, "ice_break"},  {29, "item_water"}, {30, "item_water"}, {31, "item_water"},
                                     {32, "item_water"}, {33, "score_pop"}};
-constexpr int kEffectCount = 34;
+constexpr int kEffectCount = 40;
+// The pops of the minus-move and plus-move bubbles (kinds 65 to 70 and 71 to 76) carry their moves icon.
+struct MovesPop {
+    int id;
+    const char* icon;
+};
+constexpr MovesPop kMovesPops[] = {{38, kMinusMovesTemplate}, {39, kPlusMovesTemplate}};
 
 std::string effect_template(int id) {
     return "Level/Explode/" + std::to_string(id);
@@ -114,6 +122,14 @@ void add_score_text_templates() {
             if (listed == id) effect = name;
         add_effect(id, effect);
     }
+    for (auto [id, icon] : kMovesPops) {
+        const std::string name = effect_template(id) + "/moves";
+        Templates::add(name, [icon](Object& root) {
+            root.add<ParticleEffect>("pop").sorting_layer = "Effect";
+            root.add<MovesIconOnPop>().icon = icon;
+            root.set_active(false);
+        });
+    }
     Templates::add(kPoints, points);
     Templates::add(kComboWord, combo_word);
     Templates::add(kComboNumber, combo_number);
@@ -133,6 +149,7 @@ void build_score_canvas(mainscript& level) {
     level.Explode_template = effect_template(0);
     level.Explode_pref.clear();
     for (int id = 0; id < kEffectCount; ++id) level.Explode_pref.push_back(effect_template(id));
+    for (auto [id, icon] : kMovesPops) level.Explode_pref[static_cast<size_t>(id)] = effect_template(id) + "/moves";
 }
 
 }  // namespace gb

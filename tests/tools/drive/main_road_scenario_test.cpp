@@ -1,9 +1,15 @@
 // The main road by taps alone: from the map's pre-level popup into the first level, which the bot wins, through the
 // win screen and back to the map with the next level offered.
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "drive/driver.h"
+#include "platform/content/resources.h"
 
 namespace gb::drive {
 namespace {
@@ -94,6 +100,42 @@ TEST_F(MainRoad, AReleaseDuringASwapWaitsAndTheQueueKeepsItsBubbles) {
     EXPECT_FALSE(after["loaded"].get<std::string>().empty());
     EXPECT_FALSE(after["next"].get<std::string>().empty());
     EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
+
+namespace gb::drive {
+namespace {
+
+// A row of blue bubbles of which two take two moves each when they burst: one shot that bursts the row leaves
+// 20 - 1 - 4 moves, and the burst scores.
+TEST(MovesBubbles, TheirBurstTakesTheirMovesAndScores) {
+    const auto folder = std::filesystem::temp_directory_path() / ("glintbay-moves-bubbles-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Levels");
+    std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / "5.xml").value_or("");
+    std::string tiles;
+    for (int i = 0; i < 12 * 10; ++i)
+        tiles += std::string(R"(<tile gid=")") +
+                 (i < 12               ? "1"
+                  : i == 14 || i == 15 ? "65"
+                  : i < 23             ? "1"
+                                       : "0") +
+                 R"("/>)";
+    level = std::regex_replace(level, std::regex("<board>[^]*</board>"), "<board>" + tiles + "</board>");
+    level = std::regex_replace(level, std::regex(R"(name="LMT" value="\d+")"), R"(name="LMT" value="20")");
+    level = std::regex_replace(level, std::regex(R"(name="FirstColor" value="\d+")"), R"(name="FirstColor" value="1")");
+    std::ofstream(folder / "Levels" / "5.xml") << level;
+
+    Driver driver({.content = folder});
+    for (const char* line : {"set LauchedPolicy 1", "set keyStory 1", "launch", "level 5", "until state Playing 20",
+                             "wait 1", "shoot -1.5 3.5", "wait 4"})
+        ASSERT_EQ(driver.execute(line)["ok"], true) << line;
+    const auto board = driver.execute("board");
+    EXPECT_EQ(board["moves"], 15);
+    EXPECT_GT(board["score"].get<int>(), 0);
+    EXPECT_TRUE(driver.all_ok());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
