@@ -96,10 +96,9 @@ Routine mainscript::destroyaloneball(float delay, bool isCountDown) {
         }
         group.clear();
     }
-    if (creatorBall* builder = creatBall ? creatBall.get() : creatorBall::Instance.get()) {
-        start_routine(builder->getBallsForMesh());
+    start_routine(getBallsForMesh());
+    if (creatorBall* builder = creatBall ? creatBall.get() : creatorBall::Instance.get())
         if (isCountDown && !builder->ballCountdown.empty()) CheckBallCountDown();
-    }
     co_await end_of_frame();
     if (GetColorsInGame()) {
         co_await end_of_frame();

@@ -74,8 +74,7 @@ void GamePlay::set_GameStatus(GameState state) {
     }
     switch (state) {
         case GameState::GameOver:
-            if (HX_Interface::Current)
-                HX_Interface::Current->LogEvtString("level_" + std::to_string(VariableSystem::levelCurrent));
+            if (HX_Interface::Current) HX_Interface::Current->LogEvtLevel(VariableSystem::levelCurrent);
             gameStatus = state;
             start_routine(LoseAction());
             return;
@@ -191,10 +190,11 @@ void GamePlay::ShowReadyGo() {
     if (popUpReadyGo) popUpReadyGo->set_active(true);
     ShowBtnUI();
     start_routine(IETutorialStep());
-    bool duel = GameManagers::Instance() && GameManagers::Instance()->CheckOpenPVPInGame();
-    if (!isMiniGameYourIsland && !DailyChallengeRuns() && !duel &&
+    if (UIPVPNotify) UIPVPNotify->Init();
+    bool duelShown = UIPVPNotify && UIPVPNotify->isOpened;
+    if (!isMiniGameYourIsland && !DailyChallengeRuns() && !duelShown &&
         VariableSystem::levelCurrent >= kStartOfferFromLevel && popupMoreBall)
-        popupMoreBall->set_active(false);  // the remote switch for the offer is off until remote settings arrive
+        popupMoreBall->set_active(RemoteConfigManager::Config().ShowVideoAdsStartGame);
 }
 
 void GamePlay::ShowBtnUI() {

@@ -169,10 +169,10 @@ void Fire(mainscript& level, int i) {
     Play(&SoundBase::Itemfree_tapped);
     auto* play = GamePlay::Instance.get();
     ParnerBase* partner = play ? (play->*rule.partner).get() : nullptr;
-    CountMission(rule);
     if (VariableSystem::levelCurrent == rule.partnerLevel && partner) {
-        partner->Active();
+        partner->Active();  // his act counts the daily mission itself
     } else {
+        CountMission(rule);
         // Without the partner in the scene the short flight carries his item, so the level is never left waiting.
         Object* effect = level.Effects && static_cast<size_t>(i) < level.Effects->child_count()
                              ? &level.Effects->child(static_cast<size_t>(i))

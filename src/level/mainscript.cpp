@@ -62,6 +62,7 @@ void mainscript::start() {
         const auto& record = DataCache::dataLevelCache[level - 1];
         if (record.Score > 0 || record.Star >= 1) FormMission::AddAchievement(6, 1);
     }
+    CheckTarget();
 }
 
 void mainscript::on_destroy() {

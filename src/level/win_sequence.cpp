@@ -210,7 +210,10 @@ void GamePlay::ShowScreenAfterWin() {
     for (const FirstWinScreen& screen : kFirstWinScreens) {
         if (screen.level != level) continue;
         std::string key = std::string(screen.gift ? "GiftedTutorialLevel_" : "GiftedPartner") + std::to_string(level);
-        if (Prefs::get_int(key) != 0) break;
+        if (Prefs::get_int(key) != 0) {
+            ShowPopupComplete();  // given before: even a duel level goes straight on
+            return;
+        }
         Prefs::set_int(key, 1);
         if (screen.gift && formGiftTutorial) {
             formGiftTutorial->IndexItems = screen.value;

@@ -5,9 +5,11 @@
 #include "level/ui_top_bar.h"
 #include "level/views/level_hud_view.h"
 #include "level_fixture.h"
+#include "net/remote_config_manager.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/selectable.h"
 #include "scenes/game.h"
+#include "social/ui_pvp_notify.h"
 
 namespace gb {
 namespace {
@@ -55,6 +57,27 @@ TEST_F(LevelStates, PreTutorialFromPlayingRunsNoSecondReadyGo) {
     play->set_GameStatus(GameState::PreTutorial);
     EXPECT_EQ(state(), GameState::PreTutorial);
     EXPECT_FALSE(play->popUpReadyGo->active_self());
+}
+
+// The level-start offer follows the remote switch from level 23 on, unless a duel notice is up.
+TEST_F(LevelStates, TheReadyGoShowsTheLevelStartOfferAsTheRemoteSwitchSays) {
+    struct Case {
+        bool remote;
+        int level;
+        bool duelShown, shown;
+    };
+    for (Case c : {Case{true, 30, false, true}, Case{false, 30, false, false}, Case{true, 30, true, false},
+                   Case{true, 22, false, false}}) {
+        RemoteConfigData config;
+        config.data.ShowVideoAdsStartGame = c.remote;
+        RemoteConfigManager::Config(config);
+        VariableSystem::levelCurrent = c.level;
+        play->UIPVPNotify->isOpened = c.duelShown;
+        play->popupMoreBall->set_active(false);
+        play->ShowReadyGo();
+        EXPECT_EQ(play->popupMoreBall->active_self(), c.shown) << c.remote << " " << c.level << " " << c.duelShown;
+    }
+    RemoteConfigManager::ClearCache();
 }
 
 // A level-start offer bought during the banner gives Playing before the tutorial step: the step must not turn it

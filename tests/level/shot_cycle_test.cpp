@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/color.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace gb {
@@ -37,6 +38,17 @@ struct ShotCycle : testing::LevelFixture {
         settle();
     }
 };
+
+// The partner levels show their partner as the target icon; every other level the plain target.
+TEST_F(ShotCycle, TheTargetIconIsThePartnerOfThePartnerLevels) {
+    for (auto [level, icon] :
+         {std::pair{30, 0}, std::pair{4, 1}, std::pair{7, 2}, std::pair{14, 3}, std::pair{17, 4}}) {
+        load_level(20, 3, level);
+        ASSERT_GT(main->lstSprTargets.size(), 4u);
+        ASSERT_TRUE(main->imgTarget);
+        EXPECT_EQ(main->imgTarget->picture(), main->lstSprTargets[icon]) << level;
+    }
+}
 
 TEST_F(ShotCycle, TheQueueHoldsAsManyBubblesAsMovesAtMostThree) {
     load_level(4);

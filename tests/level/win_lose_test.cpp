@@ -101,6 +101,17 @@ TEST_F(EndOfLevel, AFirstWinOfAGiftOrPartnerLevelOpensItsScreenOnce) {
         }
         EXPECT_EQ(c.screen == &gift ? gift.IndexItems : thanks.id, c.value) << c.level;
     }
+    // A duel on a gift level already given: the screen after the win, not the duel reward.
+    if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
+    GameManagers::Instance()->lstPVP = {{.Level = 14, .Coin = 50}};
+    VariableSystem::IsPVP(true);
+    VariableSystem::LevelMax(14);
+    VariableSystem::levelCurrent = 14;
+    ASSERT_TRUE(GameManagers::Instance()->CheckOpenPVPInGame());
+    gift.isOpened = win->isOpened = false;
+    play->ShowScreenAfterWin();
+    EXPECT_FALSE(gift.isOpened);
+    EXPECT_TRUE(win->isOpened);
 }
 
 // Which one screen follows a won level: the rating request, the cross-promotion, or the win popup.
