@@ -38,6 +38,7 @@
 #include "map/prompts/views/gift_tutorial_view.h"
 #include "map/prompts/views/push_view.h"
 #include "map/prompts/views/rate_view.h"
+#include "net/views/service_objects.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
 #include "social/ui_pvp_notify.h"
@@ -151,6 +152,8 @@ void Build(Scene&) {
     play.formGiftTutorial = gift;
     play.popupResultPop = result_pop_view(canvas);
     play.formPause = add_pause_screens(canvas);
+    // Coins move in a level: the analytics profile counts them.
+    add_analytics_profile();
 }
 }  // namespace
 
