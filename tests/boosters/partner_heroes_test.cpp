@@ -9,6 +9,7 @@
 #include "../level/level_fixture.h"
 #include "boosters/god_sea.h"
 #include "boosters/parner_base.h"
+#include "boosters/views/circle_fade.h"
 #include "bubble/ball.h"
 #include "data/variable_system.h"
 #include "platform/anim/skeleton_graphic.h"
@@ -79,6 +80,9 @@ TEST_F(PartnerHeroes, EachPartnerActsOnHisOwnLevelDeliversHisItemAndHandsPlayBac
         EXPECT_EQ(state(), GameState::WaitForItem);
         EXPECT_FALSE(main->Effects->child(static_cast<size_t>(p.item)).active_self()) << "no short flight";
         ASSERT_TRUE(hero.skeletonAnimation->object().active_self());
+        run(0.6f);
+        EXPECT_TRUE(hero.mask->object().active_in_hierarchy());
+        EXPECT_GT(hero.mask->opacity, 0.3f) << "the cover darkens the board behind him";
         const auto seen = act(hero, 12);
         const std::vector<std::string> expected =
             p.item == 0 ? std::vector<std::string>{"appear", "charging", "attack", "finish"}

@@ -27,9 +27,9 @@ namespace gb {
 namespace {
 constexpr int kHeroesOrder = 50;  // over the board, its bars and the flying scores; under the screens (100)
 constexpr Color kCoverColour = Color::bytes(0x0b, 0x17, 0x3a);
-constexpr glm::vec2 kFigureAt{0, 60};  // from the screen's centre
+constexpr glm::vec2 kFigureAt{0, -40};  // from the screen's centre
 constexpr glm::vec2 kFigureSize{520, 520};
-constexpr float kFigureScale = 1.6f;
+constexpr float kFigureScale = 1.1f;
 constexpr float kFlashSeconds = 0.7f;
 
 RectSpec centred(glm::vec2 at, glm::vec2 size) {
@@ -62,8 +62,7 @@ Hero& hero(Object& canvas, const char* name, const char* skeleton) {
     self.skeletonAnimation = graphic;
     self.theAudio = root.add<AudioSource>();
     self.audioEffect = root.add<AudioSource>();
-    root.set_active(false);
-    return self;
+    return self;  // the root stays on, empty while its cover, figure and effects are hidden
 }
 
 template <class Partner>
