@@ -118,12 +118,14 @@ Mermaid& mermew(Object& canvas) {
 GoldenArthur& arthur(Object& canvas) {
     GoldenArthur& g = partner<GoldenArthur>(canvas, "GoldenArthur", "arthur", "arthur");
     const Color gold = Color::bytes(0xff, 0xd8, 0x4a);
-    g.effTrident = effect(g.object(), "effTrident", "effects/glow", {120, 300}, 220, gold);
-    Image& beam = kit::picture(g.object(), "effBeam", {.rect = centred({60, -260}, {46, 900}), .color = gold});
-    beam.object().set_local_rotation(-12);
+    g.effTrident = effect(g.object(), "effTrident", "effects/glow", {-210, 210}, 220, gold);
+    // From the trident's tip down to the shooter's slot.
+    Image& beam = kit::picture(g.object(), "effBeam",
+                               {.rect = centred({-105, -55}, {26, 570}), .color = Color{1, 0.92f, 0.45f, 0.85f}});
+    beam.object().set_local_rotation(21.6f);
     beam.object().set_active(false);
     g.effBeam = beam.object();
-    g.effEndBeam = effect(g.object(), "effEndBeam", "effects/star", {-30, -700}, 260, gold);
+    g.effEndBeam = effect(g.object(), "effEndBeam", "effects/glow", {0, -320}, 220, gold);
     g.audio = g.theAudio;
     g.attack = clip("arthur_attack");
     g.charge = clip("arthur_charge");
