@@ -97,7 +97,7 @@ public:
     Ref<gb::GodSea> GodSea;  // Poseidon, summoned by the dragon bubble; may be absent
 
     // Partner items: the partner heroes who act on their own levels, and the shop an empty item leads to.
-    Ref<ParnerBase> alfield, greenCurly, blueMermaid, goldenArthur;  // TODO: typed by their owner (the partners)
+    Ref<ParnerBase> alfield, greenCurly, blueMermaid, goldenArthur;  // Alfield, CurlyAlga, Mermaid, GoldenArthur
     Ref<BoostShop> formBoosterShop;
 
     // The screens that end a level: the boss transition before the game-over screen, and the level-complete

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "boosters/views/partner_heroes_view.h"
 #include "level/char_controller.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/draw_line.h"
@@ -131,6 +132,8 @@ void Build(Scene&) {
     build_level_hud(play, main);
     // The offers of moves: after a loss, at the start, and the flying "+N".
     build_moves_offers(play);
+    // The partner heroes and Poseidon, who act over the board.
+    build_partner_heroes(play);
     // The level's screens, over everything else.
     Object& canvas = add_level_screens_canvas();
     // The screens that end a level: the boss transition and game over, a partner's thanks and the level-complete
