@@ -34,6 +34,7 @@ constexpr float kBarBottom = 8;
 constexpr float kPadding = 10;
 constexpr float kSpacing = 8;
 constexpr float kMarkSize = 40;
+constexpr float kLockSize = 52;
 constexpr float kGlowSize = 112;
 
 struct BarButton {
@@ -75,11 +76,10 @@ void bar_button(Object& grid, bottombar& bar, const BarButton& spec) {
 
     Image& icon = kit::picture(root, "Icon", {.picture = spec.icon, .rect = corner(0.5f, 0.5f, kIconSize)});
     button.lstObjectOn.push_back(icon.object());
-    Image& dim =
-        kit::picture(root, "IconLocked",
-                     {.picture = spec.icon, .rect = corner(0.5f, 0.5f, kIconSize), .color = Color::black(0.55f)});
-    Image& lock =
-        kit::picture(root, "Lock", {.picture = "level_screens/slot_locked", .rect = corner(0.5f, 0.5f, kIconSize)});
+    Image& dim = kit::picture(
+        root, "IconLocked",
+        {.picture = spec.icon, .rect = corner(0.5f, 0.5f, kIconSize), .color = Color::bytes(0x70, 0x70, 0x80)});
+    Image& lock = kit::picture(root, "Lock", {.picture = "level_screens/lock", .rect = corner(0.5f, 0.5f, kLockSize)});
     button.lstObjectLock = {dim.object(), lock.object()};
 
     Text& count = kit::badge(root, "0");
