@@ -151,6 +151,10 @@ TEST_F(BoosterBar, TheIslandsPoseidonIsUnlimitedAndWaitsForALoadedBubble) {
     play->isMiniGameYourIsland = true;
     lay_out({1, -1, -1, -1});
     EXPECT_TRUE(button(BoostType::Dragon).objInfinity->active_self());
+    run(0.1f);
+    const Text* mark = button(BoostType::Dragon).objInfinity->get_in_children<Text>(true);
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->missing_glyphs().empty()) << "the unlimited tag is drawn in full";
     Ref<Object> held = slot(main->boxCatapult).busy;
     slot(main->boxCatapult).busy.reset();
     bar->_BoosterClick(BoostType::Dragon);

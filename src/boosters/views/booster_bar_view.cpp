@@ -18,6 +18,7 @@
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localized_text.h"
 
 namespace gb {
 
@@ -35,6 +36,8 @@ constexpr float kPadding = 10;
 constexpr float kSpacing = 8;
 constexpr float kMarkSize = 40;
 constexpr float kLockSize = 52;
+constexpr float kTagHeight = 34;
+constexpr int kTagTextSize = 22;
 constexpr float kGlowSize = 112;
 
 struct BarButton {
@@ -91,12 +94,18 @@ void bar_button(Object& grid, bottombar& bar, const BarButton& spec) {
         {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-8, -8}, .size = {kMarkSize, kMarkSize}});
     button.objAdd = add.object();
 
-    Image& infinity = kit::picture(root, "Infinity", {.picture = style::kBadge, .rect = corner(1, 1, kMarkSize + 4)});
-    infinity.object().get<RectTransform>()->set(
-        {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-8, -8}, .size = {kMarkSize + 4, kMarkSize + 4}});
-    kit::LabelSpec eight = kit::on_colour("\u221E", style::kRedOutline, style::kSmallSize);
-    eight.outline_width = style::kThinOutline;
-    kit::label(infinity.object(), "Mark", eight);
+    // Unlimited: a green "free" tag across the foot of the button.
+    Image& infinity = kit::picture(root, "Infinity",
+                                   {.picture = "kit/button_green",
+                                    .rect = {.anchor_min = {0.5f, 0},
+                                             .anchor_max = {0.5f, 0},
+                                             .position = {0, 4},
+                                             .size = {kButtonSize - 4, kTagHeight}},
+                                    .sliced = true});
+    kit::LabelSpec tag = kit::on_colour("Free", style::kGreenOutline, kTagTextSize);
+    tag.outline_width = style::kThinOutline;
+    tag.rect = RectSpec::stretch(6, 2, 6, 2);
+    localize(kit::label(infinity.object(), "Mark", tag), Key::Free);
     button.objInfinity = infinity.object();
 
     for (Object* o : {&add.object(), &infinity.object(), button.objNumber.get(), &dim.object(), &lock.object()})
