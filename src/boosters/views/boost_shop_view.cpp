@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boosters/boost_shop.h"
+#include "boosters/views/booster_bar_view.h"
 #include "level/game_play.h"
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
@@ -47,7 +48,7 @@ std::function<void()> on(BoostShop& shop, F action) {
 }
 }  // namespace
 
-void build_booster_shop(GamePlay& play, Object& canvas) {
+BoostShop& add_booster_shop(Object& canvas) {
     auto parts = kit::popup(canvas, {.name = "BoostShop", .title = "Booster", .size = kSize});
     auto& shop = add_form<BoostShop>(parts);
     parts.close->on_click.clear();
@@ -111,7 +112,11 @@ void build_booster_shop(GamePlay& play, Object& canvas) {
     note.object().set_active(false);
     shop.noCoinNote = note.object();
 
-    play.formBoosterShop = shop;
+    return shop;
+}
+
+void build_booster_shop(GamePlay& play, Object& canvas) {
+    play.formBoosterShop = add_booster_shop(canvas);
 }
 
 }  // namespace gb

@@ -22,8 +22,6 @@
 
 namespace gb {
 
-void build_booster_shop(GamePlay& play, Object& canvas);
-
 namespace {
 namespace style = kit::style;
 
