@@ -107,7 +107,7 @@ BoostShop& add_booster_shop(Object& canvas) {
     shop.btnFree = free.button.object();
 
     Text& note = kit::label(content, "NoCoins", kit::on_colour("", style::kRedOutline, style::kBodySize));
-    note.object().get<RectTransform>()->set(top({0, -540}, {500, 60}));
+    note.object().get<RectTransform>()->set(top({0, -120}, {500, 60}));  // under the coins it is about
     localize(note, Key::NotEnoughCoins);
     note.object().set_active(false);
     shop.noCoinNote = note.object();
