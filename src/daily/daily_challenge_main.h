@@ -1,6 +1,8 @@
 #pragma once
 // The daily challenge scene's controller; present only while that scene runs.
 
+#include <vector>
+
 #include "daily/ui_daily_challenge.h"
 #include "daily/ui_not_have_ball.h"
 #include "data/boost_type.h"
@@ -29,7 +31,24 @@ public:
     virtual void SetBoosterPartner() {}
     // Gives boosters back to the replay's own stock.
     // TODO: filled in by its owner.
-    virtual void AddBooster(BoostType type, int count) { (void)type, (void)count; }
+    virtual void AddBooster(BoostType type, int count) {
+        for (DailyBoosterReplay& entry : lstDailyBoosterReplay)
+            if (entry.Type == type) return void(entry.Number += count);
+        lstDailyBoosterReplay.push_back({type, count});
+    }
+    // The replay's own booster stock, and its reading and spending by the booster bar.
+    // TODO: filled in by its owner (the daily challenge).
+    struct DailyBoosterReplay {
+        BoostType Type = BoostType::None;
+        int Number = 0;
+    };
+    std::vector<DailyBoosterReplay> lstDailyBoosterReplay;
+    int GetNumberBooster(BoostType type) const {
+        for (const DailyBoosterReplay& entry : lstDailyBoosterReplay)
+            if (entry.Type == type) return entry.Number;
+        return 0;
+    }
+    void SpendBooster(BoostType type, int count) { AddBooster(type, -count); }
 };
 
 }  // namespace gb

@@ -11,6 +11,9 @@ public:
     // After timeDelay seconds, shows the mini game's hint when it is due.
     // TODO: island fills this in.
     Routine IEInit(float timeDelay) { co_await seconds(timeDelay); }
+    // Hides the mini game's hint hand.
+    // TODO: filled in by its owner (the island).
+    void OffHand() {}
 };
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "boosters/views/booster_bar_view.h"
 #include "boosters/views/partner_heroes_view.h"
 #include "level/char_controller.h"
 #include "level/creator_ball/creator_ball.h"
@@ -136,6 +137,8 @@ void Build(Scene&) {
     build_partner_heroes(play);
     // The level's screens, over everything else.
     Object& canvas = add_level_screens_canvas();
+    // The booster bar under the shooter, and its shop over the level.
+    build_booster_bar(play, main, canvas);
     // The screens that end a level: the boss transition and game over, a partner's thanks and the level-complete
     // transition, which lie under the win screen and the pre-level popup; the pause screen lies over everything.
     play.popUpPreGameOver = add_game_over_screens(canvas);

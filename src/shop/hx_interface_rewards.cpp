@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "boosters/boost_shop.h"
 #include "daily/form_daily_reward.h"
 #include "data/boost_type.h"
 #include "data/variable_system.h"
@@ -124,7 +125,7 @@ void HX_Interface::OnRewardAdcallback(bool isSuccess) {
     if (rule.event && rule.event_after) LogEvtString(rule.event);
 }
 
-// The screens of ids 3, 6, 9, 11 and 12 (the prize wheels, the more-balls offer, the level's booster shop and the
+// The screens of ids 3, 6, 11 and 12 (the prize wheels, the more-balls offer and the
 // day's video gifts) come with their own screens; until then those ids pay nothing.
 void HX_Interface::GrantReward(int id) {
     GamePlay* play = level();
@@ -139,6 +140,9 @@ void HX_Interface::GrantReward(int id) {
         case 7: grant_double_calendar(); break;
         case 8:
             if (FormPopupPlay* popup = popup_play()) popup->WatchVideoBoosterFreeSuccessful();
+            break;
+        case 9:
+            if (play && play->formBoosterShop) play->formBoosterShop->OnRewardCallback();
             break;
         case 10:
             if (play && play->uiWatchVideoGiftBox) play->uiWatchVideoGiftBox->WatchVideoSuccessful();

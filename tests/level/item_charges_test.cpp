@@ -64,6 +64,10 @@ TEST_F(ItemButtons, TwoMatchesFillAHalfItemAndATapPutsItOnTheLoadedBubble) {
     EXPECT_FALSE(gauge(0).Light->active_self());
     EXPECT_TRUE(tap(0));
     EXPECT_NE(state(), GameState::WaitForItem) << "half full: nothing fires";
+    // It offers the item in the shop instead; closing the shop hands play back a second later.
+    ASSERT_TRUE(play->formBoosterShop && play->formBoosterShop->isOpened);
+    play->formBoosterShop->Close();
+    run(1.2f);
     charge(0);
     run(1);
     EXPECT_TRUE(gauge(0).Light->active_self()) << "a full gauge glows";

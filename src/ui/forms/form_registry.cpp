@@ -1,5 +1,7 @@
 #include "ui/forms/form_registry.h"
 
+#include "boosters/boost_shop.h"
+#include "boosters/views/booster_bar_view.h"
 #include "boosters/views/conversation_view.h"
 #include "level/pre_game_over.h"
 #include "level/views/extra_moves_view.h"
@@ -60,6 +62,13 @@ void open_costumes_previewing(Object& canvas) {
     costumes.lstHeroSkin.back()->_OnClick();
 }
 
+// Offering the Poseidon, whose description is the longest.
+void open_booster_shop_sample(Object& canvas) {
+    BoostShop& shop = add_booster_shop(canvas);
+    shop.set_BoostType(static_cast<int>(BoostType::Dragon));
+    shop.Open();
+}
+
 void collect_open(const Scene& scene, std::vector<std::string>& out) {
     for (Object* root : scene.roots())
         for (FormBase* form : root->get_all_in_children<FormBase>()) out.push_back(form->object().name());
@@ -92,6 +101,7 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormGameOver", open_game_over_sample},
         {"FormShowPartner", open_partner_thanks_sample},
         {"UIGiftBoxWin", open_gift_box_win_sample},
+        {"BoostShop", [](Object& canvas) { open_booster_shop_sample(canvas); }},
     };
     return forms;
 }

@@ -559,7 +559,8 @@ namespace gb {
     X(StartWithExtraMoves) \
     X(PlayAgain) \
     X(ReplayTheMiniGameOrGoBackToYourIsland) \
-    X(BackToIsland)
+    X(BackToIsland) \
+    X(NotEnoughCoins)
 // clang-format on
 
 enum class Key {

@@ -1,0 +1,220 @@
+// The booster bar and its shop in the level scene: which buttons a level's booster codes open, the taps the gate
+// refuses, a replayed daily challenge's own stock, the island's Poseidon, and the shop's buttons by level.
+
+#include <gtest/gtest.h>
+
+#include "../level/level_fixture.h"
+#include "boosters/animation_manager.h"
+#include "boosters/boost_shop.h"
+#include "boosters/booster_bar_bottom.h"
+#include "boosters/bottombar.h"
+#include "bubble/ball.h"
+#include "daily/daily_challenge_main.h"
+#include "data/init_script.h"
+#include "data/variable_system.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
+
+namespace gb {
+namespace {
+
+struct BoosterBar : testing::LevelFixture {
+    void SetUp() override {
+        LevelFixture::SetUp();
+        load_level(20, 3, 30);
+        start_playing();
+        run(1);
+        bar = play->bottombarScr.get();
+        shop = play->formBoosterShop.get();
+        ASSERT_TRUE(bar && shop && loaded());
+    }
+    void TearDown() override {
+        if (DailyChallengeMain::Instance) DailyChallengeMain::Instance.reset();
+        LevelFixture::TearDown();
+    }
+    void lay_out(std::array<int, 4> codes, int level = 30) {
+        VariableSystem::levelCurrent = level;
+        LevelData::Boost = codes;
+        bar->resizebottombar();
+    }
+    BoosterBarBottom& button(BoostType type) {
+        for (auto& b : bar->lstBooster)
+            if (b->type == type) return *b;
+        throw std::runtime_error("no button");
+    }
+    Object* loaded() { return slot(main->boxCatapult).busy.get(); }
+    std::string loaded_tag() { return loaded() ? loaded()->tag() : ""; }
+    void set_stock(BoostType type, int n) {
+        Prefs::set_int(BoostTypeName(type), n);
+        InitScript::Instance->ReloadBoosts();
+    }
+    bottombar* bar = nullptr;
+    BoostShop* shop = nullptr;
+};
+
+TEST_F(BoosterBar, TheLevelsCodesOpenTheirButtonsAndNoneHidesTheBar) {
+    lay_out({2, -1, 5, -1});
+    for (auto& b : bar->lstBooster) {
+        const bool listed = b->type == BoostType::ShowMoreWay || b->type == BoostType::ThreeBallShow;
+        EXPECT_EQ(b->object().active_self(), listed) << BoostTypeName(b->type);
+    }
+    EXPECT_TRUE(button(BoostType::ShowMoreWay).objAdd->active_self()) << "none held: the buy mark";
+    set_stock(BoostType::ShowMoreWay, 3);
+    EXPECT_TRUE(button(BoostType::ShowMoreWay).objNumber->active_self());
+    EXPECT_FALSE(button(BoostType::ShowMoreWay).objAdd->active_self());
+
+    EXPECT_EQ(GetBoosterType(9), BoostType::None);
+    EXPECT_EQ(GetBoosterType(-3), BoostType::LockDevil);
+    lay_out({-1, -1, -1, -1});
+    EXPECT_FALSE(bar->object().active_self());
+}
+
+TEST_F(BoosterBar, OnThePoseidonLevelOnlyPoseidonIsFreeAndLastTheOthersLockedAndRefused) {
+    lay_out({0, 1, 2, -1}, 22);
+    BoosterBarBottom& dragon = button(BoostType::Dragon);
+    EXPECT_TRUE(dragon.objInfinity->active_self());
+    EXPECT_FALSE(dragon.objNumber->active_self());
+    EXPECT_EQ(dragon.object().sibling_index(), static_cast<int>(dragon.object().parent()->child_count()) - 1);
+    EXPECT_TRUE(button(BoostType::RainBow).lstObjectLock[0]->active_self());
+    set_stock(BoostType::RainBow, 2);
+    EXPECT_TRUE(button(BoostType::RainBow).lstObjectLock[0]->active_self()) << "a refresh keeps the lock";
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_NE(loaded_tag(), "Rainbow");
+    EXPECT_EQ(Prefs::get_int("RainBow"), 2);
+}
+
+TEST_F(BoosterBar, TheGateRefusesTapsWhileTheLevelIsNotReady) {
+    lay_out({0, 1, 2, -1});
+    set_stock(BoostType::RainBow, 2);
+    main->nextShoot = false;
+    bar->_BoosterClick(BoostType::RainBow);
+    main->nextShoot = true;
+    main->PreGameOver = true;
+    bar->_BoosterClick(BoostType::RainBow);
+    main->PreGameOver = false;
+    loaded()->set_tag("item_fire");
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_EQ(Prefs::get_int("RainBow"), 2);
+    loaded()->set_tag("green");
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_EQ(loaded_tag(), "Rainbow");
+    EXPECT_EQ(Prefs::get_int("RainBow"), 1);
+}
+
+TEST_F(BoosterBar, TheTelescopeIsUsedOnceAndASecondTapOpensNoShopEvenWhenNoneAreLeft) {
+    lay_out({2, -1, -1, -1});
+    set_stock(BoostType::ShowMoreWay, 1);
+    bar->_BoosterClick(BoostType::ShowMoreWay);
+    EXPECT_TRUE(play->isUsingMoreWay);
+    EXPECT_EQ(Prefs::get_int("ShowMoreWay"), 0);
+    bar->_BoosterClick(BoostType::ShowMoreWay);
+    EXPECT_FALSE(shop->isOpened);
+    EXPECT_EQ(state(), GameState::Playing);
+}
+
+// Tapping the booster already loaded used to spend another, and swapping refunded on refused taps and twice.
+TEST_F(BoosterBar, AReplayedChallengeSpendsAndRefundsOnlyWhenTheLoadedBubbleChanges) {
+    Object& scene = Object::create("DailyChallengeMain");
+    auto& daily = scene.add<DailyChallengeMain>();
+    DailyChallengeMain::Instance = daily;
+    daily.isReplayGame = true;
+    daily.lstDailyBoosterReplay = {{BoostType::RainBow, 1}, {BoostType::Dragon, 1}};
+    set_stock(BoostType::RainBow, 5);
+    set_stock(BoostType::Dragon, 5);
+    lay_out({0, 1, -1, -1});
+
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_EQ(loaded_tag(), "Rainbow");
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_EQ(loaded_tag(), "Rainbow");
+    EXPECT_EQ(daily.GetNumberBooster(BoostType::RainBow), 0);
+
+    bar->_BoosterClick(BoostType::Dragon);
+    EXPECT_EQ(loaded_tag(), "dragon");
+    EXPECT_EQ(daily.GetNumberBooster(BoostType::Dragon), 0);
+    EXPECT_EQ(daily.GetNumberBooster(BoostType::RainBow), 1) << "the replaced rainbow comes back once";
+    run(AnimationManager::kDragonHoldSeconds + 0.5f);
+    ASSERT_EQ(state(), GameState::Playing);
+    bar->_BoosterClick(BoostType::Dragon);
+    EXPECT_EQ(daily.GetNumberBooster(BoostType::Dragon), 0);
+
+    daily.lstDailyBoosterReplay = {{BoostType::RainBow, 0}, {BoostType::Dragon, 0}};
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_EQ(loaded_tag(), "dragon");
+    EXPECT_EQ(daily.GetNumberBooster(BoostType::Dragon), 0) << "a refused tap refunds nothing";
+    EXPECT_EQ(Prefs::get_int("RainBow"), 5);
+    EXPECT_EQ(Prefs::get_int("Dragon"), 5) << "the saved stock is never touched by a replay";
+}
+
+// Just after a shot the slot is empty: the island's Poseidon used to read a bubble that was not there.
+TEST_F(BoosterBar, TheIslandsPoseidonIsUnlimitedAndWaitsForALoadedBubble) {
+    play->isMiniGameYourIsland = true;
+    lay_out({1, -1, -1, -1});
+    EXPECT_TRUE(button(BoostType::Dragon).objInfinity->active_self());
+    run(0.1f);
+    const Text* mark = button(BoostType::Dragon).objInfinity->get_in_children<Text>(true);
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->missing_glyphs().empty()) << "the unlimited tag is drawn in full";
+    Ref<Object> held = slot(main->boxCatapult).busy;
+    slot(main->boxCatapult).busy.reset();
+    bar->_BoosterClick(BoostType::Dragon);
+    EXPECT_EQ(state(), GameState::Playing);
+    slot(main->boxCatapult).busy = held;
+    bar->_BoosterClick(BoostType::Dragon);
+    EXPECT_EQ(loaded_tag(), "dragon");
+    EXPECT_EQ(state(), GameState::WaitForItem);
+    play->isMiniGameYourIsland = false;
+}
+
+struct ShopButtons {
+    int level;
+    bool tutorial;
+    int index;
+    bool free;
+};
+
+// On the partner-item level the free button used to show for every offer and fill item "index" past the four.
+TEST_F(BoosterBar, TheShopShowsTheFreeButtonOnlyWhereItCanHandTheOfferOver) {
+    auto& guide = play->object().add<TutorialManager>();
+    play->tutorialManager = guide;
+    const ShopButtons cases[] = {
+        {7, true, 0, true},   {7, false, 3, true},    {7, true, 4, false},   {7, true, 9, false},
+        {22, true, 10, true}, {22, false, 10, false}, {30, false, 0, false},
+    };
+    for (const ShopButtons& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << k.level << " index " << k.index);
+        VariableSystem::levelCurrent = k.level;
+        guide.isHaveTutorial = k.tutorial;
+        play->set_GameStatus(GameState::Playing);
+        shop->set_BoostType(k.index);
+        shop->Open();
+        EXPECT_EQ(state(), GameState::Pause);
+        EXPECT_EQ(shop->btnFree->active_self(), k.free);
+        EXPECT_EQ(shop->btnBuy->active_self(), !k.free);
+        EXPECT_EQ(shop->btnX->active_self(), !k.free);
+        EXPECT_EQ(shop->txtNumberReward->text(), k.index == 4 ? "+10" : "+1");
+        shop->Close();
+        run(1.2f);
+    }
+    guide.isHaveTutorial = false;
+}
+
+TEST_F(BoosterBar, CoinsEqualToThePriceBuyOneAndOneFewerBuyNothing) {
+    VariableSystem::levelCurrent = 7;
+    shop->set_BoostType(static_cast<int>(BoostType::RainBow));
+    const int price = shop->prices[static_cast<size_t>(BoostType::RainBow)];
+    for (int coins : {price - 1, price}) {
+        VariableSystem::Coins(coins);
+        shop->Open();
+        shop->BuyBoost();
+        EXPECT_EQ(VariableSystem::Coins(), coins == price ? 0 : coins);
+        EXPECT_EQ(Prefs::get_int("RainBow"), coins == price ? 1 : 0);
+        EXPECT_EQ(shop->noCoinNote->active_self(), coins < price);
+    }
+    for (float charge : main->itemfree) EXPECT_FLOAT_EQ(charge, 0) << "no partner item filled";
+    run(1.5f);
+    EXPECT_EQ(state(), GameState::Playing);
+}
+
+}  // namespace
+}  // namespace gb
