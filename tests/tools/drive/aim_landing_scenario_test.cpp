@@ -32,7 +32,9 @@ namespace {
 
 constexpr int kShotsPerLevel = 80;
 constexpr int kBoardLayer = 9;
-constexpr float kBeside = 0.65f;   // a cell centre this close to the line's end is beside it: one bubble apart
+// The line ends on the face of the bubble it meets (radius 0.22) and the shot takes a cell touching that bubble
+// (0.6 from its centre): never further from the line's end than their sum, with a little for rounding.
+constexpr float kBeside = 0.85f;
 constexpr float kTouch = 0.66f;    // board neighbours stand 0.6 apart
 constexpr float kSameCell = 0.3f;  // two bubbles closer than this share a cell
 constexpr float kSettleSeconds = 20;
