@@ -74,7 +74,8 @@ struct RandomPlayer : ::testing::TestWithParam<int> {
     }
     std::vector<std::string> buttons() {
         std::vector<std::string> names;
-        for (const auto& b : ok("screen")["buttons"]) names.push_back(b["name"]);
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"]) names.push_back(b["name"]);
         return names;
     }
     bool tap_if_there(const std::string& name) {
