@@ -156,62 +156,74 @@ struct AimLanding : ::testing::TestWithParam<int> {
             EXPECT_TRUE(held[i]) << "shot " << shot << ": " << board[i]->object().tag() << " hangs unsupported at "
                                  << where(board[i]->object().position());
     }
+
+    // Random shots, each compared with where its line ended when compare_landing, each turn's board checked.
+    void play(bool compare_landing) {
+        start();
+        int compared = 0;
+        for (int shot = 0; shot < kShotsPerLevel; ++shot) {
+            if (over()) {
+                ok("wait 3");
+                start();
+            }
+            ASSERT_TRUE(ready()) << "shot " << shot << ": the level never let the next shot go, state "
+                                 << ok("board")["state"];
+            const glm::vec2 aim{uniform(-3.5f, 3.5f), uniform(kAimFloor, kAimTop)};
+            const glm::vec2 at = Camera::main()->world_to_screen(aim);
+            std::set<const Object*> taken;
+            for (ball* b : on_board()) taken.insert(b->mesh.get());
+            DrawLine::waypoints.fill(glm::vec2(100, 100));
+            Input::feed_press(0, at);
+            driver.step();
+            driver.step();
+            const glm::vec2 end = DrawLine::waypoints[2];
+            Input::feed_release(0, at);
+            driver.step();
+            // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
+            // after.
+            std::optional<glm::vec2> cell;
+            bool plain = false;  // the kind is known once it flies
+            driver.step_until(
+                [&] {
+                    if (!cell)
+                        for (ball* b : on_board())
+                            if (b->mesh && !taken.contains(b->mesh.get())) {
+                                cell = glm::vec2(b->mesh->position());
+                                plain = kPlain.contains(b->object().tag());
+                            }
+                    return over() || (cell && ready());
+                },
+                kFlightSeconds);
+            driver.step_until([] { return over() || ready(); }, kSettleSeconds);
+            if (!cell && ready()) continue;  // a release over the top bar or a button does not shoot
+            ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
+            if (compare_landing && cell && plain) {
+                ++compared;
+                EXPECT_LT(glm::distance(*cell, end), kBeside)
+                    << "shot " << shot << " at " << where(aim) << ": the line ended at " << where(end)
+                    << ", the shot took the cell at " << where(*cell);
+            }
+            if (over()) continue;  // the board of a won or lost level is cleared away
+            expect_settled(shot);
+            if (HasFatalFailure()) return;
+        }
+        if (compare_landing) {
+            EXPECT_GT(compared, kShotsPerLevel / 2);
+        }
+        EXPECT_TRUE(driver.all_ok());
+    }
 };
+
+TEST_P(AimLanding, EveryTurnSettlesIntoASoundBoard) {
+    play(false);
+}
 
 // DISABLED: the aim line is cast as a thin ray, so it slips through the gap between two bubbles of a row (their
 // bodies leave 0.16 between them) and ends at the top, while the shot's body is stopped there and takes a cell
 // far below the line's end. Level 5, straight up at x = -0.03 from the cannon: the line ends at (-0.04, 5.4), the
 // shot takes (0, 1.46). The small form of it is AimLineGap in tests/level/aim_line_gap_test.cpp.
 TEST_P(AimLanding, DISABLED_AShotTakesTheCellWhereItsAimLineEnded) {
-    start();
-    int compared = 0;
-    for (int shot = 0; shot < kShotsPerLevel; ++shot) {
-        if (over()) {
-            ok("wait 3");
-            start();
-        }
-        ASSERT_TRUE(ready()) << "shot " << shot << ": the level never let the next shot go, state "
-                             << ok("board")["state"];
-        const glm::vec2 aim{uniform(-3.5f, 3.5f), uniform(kAimFloor, kAimTop)};
-        const glm::vec2 at = Camera::main()->world_to_screen(aim);
-        std::set<const Object*> taken;
-        for (ball* b : on_board()) taken.insert(b->mesh.get());
-        DrawLine::waypoints.fill(glm::vec2(100, 100));
-        Input::feed_press(0, at);
-        driver.step();
-        driver.step();
-        const glm::vec2 end = DrawLine::waypoints[2];
-        Input::feed_release(0, at);
-        driver.step();
-        // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight after.
-        std::optional<glm::vec2> cell;
-        bool plain = false;  // the kind is known once it flies
-        driver.step_until(
-            [&] {
-                if (!cell)
-                    for (ball* b : on_board())
-                        if (b->mesh && !taken.contains(b->mesh.get())) {
-                            cell = glm::vec2(b->mesh->position());
-                            plain = kPlain.contains(b->object().tag());
-                        }
-                return over() || (cell && ready());
-            },
-            kFlightSeconds);
-        driver.step_until([] { return over() || ready(); }, kSettleSeconds);
-        if (!cell && ready()) continue;  // a release over the top bar or a button does not shoot
-        ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
-        if (cell && plain) {
-            ++compared;
-            EXPECT_LT(glm::distance(*cell, end), kBeside)
-                << "shot " << shot << " at " << where(aim) << ": the line ended at " << where(end)
-                << ", the shot took the cell at " << where(*cell);
-        }
-        if (over()) continue;  // the board of a won or lost level is cleared away
-        expect_settled(shot);
-        if (HasFatalFailure()) return;
-    }
-    EXPECT_GT(compared, kShotsPerLevel / 2);
-    EXPECT_TRUE(driver.all_ok());
+    play(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBoards, AimLanding, ::testing::ValuesIn(kLevels));
