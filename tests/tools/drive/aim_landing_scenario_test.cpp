@@ -1,0 +1,232 @@
+// Random shots in the real level scene, on shipped levels of plain and target bubbles: a shot takes a cell beside
+// where its aim line ended, and once each turn has settled no cell holds two bubbles and every bubble left hangs
+// from the top row through its neighbours.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "../../level/level_file.h"
+#include "bubble/ball.h"
+#include "drive/driver.h"
+#include "level/box.h"
+#include "level/draw_line.h"
+#include "level/game_play.h"
+#include "level/grid.h"
+#include "level/mainscript.h"
+#include "platform/content/resources.h"
+#include "platform/core/object.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "scenes/game.h"
+
+namespace gb::drive {
+namespace {
+
+constexpr int kShotsPerLevel = 80;
+constexpr int kBoardLayer = 9;
+// The line ends on the face of the bubble it meets (radius 0.22) and the shot takes a cell touching that bubble
+// (0.6 from its centre): never further from the line's end than their sum, with a little for rounding.
+constexpr float kBeside = 0.85f;
+constexpr float kTouch = 0.66f;    // board neighbours stand 0.6 apart
+constexpr float kSameCell = 0.3f;  // two bubbles closer than this share a cell
+constexpr float kSettleSeconds = 20;
+constexpr float kFlightSeconds = 4;
+constexpr float kAimFloor = -1.5f;  // releases lower than this hide the line: no shot is compared there
+constexpr float kAimTop = 5.2f;
+const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "pink"};
+// Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing.
+const std::vector<int> kLevels{5, 6, 8, 9, 10, 20};
+
+// The level file's text with its moves set to moves.
+std::string with_moves(std::string level, int moves) {
+    const std::string key = R"(name="LMT" value=")";
+    const size_t at = level.find(key);
+    if (at == std::string::npos) return level;
+    const size_t end = level.find('"', at + key.size());
+    return level.replace(at + key.size(), end - at - key.size(), std::to_string(moves));
+}
+
+// The levels as shipped, with moves enough that they end only by a win.
+std::filesystem::path long_levels() {
+    const auto folder = gb::testing::own_folder("aim-landing");
+    std::filesystem::create_directories(folder / "Levels");
+    for (int n : kLevels) {
+        const auto file = std::to_string(n) + ".xml";
+        const std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / file).value();
+        std::ofstream(folder / "Levels" / file) << with_moves(level, 60);
+    }
+    return folder;
+}
+
+std::vector<ball*> on_board() {
+    std::vector<ball*> board;
+    if (mainscript* main = mainscript::Instance.get(); main && main->Balls)
+        for (ball* b : main->Balls->get_all_in_children<ball>())
+            if (b->object().layer() == kBoardLayer && !b->Destroyed() && !b->falling) board.push_back(b);
+    return board;
+}
+
+ball* loaded() {
+    mainscript* main = mainscript::Instance.get();
+    Grid* slot = main && main->boxCatapult ? main->boxCatapult->get<Grid>() : nullptr;
+    return slot && slot->busy ? slot->busy->get<ball>() : nullptr;
+}
+
+bool over() {
+    if (!GamePlay::Instance) return true;
+    const GameState state = GamePlay::Instance->GameStatus();
+    return state == GameState::Win || state == GameState::GameOver;
+}
+
+bool ready() {
+    const mainscript* main = mainscript::Instance.get();
+    return main && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing && main->nextShoot &&
+           !main->mapmoving && loaded() && game::open_forms().empty();
+}
+
+std::string where(glm::vec2 p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+struct AimLanding : ::testing::TestWithParam<int> {
+    static inline std::unique_ptr<Driver> shared;
+    static void SetUpTestSuite() {
+        shared = std::make_unique<Driver>(Options{.content = long_levels()});
+        shared->execute("set LauchedPolicy 1");
+        shared->execute("set RateGame 1");
+        shared->execute("launch");
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+    Driver& driver = *shared;
+    std::mt19937 random{static_cast<uint32_t>(GetParam() * 7919)};
+
+    nlohmann::json ok(const std::string& line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+    float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+
+    void start() {
+        ok("level " + std::to_string(GetParam()));
+        ok("wait 0.5");
+        ok("until state Playing 30");
+        ok("wait 1");  // the ready-go has left the screen
+        driver.step_until(ready, kSettleSeconds);
+    }
+
+    // No two bubbles in one cell, each in the cell that names it, and each joined to the top row.
+    void expect_settled(int shot) {
+        const auto board = on_board();
+        std::vector<bool> held(board.size(), false);
+        std::vector<size_t> walk;
+        for (size_t i = 0; i < board.size(); ++i) {
+            ball& b = *board[i];
+            ASSERT_TRUE(b.mesh) << "shot " << shot << ": a board bubble without a cell at "
+                                << where(b.object().position());
+            EXPECT_EQ(b.mesh->get<Box>()->Busy().get(), &b.object()) << "shot " << shot;
+            for (size_t j = i + 1; j < board.size(); ++j)
+                EXPECT_GT(glm::distance(glm::vec2(b.object().position()), glm::vec2(board[j]->object().position())),
+                          kSameCell)
+                    << "shot " << shot << ": two bubbles in one cell at " << where(b.object().position());
+            if (b.mesh->get<Box>()->row == 0) {
+                held[i] = true;
+                walk.push_back(i);
+            }
+        }
+        while (!walk.empty()) {
+            const size_t at = walk.back();
+            walk.pop_back();
+            for (size_t j = 0; j < board.size(); ++j)
+                if (!held[j] && glm::distance(glm::vec2(board[at]->object().position()),
+                                              glm::vec2(board[j]->object().position())) < kTouch) {
+                    held[j] = true;
+                    walk.push_back(j);
+                }
+        }
+        for (size_t i = 0; i < board.size(); ++i)
+            EXPECT_TRUE(held[i]) << "shot " << shot << ": " << board[i]->object().tag() << " hangs unsupported at "
+                                 << where(board[i]->object().position());
+    }
+
+    // Random shots, each compared with where its line ended when compare_landing, each turn's board checked.
+    void play(bool compare_landing) {
+        start();
+        int compared = 0;
+        for (int shot = 0; shot < kShotsPerLevel; ++shot) {
+            if (over()) {
+                ok("wait 3");
+                start();
+            }
+            ASSERT_TRUE(ready()) << "shot " << shot << ": the level never let the next shot go, state "
+                                 << ok("board")["state"];
+            const glm::vec2 aim{uniform(-3.5f, 3.5f), uniform(kAimFloor, kAimTop)};
+            const glm::vec2 at = Camera::main()->world_to_screen(aim);
+            std::set<const Object*> taken;
+            for (ball* b : on_board()) taken.insert(b->mesh.get());
+            DrawLine::waypoints.fill(glm::vec2(100, 100));
+            Input::feed_press(0, at);
+            driver.step();
+            driver.step();
+            const glm::vec2 end = DrawLine::waypoints[2];
+            Input::feed_release(0, at);
+            driver.step();
+            // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
+            // after.
+            std::optional<glm::vec2> cell;
+            bool plain = false;  // the kind is known once it flies
+            driver.step_until(
+                [&] {
+                    if (!cell)
+                        for (ball* b : on_board())
+                            if (b->mesh && !taken.contains(b->mesh.get())) {
+                                cell = glm::vec2(b->mesh->position());
+                                plain = kPlain.contains(b->object().tag());
+                            }
+                    return over() || (cell && ready());
+                },
+                kFlightSeconds);
+            driver.step_until([] { return over() || ready(); }, kSettleSeconds);
+            if (!cell && ready()) continue;  // a release over the top bar or a button does not shoot
+            ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
+            if (compare_landing && cell && plain) {
+                ++compared;
+                EXPECT_LT(glm::distance(*cell, end), kBeside)
+                    << "shot " << shot << " at " << where(aim) << ": the line ended at " << where(end)
+                    << ", the shot took the cell at " << where(*cell);
+            }
+            if (over()) continue;  // the board of a won or lost level is cleared away
+            expect_settled(shot);
+            if (HasFatalFailure()) return;
+        }
+        if (compare_landing) {
+            EXPECT_GT(compared, kShotsPerLevel / 2);
+        }
+        EXPECT_TRUE(driver.all_ok());
+    }
+};
+
+TEST_P(AimLanding, EveryTurnSettlesIntoASoundBoard) {
+    play(false);
+}
+
+// DISABLED: the aim line is cast as a thin ray, so it slips through the gap between two bubbles of a row (their
+// bodies leave 0.16 between them) and ends at the top, while the shot's body is stopped there and takes a cell
+// far below the line's end. Level 5, straight up at x = -0.03 from the cannon: the line ends at (-0.04, 5.4), the
+// shot takes (0, 1.46). The small form of it is AimLineGap in tests/level/aim_line_gap_test.cpp.
+TEST_P(AimLanding, DISABLED_AShotTakesTheCellWhereItsAimLineEnded) {
+    play(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedBoards, AimLanding, ::testing::ValuesIn(kLevels));
+
+}  // namespace
+}  // namespace gb::drive

@@ -1,0 +1,157 @@
+// A careless player, seeded: it shoots anywhere, swaps, pauses and resumes, and taps any point of the screen, at
+// any moment, on a set of shipped levels that together hold every kind of bubble a level file can place. With
+// the moves cut short, every run must end in a win or a loss, with no command or callback failing.
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "../../level/level_file.h"
+#include "drive/driver.h"
+#include "level/game_play.h"
+#include "level/mainscript.h"
+#include "platform/content/resources.h"
+
+namespace gb::drive {
+namespace {
+
+constexpr int kMoves = 6;
+constexpr int kMostActions = 400;  // each a shot, a swap, a pause, a tap or a short wait
+// Between them these levels place every kind the shipped level files use (chosen by a greedy cover of the
+// kinds each file holds).
+const std::vector<int> kLevels{4,   7,   14,  17,  58,  63,  64,  65,  70,  82,  99,   119,
+                               195, 208, 397, 458, 595, 839, 879, 905, 957, 959, 1069, 1209};
+
+// The level file's text with its moves set to moves.
+std::string with_moves(std::string level, int moves) {
+    const std::string key = R"(name="LMT" value=")";
+    const size_t at = level.find(key);
+    if (at == std::string::npos) return level;
+    const size_t end = level.find('"', at + key.size());
+    return level.replace(at + key.size(), end - at - key.size(), std::to_string(moves));
+}
+
+// The chosen levels as shipped, each with its moves cut to kMoves.
+std::filesystem::path short_levels() {
+    const auto folder = gb::testing::own_folder("random-player");
+    std::filesystem::create_directories(folder / "Levels");
+    for (int n : kLevels) {
+        const auto file = std::to_string(n) + ".xml";
+        const std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / file).value();
+        std::ofstream(folder / "Levels" / file) << with_moves(level, kMoves);
+    }
+    return folder;
+}
+
+struct RandomPlayer : ::testing::TestWithParam<int> {
+    static inline std::unique_ptr<Driver> shared;
+    static void SetUpTestSuite() {
+        shared = std::make_unique<Driver>(Options{.content = short_levels()});
+        shared->execute("set LauchedPolicy 1");
+        shared->execute("set RateGame 1");
+        shared->execute("launch");
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+    Driver& driver = *shared;
+    std::mt19937 random{static_cast<uint32_t>(GetParam())};
+
+    nlohmann::json ok(const std::string& line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+    float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+    static std::string number(float v) { return std::to_string(v); }
+
+    static bool over() {
+        if (!GamePlay::Instance) return false;
+        const GameState state = GamePlay::Instance->GameStatus();
+        return state == GameState::Win || state == GameState::GameOver;
+    }
+    std::vector<std::string> buttons() {
+        std::vector<std::string> names;
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"]) names.push_back(b["name"]);
+        return names;
+    }
+    bool tap_if_there(const std::string& name) {
+        for (const auto& b : buttons())
+            if (b == name) {
+                ok("tap " + name);
+                return true;
+            }
+        return false;
+    }
+    // A form the random taps opened (a booster's shop, the pause) is closed again, as a player would.
+    void close_forms() {
+        const auto screen = ok("screen");
+        if (screen["forms"].empty()) return;
+        for (const auto& b : screen["buttons"]) {
+            const std::string name = b["name"];
+            for (const char* way : {"/resume", "/close", "/nothanks", "/no", "/back"})
+                if (name.size() > std::strlen(way) && name.ends_with(way)) {
+                    ok("tap " + name);
+                    return;
+                }
+        }
+    }
+    void act() {
+        mainscript* main = mainscript::Instance.get();
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:  // a shot anywhere above the cannon, or at its foot
+                ok("shoot " + number(uniform(-3.8f, 3.8f)) + " " + number(uniform(-4, 6)));
+                break;
+            case 4:  // a swap: the finger on the next bubble
+                if (main && main->boxSecond) {
+                    const glm::vec3 at = main->boxSecond->position();
+                    ok("shoot " + number(at.x) + " " + number(at.y));
+                }
+                break;
+            case 5:  // pause, a moment, resume
+                if (tap_if_there("GamePlay/pause")) {
+                    ok("wait " + number(uniform(0.05f, 1)));
+                    tap_if_there("FormPause/resume");
+                }
+                break;
+            case 6:
+            case 7: {  // anywhere on the screen
+                const std::string at = number(uniform(0, 720)) + " " + number(uniform(0, 1280));
+                ok("press " + at);
+                ok("wait 0.03");
+                ok("release " + at);
+                break;
+            }
+            default: ok("wait " + number(uniform(0, 1.5f)));
+        }
+    }
+};
+
+TEST_P(RandomPlayer, EveryRunEndsInAWinOrALoss) {
+    const int level = GetParam();
+    ok("level " + std::to_string(level));
+    ok("wait 0.5");
+    ASSERT_EQ(ok("board")["level"], level);
+    // Taps come from the first moment, through the intro scroll and the ready-go.
+    int actions = 0;
+    for (; actions < kMostActions && !over(); ++actions) {
+        act();
+        if (actions % 5 == 4) close_forms();
+    }
+    ASSERT_TRUE(over()) << "level " << level << " still " << ok("board")["state"] << " after " << actions
+                        << " actions, moves " << ok("board")["moves"];
+    EXPECT_TRUE(driver.all_ok());
+    // Leave the level's end behind before the next one starts.
+    ok("wait 3");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, RandomPlayer, ::testing::ValuesIn(kLevels));
+
+}  // namespace
+}  // namespace gb::drive
