@@ -108,6 +108,20 @@ struct AimLanding : ::testing::TestWithParam<int> {
     Driver& driver = *shared;
     std::mt19937 random{static_cast<uint32_t>(GetParam() * 7919)};
 
+    // A release on a button (an empty partner item opens its shop) shoots nothing; the form it opened is closed.
+    bool closed_a_form() {
+        const auto screen = ok("screen");
+        if (screen["forms"].empty()) return false;
+        for (const auto& b : screen["buttons"]) {
+            const std::string name = b["name"];
+            if (name.ends_with("/close")) {
+                ok("tap " + name);
+                ok("wait 1.5");
+                return true;
+            }
+        }
+        return false;
+    }
     nlohmann::json ok(const std::string& line) {
         auto reply = driver.execute(line);
         EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
@@ -196,6 +210,7 @@ struct AimLanding : ::testing::TestWithParam<int> {
                 kFlightSeconds);
             driver.step_until([] { return over() || ready(); }, kSettleSeconds);
             if (!cell && ready()) continue;  // a release over the top bar or a button does not shoot
+            if (!cell && !over() && closed_a_form()) continue;
             ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
             if (compare_landing && cell && plain) {
                 ++compared;

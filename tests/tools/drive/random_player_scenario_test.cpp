@@ -15,6 +15,8 @@
 #include "level/game_play.h"
 #include "level/mainscript.h"
 #include "platform/content/resources.h"
+#include "platform/core/scene.h"
+#include "scenes/level_scene.h"
 
 namespace gb::drive {
 namespace {
@@ -72,6 +74,9 @@ struct RandomPlayer : ::testing::TestWithParam<int> {
         const GameState state = GamePlay::Instance->GameStatus();
         return state == GameState::Win || state == GameState::GameOver;
     }
+    // A random tap may also leave the level through its own screens (the pause's way home, a replay): the run has
+    // then ended as the player chose.
+    static bool left() { return Scenes::active().name() != kLevelScene; }
     std::vector<std::string> buttons() {
         std::vector<std::string> names;
         const auto screen = ok("screen");
@@ -140,12 +145,12 @@ TEST_P(RandomPlayer, EveryRunEndsInAWinOrALoss) {
     ASSERT_EQ(ok("board")["level"], level);
     // Taps come from the first moment, through the intro scroll and the ready-go.
     int actions = 0;
-    for (; actions < kMostActions && !over(); ++actions) {
+    for (; actions < kMostActions && !over() && !left(); ++actions) {
         act();
         if (actions % 5 == 4) close_forms();
     }
-    ASSERT_TRUE(over()) << "level " << level << " still " << ok("board")["state"] << " after " << actions
-                        << " actions, moves " << ok("board")["moves"];
+    ASSERT_TRUE(over() || left()) << "level " << level << " still " << ok("board")["state"] << " after " << actions
+                                  << " actions, moves " << ok("board")["moves"];
     EXPECT_TRUE(driver.all_ok());
     // Leave the level's end behind before the next one starts.
     ok("wait 3");
