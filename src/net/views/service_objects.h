@@ -1,5 +1,5 @@
 #pragma once
-// The objects of subsystem 9 in the game's scenes: the kept service objects of the first scene (transport,
+// The network and analytics services' objects in the game's scenes: the kept service objects of the first scene (transport,
 // analytics start, referral client, remote settings, reminder), and the analytics profile of a scene where coins
 // move or a login ends.
 
