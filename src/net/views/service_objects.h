@@ -1,7 +1,7 @@
 #pragma once
-// The network and analytics services' objects in the game's scenes: the kept service objects of the first scene (transport,
-// analytics start, referral client, remote settings, reminder), and the analytics profile of a scene where coins
-// move or a login ends.
+// The network and analytics services' objects in the game's scenes: the kept service objects of the first scene
+// (transport, analytics start, referral client, remote settings, reminder), and the analytics profile of a scene where
+// coins move or a login ends.
 
 namespace gb {
 
