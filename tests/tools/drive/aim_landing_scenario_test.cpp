@@ -26,6 +26,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "scenes/game.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
@@ -44,15 +45,6 @@ constexpr float kAimTop = 5.2f;
 const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "pink"};
 // Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing.
 const std::vector<int> kLevels{5, 6, 8, 9, 10, 20};
-
-// The level file's text with its moves set to moves.
-std::string with_moves(std::string level, int moves) {
-    const std::string key = R"(name="LMT" value=")";
-    const size_t at = level.find(key);
-    if (at == std::string::npos) return level;
-    const size_t end = level.find('"', at + key.size());
-    return level.replace(at + key.size(), end - at - key.size(), std::to_string(moves));
-}
 
 // The levels as shipped, with moves enough that they end only by a win.
 std::filesystem::path long_levels() {

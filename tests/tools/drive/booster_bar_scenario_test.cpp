@@ -6,19 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
 
-struct BoosterBarScenario : ::testing::Test {
-    Driver driver{{}};
-
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
+struct BoosterBarScenario : ScenarioTest {
     // Returns the coins held in the level: the saved ones and the launch's first gift.
     int play_level_30(int savedCoins) {
         ok("set LauchedPolicy 1");

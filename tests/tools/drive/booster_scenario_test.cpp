@@ -5,19 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
 
-struct BoosterScenario : ::testing::Test {
-    Driver driver{{.content = std::filesystem::path(GLINTBAY_BOOSTER_BOARDS)}};
+struct BoosterScenario : ScenarioTest {
+    BoosterScenario() : ScenarioTest({.content = std::filesystem::path(GLINTBAY_BOOSTER_BOARDS)}) {}
 
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
     void play(int level) {
         ok("level " + std::to_string(level));
         ok("until state Playing 30");

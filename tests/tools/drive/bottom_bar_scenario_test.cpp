@@ -4,26 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
 
-struct BottomBarScenario : ::testing::Test {
-    Driver driver{{}};
-
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
-    bool can_tap(std::string_view name) {
-        const auto screen = ok("screen");
-        for (const auto& b : screen["buttons"])
-            if (b["name"] == std::string(name)) return true;
-        return false;
-    }
-};
+struct BottomBarScenario : ScenarioTest {};
 
 TEST_F(BottomBarScenario, TheMenuWheelFansTheFeatureButtonsInAndOut) {
     ok("set LauchedPolicy 1");

@@ -10,11 +10,11 @@
 
 #include "../../level/level_file.h"
 #include "data/variable_system.h"
-#include "drive/driver.h"
 #include "level/game_play.h"
 #include "map/level_screens/form_pre_game_over.h"
 #include "platform/content/resources.h"
 #include "platform/prefs/prefs.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
@@ -25,38 +25,15 @@ constexpr int kLosingMoves = 3;
 std::filesystem::path short_level_content() {
     const auto folder = gb::testing::own_folder("level-exits");
     std::filesystem::create_directories(folder / "Levels");
-    std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / "5.xml").value_or("");
-    const std::string moves = R"(name="LMT" value=")";
-    const size_t at = level.find(moves);
-    if (at != std::string::npos) {
-        const size_t end = level.find('"', at + moves.size());
-        level.replace(at + moves.size(), end - at - moves.size(), std::to_string(kLosingMoves));
-    }
-    std::ofstream(folder / "Levels" / "5.xml") << level;
+    const std::string level =
+        Resources::read_file(Resources::default_content_folder() / "Levels" / "5.xml").value_or("");
+    std::ofstream(folder / "Levels" / "5.xml") << with_moves(level, kLosingMoves);
     return folder;
 }
 
-struct LevelExits : ::testing::Test {
-    Driver driver{{.content = short_level_content()}};
+struct LevelExits : ScenarioTest {
+    LevelExits() : ScenarioTest({.content = short_level_content()}) {}
 
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
-    bool can_tap(std::string_view name) {
-        const auto screen = ok("screen");
-        for (const auto& b : screen["buttons"])
-            if (b["name"] == std::string(name)) return true;
-        return false;
-    }
-    bool wait_for(std::string_view name, float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.1f) {
-            if (can_tap(name)) return true;
-            ok("wait 0.1");
-        }
-        return can_tap(name);
-    }
     // The level as the pre-level popup starts it: one life spent.
     void start(int level) {
         ok("level " + std::to_string(level));

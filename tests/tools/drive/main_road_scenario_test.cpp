@@ -8,35 +8,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "drive/driver.h"
 #include "platform/content/resources.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
 
-struct MainRoad : ::testing::Test {
-    Driver driver{{}};
-
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
-    bool can_tap(std::string_view name) {
-        const auto screen = ok("screen");
-        for (const auto& b : screen["buttons"])
-            if (b["name"] == std::string(name)) return true;
-        return false;
-    }
-    // Waits in steps of a tenth of a second, up to seconds, for the button to be shown and reachable.
-    bool wait_for(std::string_view name, float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.1f) {
-            if (can_tap(name)) return true;
-            ok("wait 0.1");
-        }
-        return can_tap(name);
-    }
-};
+struct MainRoad : ScenarioTest {};
 
 TEST_F(MainRoad, TheFirstLevelIsPlayedWonAndLeftForTheMap) {
     ok("set LauchedPolicy 1");

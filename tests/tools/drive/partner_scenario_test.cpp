@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
@@ -17,14 +17,9 @@ struct Partner {
     const char* tag;
 };
 
-struct PartnerScenario : ::testing::Test {
-    Driver driver{{.content = std::filesystem::path(GLINTBAY_PARTNER_LEVELS)}};
+struct PartnerScenario : ScenarioTest {
+    PartnerScenario() : ScenarioTest({.content = std::filesystem::path(GLINTBAY_PARTNER_LEVELS)}) {}
 
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
     // Plays the partner's level, fills his item by matches, fires it by a tap and waits out his act.
     void act(const Partner& p) {
         SCOPED_TRACE(p.level);

@@ -17,6 +17,7 @@
 #include "platform/content/resources.h"
 #include "platform/core/scene.h"
 #include "scenes/level_scene.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
@@ -27,15 +28,6 @@ constexpr int kMostActions = 400;  // each a shot, a swap, a pause, a tap or a s
 // kinds each file holds).
 const std::vector<int> kLevels{4,   7,   14,  17,  58,  63,  64,  65,  70,  82,  99,   119,
                                195, 208, 397, 458, 595, 839, 879, 905, 957, 959, 1069, 1209};
-
-// The level file's text with its moves set to moves.
-std::string with_moves(std::string level, int moves) {
-    const std::string key = R"(name="LMT" value=")";
-    const size_t at = level.find(key);
-    if (at == std::string::npos) return level;
-    const size_t end = level.find('"', at + key.size());
-    return level.replace(at + key.size(), end - at - key.size(), std::to_string(moves));
-}
 
 // The chosen levels as shipped, each with its moves cut to kMoves.
 std::filesystem::path short_levels() {

@@ -3,32 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
 
-struct Story : ::testing::Test {
-    Driver driver{{}};
-
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
-    bool can_tap(std::string_view name) {
-        const auto screen = ok("screen");
-        for (const auto& b : screen["buttons"])
-            if (b["name"] == std::string(name)) return true;
-        return false;
-    }
-    bool wait_for(std::string_view name, float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.1f) {
-            if (can_tap(name)) return true;
-            ok("wait 0.1");
-        }
-        return can_tap(name);
-    }
+struct Story : ScenarioTest {
     bool shows_text(std::string_view text) {
         const auto screen = ok("screen");
         for (const auto& t : screen["texts"])

@@ -1,0 +1,60 @@
+#pragma once
+// What the driver's scenario tests share: a driver of their own, commands that must succeed, waiting for a button
+// that a tap can reach, and shipped level files with their moves changed.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace gb::drive {
+
+// Runs the command and expects it to succeed; the reply either way.
+inline nlohmann::json expect_ok(Driver& driver, std::string_view line) {
+    auto reply = driver.execute(line);
+    EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+    return reply;
+}
+
+// Whether a tap would reach the named button now.
+inline bool can_tap(Driver& driver, std::string_view name) {
+    const auto screen = expect_ok(driver, "screen");
+    for (const auto& b : screen["buttons"])
+        if (b["name"] == std::string(name)) return true;
+    return false;
+}
+
+// Waits in steps of a tenth of a second, up to seconds, for the button to be shown and reachable.
+inline bool wait_for(Driver& driver, std::string_view name, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.1f) {
+        if (can_tap(driver, name)) return true;
+        expect_ok(driver, "wait 0.1");
+    }
+    return can_tap(driver, name);
+}
+
+// A level file's text with its moves set to moves.
+inline std::string with_moves(std::string level, int moves) {
+    const std::string key = R"(name="LMT" value=")";
+    const size_t at = level.find(key);
+    if (at == std::string::npos) return level;
+    const size_t end = level.find('"', at + key.size());
+    return level.replace(at + key.size(), end - at - key.size(), std::to_string(moves));
+}
+
+struct ScenarioTest : ::testing::Test {
+    explicit ScenarioTest(Options options = {}) : driver(std::move(options)) {}
+
+    Driver driver;
+
+    nlohmann::json ok(std::string_view line) { return expect_ok(driver, line); }
+    bool can_tap(std::string_view name) { return drive::can_tap(driver, name); }
+    bool wait_for(std::string_view name, float seconds) { return drive::wait_for(driver, name, seconds); }
+};
+
+}  // namespace gb::drive
