@@ -61,6 +61,9 @@ public:
     bool falling = false;
     bool checkIce = false;  // its pop does not recolour neighbouring ice
     bool isHitTop = false;  // a shot passing dark ghosts found the top border
+    // The aim met no bubble on its way to the top: the shot flies there past bubbles that it only grazes, as the
+    // aim line showed.
+    bool aimClearToTop = false;
     bool isActiveCountdown = false;
     bool isActiveConvolve = false;
     std::array<bool, 4> arrayBoost{};    // item flags: 0 red (fire), 1 green (tree), 2 blue (water), 3 yellow (sun)

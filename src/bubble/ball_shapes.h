@@ -7,6 +7,11 @@ namespace gb {
 
 class Object;
 
+// The width of the aim: the aim lock and the aim line sweep a circle this wide, so that neither slips through the
+// 0.16 between two neighbours' circles, which the shot itself cannot pass. It is kept well inside the reach of the
+// shot's box (0.25 beside a board bubble's box), so that a shot always meets the bubble that its aim found.
+inline constexpr float kShotReach = 0.1f;
+
 // Adds the colliders the object lacks, then shapes them.
 void shape_as_board(Object& bubble);
 void shape_as_shot(Object& bubble);

@@ -1,10 +1,12 @@
 #include "level/draw_line.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "bubble/ball_shapes.h"
 #include "level/char_controller.h"
 #include "level/game_play.h"
 #include "level/grid.h"
@@ -44,11 +46,29 @@ void ShowRenderer(const Ref<SpriteRenderer>& renderer, bool shown) {
 
 // ---- The cast ----
 
+namespace {
+// What the aim meets along a segment, nearest first: walls and the top by the centre line, board bubbles by the
+// shot's body (`kShotReach`), whose hits stand where the shot's centre is when it touches them.
+std::vector<RaycastHit> AimHits(glm::vec2 from, glm::vec2 to) {
+    const int board = Layers::number("Ball");
+    std::vector<RaycastHit> found = Physics::linecast_all(from, to);
+    std::erase_if(found, [&](const RaycastHit& hit) { return hit.object && hit.object->layer() == board; });
+    const float length = glm::distance(from, to);
+    for (RaycastHit& hit : Physics::circlecast_all(from, kShotReach, to - from, length, Layers::bit(board))) {
+        hit.point = hit.centroid;
+        found.push_back(std::move(hit));
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return found;
+}
+}  // namespace
+
 AimCast CastAimLine(glm::vec2 start, glm::vec2 direction, glm::vec2 lastBend, glm::vec2 lastEnd) {
     AimCast cast{lastBend, lastEnd};
     const int border = Layers::number("Border"), board = Layers::number("Ball");
     glm::vec2 ray = direction * kCastLength;
-    for (const RaycastHit& hit : Physics::linecast_all(start, start + ray)) {
+    for (const RaycastHit& hit : AimHits(start, start + ray)) {
         Object* hitObject = hit.object.get();
         if (!hitObject) continue;
         cast.hit = true;
@@ -56,7 +76,7 @@ AimCast CastAimLine(glm::vec2 start, glm::vec2 direction, glm::vec2 lastBend, gl
             cast.bend = cast.end = hit.point;
             if (hitObject->name() == "TopBorder") return cast;
             glm::vec2 out = Reflect(ray, hit.normal);
-            for (const RaycastHit& next : Physics::linecast_all(hit.point, hit.point + out)) {
+            for (const RaycastHit& next : AimHits(hit.point, hit.point + out)) {
                 if (!next.object) continue;
                 if (next.object->layer() == board || next.object->name() == "TopBorder") {
                     cast.end = next.point;
@@ -71,7 +91,7 @@ AimCast CastAimLine(glm::vec2 start, glm::vec2 direction, glm::vec2 lastBend, gl
             if (hitObject->tag().find("reaction") != std::string::npos) {
                 glm::vec2 out = Reflect(ray, hit.normal);
                 // Walls on the way out do not stop the part after a bouncer; the next bubble does.
-                for (const RaycastHit& next : Physics::linecast_all(hit.point + kBouncerLead * out, hit.point + out)) {
+                for (const RaycastHit& next : AimHits(hit.point + kBouncerLead * out, hit.point + out)) {
                     if (!next.object) continue;
                     cast.end = next.point;
                     if (next.object->layer() == board) break;

@@ -31,9 +31,9 @@ struct AimLineGap : EngineFixture {
     }
 };
 
-// DISABLED: the line is cast as a ray of no width and passes between two neighbours 0.6 apart, ending at the top
-// border; a shot fired along it stops at the row.
-TEST_F(AimLineGap, DISABLED_AStraightAimBetweenTwoNeighboursStopsAtTheirRow) {
+// A ray of no width would pass between two neighbours 0.6 apart and end at the top border, while a shot fired along
+// it stops at their row.
+TEST_F(AimLineGap, AStraightAimBetweenTwoNeighboursStopsAtTheirRow) {
     bubble({-0.3f, 2});
     bubble({0.3f, 2});
     const AimCast cast = CastAimLine({-0.03f, -3.15f}, {0, 1}, {}, {});

@@ -4,6 +4,7 @@
 
 #include "bubble/ball.h"
 #include "bubble/ball/rules.h"
+#include "bubble/ball_shapes.h"
 #include "bubble/check_ball_ghost.h"
 #include "platform/base/log.h"
 #include "platform/physics/physics.h"
@@ -27,19 +28,25 @@ glm::vec2 reflect(glm::vec2 v, glm::vec2 n) {
 glm::vec2 mirrored(glm::vec2 u) {
     return {-u.x, u.y};
 }
+
+// The shot's body meets a board bubble before its centre line does.
+RaycastHit sweep_board(glm::vec2 from, glm::vec2 u, float length) {
+    return Physics::circlecast(from, kShotReach, u, length, ball_mask());
+}
 }  // namespace
 
 bool ball::FindAimLock(glm::vec2 p, glm::vec2 u, bool sideBubble) {
     const glm::vec2 n = normalized(u);
-    const RaycastHit hit = Physics::raycast(p + n * kRayStart, u, kRayLength, ball_mask());
+    const RaycastHit hit = sweep_board(p + n * kRayStart, u, kRayLength);
+    aimClearToTop = false;
     if (!hit) {
         AimMirrored(p + n * kRayStart, u, sideBubble);
         return false;
     }
     if (tagged(hit, "reaction")) {
         const glm::vec2 r = reflect(u, hit.normal);
-        const RaycastHit bounced = Physics::raycast(hit.point + kReflectStart * normalized(r),
-                                                    reflect(kRayLength * n, hit.normal), kRayLength, ball_mask());
+        const RaycastHit bounced =
+            sweep_board(hit.centroid + kReflectStart * normalized(r), reflect(kRayLength * n, hit.normal), kRayLength);
         if (bounced && !tagged(bounced, "reaction")) targetBall = ball_of(bounced);
     } else if (CheckBallGhost* ghost = ghost_of(hit); ghost && !ghost->isOn) {
         SetColliderEnabled(false, false);
@@ -54,7 +61,8 @@ bool ball::FindAimLock(glm::vec2 p, glm::vec2 u, bool sideBubble) {
 void ball::AimMirrored(glm::vec2 from, glm::vec2 u, bool sideBubble) {
     const RaycastHit wall = Physics::raycast(from, u, kRayLength, border_mask());
     if (!wall) return;
-    const RaycastHit hit = Physics::raycast(wall.point, mirrored(u), kRayLength, ball_mask());
+    const RaycastHit hit = sweep_board(wall.point, mirrored(u), kRayLength);
+    aimClearToTop = !hit;
     if (!hit || tagged(hit, "reaction")) return;
     if (is_dark_ghost(hit)) {
         if (sideBubble) log::debug("hit border ---> hit ball dark ghost");

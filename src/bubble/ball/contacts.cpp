@@ -1,5 +1,6 @@
 // What a contact does to a bubble: a shot stops on its aim lock, or on the first bubble that is neither a bouncer
-// nor a dark ghost, or at the top border; the bottom pops it; a bubble that keeps bouncing pops on its 20th contact.
+// nor a dark ghost (none when its aim was clear to the top), or at the top border; the bottom pops it; a bubble that
+// keeps bouncing pops on its 20th contact.
 #include "bubble/ball.h"
 #include "bubble/ball/rules.h"
 #include "bubble/check_ball_ghost.h"
@@ -68,7 +69,7 @@ void ball::JudgeContact(Object& other) {
         if (HasAimLock() && !scrolling) {
             if (&targetBall->object() != &other) return;
             targetBall.reset();
-        } else if (other.compare_tag("reaction") || is_dark_ghost(other)) {
+        } else if (other.compare_tag("reaction") || is_dark_ghost(other) || (aimClearToTop && !scrolling)) {
             return;
         }
         StopBall(true, Ref<Object>(&other));

@@ -108,15 +108,35 @@ std::vector<Found> cast(glm::vec2 origin, glm::vec2 direction, float distance, L
     return found;
 }
 
-std::vector<RaycastHit> hits(const std::vector<Found>& found, glm::vec2 origin, glm::vec2 direction, float length) {
+// The tree's boxes that the swept circle may reach are found by one query over the sweep's bounds; each is then
+// tested exactly.
+std::vector<Found> sweep(glm::vec2 origin, float radius, glm::vec2 direction, float distance, LayerMask mask) {
+    const float length = glm::length(direction);
+    if (length < kZeroLength || !(distance >= 0)) return {};
+    const glm::vec2 unit = direction / length;
+    const glm::vec2 end = origin + unit * std::min(distance, kLongestRay);
+    std::vector<Found> found;
+    visit_box(glm::min(origin, end) - radius, glm::max(origin, end) + radius, [&](Collider& c) {
+        if (!wanted(c, mask)) return;
+        if (auto hit = circlecast(PhysicsWorld::shape_of(c), origin, radius, unit, distance))
+            found.push_back({&c, hit->distance, 0, hit->normal});
+    });
+    order(found);
+    return found;
+}
+
+// `radius` is that of a circle cast: the point on the face lies that far from the centroid, against the normal.
+std::vector<RaycastHit> hits(const std::vector<Found>& found, glm::vec2 origin, glm::vec2 direction, float length,
+                             float radius = 0) {
     const float len = glm::length(direction);
     const glm::vec2 unit = len < kZeroLength ? glm::vec2(0) : direction / len;
     std::vector<RaycastHit> result;
     result.reserve(found.size());
     for (const Found& f : found) {
         const float fraction = length > 0 && length < Physics::kUnlimited ? f.distance / length : 0;
-        result.push_back({Ref<Collider>(f.collider), Ref<Object>(f.collider->object()), origin + unit * f.distance,
-                          f.normal, f.distance, fraction});
+        const glm::vec2 centroid = origin + unit * f.distance;
+        result.push_back({Ref<Collider>(f.collider), Ref<Object>(f.collider->object()), centroid - f.normal * radius,
+                          f.normal, f.distance, fraction, centroid});
     }
     return result;
 }
@@ -134,6 +154,16 @@ RaycastHit Physics::raycast(glm::vec2 origin, glm::vec2 direction, float distanc
 std::vector<RaycastHit> Physics::linecast_all(glm::vec2 from, glm::vec2 to, LayerMask mask) {
     const float length = glm::length(to - from);
     return hits(cast(from, to - from, length, mask), from, to - from, length);
+}
+
+std::vector<RaycastHit> Physics::circlecast_all(glm::vec2 origin, float radius, glm::vec2 direction, float distance,
+                                                LayerMask mask) {
+    return hits(sweep(origin, radius, direction, distance, mask), origin, direction, distance, radius);
+}
+
+RaycastHit Physics::circlecast(glm::vec2 origin, float radius, glm::vec2 direction, float distance, LayerMask mask) {
+    auto all = circlecast_all(origin, radius, direction, distance, mask);
+    return all.empty() ? RaycastHit{} : all.front();
 }
 
 RaycastHit Physics::linecast(glm::vec2 from, glm::vec2 to, LayerMask mask) {

@@ -24,10 +24,11 @@ class Object;
 struct RaycastHit {
     Ref<Collider> collider;
     Ref<Object> object;
-    glm::vec2 point{0};
-    glm::vec2 normal{0};  // against the ray inside a collider
-    float distance = 0;   // world units from the start
-    float fraction = 0;   // of the cast's length
+    glm::vec2 point{0};     // on the collider's face
+    glm::vec2 normal{0};    // against the ray inside a collider
+    float distance = 0;     // world units from the start
+    float fraction = 0;     // of the cast's length
+    glm::vec2 centroid{0};  // a circle cast's centre where it touches; the point for a ray
     explicit operator bool() const { return static_cast<bool>(collider); }
 };
 
@@ -43,6 +44,12 @@ public:
     static RaycastHit linecast(glm::vec2 from, glm::vec2 to, LayerMask mask = Layers::kAll);
     static std::vector<RaycastHit> linecast_all(glm::vec2 from, glm::vec2 to, LayerMask mask = Layers::kAll);
     // Colliders that the circle touches, nearest surface first.
+    // A circle swept along the direction: what it touches on the way, nearest first. A collider that the circle
+    // touches at the start is hit at distance 0.
+    static RaycastHit circlecast(glm::vec2 origin, float radius, glm::vec2 direction, float distance = kUnlimited,
+                                 LayerMask mask = Layers::kAll);
+    static std::vector<RaycastHit> circlecast_all(glm::vec2 origin, float radius, glm::vec2 direction,
+                                                  float distance = kUnlimited, LayerMask mask = Layers::kAll);
     static Ref<Collider> overlap_circle(glm::vec2 center, float radius, LayerMask mask = Layers::kAll);
     static std::vector<Ref<Collider>> overlap_circle_all(glm::vec2 center, float radius, LayerMask mask = Layers::kAll);
     static Ref<Collider> overlap_point(glm::vec2 point, LayerMask mask = Layers::kAll);

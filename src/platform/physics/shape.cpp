@@ -75,6 +75,27 @@ std::optional<ShapeHit> ray_box(const Shape& box, glm::vec2 origin, glm::vec2 di
     }
     return ShapeHit{enter, from_box(box, normal)};
 }
+
+// A box grown by a radius is the union of two boxes, each grown along one axis, and four circles at its corners.
+std::optional<ShapeHit> sweep_box(const Shape& box, glm::vec2 origin, float radius, glm::vec2 direction,
+                                  float max_distance) {
+    std::optional<ShapeHit> nearest;
+    auto keep = [&](std::optional<ShapeHit> hit) {
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    };
+    for (glm::vec2 grow : {glm::vec2(radius, 0), glm::vec2(0, radius)}) {
+        Shape grown = box;
+        grown.half += grow;
+        keep(ray_box(grown, origin, direction, max_distance));
+    }
+    for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(1, 1)}) {
+        Shape round;
+        round.center = box.center + from_box(box, corner * box.half);
+        round.radius = radius;
+        keep(ray_circle(round, origin, direction, max_distance));
+    }
+    return nearest;
+}
 }  // namespace
 
 Bounds Shape::bounds() const {
@@ -113,6 +134,14 @@ bool Shape::overlaps(const Shape& other) const {
 std::optional<ShapeHit> raycast(const Shape& shape, glm::vec2 origin, glm::vec2 direction, float max_distance) {
     return shape.kind == Shape::Kind::Circle ? ray_circle(shape, origin, direction, max_distance)
                                              : ray_box(shape, origin, direction, max_distance);
+}
+
+std::optional<ShapeHit> circlecast(const Shape& shape, glm::vec2 origin, float radius, glm::vec2 direction,
+                                   float max_distance) {
+    if (shape.kind == Shape::Kind::Box) return sweep_box(shape, origin, radius, direction, max_distance);
+    Shape grown = shape;
+    grown.radius += radius;
+    return ray_circle(grown, origin, direction, max_distance);
 }
 
 }  // namespace gb

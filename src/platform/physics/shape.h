@@ -36,5 +36,9 @@ struct ShapeHit {
 // A ray from origin along the unit direction, up to max_distance. A ray that starts inside hits at distance 0 with
 // the normal against the ray.
 std::optional<ShapeHit> raycast(const Shape& shape, glm::vec2 origin, glm::vec2 direction, float max_distance);
+// A circle of the given radius swept from origin along the unit direction: the distance its centre travels before it
+// touches the shape, and the shape's outward normal at the touch. A circle that starts touching hits at distance 0.
+std::optional<ShapeHit> circlecast(const Shape& shape, glm::vec2 origin, float radius, glm::vec2 direction,
+                                   float max_distance);
 
 }  // namespace gb

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -73,6 +76,40 @@ TEST_F(Queries, LinecastEndsAtItsSegmentAndGivesFractions) {
     EXPECT_THAT(hits[0].normal.x, FloatNear(-1, 1e-5f));
     EXPECT_EQ(Physics::linecast({0, 0}, {9, 0}).object->name(), "wall");
     EXPECT_FALSE(Physics::linecast({0, 0}, {3, 0}));
+}
+
+// A swept circle meets what a ray would slip past: the gap between two circles, the corner of a box.
+TEST_F(Queries, CirclecastTouchesWhatItsBodyMeetsAndGivesTheCentreThere) {
+    circle("left", {-0.3f, 2}, 0.22f);
+    circle("right", {0.3f, 2}, 0.22f);
+    box("corner", {1.5f, 4}, {1, 1});
+    EXPECT_FALSE(Physics::raycast({0, 0}, {0, 1}, 3));
+
+    const RaycastHit gap = Physics::circlecast({0, 0}, 0.1f, {0, 1}, 3);
+    ASSERT_TRUE(gap);
+    // Its centre stops where it is 0.32 from a neighbour's centre: 0.3 aside, so sqrt(0.32^2 - 0.3^2) below.
+    const float below = std::sqrt(0.32f * 0.32f - 0.09f);
+    EXPECT_THAT(gap.distance, FloatNear(2 - below, 1e-4f));
+    EXPECT_THAT(gap.centroid.y, FloatNear(2 - below, 1e-4f));
+    EXPECT_THAT(glm::distance(gap.point, glm::vec2(gap.object->position())), FloatNear(0.22f, 1e-4f));
+
+    // Past the box's side but within the radius of its lower-left corner (1, 3.5).
+    const RaycastHit corner = Physics::circlecast({0.8f, 3}, 0.3f, {0, 1}, 3);
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner.object->name(), "corner");
+    EXPECT_THAT(glm::distance(corner.centroid, glm::vec2(1, 3.5f)), FloatNear(0.3f, 1e-4f));
+    EXPECT_THAT(corner.point.x, FloatNear(1, 1e-4f));
+    EXPECT_FALSE(Physics::circlecast({0.8f, 3}, 0.1f, {0, 1}, 3));
+
+    // Beside its face: the grown side is met first, at 0.3 below the face.
+    const RaycastHit face = Physics::circlecast({1.5f, 0}, 0.3f, {0, 1}, 10);
+    ASSERT_TRUE(face);
+    EXPECT_THAT(face.distance, FloatNear(3.2f, 1e-4f));
+    EXPECT_THAT(face.normal.y, FloatNear(-1, 1e-4f));
+
+    // Touching at the start.
+    EXPECT_FLOAT_EQ(Physics::circlecast({0, 1.8f}, 0.2f, {1, 0}).distance, 0);
+    EXPECT_EQ(Physics::circlecast_all({0, 0}, 0.1f, {0, 1}, 10).size(), 2u);
 }
 
 TEST_F(Queries, MasksSelectLayersByNameAndNumber) {

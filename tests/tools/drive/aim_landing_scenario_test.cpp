@@ -225,11 +225,9 @@ TEST_P(AimLanding, EveryTurnSettlesIntoASoundBoard) {
     play(false);
 }
 
-// DISABLED: the aim line is cast as a thin ray, so it slips through the gap between two bubbles of a row (their
-// bodies leave 0.16 between them) and ends at the top, while the shot's body is stopped there and takes a cell
-// far below the line's end. Level 5, straight up at x = -0.03 from the cannon: the line ends at (-0.04, 5.4), the
-// shot takes (0, 1.46). The small form of it is AimLineGap in tests/level/aim_line_gap_test.cpp.
-TEST_P(AimLanding, DISABLED_AShotTakesTheCellWhereItsAimLineEnded) {
+// The line and the shot's aim lock sweep the same width: a line that slipped between two bubbles of a row, or a
+// shot that stopped on a bubble it only grazed while the line went on to the top, ends far from the cell taken.
+TEST_P(AimLanding, AShotTakesTheCellWhereItsAimLineEnded) {
     play(true);
 }
 
