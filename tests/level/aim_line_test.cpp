@@ -1,6 +1,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "bubble/ball_shapes.h"
 #include "level/char_controller.h"
 #include "level/draw_line.h"
 #include "level/how_to_draw_line.h"
@@ -48,13 +49,14 @@ void ExpectNear(glm::vec2 a, glm::vec2 b, float tolerance = 0.02f) {
     EXPECT_NEAR(a.y, b.y, tolerance);
 }
 
+// A line's end at a bubble is where the shot's centre stands when its body touches it.
 TEST_F(AimCastTest, AStraightAimEndsAtTheFirstBubble) {
     bubble({0, 2});
     bubble({0, 3});
     AimCast cast = CastAimLine(kStart, {0, 1}, {}, {});
-    ExpectNear(cast.bend, {0, 1.78f});
+    ExpectNear(cast.bend, {0, 2 - 0.22f - kShotReach});
     ExpectNear(cast.end, cast.bend);
-    EXPECT_NEAR(cast.minPoint, 4.93f, 0.02f);
+    EXPECT_NEAR(cast.minPoint, 5.15f - 0.22f - kShotReach, 0.02f);
 }
 
 TEST_F(AimCastTest, AWallBouncesTheLineOnToTheNextBubble) {
@@ -81,14 +83,16 @@ TEST_F(AimCastTest, ABouncerBendsTheLineOnToTheNextBubbleOrTheLastWall) {
     bouncer.add<BoxCollider>().set_size({0.7f, 0.45f});
     const glm::vec2 from{-2.2f, -2.225f};  // 45 degrees up to the bouncer's lower face at (-0.2, -0.225)
 
+    // The shot's body meets the face that far below it.
+    const glm::vec2 bend{-0.2f - kShotReach, -0.225f - kShotReach};
     AimCast cast = CastAimLine(from, unit({1, 1}), {}, {});
-    ExpectNear(cast.bend, {-0.2f, -0.225f});
-    EXPECT_NEAR(cast.minPoint, 2 * std::sqrt(2.0f), 0.02f);
-    ExpectNear(cast.end, {3.6f, -4.025f});  // down and right to the wall, with no bubble on the way
+    ExpectNear(cast.bend, bend);
+    EXPECT_NEAR(cast.minPoint, glm::distance(from, bend), 0.02f);
+    ExpectNear(cast.end, {3.6f, bend.y - (3.6f - bend.x)});  // down and right to the wall, no bubble on the way
 
     Object& next = bubble({2, -2.425f});
     cast = CastAimLine(from, unit({1, 1}), {}, {});
-    EXPECT_LT(glm::distance(cast.end, glm::vec2(next.position())), 0.23f);
+    EXPECT_NEAR(glm::distance(cast.end, glm::vec2(next.position())), 0.22f + kShotReach, 0.02f);
 }
 
 TEST_F(AimCastTest, NothingOnTheWayKeepsTheLastBendAndEnd) {

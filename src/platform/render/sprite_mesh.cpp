@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -27,17 +28,18 @@ void sprite_extent(const Sprite& sprite, const SpriteMesh& mesh, glm::vec2& lo, 
 }
 
 void add_sprite(DrawList& list, const DrawList::Style& style, const Sprite& sprite, const SpriteMesh& mesh) {
-    const glm::vec2 a = sprite.trim_min / sprite.size, b = sprite.trim_max / sprite.size;
-    const float left = place(mesh.lo.x, mesh.hi.x, a.x, mesh.flip_x);
-    const float right = place(mesh.lo.x, mesh.hi.x, b.x, mesh.flip_x);
-    const float bottom = place(mesh.lo.y, mesh.hi.y, a.y, mesh.flip_y);
-    const float top = place(mesh.lo.y, mesh.hi.y, b.y, mesh.flip_y);
-    const glm::vec2 uv0 = sprite.uv_min, uv1 = sprite.uv_max;  // texture y runs down: uv0.y is the top
+    glm::vec2 lo, hi;
+    sprite_extent(sprite, mesh, lo, hi);
+    // A flip swaps texture coordinates, not corners: the quad keeps its winding, which the software renderer's
+    // rectangle path needs to sample the right texels.
+    glm::vec2 uv0 = sprite.uv_min, uv1 = sprite.uv_max;  // texture y runs down: uv0.y is the top
+    if (mesh.flip_x) std::swap(uv0.x, uv1.x);
+    if (mesh.flip_y) std::swap(uv0.y, uv1.y);
     const Vertex corners[4] = {
-        {to_screen(mesh.to_screen, {left, top}), {uv0.x, uv0.y}, mesh.color},
-        {to_screen(mesh.to_screen, {right, top}), {uv1.x, uv0.y}, mesh.color},
-        {to_screen(mesh.to_screen, {right, bottom}), {uv1.x, uv1.y}, mesh.color},
-        {to_screen(mesh.to_screen, {left, bottom}), {uv0.x, uv1.y}, mesh.color},
+        {to_screen(mesh.to_screen, {lo.x, hi.y}), {uv0.x, uv0.y}, mesh.color},
+        {to_screen(mesh.to_screen, {hi.x, hi.y}), {uv1.x, uv0.y}, mesh.color},
+        {to_screen(mesh.to_screen, {hi.x, lo.y}), {uv1.x, uv1.y}, mesh.color},
+        {to_screen(mesh.to_screen, {lo.x, lo.y}), {uv0.x, uv1.y}, mesh.color},
     };
     list.add_quad(style, corners);
 }

@@ -73,6 +73,26 @@ TEST_F(HeadlessRender, DrawsSpritesInOrderWithAlphaAndAdditiveBlending) {
     EXPECT_EQ(device->draw_calls(), 4);
 }
 
+// A picture that shares its texture with others, flipped and cut by the frame's edge: it shows its own texels
+// mirrored, never a neighbour's.
+TEST_F(HeadlessRender, AFlippedPictureCutByTheEdgeMirrorsItsOwnTexels) {
+    Bitmap sheet = Bitmap::filled({4, 8}, Color::bytes(0, 0, 255));  // the neighbour above: rows 0 to 3
+    for (int x = 0; x < 4; ++x)
+        for (int y = 4; y < 8; ++y) sheet.set(x, y, y < 6 ? Color::bytes(255, 0, 0) : Color::bytes(0, 255, 0));
+    TextureInfo texture = Graphics::device().create_texture(sheet);
+    SpriteRef lower = Sprites::add(
+        {.name = "lower", .texture = texture.id, .uv_min = {0, 0.5f}, .uv_max = {1, 1}, .size = {200, 300}});
+    place(lower, {-2, 5.4f}).flip_y = true;  // the frame's top edge at 6.4 cuts its bottom half away
+    place(lower, {2, -5.4f}).flip_y = true;  // and its bottom edge cuts its top half
+    place(lower, {-2, -5.4f}).flip_x = true;
+    frame();
+    expect_color(pixel({-2, 6}), Color::bytes(0, 255, 0), "cut at the top: green above");
+    expect_color(pixel({-2, 4.5f}), Color::bytes(255, 0, 0), "cut at the top: red below");
+    expect_color(pixel({2, -4.5f}), Color::bytes(0, 255, 0), "cut at the bottom: green above");
+    expect_color(pixel({2, -6}), Color::bytes(255, 0, 0), "cut at the bottom: red below");
+    expect_color(pixel({-2, -4.5f}), Color::bytes(255, 0, 0), "mirrored sideways: red still above");
+}
+
 TEST_F(HeadlessRender, OneAtlasInARowIsOneDrawCallAndClipsCut) {
     SpriteRef red = square("red", Color::bytes(255, 0, 0));
     for (int i = 0; i < 30; ++i) place(red, {-3 + 0.2f * i, 0});
