@@ -66,8 +66,15 @@ void LevelManager::SetLevelCurrentInMap(int index) {
     effSelectLevel->set_local_scale(1.0f);
 }
 
+// The content's place in the scroll view is its anchored position, as the map sets it everywhere else.
 void LevelManager::MoveMapScrollRect(glm::vec2 position, float seconds) {
-    if (recY) tween::move_local(recY->object(), position, seconds);
+    Ref<RectTransform> content = recY;
+    if (!content) return;
+    tween::value(content->object(), content->anchored_position(), position, seconds,
+                 [content](glm::vec2 at) {
+                     if (content) content->set_anchored_position(at);
+                 },
+                 {.ease = Ease::OutQuad});
 }
 
 }  // namespace gb

@@ -48,16 +48,6 @@ glm::vec3 NewWorldReveal::LairPoint(int world) const {
     return glm::vec3(SectionCentre(world) + lairs[world - 1], 0);
 }
 
-void NewWorldReveal::ScrollTo(glm::vec2 position, float seconds) {
-    Ref<RectTransform> content = levelManager->recY;
-    if (!content) return;
-    tween::value(content->object(), content->anchored_position(), position, seconds,
-                 [content](glm::vec2 at) {
-                     if (content) content->set_anchored_position(at);
-                 },
-                 {.ease = Ease::OutQuad});
-}
-
 void NewWorldReveal::PopIn(ButtonLevel& button, float seconds) {
     Object& spot = button.object();
     Ref<RectTransform> rect = spot.get<RectTransform>();
@@ -95,7 +85,8 @@ Routine NewWorldReveal::IEShowLevel() {
     boss->Init(world);
     co_await seconds(kBossEntrance);
     auto current = levelManager->worldsData.find(world);
-    if (current != levelManager->worldsData.end()) ScrollTo({0, current->second.posWorldY}, kScrollSeconds);
+    if (current != levelManager->worldsData.end())
+        levelManager->MoveMapScrollRect({0, current->second.posWorldY}, kScrollSeconds);
     co_await seconds(kAfterScroll);
     const auto buttons = levelManager->LstLevelInmap();
     for (const Ref<ButtonLevel>& button : buttons) {

@@ -45,8 +45,6 @@ public:
 private:
     Routine IEShowLevel();
     Routine IEShowLevelTutorial(Ref<BossMoveOnMap> storyBoss);
-    // The map content's anchored position, as the level map's scroll view keeps it.
-    void ScrollTo(glm::vec2 position, float seconds);
     void HideUntilPopped(const std::vector<Ref<ButtonLevel>>& buttons);
     void PopIn(ButtonLevel& button, float seconds);
     void StandOnHighestLevel();

@@ -67,11 +67,15 @@ TEST_F(SpriteRendererTest, PlacesThePictureAboutItsPivotWithFlipAndSlices) {
     ASSERT_EQ(device->frame().size(), 1u);
     const DrawBatch& batch = device->frame()[0];
     // Flipping mirrors about the pivot: the texture's top left stays at world (0, 1), pixel (360, 540), and its
-    // top right lies two units to the left.
-    EXPECT_EQ(batch.vertices[0].position, glm::vec2(360, 540));
-    EXPECT_EQ(batch.vertices[0].uv, glm::vec2(0, 0));
-    EXPECT_EQ(batch.vertices[1].position, glm::vec2(160, 540));
-    EXPECT_EQ(batch.vertices[1].uv, glm::vec2(1, 0));
+    // top right lies two units to the left. The quad's corners keep their order; the texture turns within them.
+    auto at_uv = [&](glm::vec2 uv) {
+        for (const Vertex& v : batch.vertices)
+            if (v.uv == uv) return v.position;
+        return glm::vec2(-1);
+    };
+    EXPECT_EQ(at_uv({0, 0}), glm::vec2(360, 540));
+    EXPECT_EQ(at_uv({1, 0}), glm::vec2(160, 540));
+    EXPECT_EQ(batch.vertices[0].position, glm::vec2(160, 540));
 
     r.sprite = Sprites::add({.name = "test/panel", .size = {100, 100}, .border = {10, 10, 10, 10}});
     r.flip_x = false;
