@@ -1,4 +1,12 @@
 // The bot at the controls: it plays the running level to its end by what the screen shows and by taps alone.
+//
+//     autoplay                 the sharp player: exact aim, and a swap when the next bubble suits the board better
+//     autoplay casual [SEED]   a casual one: a few degrees off, no swaps; SEED (the driver's --seed unless given)
+//                              decides the misses
+
+#include <cmath>
+#include <functional>
+#include <memory>
 
 #include "bubble/ball.h"
 #include "drive/bot.h"
@@ -64,17 +72,19 @@ bool over() {
     return state == GameState::Win || state == GameState::GameOver;
 }
 
-// A shot, after a swap when the next bubble suits the board better; false when no aim was found.
-bool play_one(Driver& driver) {
+using Hand = std::function<std::optional<Aim>(const SeenBoard&)>;
+
+// A shot, after a swap when the hand asks for one; false when no aim was found.
+bool play_one(Driver& driver, const Hand& hand) {
     mainscript& main = *mainscript::Instance;
-    std::optional<Aim> aim = choose_aim(look(main));
+    std::optional<Aim> aim = hand(look(main));
     if (!aim) return false;
     if (aim->swap_first && main.boxSecond) {
         const std::string before = tag_in(main.boxCatapult);
         tap_world(driver, glm::vec2(main.boxSecond->position()));
         driver.step_until([&] { return !mainscript::Instance || tag_in(main.boxCatapult) != before; }, kSwapSeconds);
         if (!mainscript::Instance || !ready_to_shoot()) return true;
-        aim = choose_aim(look(main));
+        aim = hand(look(main));
         if (!aim) return false;
     }
     tap_world(driver, aim->release);
@@ -83,8 +93,20 @@ bool play_one(Driver& driver) {
     return true;
 }
 
-nlohmann::json autoplay(Driver& driver, const Arguments&) {
+Hand hand_of(Driver& driver, const Arguments& args) {
+    if (args.size() == 0) return [](const SeenBoard& board) { return choose_aim(board); };
+    if (args.text(0) != "casual") throw CommandError("autoplay plays sharp, or casual [SEED]");
+    CasualOptions options{.seed = driver.options().seed};
+    if (auto seed = args.optional_number(1)) {
+        if (*seed < 0 || *seed != std::floor(*seed)) throw CommandError("a seed is a whole number");
+        options.seed = static_cast<uint64_t>(*seed);
+    }
+    return [casual = std::make_shared<CasualHand>(options)](const SeenBoard& board) { return casual->choose(board); };
+}
+
+nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     if (!mainscript::Instance || !GamePlay::Instance) throw CommandError("no level is running");
+    const Hand hand = hand_of(driver, args);
     int shots = 0;
     const double start = Time::unscaled_time;
     double last_shot = start;
@@ -106,7 +128,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments&) {
             result = "won";
             break;
         }
-        if (ready_to_shoot() && play_one(driver)) {
+        if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;
             last_shot = Time::unscaled_time;
             continue;

@@ -157,14 +157,29 @@ std::optional<Aim> choose_aim(const SeenBoard& board, const BotRules& rules) {
         const auto release = release_point(board, direction, rules);
         const auto landing = release ? trace_shot(board, direction, rules) : std::nullopt;
         if (!landing) continue;
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < (rules.look_ahead ? 2 : 1); ++which) {
             if (colours[which]->empty()) continue;
             const float value = value_of(board, touches, *landing, *colours[which], rules);
             if (!best[which] || value > best[which]->value) best[which] = Aim{*release, which == 1, value};
         }
     }
-    if (best[1] && (!best[0] || best[1]->value > best[0]->value + kSwapMargin)) return best[1];
+    if (best[1] && rules.look_ahead && (!best[0] || best[1]->value > best[0]->value + kSwapMargin)) return best[1];
     return best[0];
+}
+
+CasualHand::CasualHand(CasualOptions options) : m_options(options), m_random(options.seed) {}
+
+std::optional<Aim> CasualHand::choose(const SeenBoard& board, BotRules rules) {
+    rules.look_ahead = false;
+    std::optional<Aim> aim = choose_aim(board, rules);
+    if (!aim) return aim;
+    const glm::vec2 meant = aim->release - board.cannon;
+    std::normal_distribution<float> miss(0, m_options.spread_degrees * std::numbers::pi_v<float> / 180);
+    const float lowest = kFirstAngle * std::numbers::pi_v<float> / 180;
+    const float angle =
+        std::clamp(std::atan2(meant.y, meant.x) + miss(m_random), lowest, std::numbers::pi_v<float> - lowest);
+    if (auto release = release_point(board, {std::cos(angle), std::sin(angle)}, rules)) aim->release = *release;
+    return aim;
 }
 
 }  // namespace gb::drive
