@@ -33,6 +33,7 @@ constexpr float kSwapSeconds = 1.5f;  // for a swap to bring the next bubble in
 constexpr float kResultSeconds = 30;  // from the win to its screen
 constexpr int kBoardLayer = 9;
 constexpr int kPressFrames = 2;
+constexpr float kShotFloor = -3, kSplitShotFloor = -2;  // the game takes no release below these
 
 std::string tag_in(const Ref<Object>& slot) {
     Grid* grid = slot ? slot->get<Grid>() : nullptr;
@@ -42,7 +43,7 @@ std::string tag_in(const Ref<Object>& slot) {
 SeenBoard look(const mainscript& main) {
     SeenBoard seen;
     if (main.boxCatapult) seen.cannon = glm::vec2(main.boxCatapult->position());
-    seen.low = main.under_amount + 1;
+    seen.low = main.yellowBall ? kSplitShotFloor : kShotFloor;
     seen.loaded = tag_in(main.boxCatapult);
     seen.next = tag_in(main.boxSecond);
     if (main.Balls)
@@ -50,6 +51,17 @@ SeenBoard look(const mainscript& main) {
             if (b->object().layer() == kBoardLayer && !b->Destroyed() && !b->falling)
                 seen.bubbles.push_back({glm::vec2(b->object().position()), b->object().tag(), b->isTarget});
     return seen;
+}
+
+// A touch at press that slides to release and lets go there, as a thumb aims.
+void drag_world(Driver& driver, glm::vec2 press, glm::vec2 release) {
+    Input::feed_press(0, Camera::main()->world_to_screen(press));
+    driver.step();
+    const glm::vec2 at = Camera::main()->world_to_screen(release);
+    Input::feed_move(0, at);
+    for (int i = 0; i < kPressFrames; ++i) driver.step();
+    Input::feed_release(0, at);
+    driver.step();
 }
 
 void tap_world(Driver& driver, glm::vec2 world) {
@@ -87,7 +99,7 @@ bool play_one(Driver& driver, const Hand& hand) {
         aim = hand(look(main));
         if (!aim) return false;
     }
-    tap_world(driver, aim->release);
+    drag_world(driver, aim->press, aim->release);
     driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1);
     driver.step_until([] { return over() || ready_to_shoot(); }, kSettleSeconds);
     return true;

@@ -13,6 +13,10 @@ namespace {
 constexpr float kFirstAngle = 8, kLastAngle = 172;  // degrees from the right-hand side
 constexpr float kTopRowBand = 0.1f;                 // bubbles this close to the highest hang from the top
 constexpr float kSwapMargin = 5;
+// Where a finger lets go: on the aim, well above the cannon, but never as far out as the partner item buttons
+// beside it, which would take the touch instead.
+constexpr float kReleaseHeight = 4.5f;
+constexpr float kReleaseSide = 2.3f;
 
 // Points of a play: each bubble of the burst group, more for each that falls, most for targets.
 constexpr float kBurstValue = 10, kFallValue = 15, kTargetValue = 60;
@@ -106,16 +110,20 @@ float value_of(const SeenBoard& board, const Touches& touches, const Landing& la
 
 // A release point on the aim from the cannon that the game takes as an aim, or nothing for too flat an aim.
 std::optional<glm::vec2> release_point(const SeenBoard& board, glm::vec2 direction, const BotRules& rules) {
-    const float height = std::min(board.top - 0.2f, board.cannon.y + 3.0f) - board.cannon.y;
+    const float height = std::min(board.top - 0.2f, board.cannon.y + kReleaseHeight) - board.cannon.y;
     float s = height / direction.y;
     glm::vec2 at = board.cannon + direction * s;
-    const float side = rules.wall - 0.1f;
+    const float side = std::min(rules.wall - 0.1f, kReleaseSide);
     if (std::abs(at.x) > side) {
         s = (side - std::copysign(board.cannon.x, direction.x)) / std::abs(direction.x);
         at = board.cannon + direction * s;
     }
     if (at.y <= board.low + 0.1f) return std::nullopt;
     return at;
+}
+
+glm::vec2 press_point(const SeenBoard& board) {
+    return {board.cannon.x, std::min(board.top - 0.2f, board.cannon.y + kReleaseHeight)};
 }
 
 }  // namespace
@@ -160,7 +168,8 @@ std::optional<Aim> choose_aim(const SeenBoard& board, const BotRules& rules) {
         for (int which = 0; which < (rules.look_ahead ? 2 : 1); ++which) {
             if (colours[which]->empty()) continue;
             const float value = value_of(board, touches, *landing, *colours[which], rules);
-            if (!best[which] || value > best[which]->value) best[which] = Aim{*release, which == 1, value};
+            if (!best[which] || value > best[which]->value)
+                best[which] = Aim{*release, press_point(board), which == 1, value};
         }
     }
     if (best[1] && rules.look_ahead && (!best[0] || best[1]->value > best[0]->value + kSwapMargin)) return best[1];

@@ -24,12 +24,13 @@ struct SeenBoard {
     std::vector<SeenBubble> bubbles;
     glm::vec2 cannon{0, -3.15f};
     std::string loaded, next;
-    float top = 5.5f;   // releases above this do not aim
-    float low = -2.0f;  // nor below this
+    float top = 5.5f;   // touches above this do not aim
+    float low = -3.0f;  // nor releases below this
 };
 
 struct Aim {
     glm::vec2 release;  // where the finger lets go
+    glm::vec2 press;    // where it touches first, clear of every button
     bool swap_first = false;
     float value = 0;  // what the bot expects of it
 };
