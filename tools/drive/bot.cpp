@@ -21,6 +21,9 @@ constexpr float kReleaseSide = 2.3f;
 // Points of a play: each bubble of the burst group, more for each that falls, most for targets.
 constexpr float kBurstValue = 10, kFallValue = 15, kTargetValue = 60;
 constexpr float kMissValue = -5, kTouchSameValue = 3, kHeightValue = 0.1f;
+// A shot that comes to rest against a death bubble ends the level.
+constexpr float kDeathValue = -1000;
+const std::string kDeathTag = "die";
 
 // The first t > 0 at which origin + t * direction comes within radius of centre.
 std::optional<float> meet(glm::vec2 origin, glm::vec2 direction, glm::vec2 centre, float radius) {
@@ -97,6 +100,8 @@ std::pair<int, int> falls_after(const SeenBoard& board, const Touches& touches, 
 
 float value_of(const SeenBoard& board, const Touches& touches, const Landing& landing, const std::string& colour,
                const BotRules& rules) {
+    for (const SeenBubble& b : board.bubbles)
+        if (b.colour == kDeathTag && touching(landing.at, b.at, rules)) return kDeathValue;
     const std::vector<size_t> group = same_colour_group(board, touches, landing.at, colour, rules);
     if (group.size() + 1 >= 3) {
         auto [falling, freed] = falls_after(board, touches, group);

@@ -55,6 +55,19 @@ TEST(Bot, ItAimsAtTheGroupOfItsColourAndSwapsForABetterOne) {
     EXPECT_TRUE(better->swap_first) << "a green joins many more";
 }
 
+TEST(Bot, ItNeverRestsAShotAgainstADeathBubble) {
+    SeenBoard board;
+    board.loaded = "red";
+    // Two reds straight above the cannon with a death bubble between them; a lone blue far to the left.
+    row(board, 3, -0.6f, {"red", "die", "red"});
+    row(board, 4, -3.3f, {"blue"});
+    const auto aim = choose_aim(board);
+    ASSERT_TRUE(aim);
+    const auto landing = trace_shot(board, aim->release - board.cannon);
+    ASSERT_TRUE(landing);
+    EXPECT_GT(glm::distance(landing->at, board.bubbles[1].at), BotRules{}.touch);
+}
+
 TEST(Bot, ACasualHandMissesByAFewDegreesNeverSwapsAndKeepsToItsSeed) {
     SeenBoard board;
     board.loaded = "blue";
