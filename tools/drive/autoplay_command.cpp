@@ -14,6 +14,7 @@
 #include "drive/driver.h"
 #include "level/game_play.h"
 #include "level/grid.h"
+#include "level/level_data.h"
 #include "level/mainscript.h"
 #include "map/level_screens/form_popup_win.h"
 #include "platform/core/object.h"
@@ -33,7 +34,6 @@ constexpr float kSwapSeconds = 1.5f;  // for a swap to bring the next bubble in
 constexpr float kResultSeconds = 30;  // from the win to its screen
 constexpr int kBoardLayer = 9;
 constexpr int kPressFrames = 2;
-constexpr float kShotFloor = -3, kSplitShotFloor = -2;  // the game takes no release below these
 
 std::string tag_in(const Ref<Object>& slot) {
     Grid* grid = slot ? slot->get<Grid>() : nullptr;
@@ -43,7 +43,6 @@ std::string tag_in(const Ref<Object>& slot) {
 SeenBoard look(const mainscript& main) {
     SeenBoard seen;
     if (main.boxCatapult) seen.cannon = glm::vec2(main.boxCatapult->position());
-    seen.low = main.yellowBall ? kSplitShotFloor : kShotFloor;
     seen.loaded = tag_in(main.boxCatapult);
     seen.next = tag_in(main.boxSecond);
     if (main.Balls)
@@ -86,7 +85,7 @@ bool over() {
 
 using Hand = std::function<std::optional<Aim>(const SeenBoard&)>;
 
-// A shot, after a swap when the hand asks for one; false when no aim was found.
+// A shot, after a swap when the hand asks for one; false when no aim was found or the game took none.
 bool play_one(Driver& driver, const Hand& hand) {
     mainscript& main = *mainscript::Instance;
     std::optional<Aim> aim = hand(look(main));
@@ -100,9 +99,11 @@ bool play_one(Driver& driver, const Hand& hand) {
         if (!aim) return false;
     }
     drag_world(driver, aim->press, aim->release);
-    driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1);
+    const bool launched =
+        driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1)
+            .has_value();
     driver.step_until([] { return over() || ready_to_shoot(); }, kSettleSeconds);
-    return true;
+    return launched;
 }
 
 Hand hand_of(Driver& driver, const Arguments& args) {
@@ -148,7 +149,8 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
         driver.step();
     }
     const int score = mainscript::Instance ? mainscript::Instance->Score() : 0;
-    return {{"result", result}, {"shots", shots}, {"score", score}};
+    const float left = result == "won" ? LevelData::WinAmount : LevelData::limitAmount;
+    return {{"result", result}, {"shots", shots}, {"score", score}, {"movesLeft", static_cast<int>(left)}};
 }
 }  // namespace
 

@@ -13,10 +13,10 @@ namespace {
 constexpr float kFirstAngle = 8, kLastAngle = 172;  // degrees from the right-hand side
 constexpr float kTopRowBand = 0.1f;                 // bubbles this close to the highest hang from the top
 constexpr float kSwapMargin = 5;
-// Where a finger lets go: on the aim, well above the cannon, but never as far out as the partner item buttons
-// beside it, which would take the touch instead.
+// Where a finger lets go: on the aim, well above the cannon, but never on the partner item buttons beside the
+// cannon (outside kReleaseSide and below kButtonsTop), which would take the touch instead.
 constexpr float kReleaseHeight = 4.5f;
-constexpr float kReleaseSide = 2.3f;
+constexpr float kReleaseSide = 2.3f, kButtonsTop = -0.3f;
 
 // Points of a play: each bubble of the burst group, more for each that falls, most for targets.
 constexpr float kBurstValue = 10, kFallValue = 15, kTargetValue = 60;
@@ -118,11 +118,13 @@ std::optional<glm::vec2> release_point(const SeenBoard& board, glm::vec2 directi
     const float height = std::min(board.top - 0.2f, board.cannon.y + kReleaseHeight) - board.cannon.y;
     float s = height / direction.y;
     glm::vec2 at = board.cannon + direction * s;
-    const float side = std::min(rules.wall - 0.1f, kReleaseSide);
-    if (std::abs(at.x) > side) {
+    const auto pull_in = [&](float side) {
+        if (std::abs(at.x) <= side) return;
         s = (side - std::copysign(board.cannon.x, direction.x)) / std::abs(direction.x);
         at = board.cannon + direction * s;
-    }
+    };
+    pull_in(rules.wall - 0.1f);
+    if (at.y < kButtonsTop) pull_in(kReleaseSide);
     if (at.y <= board.low + 0.1f) return std::nullopt;
     return at;
 }

@@ -25,7 +25,7 @@ struct SeenBoard {
     glm::vec2 cannon{0, -3.15f};
     std::string loaded, next;
     float top = 5.5f;   // touches above this do not aim
-    float low = -3.0f;  // nor releases below this
+    float low = -2.0f;  // nor touches below this, nor a release that a touch slid to
 };
 
 struct Aim {
