@@ -431,7 +431,7 @@ LEVELS = {
         ". . . g y .",
     ], moves=37, stars=(2600, 12300, 16100), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 2), (7, 4), (7, 6), (7, 8), (8, 3), (8, 8)],
-        teaches="glowing bubbles of each item colour at the foot: popping one fills its partner's item"),
+        teaches="glowing blue, green and yellow bubbles at the foot: popping one fills its partner's item"),
     161: level([
         "y y b b g g",
         "y b b g g r",
