@@ -38,6 +38,15 @@ constexpr Gate kGates[] = {
 constexpr int kPartnerTargetLevels[] = {4, 7, 14, 17};  // kinds 130 to 133
 constexpr int kItemLevels[] = {5, 8, 15, 18};           // red, green, blue, yellow
 
+// Whether partner item i charges on the level: from its partner's level on, but on a partner's own level only his
+// item, so that its lesson is about him alone, and none on level 12, whose rainbow is free.
+bool item_is_met(int level, int i) {
+    if (level == 12) return false;
+    if (const int* own = std::ranges::find(kItemLevels, level); own != std::end(kItemLevels))
+        return own - std::begin(kItemLevels) == i;
+    return level >= kItemLevels[i];
+}
+
 const Gate* gate_of(int kind) {
     for (const Gate& g : kGates)
         if (kind >= g.first_kind && kind <= g.last_kind) return &g;
@@ -229,7 +238,7 @@ struct LevelFiles : EngineFixture {
         }
         const bool rainbow_game = file.name.starts_with("Rainbow");
         for (int i = 0; i < 4; ++i) {
-            const bool expected = file.level == 0 ? !rainbow_game : file.level >= kItemLevels[i] && file.level != 12;
+            const bool expected = file.level == 0 ? !rainbow_game : item_is_met(file.level, i);
             if (LevelData::Id_item[i] != expected)
                 fault(fmt::format("partner item {} is {}", i, LevelData::Value_Item[i]));
         }

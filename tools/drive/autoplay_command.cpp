@@ -1,4 +1,12 @@
 // The bot at the controls: it plays the running level to its end by what the screen shows and by taps alone.
+//
+//     autoplay                 the sharp player: exact aim, and a swap when the next bubble suits the board better
+//     autoplay casual [SEED]   a casual one: a few degrees off, no swaps; SEED (the driver's --seed unless given)
+//                              decides the misses
+
+#include <cmath>
+#include <functional>
+#include <memory>
 
 #include "bubble/ball.h"
 #include "drive/bot.h"
@@ -6,6 +14,7 @@
 #include "drive/driver.h"
 #include "level/game_play.h"
 #include "level/grid.h"
+#include "level/level_data.h"
 #include "level/mainscript.h"
 #include "map/level_screens/form_popup_win.h"
 #include "platform/core/object.h"
@@ -34,7 +43,6 @@ std::string tag_in(const Ref<Object>& slot) {
 SeenBoard look(const mainscript& main) {
     SeenBoard seen;
     if (main.boxCatapult) seen.cannon = glm::vec2(main.boxCatapult->position());
-    seen.low = main.under_amount + 1;
     seen.loaded = tag_in(main.boxCatapult);
     seen.next = tag_in(main.boxSecond);
     if (main.Balls)
@@ -42,6 +50,17 @@ SeenBoard look(const mainscript& main) {
             if (b->object().layer() == kBoardLayer && !b->Destroyed() && !b->falling)
                 seen.bubbles.push_back({glm::vec2(b->object().position()), b->object().tag(), b->isTarget});
     return seen;
+}
+
+// A touch at press that slides to release and lets go there, as a thumb aims.
+void drag_world(Driver& driver, glm::vec2 press, glm::vec2 release) {
+    Input::feed_press(0, Camera::main()->world_to_screen(press));
+    driver.step();
+    const glm::vec2 at = Camera::main()->world_to_screen(release);
+    Input::feed_move(0, at);
+    for (int i = 0; i < kPressFrames; ++i) driver.step();
+    Input::feed_release(0, at);
+    driver.step();
 }
 
 void tap_world(Driver& driver, glm::vec2 world) {
@@ -64,27 +83,43 @@ bool over() {
     return state == GameState::Win || state == GameState::GameOver;
 }
 
-// A shot, after a swap when the next bubble suits the board better; false when no aim was found.
-bool play_one(Driver& driver) {
+using Hand = std::function<std::optional<Aim>(const SeenBoard&)>;
+
+// A shot, after a swap when the hand asks for one; false when no aim was found or the game took none.
+bool play_one(Driver& driver, const Hand& hand) {
     mainscript& main = *mainscript::Instance;
-    std::optional<Aim> aim = choose_aim(look(main));
+    std::optional<Aim> aim = hand(look(main));
     if (!aim) return false;
     if (aim->swap_first && main.boxSecond) {
         const std::string before = tag_in(main.boxCatapult);
         tap_world(driver, glm::vec2(main.boxSecond->position()));
         driver.step_until([&] { return !mainscript::Instance || tag_in(main.boxCatapult) != before; }, kSwapSeconds);
         if (!mainscript::Instance || !ready_to_shoot()) return true;
-        aim = choose_aim(look(main));
+        aim = hand(look(main));
         if (!aim) return false;
     }
-    tap_world(driver, aim->release);
-    driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1);
+    drag_world(driver, aim->press, aim->release);
+    const bool launched =
+        driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1)
+            .has_value();
     driver.step_until([] { return over() || ready_to_shoot(); }, kSettleSeconds);
-    return true;
+    return launched;
 }
 
-nlohmann::json autoplay(Driver& driver, const Arguments&) {
+Hand hand_of(Driver& driver, const Arguments& args) {
+    if (args.size() == 0) return [](const SeenBoard& board) { return choose_aim(board); };
+    if (args.text(0) != "casual") throw CommandError("autoplay plays sharp, or casual [SEED]");
+    CasualOptions options{.seed = driver.options().seed};
+    if (auto seed = args.optional_number(1)) {
+        if (*seed < 0 || *seed != std::floor(*seed)) throw CommandError("a seed is a whole number");
+        options.seed = static_cast<uint64_t>(*seed);
+    }
+    return [casual = std::make_shared<CasualHand>(options)](const SeenBoard& board) { return casual->choose(board); };
+}
+
+nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     if (!mainscript::Instance || !GamePlay::Instance) throw CommandError("no level is running");
+    const Hand hand = hand_of(driver, args);
     int shots = 0;
     const double start = Time::unscaled_time;
     double last_shot = start;
@@ -106,7 +141,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments&) {
             result = "won";
             break;
         }
-        if (ready_to_shoot() && play_one(driver)) {
+        if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;
             last_shot = Time::unscaled_time;
             continue;
@@ -114,7 +149,8 @@ nlohmann::json autoplay(Driver& driver, const Arguments&) {
         driver.step();
     }
     const int score = mainscript::Instance ? mainscript::Instance->Score() : 0;
-    return {{"result", result}, {"shots", shots}, {"score", score}};
+    const float left = result == "won" ? LevelData::WinAmount : LevelData::limitAmount;
+    return {{"result", result}, {"shots", shots}, {"score", score}, {"movesLeft", static_cast<int>(left)}};
 }
 }  // namespace
 

@@ -13,10 +13,17 @@ namespace {
 constexpr float kFirstAngle = 8, kLastAngle = 172;  // degrees from the right-hand side
 constexpr float kTopRowBand = 0.1f;                 // bubbles this close to the highest hang from the top
 constexpr float kSwapMargin = 5;
+// Where a finger lets go: on the aim, well above the cannon, but never on the partner item buttons beside the
+// cannon (outside kReleaseSide and below kButtonsTop), which would take the touch instead.
+constexpr float kReleaseHeight = 4.5f;
+constexpr float kReleaseSide = 2.3f, kButtonsTop = -0.3f;
 
 // Points of a play: each bubble of the burst group, more for each that falls, most for targets.
 constexpr float kBurstValue = 10, kFallValue = 15, kTargetValue = 60;
 constexpr float kMissValue = -5, kTouchSameValue = 3, kHeightValue = 0.1f;
+// A shot that comes to rest against a death bubble ends the level.
+constexpr float kDeathValue = -1000;
+const std::string kDeathTag = "die";
 
 // The first t > 0 at which origin + t * direction comes within radius of centre.
 std::optional<float> meet(glm::vec2 origin, glm::vec2 direction, glm::vec2 centre, float radius) {
@@ -93,6 +100,8 @@ std::pair<int, int> falls_after(const SeenBoard& board, const Touches& touches, 
 
 float value_of(const SeenBoard& board, const Touches& touches, const Landing& landing, const std::string& colour,
                const BotRules& rules) {
+    for (const SeenBubble& b : board.bubbles)
+        if (b.colour == kDeathTag && touching(landing.at, b.at, rules)) return kDeathValue;
     const std::vector<size_t> group = same_colour_group(board, touches, landing.at, colour, rules);
     if (group.size() + 1 >= 3) {
         auto [falling, freed] = falls_after(board, touches, group);
@@ -106,16 +115,22 @@ float value_of(const SeenBoard& board, const Touches& touches, const Landing& la
 
 // A release point on the aim from the cannon that the game takes as an aim, or nothing for too flat an aim.
 std::optional<glm::vec2> release_point(const SeenBoard& board, glm::vec2 direction, const BotRules& rules) {
-    const float height = std::min(board.top - 0.2f, board.cannon.y + 3.0f) - board.cannon.y;
+    const float height = std::min(board.top - 0.2f, board.cannon.y + kReleaseHeight) - board.cannon.y;
     float s = height / direction.y;
     glm::vec2 at = board.cannon + direction * s;
-    const float side = rules.wall - 0.1f;
-    if (std::abs(at.x) > side) {
+    const auto pull_in = [&](float side) {
+        if (std::abs(at.x) <= side) return;
         s = (side - std::copysign(board.cannon.x, direction.x)) / std::abs(direction.x);
         at = board.cannon + direction * s;
-    }
+    };
+    pull_in(rules.wall - 0.1f);
+    if (at.y < kButtonsTop) pull_in(kReleaseSide);
     if (at.y <= board.low + 0.1f) return std::nullopt;
     return at;
+}
+
+glm::vec2 press_point(const SeenBoard& board) {
+    return {board.cannon.x, std::min(board.top - 0.2f, board.cannon.y + kReleaseHeight)};
 }
 
 }  // namespace
@@ -157,14 +172,30 @@ std::optional<Aim> choose_aim(const SeenBoard& board, const BotRules& rules) {
         const auto release = release_point(board, direction, rules);
         const auto landing = release ? trace_shot(board, direction, rules) : std::nullopt;
         if (!landing) continue;
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < (rules.look_ahead ? 2 : 1); ++which) {
             if (colours[which]->empty()) continue;
             const float value = value_of(board, touches, *landing, *colours[which], rules);
-            if (!best[which] || value > best[which]->value) best[which] = Aim{*release, which == 1, value};
+            if (!best[which] || value > best[which]->value)
+                best[which] = Aim{*release, press_point(board), which == 1, value};
         }
     }
-    if (best[1] && (!best[0] || best[1]->value > best[0]->value + kSwapMargin)) return best[1];
+    if (best[1] && rules.look_ahead && (!best[0] || best[1]->value > best[0]->value + kSwapMargin)) return best[1];
     return best[0];
+}
+
+CasualHand::CasualHand(CasualOptions options) : m_options(options), m_random(options.seed) {}
+
+std::optional<Aim> CasualHand::choose(const SeenBoard& board, BotRules rules) {
+    rules.look_ahead = false;
+    std::optional<Aim> aim = choose_aim(board, rules);
+    if (!aim) return aim;
+    const glm::vec2 meant = aim->release - board.cannon;
+    std::normal_distribution<float> miss(0, m_options.spread_degrees * std::numbers::pi_v<float> / 180);
+    const float lowest = kFirstAngle * std::numbers::pi_v<float> / 180;
+    const float angle =
+        std::clamp(std::atan2(meant.y, meant.x) + miss(m_random), lowest, std::numbers::pi_v<float> - lowest);
+    if (auto release = release_point(board, {std::cos(angle), std::sin(angle)}, rules)) aim->release = *release;
+    return aim;
 }
 
 }  // namespace gb::drive

@@ -13,8 +13,8 @@
 #include "platform/core/time.h"
 #include "platform/engine.h"
 #include "platform/net/http.h"
-#include "scenes/game.h"
 #include "sandbox/hosts.h"
+#include "scenes/game.h"
 
 namespace gb::drive {
 

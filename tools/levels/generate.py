@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level files: content/Levels/1.xml to 1210.xml and the island mini games.
+"""Writes the level files: content/Levels/1.xml to 1210.xml and the island mini games, except the hand-made levels
+of handmade.py, which it leaves as they are.
 
     tools/levels/generate.py [content/Levels]
 
@@ -13,6 +14,7 @@ import random
 import sys
 
 import kinds as K
+from handmade import LEVELS as HANDMADE
 from board import COLUMNS, MAX_ROWS, exists, hanging, mirror, neighbours, step
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
@@ -399,6 +401,8 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
     os.makedirs(folder, exist_ok=True)
     for n in range(1, LEVELS + 1):
+        if n in HANDMADE:
+            continue  # drawn by hand in handmade.py, which writes them
         level, props, _ = build(str(n), n)
         write(folder, str(n), level, props)
     for game, variants in MINI_GAMES.items():

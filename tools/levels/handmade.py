@@ -1,0 +1,682 @@
+#!/usr/bin/env python3
+"""The hand-made levels: 1 to 22 and every later level that brings in a new kind of bubble.
+
+    tools/levels/handmade.py [content/Levels]
+
+Each board is drawn here row by row, one token a cell: `.` empty, `b g r y v p` the plain colours, `B G R Y V P`
+cats of those colours, or a kind's number. A row of six tokens is half of a symmetric row: on even rows the six
+left cells, on odd rows (one cell shorter, shifted half a cell right) the five left cells and the middle one. A full
+row (12 tokens even, 11 odd) is taken as it stands, for boards that are not mirrored. `generate.py` leaves these
+levels alone; this script writes them, and only them.
+
+The tutorials point at what each level's lesson is about; `LESSON` says where that lies (row, column), always low on
+the first screen and in reach of a straight shot, except where a bank shot is the lesson."""
+
+import os
+import sys
+
+from board import COLUMNS, exists, hanging
+
+PLAIN = {".": 0, "b": 1, "g": 2, "r": 3, "y": 4, "v": 5, "p": 6, "B": 7, "G": 8, "R": 9, "Y": 10, "V": 11, "P": 12}
+# The plain colour a kind counts as for the colour weights: blue 1, green 2, red 3, yellow 4, violet 5, pink 6.
+COLOUR_KINDS = {
+    1: [1, 7, 23, 65, 71, 82, 96, 97, 118, 119, 134, 140, 148, 149, 132] + list(range(29, 35)),
+    2: [2, 8, 24, 66, 72, 83, 98, 99, 120, 121, 135, 141, 150, 151, 131] + list(range(35, 41)),
+    3: [3, 9, 25, 67, 73, 84, 100, 101, 126, 127, 136, 142, 152, 153, 130] + list(range(41, 47)),
+    4: [4, 10, 26, 68, 74, 85, 102, 103, 128, 129, 137, 143, 154, 155, 133] + list(range(47, 53)),
+    5: [5, 11, 27, 69, 75, 104, 105, 124, 125, 139, 145, 158, 159] + list(range(53, 59)),
+    6: [6, 12, 28, 70, 76, 106, 107, 122, 123, 138, 144, 156, 157] + list(range(59, 65)),
+}
+COLOUR_OF = {kind: colour for colour, kinds in COLOUR_KINDS.items() for kind in kinds}
+TARGETS = set(range(7, 13)) | {130, 131, 132, 133}
+WEIGHT_NAMES = ["prob_blue", "prob_green", "prob_red", "prob_yellow", "prob_violet", "prob_pink"]
+ORDER = ["BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4", "TG", "LMT", "FirstColor", "item_red", "item_green", "item_blue",
+         "item_yellow", "STAR1", "STAR2", "STAR3"] + WEIGHT_NAMES
+
+NO_BOOSTERS = [-1, -1, -1, -1]
+
+
+def level(board, *, moves, stars, first, items=(0, 0, 0, 0), boosters=NO_BOOSTERS, targets=None, weights=None,
+          lesson=(), teaches=""):
+    return {"board": board, "moves": moves, "stars": stars, "first": first, "items": items, "boosters": boosters,
+            "targets": targets, "weights": weights, "lesson": lesson, "teaches": teaches}
+
+
+LEVELS = {
+    1: level([
+        "y y b b r r",
+        "y b b r r y",
+        "b Y r r y y",
+        ". b b y b b",
+        ". . . . . r",
+    ], moves=19, stars=(1400, 7800, 8800), first=3, lesson=[(4, 5), (4, 6)],
+        teaches="a red pair right above the cannon: the first shot makes three; the cats sit in the yellow corners"),
+    2: level([
+        "g g r r b b",
+        "g r r b b g",
+        "r R b b g g",
+        "b b g g r r",
+        "b g G r r b",
+        ". g g b B .",
+    ], moves=12, stars=(2400, 8800, 10500), first=1, lesson=[(5, 4), (5, 6), (4, 2), (4, 9)],
+        teaches="six cats in red, green and blue nests; the two blue ones share a nest at the foot"),
+    3: level([
+        "y y g g r r",
+        "y g g r r g",
+        "r r G g g r",
+        "r g g r r g",
+        "g . r R . g",
+        "g . r g . r",
+        ". . g g . .",
+    ], moves=22, stars=(2400, 11000, 12200), first=4, lesson=[(6, 2), (6, 3), (6, 8), (6, 9)],
+        teaches="the first bubble is yellow, which lies only in the top corners: swapping brings a red or green "
+                "for the strands at the foot"),
+    4: level([
+        "b b y y b b",
+        "b y y r b b",
+        "y y b b r y",
+        ". . . . r y",
+        ". . . . 130 y y r . . . .",
+        ". . . . r b",
+        ". . . . . y",
+        ". . . . b b",
+        ". . . . . y",
+        ". . . . y y",
+        ". . . . b b",
+    ], moves=12, stars=(2100, 7700, 7800), first=3, targets=1, weights={1: 7, 3: 7, 4: 6},
+        lesson=[(4, 4), (3, 4), (5, 4)],
+        teaches="an anchor: Alfred's cage hangs with reds on the shank's left, hidden from the cannon by the "
+                "crown; a bank off the left wall reaches it"),
+    5: level([
+        "g g b b r r",
+        "g b b r r g",
+        "r r g G b b",
+        "r g g b b r",
+        "b b r r g g",
+        ". b r B g r",
+        ". . b r r g",
+        ". . . g r .",
+    ], moves=23, stars=(2100, 12200, 13900), first=3, items=(0.5, 0, 0, 0), lesson=[(6, 3), (6, 4), (7, 4)],
+        teaches="red pairs and threes all down the board fill Alfred's dynamite in two matches"),
+    6: level([
+        "y y b b g g",
+        "y b b g g y",
+        "g g y Y b b",
+        "g y y b b g",
+        "r r g g y y",
+        ". . . r y r",
+        ". . . . y y",
+        ". . . . g 13",
+    ], moves=28, stars=(2200, 11400, 13900), first=2, items=(0.25, 0, 0, 0), lesson=[(7, 5)],
+        teaches="a mushroom whose stem ends in a dynamite straight above the cannon: any shot that lands by it "
+                "sets it off"),
+    7: level([
+        "b b y y r r",
+        "b y y r r b",
+        "r r b b g g",
+        "r g g b g 131",
+        "y y g g g g",
+        ". y r r b b",
+        ". . y r b b",
+        ". . . y y .",
+    ], moves=25, stars=(2200, 11400, 13500), first=1, items=(0.25, 0, 0, 0), targets=1, lesson=[(3, 5)],
+        teaches="Curly's cage in the middle of a green patch; the red item starts empty, so its button opens the shop"),
+    8: level([
+        "r r y y b b",
+        "r y y b b r",
+        "g g r R y y",
+        "g r r y y g",
+        "b g . g g .",
+        ". g . g g .",
+        ". g . . g .",
+        ". Y . . . .",
+    ], moves=17, stars=(2800, 8900, 11000), first=2, items=(0, 0.5, 0, 0), lesson=[(5, 3), (5, 4), (6, 4)],
+        teaches="green strands hang from the crown like kelp and fill Curly's seaweed in two matches; the yellow cats hang at the ends of the outer strands"),
+    9: level([
+        "b b r r y y",
+        "b r r y y b",
+        "y y b B g g",
+        "y g g b b g",
+        "r r y y g g",
+        ". r y g g r",
+        ". . r r b b",
+        ". . . b b 15",
+    ], moves=31, stars=(1800, 10200, 13000), first=2, items=(0.25, 0.25, 0, 0), lesson=[(7, 5)],
+        teaches="a seaweed bubble hangs at the foot, right above the cannon: popped, it clears its column"),
+    10: level([
+        "y y b b g g",
+        "y b b g g y",
+        "g g y Y b b",
+        "g y y b b g",
+        "b b g g y y",
+        ". b y y g b",
+        ". . . b y y",
+        ". . . . . r",
+        ". . . . r r",
+        ". . . . g .",
+    ], moves=24, stars=(1800, 9000, 11700), first=3, items=(5, 5, 0, 0), lesson=[(8, 4), (8, 5), (7, 5), (9, 4)],
+        teaches="a red drop with a green on each side: the first red shot straight up matches it, filling the "
+                "dynamite, and the greens fall, filling the seaweed"),
+    11: level([
+        "g g r r b b",
+        "g r r b b y",
+        "b b g G y y",
+        "b y y g g r",
+        "r r b b y y",
+        ". r b y y g",
+        ". . 17 r r g",
+        ". . . 17 g g",
+    ], moves=46, stars=(2400, 17500, 20400), first=3, items=(0.2, 0.2, 0, 0), lesson=[(6, 2), (7, 3)],
+        teaches="iron hangs under the red keel: it takes no colour, but drops with what holds it"),
+    12: level([
+        "r r y y b b",
+        "r y y b b g",
+        "g g b R r r",
+        ". b b r r y",
+        ". r g g y y",
+        ". . g b y b",
+        ". . . y g g",
+        ". . . . r .",
+    ], moves=12, stars=(2400, 6400, 6900), first=2, boosters=[0, -1, -1, -1], lesson=[],
+        teaches="a diamond of four colours in small groups that a rainbow joins: the rainbow is free all level"),
+    13: level([
+        "r r b b y y",
+        "r b b y y g",
+        "y y r R g g",
+        ". y r g g b",
+        ". . . g b b",
+        ". . . g b y",
+        ". . y y r r",
+        ". b y r r g",
+        "b b g g y y",
+    ], moves=23, stars=(2200, 9100, 10900), first=4, items=(0.2, 0.2, 0, 0), boosters=[0, 2, -1, -1],
+        teaches="an hourglass: cats high behind a narrow waist, where the longer aim line of the telescope helps"),
+    14: level([
+        "g g y y r r",
+        "g y y r r b",
+        "r r g g b b",
+        "r g g y b 132",
+        "y y r r b b",
+        ". y r g g y",
+        ". . b g y y",
+        ". . . b r .",
+        ". . . . r r",
+    ], moves=23, stars=(2500, 8400, 12300), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
+        lesson=[(3, 5)],
+        teaches="Mermew's cage (blue) sits in a blue pocket, with colours in short runs where seeing three shots "
+                "ahead pays"),
+    15: level([
+        "y y r r b b",
+        "y r r b b y",
+        "b b y R r r",
+        "b y y r r b",
+        "g g b b y y",
+        ". g b y b b",
+        ". . g b b g",
+        ". . . g b .",
+    ], moves=24, stars=(4800, 13200, 14400), first=1, items=(0, 0, 0.5, 0), lesson=[(6, 3), (6, 4), (7, 4)],
+        teaches="blue pairs and threes down the funnel fill Mermew's tide in two matches"),
+    16: level([
+        "b b y y g g",
+        "b y y g g r",
+        "r r b B y y",
+        "r b b y y g",
+        "g g . . b b",
+        "g r . . b g",
+        "y y . . r r",
+        "y . . . r 16",
+    ], moves=31, stars=(2400, 13400, 14900), first=3, items=(0.2, 0.2, 0.2, 0), lesson=[(7, 5)],
+        teaches="three arches; the middle pillar ends in a tide bubble above the cannon: popped, it washes its whole row away"),
+    17: level([
+        "r r y y b b",
+        "r y y b b g",
+        "g g r r y y",
+        "g r r g y 133",
+        "b b g g y y",
+        ". b y g r r",
+        ". . . b y y",
+        ". . . . . r",
+        ". . . . r r",
+        ". . . . g . b . . . .",
+    ], moves=19, stars=(1500, 8300, 10200), first=3, items=(5, 5, 5, 0), targets=1,
+        lesson=[(8, 4), (8, 5), (7, 5), (9, 4), (9, 6)],
+        teaches="a red drop hung with a green and a blue: the first shot fills three items at once; Arthur's cage "
+                "waits in the yellow above"),
+    18: level([
+        "b b g g y y",
+        "b g g y y r",
+        "r r b B y y",
+        "r b b g y y",
+        "g g r r y y",
+        ". g r b y y",
+        ". . g b y y",
+        ". . . r y .",
+    ], moves=24, stars=(2000, 9200, 10100), first=4, items=(0, 0, 0, 0.5), lesson=[(6, 4), (6, 5), (7, 4)],
+        teaches="yellow hangs in one deep wedge, so its matches fill the trident and little yellow ever falls"),
+    19: level([
+        "b b g g r r",
+        "b g g r r y",
+        "y y b G y y",
+        "y b b r r g",
+        "r . y y . g",
+        "r . y . . g",
+        "R . b . . b",
+        ". . b . . b",
+    ], moves=39, stars=(3000, 13600, 16500), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
+        teaches="a chandelier of four colours whose outer arms hold the red cats: pop where an arm hangs and it falls"),
+    20: level([
+        "g g r r b b",
+        "g r r b b y",
+        "b b g g r r",
+        "b g g r r b",
+        "y y b Y g g",
+        ". y b r g y",
+        ". . r r y y",
+        ". . . g g .",
+    ], moves=31, stars=(2200, 9600, 12000), first=2, items=(1, 1, 1, 1), boosters=[0, 2, 5, -1], lesson=[],
+        teaches="one charge of each fills all four items on the first shot; the four together call Poseidon"),
+    21: level([
+        "y y b b r r",
+        "y b b r r g",
+        "g g y R b b",
+        "g y y b b r",
+        "b b g g y y",
+        ". b 18 g y y",
+        ". . g 18 r r",
+        ". . . g r .",
+    ], moves=29, stars=(3100, 11000, 11900), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
+        lesson=[(5, 2), (5, 8), (6, 3), (6, 8)],
+        teaches="ice sits among the green at the foot: popping the green beside it gives it that colour"),
+    22: level([
+        "y y g g b b",
+        "y g g b b r",
+        "r r y y g g",
+        "r y y g g b",
+        "b b r r y y",
+        "b r r y y g",
+        "g g b B r r",
+        "g b b r r y",
+        "y y g g b b",
+        ". y g R b r",
+        ". . y y r r",
+        ". . . g g g",
+        ". . . . b b",
+    ], moves=29, stars=(4400, 14400, 16700), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        teaches="a deep board of diagonal bands that Poseidon's bubble cuts through, eleven rows at a time"),
+    31: level([
+        "b b r r y y",
+        "b r r y y g",
+        "g g b b r r",
+        "g b b r r y",
+        "y y g g b b",
+        "y g G b b r",
+        "r r y y g g",
+        ". r y g g b",
+        ". . b b r r",
+        ". . . 19 r .",
+    ], moves=35, stars=(2500, 14700, 18400), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, -1],
+        lesson=[(9, 3), (9, 7)],
+        teaches="a ship whose keel carries two spikes beside a red pair: a shot that lands by a spike without a "
+                "match is lost"),
+    41: level([
+        "y y g g b b",
+        "y g g b b r",
+        "r r y Y g g",
+        "r y y g g b",
+        "b b r r y y",
+        "b r r y y g",
+        "g g b b r r",
+        ". g b r r y",
+        ". . g g y y",
+        ". . . 20 b 21",
+    ], moves=47, stars=(2100, 13700, 17900), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(9, 3), (9, 5), (9, 7)],
+        teaches="a chandelier with three bumpers on its foot, one right above the cannon: straight shots bounce "
+                "back off it, so the blue beside it is reached at an angle"),
+    51: level([
+        "g g b b r r",
+        "g b b r r y",
+        "y y g g b b",
+        "y g g b B r",
+        "r r y y g g",
+        "r y y g g b",
+        "b b r r y y",
+        ". b 23 r y g",
+        ". . b 25 g g",
+        ". . . g g .",
+    ], moves=23, stars=(2900, 10800, 13200), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 2), (7, 8), (8, 3), (8, 8)],
+        teaches="four morph bubbles low in the hull change colour every shot: wait for the colour that joins"),
+    61: level([
+        "r r y y b b",
+        "r y y b b g",
+        "g g r R y y",
+        "g r r y y b",
+        "b b g g r r",
+        "b g g r r y",
+        "y y b b g g",
+        ". y b g g r",
+        ". . y y r r",
+        ". . r 44 41 41",
+    ], moves=36, stars=(1900, 12200, 14200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(9, 3), (9, 4), (9, 5), (9, 6), (9, 7)],
+        teaches="a red chain hangs across the foot between two locks; popping a lock with reds breaks the chain"),
+    71: level([
+        "b b g g y y",
+        "b g g y y r",
+        "r r b b g g",
+        "r b B g g y",
+        "y y r r b b",
+        "y r r b b g",
+        "g g y y r r",
+        ". g y r r b",
+        ". . g 67 b b",
+        ". . . b b .",
+    ], moves=35, stars=(2900, 11000, 13300), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 3, 5],
+        lesson=[(8, 3), (8, 8)],
+        teaches="two thieving red bubbles sit at the foot beside the blue: popping them costs two shots each"),
+    81: level([
+        "y y r r g g",
+        "y r r g g b",
+        "b b y Y r r",
+        "b y y r r g",
+        "g g b b y y",
+        "g b b y y r",
+        "r r g g b b",
+        ". r g 73 b y",
+        ". . r 73 y y",
+        ". . . r r .",
+    ], moves=24, stars=(2500, 11900, 15100), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
+        teaches="red gift bubbles sit in the red at the foot: popping them gives two more shots each"),
+    91: level([
+        "g g r r b b",
+        "g r r b b y",
+        "y y g G r r",
+        "y g g r r b",
+        "b b y y g g",
+        "b y y g g r",
+        "r r b y y y",
+        ". r b y y 77",
+        ". . r b y y",
+        ". . . r b .",
+    ], moves=32, stars=(2300, 11400, 14700), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 4, 5],
+        lesson=[(7, 5)],
+        teaches="a death bubble wrapped in yellow above the cannon: popping the yellow drops it safely, touching "
+                "it ends the level"),
+    121: level([
+        "b b y y r r",
+        "b y y r r g",
+        "g g b b y y",
+        "g b b y Y r",
+        "r r g g b b",
+        "r g g b b y",
+        "y y r r g g",
+        ". y r 81 g b",
+        ". . y g g b",
+        ". . . b b .",
+    ], moves=25, stars=(2400, 12000, 13600), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7)],
+        teaches="two clouds hold up the green and blue at the foot: hit them and what they hold drops"),
+    141: level([
+        "r r g g b b",
+        "r g g b b y",
+        "y y r R g g",
+        "y r r g g b",
+        "b b y y r r",
+        "b y y r r g",
+        "g g b b y y",
+        ". g 83 b 85 y",
+        ". . g 82 b y",
+        ". . . g y .",
+    ], moves=37, stars=(2600, 12300, 16100), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 2), (7, 4), (7, 6), (7, 8), (8, 3), (8, 8)],
+        teaches="glowing blue, green and yellow bubbles at the foot: popping one fills its partner's item"),
+    161: level([
+        "y y b b g g",
+        "y b b g g r",
+        "r r y Y b b",
+        "r y y b b g",
+        "g g r r y y",
+        "g r r y y b",
+        "b b g g r r",
+        ". b g r r y",
+        ". . b 86 y y",
+        ". . . b y .",
+    ], moves=33, stars=(2000, 10200, 13500), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 5, 6],
+        lesson=[(8, 3), (8, 8)],
+        teaches="two dark bubbles at the foot drain every item when hit; the rest of the board fills them"),
+    231: level([
+        "b b r r g g",
+        "b r r g g y",
+        "y y b B r r",
+        "y b b r r g",
+        "g g y y b b",
+        "g y y b b r",
+        "r r g g y y",
+        ". r g y y b",
+        ". . r b b 87",
+    ], moves=31, stars=(2800, 9600, 14800), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(8, 5), (8, 6)],
+        teaches="two gifts wait among the blue at the foot: a pop beside them opens them"),
+    261: level([
+        "g . y . r .",
+        "g y y r r b",
+        "b b g G y y",
+        "b g g y y r",
+        "r r b b g g",
+        "r b b g g y",
+        "y y r r b b",
+        ". y r 88 b g",
+        ". . y r g g",
+    ], moves=35, stars=(2200, 9600, 12900), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7)],
+        teaches="a crown, its points along the top, with two smoke bubbles on its rim that cloud their "
+                "neighbours every other shot"),
+    361: level([
+        "v v b b r r",
+        "v b b r r y",
+        "y y v V b b",
+        "y v v b b r",
+        "r r y y v v",
+        "r y y v v b",
+        "b b r r y y",
+        ". b r y y v",
+        ". . 92 r v v",
+        ". . . r v .",
+    ], moves=35, stars=(3000, 11800, 14400), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(8, 2), (8, 9)],
+        teaches="two bubble cannons at the ends of the keel fire new bubbles into the free cells beside them"),
+    421: level([
+        "r r v v g g",
+        "r v v g g b",
+        "b b r R v v",
+        "b r r v v g",
+        "g g b b r r",
+        "g b b r r v",
+        "v v g g b b",
+        ". v g 94 b r",
+        ". . v g r r",
+        ". . . g r .",
+    ], moves=38, stars=(3000, 11500, 14500), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7)],
+        teaches="two puffer fish on the hull turn spiky every other shot"),
+    461: level([
+        "b b y y v v",
+        "b y y v v r",
+        "r r b B y y",
+        "r b b y y v",
+        "v v r r b b",
+        "v r r b b y",
+        "y y v v r r",
+        ". y v 100 r b",
+        ". . y 101 b b",
+        ". . . b b .",
+    ], moves=37, stars=(2800, 12900, 16300), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
+        teaches="masked reds at the foot: closed, a mask guards its bubble; open, it matches red"),
+    561: level([
+        "y y v v b b",
+        "y v v b b g",
+        "g g y Y v v",
+        "g y y v v b",
+        "b b g . . y",
+        "b g g . . v",
+        "v v b . . g",
+        ". v b . g g",
+        ". . v 108 y y",
+    ], moves=37, stars=(2500, 13300, 16400), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(8, 3), (8, 8)],
+        teaches="a butterfly: two seeds at the foot of its wings hatch when a shot lands beside them"),
+    601: level([
+        "g g b b r r",
+        "g b b r r v",
+        "v v g G b b",
+        "v g g b b r",
+        "r r v v g g",
+        "r v v g g b",
+        "b b r r v v",
+        ". b r 115 v g",
+        ". . b r g g",
+        ". . . r g .",
+    ], moves=37, stars=(2300, 13600, 16100), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 5, 6],
+        lesson=[(7, 3), (7, 7)],
+        teaches="two clocks on the hull count down seven shots, then drain the items: pop them first"),
+    641: level([
+        "r r y y v v",
+        "r y y v v b",
+        "b b r R y y",
+        "b r r y y v",
+        "v v b b r r",
+        "v b b r r y",
+        "y y v v b b",
+        ". y v 118 b r",
+        ". . y 119 b b",
+        ". . . b b .",
+    ], moves=32, stars=(2300, 12100, 13000), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
+        teaches="blue jellyfish at the foot: the dark ones let shots pass through, the light ones take them"),
+    681: level([
+        "b b v v y y",
+        "b v v y y r",
+        "r r b B v v",
+        "r b b v v y",
+        "y y r r b b",
+        "y r r b b v",
+        "v v y y r r",
+        ". v y 136 r b",
+        ". . v r 136 b",
+        ". . . b b .",
+    ], moves=42, stars=(2200, 12900, 16700), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7), (8, 4), (8, 7)],
+        teaches="red balloons tied into the red at the foot: matched, they float off and drop what they hold"),
+    741: level([
+        "v v r r g g",
+        "v r r g g b",
+        "b b v V r r",
+        "b v v r r g",
+        "g g b b v v",
+        "g b b v v r",
+        "r r g g b b",
+        ". r g 142 b v",
+        ". . r 141 v v",
+        ". . . v v .",
+    ], moves=34, stars=(2000, 11300, 13200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
+        teaches="dice at the foot: match one with its colour, or hit it with another to roll it"),
+    801: level([
+        "g g b b y y",
+        "g b b y y v",
+        "v v g G b b",
+        "v g g b b y",
+        "y y v v g g",
+        "y v v g g b",
+        "b b y y v 158",
+        ". b y y 150 147",
+        ". . b y v 150",
+        ". . . b v .",
+    ], moves=39, stars=(2500, 11600, 16500), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+        lesson=[(7, 5), (6, 5), (6, 6), (7, 4), (7, 6), (8, 5), (8, 6)],
+        teaches="an ivy bulb above the cannon with its vines round the bubbles beside it: matches next to the "
+                "vines clear them, and a hit on the bulb destroys it"),
+}
+
+
+def expand(rows):
+    """The board as {(row, column): kind} from the drawn rows."""
+    tiles = {}
+    for r, text in enumerate(rows):
+        tokens = text.split()
+        width = COLUMNS - (r % 2)
+        if len(tokens) == 6:
+            tokens = tokens + tokens[4::-1] if r % 2 else tokens + tokens[::-1]
+        if len(tokens) != width:
+            raise ValueError(f"row {r} has {len(tokens)} cells, not {width}: {text}")
+        for c, token in enumerate(tokens):
+            kind = PLAIN[token] if token in PLAIN else int(token)
+            if kind:
+                tiles[(r, c)] = kind
+    return tiles
+
+
+def properties(number, spec, tiles):
+    count = {}
+    for kind in tiles.values():
+        if kind in COLOUR_OF:
+            count[COLOUR_OF[kind]] = count.get(COLOUR_OF[kind], 0) + 1
+    total = sum(count.values())
+    weights = spec["weights"] or {c: max(1, round(20 * n / total)) for c, n in count.items()}
+    targets = sum(kind in TARGETS for kind in tiles.values())
+    props = {f"BOOST_{i + 1}": str(code) for i, code in enumerate(spec["boosters"])}
+    props["TG"] = str(spec["targets"] or targets)
+    props["LMT"] = str(spec["moves"])
+    props["FirstColor"] = str(spec["first"])
+    for name, value in zip(["item_red", "item_green", "item_blue", "item_yellow"], spec["items"]):
+        props[name] = f"{value:g}"
+    for i, value in enumerate(spec["stars"]):
+        props[f"STAR{i + 1}"] = str(value)
+    for colour, name in enumerate(WEIGHT_NAMES, start=1):
+        props[name] = str(weights.get(colour, 0))
+    return props
+
+
+def check(number, spec, tiles):
+    loose = set(tiles) - hanging(set(tiles))
+    if loose:
+        raise ValueError(f"level {number}: {sorted(loose)} hang from nothing")
+    for cell in tiles:
+        if not exists(*cell):
+            raise ValueError(f"level {number}: no cell {cell}")
+    for cell in spec["lesson"]:
+        if cell not in tiles:
+            raise ValueError(f"level {number}: the lesson's cell {cell} is empty")
+    if not 0 < spec["stars"][0] < spec["stars"][1] < spec["stars"][2]:
+        raise ValueError(f"level {number}: stars {spec['stars']}")
+
+
+def write(folder, number, spec):
+    tiles = expand(spec["board"])
+    check(number, spec, tiles)
+    props = properties(number, spec, tiles)
+    rows = max(r for r, _ in tiles) + 1
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', f'<level name="{number}" columns="{COLUMNS}" rows="{rows}">',
+             "  <properties>"]
+    lines += [f'    <property name="{key}" value="{props[key]}"/>' for key in ORDER]
+    lines += ["  </properties>", "  <board>"]
+    for r in range(rows):
+        lines.append("    " + "".join(f'<tile gid="{tiles.get((r, c), 0)}"/>' for c in range(COLUMNS)))
+    lines += ["  </board>", "</level>", ""]
+    with open(os.path.join(folder, f"{number}.xml"), "w", encoding="utf-8") as out:
+        out.write("\n".join(lines))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
+    os.makedirs(folder, exist_ok=True)
+    for number, spec in sorted(LEVELS.items()):
+        write(folder, number, spec)
+
+
+if __name__ == "__main__":
+    main()

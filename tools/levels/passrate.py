@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Lets the casual bot play levels in the real game over many seeds, and prints how often it wins and how it scores.
+
+    tools/levels/passrate.py [--seeds 20] [--jobs 4] [--drive build/glintbay-drive] [--content content] LEVEL...
+
+A LEVEL is a number, a range such as 1-22, or a mini game's name. Each seed is one fresh game (the driver's --seed,
+which also decides the queue's colours) played by `autoplay casual SEED`, without boosters or purchases. With
+--content the level files are read from that folder before the built ones, so that an edited file is played
+without a build. "moves" is the median of the moves that the wins took. The score columns are over the won runs; "best quarter" is the score that about a quarter of the
+wins reach, which is where the third star belongs."""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def default_drive():
+    for folder in ("build", "build-debug"):
+        path = os.path.join(ROOT, folder, "glintbay-drive")
+        if os.path.exists(path):
+            return path
+    return os.path.join(ROOT, "build", "glintbay-drive")
+
+
+def levels_of(words):
+    for word in words:
+        match = re.fullmatch(r"(\d+)-(\d+)", word)
+        if match:
+            yield from (str(n) for n in range(int(match[1]), int(match[2]) + 1))
+        else:
+            yield word
+
+
+def play(drive, content, level, seed):
+    """One run: (result, moves used, score); the result is "failed" when the driver itself faulted."""
+    command = [drive, "--seed", str(seed)] + (["--content", content] if content else [])
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
+    lines = f"level {level}\nautoplay casual {seed}\nquit\n"
+    done = subprocess.run(command, input=lines, capture_output=True, text=True, env=env, timeout=900)
+    replies = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    if len(replies) < 2 or not replies[1].get("ok"):
+        return "failed", 0, 0
+    reply = replies[1]
+    return reply["result"], moves_in(content, level) - reply["movesLeft"], reply["score"]
+
+
+def quartile(values, q):
+    if not values:
+        return 0
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
+
+
+def moves_in(content, level):
+    return stars_in(content, level).get("LMT", 0)
+
+
+def stars_in(content, level):
+    path = os.path.join(content or os.path.join(ROOT, "content"), "Levels", f"{level}.xml")
+    try:
+        text = open(path, encoding="utf-8").read()
+    except OSError:
+        return {}
+    return {name: int(value) for name, value in re.findall(r'name="(STAR\d|LMT)" value="(-?\d+)"', text)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("levels", nargs="+")
+    parser.add_argument("--seeds", type=int, default=20)
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--drive", default=default_drive())
+    parser.add_argument("--content", default=None)
+    parser.add_argument("--json", action="store_true", help="one JSON object a level instead of the table")
+    args = parser.parse_args()
+
+    levels = list(levels_of(args.levels))
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        runs = {(level, seed): pool.submit(play, args.drive, args.content, level, seed)
+                for level in levels for seed in range(1, args.seeds + 1)}
+        if not args.json:
+            print(f"{'level':>6} {'LMT':>4} {'won':>6} {'pass':>5} {'stuck':>5} {'moves':>5} "
+                  f"{'lowest':>7} {'median':>7} {'best q.':>7}   STAR1-3 in the file")
+        faults = 0
+        for level in levels:
+            results = [runs[(level, seed)].result() for seed in range(1, args.seeds + 1)]
+            wins = [score for result, _, score in results if result == "won"]
+            used = [n for result, n, _ in results if result == "won"]
+            stuck = sum(result in ("stuck", "failed") for result, _, _ in results)
+            faults += stuck
+            file = stars_in(args.content, level)
+            row = {"level": level, "LMT": file.get("LMT"), "won": len(wins), "seeds": args.seeds,
+                   "pass": len(wins) / args.seeds, "stuck": stuck,
+                   "moves": statistics.median(used) if used else 0, "most_moves": max(used, default=0),
+                   "lowest": min(wins, default=0), "median": quartile(wins, 0.5), "best_quarter": quartile(wins, 0.75),
+                   "stars": [file.get(f"STAR{i}") for i in (1, 2, 3)], "runs": results}
+            if args.json:
+                print(json.dumps(row), flush=True)
+            else:
+                print(f"{level:>6} {row['LMT'] or '-':>4} {len(wins):>3}/{args.seeds:<2} {row['pass']:>5.0%} "
+                      f"{stuck:>5} {row['moves']:>5} {row['lowest']:>7} {row['median']:>7} "
+                      f"{row['best_quarter']:>7}   {row['stars']}", flush=True)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
