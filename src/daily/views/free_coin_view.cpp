@@ -96,17 +96,23 @@ void add_video_row(Object& content, FormFreeCoin& form) {
                 .size = 28,
                 .color = kit::style::kWhite,
                 .outline = kit::style::kRedOutline});
-    Image& cover = kit::picture(button, "Wait",
+    // The cover is the row's, over the button and its tag, so that it stops the taps meant for the button.
+    Image& cover = kit::picture(row.root, "Wait",
                                 {.picture = kit::style::kPanel,
-                                 .rect = RectSpec::stretch(-4, -4, -4, -4),
-                                 .color = Color::bytes(0x12, 0x30, 0x6e, 0xe6),
+                                 .rect = {.anchor_min = {1, 0.5f},
+                                          .anchor_max = {1, 0.5f},
+                                          .pivot = {1, 0.5f},
+                                          .position = {-8, 4},
+                                          .size = {166, 124}},
+                                 .color = Color::bytes(0x12, 0x30, 0x6e, 0xee),
                                  .sliced = true,
                                  .takes_pointer = true});
     kit::picture(cover.object(), "Clock",
                  {.picture = "level_screens/clock",
-                  .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {34, 0}, .size = {48, 48}}});
-    Text& time = kit::label(cover.object(), "Time", kit::on_colour("0:05:00", kit::style::kBlueOutline, 30));
-    time.object().get<RectTransform>()->set(RectSpec::stretch(60, 0, 6, 0));
+                  .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -34}, .size = {48, 48}}});
+    Text& time = kit::label(cover.object(), "Time", kit::on_colour("0:05:00", kit::style::kBlueOutline, 32));
+    time.wrap = false;
+    time.object().get<RectTransform>()->set(RectSpec::stretch(8, 8, 8, 64));
     cover.object().set_active(false);
     form.objBlackTime = Ref<Object>(cover.object());
     form.txtTimeCoin = Ref<Text>(time);
