@@ -31,14 +31,14 @@ GoalRowParts goal_row(Object& list, const GoalRowSpec& spec) {
     const float titleHeight = spec.detail ? 44 : 80;
     Text& title = kit::label(row, "Title",
                              {.text = "",
-                              .rect = left(122, titleY, {300, titleHeight}),
+                              .rect = left(122, titleY, {272, titleHeight}),
                               .size = kit::style::kSmallSize,
                               .alignment = Align::MiddleLeft});
     Text* detail = nullptr;
     if (spec.detail)
         detail = &kit::label(row, "Detail",
                              {.text = "",
-                              .rect = left(122, 4, {300, 36}),
+                              .rect = left(122, 4, {272, 36}),
                               .size = 24,
                               .color = Color::bytes(0x9a, 0x64, 0x30),
                               .alignment = Align::MiddleLeft});

@@ -269,9 +269,9 @@ MissionNotifyControl& mission_notify_view(Object& canvas) {
     auto& motion = face.add<TweenSet>();
     const glm::vec3 shown{0, kBannerShownY, 0}, hidden{0, kBannerHiddenY, 0};
     motion.add("Open", TweenStep::move_local(shown, kBannerInSeconds, {.ease = Ease::OutBack}).from(hidden));
-    // It rests in view for a while before "Close" takes it away.
-    motion.add("Open", TweenStep::scale(1, kBannerRestSeconds).from(1.0f));
-    motion.add("Close", TweenStep::move_local(hidden, kBannerOutSeconds, {.ease = Ease::InBack}).from(shown));
+    motion.add("Close",
+               TweenStep::move_local(hidden, kBannerOutSeconds, {.delay = kBannerRestSeconds, .ease = Ease::InBack})
+                   .from(shown));
     motion.on_complete("Open", [b = Ref<MissionNotifyControl>(banner)] {
         if (b) b->OnOpenEnd();
     });
