@@ -70,6 +70,12 @@ struct DailyScenario : ::testing::Test {
         leave_calendar();
         return paid;
     }
+    // Collects what the reward popup shows.
+    void collect() {
+        EXPECT_TRUE(wait_for("Result_Pop/get", 3));
+        ok("tap Result_Pop/get");
+        ok("wait 1");
+    }
     void leave_calendar() {
         EXPECT_TRUE(wait_for("FormDailyReward/close", 3));
         ok("tap FormDailyReward/close");
@@ -140,26 +146,46 @@ TEST_F(DailyScenario, TheVideoDoublesTheDayAndMissedDaysDoNotBreakTheRun) {
     EXPECT_EQ(claim_today(), 2 * kCoinsADay);
 }
 
-TEST_F(DailyScenario, TheDaysMissionsPayOnceAndAreNewTheNextDay) {
-    // Today's share mission wants one share, and each arrival on the map counts as one.
+TEST_F(DailyScenario, TheDaysMissionsTheirChestAndAnAchievementPayOnce) {
+    // Today's share mission wants one share, which the arrival on the map counts; twenty wins are already in; and
+    // three days of logging in complete the first level of that achievement.
     const auto today = year_month_day{first};
     const int dayOfYear = (sys_days{today} - sys_days{today.year() / January / 1}).count() + 1;
+    std::string achievements;
+    for (int group = 1; group <= 13; ++group) achievements += fmt::format("{}-1-{}-0,", group, group == 5 ? 3 : 0);
     launch_on(0,
               {"set keyNextDaily " + std::to_string(dayOfYear),
-               "set Missiondayly_data_key \"1-0-0-0-0,2-0-0-0-0,3-0-0-0-0,4-0-0-0-0,5-0-0-0-0,6-0-0-0-0,7-0-0-0-0,\""});
+               "set Missiondayly_data_key \"1-0-0-0-0,2-0-0-0-0,3-0-0-0-0,4-0-0-0-0,5-0-0-0-0,6-0-20-0-0,7-0-0-0-0,\"",
+               "set Achievement_data_key \"" + achievements + "\""});
     if (wait_for("FormDailyReward/claim", 8)) claim_today();
     ASSERT_TRUE(wait_for("UIMapBottom/missions", 3));
     ok("tap UIMapBottom/missions");
-    ASSERT_TRUE(wait_for("FormMission/daily/4/get", 3));
-    const int coins = VariableSystem::Coins();
-    ok("tap FormMission/daily/4/get");
-    ASSERT_TRUE(wait_for("Result_Pop/get", 3));
-    ok("tap Result_Pop/get");
+    for (const char* row : {"FormMission/daily/4/get", "FormMission/daily/6/get"}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(wait_for(row, 3));
+        const int coins = VariableSystem::Coins();
+        ok(std::string("tap ") + row);
+        collect();
+        EXPECT_GT(VariableSystem::Coins(), coins);
+        EXPECT_FALSE(can_tap(row));
+    }
+    // Two missions claimed: the chest pays its 40 coins once.
+    int coins = VariableSystem::Coins();
+    ok("tap FormMission/chest");
+    collect();
+    EXPECT_EQ(VariableSystem::Coins() - coins, 40);
+    coins = VariableSystem::Coins();
+    ok("tap FormMission/chest");
     ok("wait 1");
-    EXPECT_EQ(VariableSystem::Coins() - coins, 10);
-    EXPECT_FALSE(can_tap("FormMission/daily/4/get"));
+    EXPECT_EQ(VariableSystem::Coins(), coins);
+    ok("tap FormMission/tab/1");
+    ASSERT_TRUE(wait_for("FormMission/achievement/5/get", 2));
+    ok("tap FormMission/achievement/5/get");
+    collect();
+    EXPECT_GT(VariableSystem::Coins(), coins);
+    EXPECT_FALSE(can_tap("FormMission/achievement/5/get"));
     ok("tap FormMission/close");
-    // Relaunched the same day, the claim holds.
+    // Relaunched the same day, every claim holds.
     launch_on(0);
     ok("wait 5");  // the same day's arrival opens the pre-level popup
     if (can_tap("FormPopupPlay/close")) ok("tap FormPopupPlay/close");
@@ -167,11 +193,20 @@ TEST_F(DailyScenario, TheDaysMissionsPayOnceAndAreNewTheNextDay) {
     ok("tap UIMapBottom/missions");
     ok("wait 1");
     EXPECT_FALSE(can_tap("FormMission/daily/4/get"));
+    EXPECT_FALSE(can_tap("FormMission/daily/6/get"));
+    coins = VariableSystem::Coins();
+    ok("tap FormMission/chest");
+    ok("wait 1");
+    EXPECT_EQ(VariableSystem::Coins(), coins);
+    ok("tap FormMission/tab/1");
+    ok("wait 0.5");
+    EXPECT_FALSE(can_tap("FormMission/achievement/5/get"));
     ok("tap FormMission/close");
-    // The next day brings new missions, none of them claimed.
+    // The next day brings new missions, none of them claimed, and a fresh chest.
     launch_on(1);
     const std::string saved = ok("get Missiondayly_data_key")["value"];
     EXPECT_EQ(saved.find("-1,"), std::string::npos) << saved;
+    EXPECT_EQ(ok("get GiftedAll2")["value"], nullptr);
 }
 
 TEST_F(DailyScenario, TheFreeCoinsVideoWaitsForItsCooldown) {
