@@ -75,13 +75,14 @@ RowParts add_row(Object& content, int i, const char* icon, Key title, Key detail
                                              .position = {-14, 0},
                                              .size = {150, 96}}});
     localize(button.label, action);
+    button.label.wrap = false;  // one word a button: it shrinks rather than breaking
     return {row, button.button};
 }
 
 // The video row: its button pays coins, and a dark cover with the time left lies over it during the cooldown.
 void add_video_row(Object& content, FormFreeCoin& form) {
-    auto row = add_row(content, 0, "level_screens/video", Key::WatchVideoToGetMoreGifts, Key::GetCoinsForFreeNow,
-                       "video", Key::Free);
+    auto row =
+        add_row(content, 0, "level_screens/video", Key::FreeCoin, Key::WatchVideoToGetMoreGifts, "video", Key::Free);
     row.action.on_click.add(form, &FormFreeCoin::Watchvideo);
     Object& button = row.action.object();
     // The reward rides on the button's top edge as a tag.
