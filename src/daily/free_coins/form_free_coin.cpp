@@ -75,7 +75,7 @@ void FormFreeCoin::InitTimer() {
 void FormFreeCoin::update() {
     if (txtCoins) txtCoins->set_text(std::to_string(VariableSystem::Coins()));
     if (countDonwTimeVideo <= 0) {
-        Prefs::set_text(KeyDataVideoCoin, "");
+        if (!Prefs::get_text(KeyDataVideoCoin).empty()) Prefs::set_text(KeyDataVideoCoin, "");
         show(objBlackTime, false);
         if (txtTimeCoin) txtTimeCoin->object().set_active(false);
         isWaitingForCanWatchAds = false;

@@ -73,7 +73,9 @@ void ItemAchievement::show_level(bool withReward) {
 }
 
 void ItemAchievement::Get() {
-    if (all_done() || !finish) return;
+    if (all_done() || !finish || groupAchie < 1 ||
+        groupAchie > static_cast<int>(DataCache::dataAchievementCache.size()))
+        return;
     finish = false;
     if (formMission) formMission->PlayClaimRewardSound();
     pay_mission_coins(object(), "achievement", coinReward, lstItemRewardResult);

@@ -84,7 +84,8 @@ void ItemDailyMission::SetX2Reward() {
 }
 
 void ItemDailyMission::OnclickGet() {
-    if (!finish || isClaimed) return;
+    if (!finish || isClaimed || groupId < 1 || groupId > static_cast<int>(DataCache::dataMissionDailyCache.size()))
+        return;
     finish = false;
     if (formMission) formMission->PlayClaimRewardSound();
     pay_mission_coins(object(), "mission", coinReward, lstItemRewardResult);

@@ -209,6 +209,23 @@ TEST_F(DailyScenario, TheDaysMissionsTheirChestAndAnAchievementPayOnce) {
     EXPECT_EQ(ok("get GiftedAll2")["value"], nullptr);
 }
 
+TEST_F(DailyScenario, TheMenusCalendarOpensWhenTheMenuIsEnteredAgain) {
+    launch_on(0);
+    ASSERT_TRUE(wait_for("FormDailyReward/close", 8));
+    leave_calendar();  // not claimed
+    ok("tap Map/settings");
+    ASSERT_TRUE(wait_for("FormSetting/home", 3));
+    ok("tap FormSetting/home");
+    ok("until scene menuNew 10");
+    ASSERT_TRUE(wait_for("FormDailyReward/claim", 6));
+    EXPECT_EQ(claim_today(), kCoinsADay);
+    EXPECT_TRUE(wait_for("MenuControl/play", 3));
+    ok("tap MenuControl/play");
+    ok("until scene MapNew 10");
+    ok("wait 5");
+    EXPECT_FALSE(can_tap("FormDailyReward/claim"));
+}
+
 TEST_F(DailyScenario, TheFreeCoinsVideoWaitsForItsCooldown) {
     launch_on(0);
     if (wait_for("FormDailyReward/claim", 8)) claim_today();
