@@ -117,7 +117,10 @@ void FormMission::CheckMissionAll() {
     if (imgGetGift && sttbtnGetGift[ready ? 1 : 0]) imgGetGift->set_picture(Sprites::get(sttbtnGetGift[ready ? 1 : 0]));
     if (chestMotion) {
         if (ready && !chestMotion->playing("Ready")) chestMotion->restart("Ready");
-        if (!ready) chestMotion->kill("Ready");
+        if (!ready) {
+            chestMotion->kill("Ready");
+            chestMotion->object().set_local_scale(1);  // at rest, not where the loop was stopped
+        }
     }
     show(objNotify, ready);
 }

@@ -111,7 +111,7 @@ Object& add_gift_picture(Object& shelf, int day) {
 }
 
 DayRewardDailyGift& add_gift_panel(Object& middle, FormDailyReward& form) {
-    Object& panel = kit::element(middle, "DayReward", RectSpec::stretch(34, 34, 34, 34));
+    Object& panel = kit::element(middle, "DayRewardDailyGift", RectSpec::stretch(34, 34, 34, 34));
     auto& gift = panel.add<DayRewardDailyGift>();
     gift.myParent = Ref<FormDailyReward>(form);
     gift.clipBtnClick = kit::style::kClick;

@@ -108,7 +108,6 @@ TEST_F(DailyScenario, TheCalendarPaysEachDayOnceAcrossAMonthAndANewYear) {
         }
         shown = shown % 30 + 1;
         const int paid = claim_today();
-        EXPECT_GE(paid, shown * kCoinsADay);  // the coins, and on some days boosters too
         EXPECT_EQ(paid, shown * kCoinsADay);
         EXPECT_EQ(ok("get keygiftDailyPresent")["value"], shown);
         // Again the same day: the gift is shown taken and nothing more is paid.
