@@ -46,6 +46,8 @@ class FormAllPack;
 class UIBoosterInformation;
 class UIBoostShop;
 class FormMission;
+class FormFreeCoin;
+class UILuckyWheel;
 class FormPopupBuyLives;
 class PopupBuyLivesDone;
 class BossMoveOnMap;
@@ -78,6 +80,8 @@ public:
     // Screens that their own issues build; any may be unset.
     // TODO: the daily and shop issues fill these in.
     Ref<FormMission> formMission;
+    Ref<FormFreeCoin> formFreeCoin;
+    Ref<gb::UILuckyWheel> UILuckyWheel;  // TODO: filled in by its owner (the prize wheel)
     Ref<FormPopupBuyLives> formPopupBuyLives;
     Ref<PopupBuyLivesDone> popupBuyLivesDone;
     Ref<UIYourIsland> uiYourIsland;

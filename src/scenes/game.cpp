@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "bubble/views/ball_templates.h"
+#include "daily/timer_manager.h"
 #include "data/download/game_managers.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
@@ -58,6 +59,8 @@ void launch() {
     game_controller::Install();
     // The third developer switch and its frame-rate counter, kept for the whole run.
     add_partner_control();
+    // The play-time counter of the daily missions, kept for the whole run.
+    add_timer_manager();
     // The monetization hub and the store adapter, kept for the whole run.
     add_kept_objects();
     // The advertising adapter and the second advert network, kept for the whole run.

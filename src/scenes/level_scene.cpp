@@ -4,6 +4,7 @@
 
 #include "boosters/views/booster_bar_view.h"
 #include "boosters/views/partner_heroes_view.h"
+#include "daily/views/daily_screens_view.h"
 #include "level/char_controller.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/draw_line.h"
@@ -156,6 +157,8 @@ void Build(Scene&) {
     gift.formShowPartner = transitions.thanks;
     gift.popupPreWinGame = transitions.complete;
     play.formGiftTutorial = gift;
+    // The banner of finished missions and achievements.
+    add_level_daily_screens(canvas);
     play.popupResultPop = result_pop_view(canvas);
     play.formPause = add_pause_screens(canvas);
     // Coins move in a level: the analytics profile counts them.

@@ -3,6 +3,7 @@
 #include "boosters/ui_story.h"
 #include "boosters/views/conversation_view.h"
 #include "boosters/views/story_view.h"
+#include "daily/views/daily_screens_view.h"
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island.h"
@@ -115,6 +116,8 @@ void add_map_scene() {
                     map.formMiniMap = Ref<FormMiniMap>(mini_map_view(ui, &map.levelManager->recY->object()));
                     mini_map_button(side, *map.formMiniMap);
                     costumes_button(side, costumes_view(ui));
+                    // The missions, the login calendar, the free coins and the banner of finished goals.
+                    add_map_daily_screens(ui, map, bottom);
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // The story and the conversations play over everything else of the map.

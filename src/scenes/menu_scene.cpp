@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include "daily/views/daily_screens_view.h"
 #include "map/menu_control.h"
 #include "map/menu_decor/views/menu_decor_view.h"
 #include "map/views/menu_view.h"
@@ -28,6 +29,8 @@ void add_menu_scene() {
         canvas.add<SetAspectRatio>();
         MenuControl& menu = menu_view(canvas);
         add_menu_decorations(canvas);
+        // The login calendar, which opens when the menu is entered again.
+        add_menu_daily_screens(canvas, menu);
         menu.resultPop = result_pop_view(canvas);
         add_analytics_profile();
         // Last, so that the launch cover lies over the whole menu.

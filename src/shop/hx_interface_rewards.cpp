@@ -5,6 +5,7 @@
 
 #include "boosters/boost_shop.h"
 #include "daily/form_daily_reward.h"
+#include "daily/free_coins/form_free_coin.h"
 #include "data/boost_type.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
@@ -48,6 +49,8 @@ void grant_free_coins(HX_Interface& hub) {
     hub.lstItemRewardResult = std::make_shared<std::vector<ItemRewardResult>>();
     hub.lstItemRewardResult->emplace_back(BoostType::Gold, std::to_string(HX_Interface::kFreeCoinReward));
     if (map->resultPopup) map->resultPopup->Init(&hub.object(), true, hub.lstItemRewardResult, false);
+    // The free-coins screen's cooldown starts once the video has paid.
+    if (map->formFreeCoin) map->formFreeCoin->AddTime();
 }
 
 void grant_life() {

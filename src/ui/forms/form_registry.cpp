@@ -3,6 +3,7 @@
 #include "boosters/boost_shop.h"
 #include "boosters/views/booster_bar_view.h"
 #include "boosters/views/conversation_view.h"
+#include "daily/views/samples.h"
 #include "level/pre_game_over.h"
 #include "level/views/extra_moves_view.h"
 #include "map/costumes/hero_skin.h"
@@ -102,6 +103,9 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormShowPartner", open_partner_thanks_sample},
         {"UIGiftBoxWin", open_gift_box_win_sample},
         {"BoostShop", [](Object& canvas) { open_booster_shop_sample(canvas); }},
+        {"FormMission", open_missions_sample},
+        {"FormDailyReward", open_calendar_sample},
+        {"FormFreeCoin", open_free_coins_sample},
     };
     return forms;
 }

@@ -560,7 +560,10 @@ namespace gb {
     X(PlayAgain) \
     X(ReplayTheMiniGameOrGoBackToYourIsland) \
     X(BackToIsland) \
-    X(NotEnoughCoins)
+    X(NotEnoughCoins) \
+    X(Achievements) \
+    X(ShareWithFriends) \
+    X(GoalReached)
 // clang-format on
 
 enum class Key {

@@ -57,6 +57,9 @@ TEST_F(FirstLaunch, TheMapOfALaterPlayerScrollsByWheelAndByDrag) {
     ok("tap MenuControl/play");
     ok("until scene MapNew 10");
     ok("wait 1.5");
+    // A player above level 10 finds the day's login calendar open on the map.
+    if (wait_for("FormDailyReward/close", 4)) ok("tap FormDailyReward/close");
+    ok("wait 1.5");
     const float start = level_y(34);
     ASSERT_GT(start, 0);
     // Dragged up: the earlier worlds come into view from below.

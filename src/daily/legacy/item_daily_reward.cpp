@@ -1,0 +1,46 @@
+#include "daily/legacy/item_daily_reward.h"
+
+#include "platform/base/log.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/kit/panels.h"
+
+namespace gb {
+
+namespace {
+void show(const Ref<Object>& object, bool shown) {
+    if (object) object->set_active(shown);
+}
+}  // namespace
+
+void ItemDailyReward::NotOpen() {
+    show(btnGet, false);
+    show(objLight, false);
+    show(objDone, false);
+    if (recTxtCoin) recTxtCoin->set_anchored_position({recTxtCoin->anchored_position().x, kCoinLow});
+}
+
+void ItemDailyReward::Opened() {
+    show(btnGet, false);
+    show(objLight, false);
+    show(objDone, true);
+    if (recTxtCoin) recTxtCoin->set_anchored_position({recTxtCoin->anchored_position().x, kCoinLow});
+}
+
+void ItemDailyReward::OnGet() {
+    log::debug("OnGet__{}", object().name());
+    show(btnGet, true);
+    show(objLight, true);
+    show(objDone, false);
+    if (recTxtCoin) recTxtCoin->set_anchored_position({recTxtCoin->anchored_position().x, kCoinHigh});
+}
+
+// The saved character picks the tab: 0, 1, 2 and 3 show tabs 0, 2, 1 and 3.
+void FashionShop::on_enable() {
+    constexpr int kTabs[] = {0, 2, 1, 3};
+    const int id = Prefs::get_int("CharId");
+    if (Tab && id >= 0 && id < 4) kit::choose_tab(*Tab, kTabs[id]);
+}
+
+}  // namespace gb
