@@ -19,6 +19,7 @@
 #include "ui/forms/form_registry.h"
 #include "ui/legacy_state/game_controller.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/screen/views/popup_motion_sets_view.h"
 
 namespace gb::game {
 
@@ -65,6 +66,8 @@ void launch() {
     add_kept_objects();
     // The advertising adapter and the second advert network, kept for the whole run.
     add_advert_objects();
+    // The popups' three motion sets, kept for the whole run; forms take theirs by the screen's class.
+    add_popup_motion_sets();
     Scenes::load(kFirstScene);
 }
 

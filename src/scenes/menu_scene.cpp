@@ -14,6 +14,7 @@
 #include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/fix_resolution_canvas.h"
 #include "ui/screen/set_aspect_ratio.h"
+#include "ui/screen/views/fix_resolution_menu_view.h"
 
 namespace gb {
 
@@ -31,6 +32,8 @@ void add_menu_scene() {
         add_menu_decorations(canvas);
         // The login calendar, which opens when the menu is entered again.
         add_menu_daily_screens(canvas, menu);
+        // The menu's layout fitted to the screen's shape, over everything the menu has built.
+        fix_resolution_menu_view(canvas);
         menu.resultPop = result_pop_view(canvas);
         add_analytics_profile();
         // Last, so that the launch cover lies over the whole menu.

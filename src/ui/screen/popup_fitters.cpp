@@ -54,7 +54,9 @@ void ChangeAnimatorPopup::SetAnimatorByScreen() {
             case Fit::Long: myAnimator = sets.PopupLarge; break;
         }
     }
-    if (auto* animator = get<Animator>(); animator && myAnimator) animator->set_controller(myAnimator);
+    // Binding a graph anew resets it: only a change of set is bound.
+    auto* animator = get<Animator>();
+    if (animator && myAnimator && animator->controller() != myAnimator.get()) animator->set_controller(myAnimator);
 }
 
 void AnimatorManager::awake() {

@@ -28,6 +28,8 @@ public:
     std::shared_ptr<const AnimatorController> myAnimator;
     bool isMrecsPopup = false;  // a popup beside a medium-rectangle advert: always the small set
 
+    // Binds the set only when it differs from the Animator's graph, as binding resets the graph: a form takes its
+    // set when built, and the start step then leaves a popup that is already opening alone.
     void SetAnimatorByScreen();
 
 protected:

@@ -244,6 +244,22 @@ TEST_F(IslandContent, APictureThatFailsLeavesTheIslandUnsavedAndANewRequestStart
     reset_callback_errors();
 }
 
+// Duplicates from a second pass must not make up for a picture that failed: the island stays unsaved.
+TEST_F(IslandContent, ASecondRequestWhileAFailingPassRunsLeavesTheIslandUnsaved) {
+    pictures[5] = ContentReference::Picture("gone", "island_5");
+    Make(40);
+    game->LoadYourIslandSprite();
+    run(0.1f);
+    ASSERT_LT(game->lstYourIslandCompleted.size(), 5u);  // the pass is still under way
+    game->LoadYourIslandSprite();
+    run(1);
+    EXPECT_EQ(popup->progress, (std::vector<int>{1, 2, 3, 4, 5}));  // one pass, reported once
+    EXPECT_EQ(game->lstYourIslandCompleted.size(), 5u);
+    EXPECT_FALSE(game->YourIslandCheckLoadSuccessful());
+    EXPECT_EQ(Prefs::get_int("YourIslandAddressableFirstLoaded", -1), -1);
+    reset_callback_errors();
+}
+
 TEST_F(ContentLoading, MapSectionsShownByLevel) {
     Make(1);
     const std::pair<int, int> cases[] = {{0, 1}, {90, 10}, {91, 11}, {92, 10}, {99, 11}, {100, 11}, {1210, 121}};

@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/interface_view.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
@@ -194,6 +195,45 @@ TEST_F(Fitting, TheMenuAndTheMapFitTheirCanvasByTheScreensClass) {
             ASSERT_TRUE(SetAspectRatio::current) << scene;
             EXPECT_EQ(SetAspectRatio::current->indexScreen, screen_class(float(width) / float(height))) << scene;
         }
+    }
+}
+
+// The menu's own fitter over the real menu: on a tablet the table's moves apply to the menu's pieces, and on every
+// shape the logo, the character and the play button stay whole on the screen and clear of each other.
+TEST_F(Fitting, TheMenuSceneFitsItsLayoutOnEveryShape) {
+    LocalizationManager::Install();
+    add_menu_scene();
+    for (glm::ivec2 size : {glm::ivec2{720, 960}, glm::ivec2{720, 1280}, glm::ivec2{720, 1680}}) {
+        screen(size.x, size.y);
+        Scenes::load("menuNew");
+        frame();
+        frame();  // the scene is made, then its start steps run
+        const Ref<Object> fitter = Object::find("FixResolutionMenu");
+        ASSERT_TRUE(fitter);
+        const auto& menu = *fitter->get<FixResolutionMenu>();
+        for (const Ref<Object>* set : {&menu.transBg, &menu.transbotPn, &menu.transBtnPlay, &menu.transLogo})
+            EXPECT_TRUE(*set) << size.y;
+        if (size.y == 960) {
+            EXPECT_NEAR(menu.transBtnPlay->local_scale().x, 0.7f, 1e-6f);
+            EXPECT_EQ(menu.transBtnPlay->get<RectTransform>()->anchored_position(), glm::vec2(0, -148));
+            EXPECT_EQ(menu.transLogo->get<RectTransform>()->anchored_position(), glm::vec2(30, -142));
+        }
+        for (int i = 0; i < 60; ++i) frame();  // the logo at the top of its pulse
+        const auto shown = [](const Object& o) {
+            return o.get<RectTransform>()->screen_rect(InterfaceView::current());
+        };
+        const Rect logo = shown(*menu.transLogo), play = shown(*menu.transBtnPlay);
+        const Rect jack = shown(*menu.transbotPn->find_child("Jack"));
+        constexpr float kEdge = 1;  // a pixel: the tablet's logo box, at the top of its pulse, meets the top edge
+        for (const Rect& r : {logo, play, jack}) {
+            EXPECT_GE(r.min.x, -kEdge) << size.y;
+            EXPECT_GE(r.min.y, -kEdge) << size.y;
+            EXPECT_LE(r.max().x, size.x + kEdge) << size.y;
+            EXPECT_LE(r.max().y, size.y + kEdge) << size.y;
+        }
+        EXPECT_FALSE(logo.overlaps(jack)) << size.y;
+        EXPECT_FALSE(logo.overlaps(play)) << size.y;
+        EXPECT_GT(play.min.y, jack.center().y) << size.y;  // below the character, on the island
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raycaster.h"
+#include "ui/screen/fix_resolution_canvas.h"
 
 namespace gb {
 
@@ -14,6 +15,8 @@ Object& add_level_screens_canvas() {
     Object& canvas = Object::create("ScreensCanvas");
     canvas.add<Canvas>().order = kScreensOrder;
     canvas.add<Raycaster>();
+    // Fitted by the screen's class like the level's bars: by height on tablets, so tall screens keep their ribbons.
+    canvas.add<FixResolutionCanvas>();
     return canvas;
 }
 

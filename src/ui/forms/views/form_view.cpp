@@ -6,17 +6,17 @@
 #include "platform/ui/image.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/ui_controller.h"
-#include "ui/forms/ui_controller_state_machine.h"
 #include "ui/kit/style.h"
+#include "ui/screen/popup_fitters.h"
+#include "ui/screen/views/popup_motion_sets_view.h"
 
 namespace gb {
 
 void wire_form(FormBase& form, const kit::PopupParts& parts) {
-    auto motion = kit::popup_motion();
-    // The form plays its own close sound as it goes; the kit's swish on hiding would double it.
-    motion->state("Hide")->behaviours.clear();
-    watch_popup_states(*motion);
-    parts.panel.get<Animator>()->set_controller(motion);
+    parts.panel.get<Animator>()->set_controller(form_popup_motion());
+    // The run's motion set for the screen's class, taken now, before anything can open the form.
+    auto& by_screen = parts.panel.add<ChangeAnimatorPopup>();
+    if (AnimatorManager::current) by_screen.SetAnimatorByScreen();
 
     form.uiController = parts.panel.add<UIController>();
     form.imgPanelHide = parts.dim;
