@@ -45,6 +45,7 @@ class UIShareLink;
 class FormAllPack;
 class UIBoosterInformation;
 class UIBoostShop;
+class FormPopupNoCoin;
 class FormMission;
 class FormPopupBuyLives;
 class PopupBuyLivesDone;
@@ -95,6 +96,7 @@ public:
     Ref<FormAllPack> formAllPack;
     Ref<gb::UIBoosterInformation> UIBoosterInformation;
     Ref<gb::UIBoostShop> UIBoostShop;
+    Ref<FormPopupNoCoin> formNocoin;  // TODO: filled in by its owner
     // TODO: filled in by its owner
     Ref<BossMoveOnMap> bossMoveOnMap;
     Ref<gb::MapLevel> mapLevel;

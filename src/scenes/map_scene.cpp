@@ -27,6 +27,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
+#include "shop/views/pack_screens_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -115,6 +116,8 @@ void add_map_scene() {
                     map.formMiniMap = Ref<FormMiniMap>(mini_map_view(ui, &map.levelManager->recY->object()));
                     mini_map_button(side, *map.formMiniMap);
                     costumes_button(side, costumes_view(ui));
+                    // The pack offers, the booster panels and the left column's pack, offers and VIP buttons.
+                    add_map_pack_screens(ui, side, map);
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // The story and the conversations play over everything else of the map.
