@@ -115,6 +115,7 @@ void UIPack::Close() {
 
 void UIPack::OffThis() {
     VariableSystem::DayOfYearPack(VariableSystem::DayOfYear());
+    isOpened = false;
     object().set_active(false);
 }
 

@@ -21,7 +21,7 @@ class UISpecialGift;
 
 class UIPack : public FormBase {
 public:
-    static constexpr float kOffSeconds = 0.6f;  // the close motion, after which OffThis runs
+    static constexpr float kOffSeconds = 0.7f;  // just past the close motion, after which OffThis runs
 
     Ref<UIPackFace> UIIslandPack, UISeaPack, UIOceanPack, UISuperPack;
     Ref<UISpecialGift> UISpecialPack;

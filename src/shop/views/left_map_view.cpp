@@ -31,7 +31,7 @@ void add_name(Object& button, Key key) {
 }
 
 UIPackOnMap& add_pack_button(Object& column, UIPack& pack) {
-    Object& root = kit::element(column, "UIPackOnMap", in_column(0, kColumnX, -580));
+    Object& root = kit::element(column, "UIPackOnMap", in_column(0, kColumnX, -760));
     auto& button = root.add<UIPackOnMap>();
     button.UIPack = Ref<UIPack>(pack);
     Button& face = kit::icon_button(root, {.role = "UILeftMap/pack",
@@ -57,13 +57,13 @@ UILeftMap& left_map_view(Object& side, MapController& map, UIPack& pack) {
 
     Button& all = kit::icon_button(column, {.role = "UILeftMap/allpacks",
                                             .picture = "packs/all_button",
-                                            .rect = in_column(1, -kColumnX, -400),
+                                            .rect = in_column(0, kColumnX, -940),
                                             .on_click = on(map, [](MapController& m) { m._OpenFormAllPack(); })});
     add_name(all.object(), Key::SpecialOffers);
 
     Button& vip = kit::icon_button(column, {.role = "UILeftMap/vip",
                                             .picture = "packs/vip_button",
-                                            .rect = in_column(1, -kColumnX, -580),
+                                            .rect = in_column(0, kColumnX, -580),
                                             .on_click = on(map, [](MapController& m) { m._SubcriptionClick(); })});
     tween::scale(vip.object(), glm::vec2(1.06f), 0.7f,
                  {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
