@@ -16,7 +16,7 @@ namespace gb {
 namespace {
 constexpr const char* kName = "FormAllPack";
 constexpr glm::vec2 kSize{660, 1140};
-constexpr float kRowHeight = 196;
+constexpr float kRowHeight = 200;
 constexpr float kRowGap = 8;
 
 struct RowLook {
@@ -60,16 +60,15 @@ void add_row(Object& content, FormAllPack& form, size_t index) {
                  {.picture = look.picture,
                   .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {86, 6}, .size = {160, 150}}});
     localized(row, "Title", look.title,
-              {.rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {330, -30}, .size = {330, 44}},
+              {.rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {390, -30}, .size = {390, 44}},
                .size = kit::style::kBodySize,
                .color = kit::style::kBrown});
     Object& goods = kit::element(
-        row, "Contents", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {330, -108}, .size = {340, 100}});
-    pack_contents(goods, contents_of(look, form.GiftPacks), {0, 50}, 340, 56);
-    auto buy =
-        price_button(row, std::string(kName) + "/buy/" + std::to_string(look.item),
-                     {.anchor_min = {1, 0.5f}, .anchor_max = {1, 0.5f}, .position = {-94, -50}, .size = {168, 84}},
-                     on(form, [item = look.item](FormAllPack& f) { f._IapItems(item); }));
+        row, "Contents", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {390, -94}, .size = {400, 74}});
+    pack_contents(goods, contents_of(look, form.GiftPacks), {0, -37}, 400, 64);
+    auto buy = price_button(row, std::string(kName) + "/buy/" + std::to_string(look.item),
+                            {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-104, 40}, .size = {180, 66}},
+                            on(form, [item = look.item](FormAllPack& f) { f._IapItems(item); }));
     buy.price.idProduct = look.product;
 }
 }  // namespace

@@ -20,8 +20,9 @@ namespace gb {
 
 namespace {
 constexpr glm::vec2 kShopSize{600, 760};
-constexpr glm::vec2 kInformationSize{640, 1080};
+constexpr glm::vec2 kInformationSize{640, 1080};  // with all six rows
 constexpr float kRowHeight = 150;
+constexpr float kRowStep = kRowHeight + 6;
 
 struct StartBooster {
     BoostType type;
@@ -36,8 +37,26 @@ constexpr std::array<StartBooster, 6> kStartBoosters{{
     {BoostType::LocksubHolo, "icons/locksub_holo"},
 }};
 
+// Fits the information panel to the rows it shows, so that one booster does not sit on an empty page.
+class FitToRows : public Component {
+public:
+    Ref<RectTransform> panel;
+    Ref<Object> rows;
+    float fixed = 0, perRow = 0;
+
+protected:
+    void late_update() override {
+        if (!panel || !rows) return;
+        float shown = 0;
+        for (const Object* row : rows->children()) shown += row->active_self() ? 1.0f : 0.0f;
+        const glm::vec2 size = panel->size_delta();
+        const float height = fixed + std::max(shown, 1.0f) * perRow;
+        if (size.y != height) panel->set_size_delta({size.x, height});
+    }
+};
+
 void add_row(Object& content, UIBoosterInformation& form, size_t index) {
-    const float y = -10 - static_cast<float>(index) * (kRowHeight + 6) - kRowHeight / 2;
+    const float y = -10 - static_cast<float>(index) * kRowStep - kRowHeight / 2;
     Image& card =
         kit::picture(content, "Row" + std::to_string(index),
                      {.picture = kit::style::kPanel, .rect = from_top({0, y}, {580, kRowHeight}), .sliced = true});
@@ -109,6 +128,11 @@ UIBoosterInformation& booster_information_view(Object& canvas) {
     localize(*parts.title, Key::BoosterInformation);
     auto& form = add_form<UIBoosterInformation>(parts);
     for (size_t i = 0; i < kStartBoosters.size(); ++i) add_row(parts.content, form, i);
+    auto& fit = parts.root.add<FitToRows>();
+    fit.panel = Ref<RectTransform>(*parts.panel.get<RectTransform>());
+    fit.rows = Ref<Object>(parts.content);
+    fit.fixed = kInformationSize.y - static_cast<float>(kStartBoosters.size()) * kRowStep;
+    fit.perRow = kRowStep;
     return form;
 }
 

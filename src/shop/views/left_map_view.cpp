@@ -40,7 +40,7 @@ UIPackOnMap& add_pack_button(Object& column, UIPack& pack) {
                                            .on_click = on(button, [](UIPackOnMap& b) { b._Click(); })});
     tween::rotate_local(face.object(), 7, 0.5f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
     CountDownTimes& countdown = pack_countdown(
-        root, {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -14}, .size = {170, 48}});
+        root, {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -14}, .size = {150, 46}});
     countdown.countDowns[0].initTime = UILeftMap::kPackLength;
     countdown.countDowns[0].DoneCountDown.add(button, &UIPackOnMap::_DoneCownDownTimePack);
     button.countDown = countdown;

@@ -1,6 +1,7 @@
 #include "shop/views/pack_screens_view.h"
 
 #include "level/game_play.h"
+#include "map/level_screens/form_popup_play.h"
 #include "map/map_controller.h"
 #include "platform/core/object.h"
 #include "shop/form_all_pack.h"
@@ -24,6 +25,8 @@ void add_map_pack_screens(Object& ui, Object& side, MapController& map) {
     map.UIBoostShop = Ref<UIBoostShop>(booster_shop_view<UIBoostShop>(ui));
     map.UIBoosterInformation = Ref<UIBoosterInformation>(booster_information_view(ui));
     map.UILeft = Ref<UILeftMap>(left_map_view(side, map, pack));
+    // The column of round buttons lies under the popups, the pre-level popup included.
+    if (map.formPopupPlay) side.set_sibling_index(map.formPopupPlay->object().sibling_index());
 }
 
 void add_level_pack_screens(Object& canvas, GamePlay& play) {

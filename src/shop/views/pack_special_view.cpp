@@ -62,6 +62,9 @@ Object& add_spend_face(Object& content, FormPackSpecial& form) {
     }
     localized(face, "Line", Key::SpecialGiftFromUs,
               {.rect = from_top({0, -380}, {540, 60}), .size = kit::style::kBodySize, .color = kit::style::kBrown});
+    localized(
+        face, "Hurry", Key::LimitedTimeOnly,
+        {.rect = from_top({0, -575}, {540, 56}), .size = kit::style::kBodySize, .color = kit::style::kRedOutline});
     auto buy = price_button(face, role("buy"), kit::at_bottom(110, 320),
                             on(form, [](FormPackSpecial& f) { f.IapItems(FormPackSpecial::kSpendPackItem); }));
     buy.price.idProduct = "special_giftpack";
