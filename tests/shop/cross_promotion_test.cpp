@@ -12,6 +12,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/system/links.h"
 #include "shop/hx_interface.h"
+#include "shop/legacy/popup_new_games.h"
 #include "ui/legacy_state/game_controller.h"
 
 namespace gb {
@@ -119,6 +120,21 @@ TEST_F(Promotion, OnlyWebAndStoreLinksAreOpened) {
             refused |= line.find("link refused: " + std::string(link)) != std::string::npos;
         EXPECT_TRUE(refused) << link;
     }
+}
+
+TEST_F(Promotion, EachOpeningOfTheNewGamesShowsTheNextRow) {
+    VariableSystem::indexNewGame = 0;
+    Object& root = Object::create("NewGames");
+    root.set_active(false);
+    auto& popup = root.add<PopupNewGames>();
+    popup.dataNewGame = {{.nameGame = "a"}, {.nameGame = "b"}};
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i) {
+        root.set_active(true);
+        shown.push_back(popup.indexGame);
+        root.set_active(false);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 0}));
 }
 
 }  // namespace
