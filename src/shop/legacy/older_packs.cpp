@@ -12,6 +12,7 @@
 #include "platform/system/device.h"
 #include "platform/ui/text.h"
 #include "shop/hx_interface.h"
+#include "shop/legacy/seasonal_screens.h"
 #include "ui/legacy_state/game_controller.h"
 #include "ui/pages/popupcontroller.h"
 
@@ -59,6 +60,10 @@ void NoelPackManager::awake() {
     arritem.fill("0");
 }
 
+void NoelPackManager::start() {
+    if (!scene_is("game")) CheckPack();
+}
+
 void NoelPackManager::on_destroy() {
     if (instance.get() == this) instance.reset();
 }
@@ -70,6 +75,22 @@ void NoelPackManager::BuyPackNoel(int id) {
 void NoelPackManager::CheckPack() {
     for (size_t i = 0; i < lstNoelPack.size(); ++i)
         if (Prefs::get_int(noel_key(static_cast<int>(i))) == 1 && (i < 4 || i > 6)) show(lstNoelPack[i], false);
+}
+
+void NoelPackManager::CheckShowPack8() {
+    if (Prefs::has(noel_key(7))) return;
+    if (controlScrollrect) controlScrollrect->object().set_active(true);
+    if (scrollSnapControl) {
+        scrollSnapControl->StartingScreen = 0;
+        scrollSnapControl->GoToScreen(0);
+    }
+}
+
+void NoelPackManager::ShowPackEgg() {
+    if (!scrollSnapControl) return;
+    scrollSnapControl->StartingScreen = 1;
+    scrollSnapControl->GoToScreen(1);
+    if (!Prefs::has(noel_key(7))) scrollSnapControl->NextScreen();
 }
 
 void NoelPackManager::CheckActiveChar(int id) {
@@ -110,7 +131,7 @@ void NoelPackManager::CallbackNoelPack(int id) {
             CheckActiveChar(outfit.character);
             legacy.SkinId(outfit.skin);
             legacy.CharId(outfit.character);
-            CheckPack();
+            if (controlScrollrect) controlScrollrect->CheckPack();
         }
     } else if (id == 34 || id == 35) {
         Prefs::set_int(noel_key(id - 30), 1);
@@ -126,7 +147,7 @@ void NoelPackManager::CallbackNoelPack(int id) {
         legacy.AddGems(kSeasonalGems);
         arritem[0] = arritem[1] = arritem[3] = arritem[4] = "1";
         arritem[2] = std::to_string(kSeasonalGems);
-        if (!scene_is("menu")) CheckPack();
+        if (!scene_is("menu") && controlScrollrect) controlScrollrect->CheckPack();
     }
     if (!scene_is("game")) CheckPack();
 }
@@ -136,6 +157,7 @@ void DonateManager::start() {
 }
 
 void DonateManager::on_enable() {
+    if (!gameController) gameController = Ref<game_controller>(game_controller::Install());
     arritem.fill("0");
     show(objEffectEndgame, false);
     if (idPack == 0) coinAdd = 500;

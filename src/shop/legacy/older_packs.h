@@ -12,8 +12,11 @@
 
 namespace gb {
 
+class ControlScrollRect;
+class ScrollSnap;
 class SkeletonAnimation;
 class Text;
+class game_controller;
 
 // The gift box (object "Gift_Box") that shows the booster drawn for the random-booster video.
 class Gift : public Component {
@@ -43,8 +46,15 @@ public:
 
     std::vector<Ref<Object>> lstNoelPack;
     std::array<std::string, kRewardTexts> arritem;
-    Ref<Object> successBuyPack, fashionShop, objChe1, objChe2;
+    Ref<Object> successBuyPack, fashionShop, objChe1, objChe2, skinShop;
     std::vector<Ref<Object>> lstCharInSuccess;
+    Ref<ScrollSnap> scrollSnapControl;
+    Ref<ControlScrollRect> controlScrollrect;
+
+    // The carousel from its first screen while the Easter pack is unbought.
+    void CheckShowPack8();
+    // Starts on screen 1, one further while the Easter pack is unbought.
+    void ShowPackEgg();
 
     void BuyPackNoel(int id);
     // Hides each bought pack but those at 4 to 6, which stay on sale.
@@ -58,6 +68,7 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
     void on_destroy() override;
 };
 
@@ -66,6 +77,8 @@ public:
     static inline Ref<DonateManager> instance;
 
     Ref<Text> txtCoin, txtTitleInNotBuy, txtTitleInBought;
+    Ref<Object> imgNoAds;
+    Ref<game_controller> gameController;
     Ref<Object> objNotBuy, objBought, objEffectEndgame;
     int countShow = 0, idPack = 0, coinAdd = 500;
     bool isInGame = false;

@@ -10,6 +10,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/system/clock.h"
 #include "platform/system/culture.h"
+#include "shop/legacy/seasonal_screens.h"
 #include "ui/legacy_state/game_controller.h"
 
 namespace gb {
@@ -50,6 +51,26 @@ TEST_F(OlderPacks, ADonationPaysTheGemsOfItsPack) {
     EXPECT_EQ(Prefs::get_int("boughtDonatePack2"), 1);
     EXPECT_EQ(donate.arritem[5], "2");
     EXPECT_EQ(donate.arritem[2], "2500");
+}
+
+TEST_F(OlderPacks, TheCarouselDropsBoughtPacksALittleLater) {
+    Object& list = Object::create("List");
+    auto& snap = list.add<ScrollSnap>();
+    for (const char* name : {"StarterPack", "GreatPack", "PackNoel1", "PackNoel8"}) Object::create(name, &list);
+    Object& root = Object::create("Carousel");
+    root.set_active(false);
+    auto& carousel = root.add<ControlScrollRect>();
+    carousel.scrollSnap = Ref<ScrollSnap>(snap);
+    carousel.isCheckPackNormal = carousel.isCheckPackNoel = true;
+    Prefs::set_int("special_0", 1);
+    Prefs::set_int("key_BuyNoelPack7", 3);
+    root.set_active(true);
+    run(0.2f);
+    EXPECT_EQ(list.child_count(), 4u);
+    run(0.3f);
+    std::vector<std::string> left;
+    for (const Object* child : list.children()) left.push_back(child->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"GreatPack", "PackNoel1"}));
 }
 
 }  // namespace
