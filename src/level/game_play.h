@@ -29,6 +29,9 @@ class FormRate;
 class UIPush;
 class FormPackSpecial;
 class UIPack;
+class UIBoosterShop;
+class UIBoosterInformation;
+class FormPopupNoCoin;
 class FormShop;
 class UIPVPNotify;
 class DrawLine;
@@ -80,6 +83,10 @@ public:
     Ref<UIPush> formPush;
     Ref<FormPackSpecial> formPackSpecial;
     Ref<UIPack> uiPack;
+    // The booster panels over the pre-level popup, and the not-enough-coins popup the booster panel opens.
+    Ref<UIBoosterShop> formUIBoosterShop;
+    Ref<UIBoosterInformation> formUIBoosterInformation;
+    Ref<FormPopupNoCoin> formNoCoin;  // TODO: filled in by its owner
     // The coin shop the hub grants through. TODO: filled in by its owner.
     Ref<FormShop> formShop;
     Ref<FormPopupPlay> formPopupPlay;  // the pre-level popup shown over the level
@@ -143,14 +150,10 @@ public:
     void ChangeBoost();
     void OnClickPause();
     void LoadScene(std::string_view name);
-    // The one-booster purchase panel and the booster-information panel of the pre-level popup shown over the level.
-    // TODO: the shop's panels fill these in; the level has none yet.
-    virtual void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) {
-        (void)state, (void)type, (void)coinBuy;
-    }
-    virtual void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
-        (void)state, (void)boosters;
-    }
+    // The one-booster purchase panel and the booster-information panel of the pre-level popup shown over the level
+    // (shop/booster_panels_in_level.cpp).
+    virtual void ActiveUIBoosterShop(bool state, BoostType type, int coinBuy);
+    virtual void ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters);
     // The cover shown while an app-open advert is up.
     void SetIAPLoadingActive(bool state);
     // Picks the background among the scene's own and the downloaded ones; level 1 keeps the scene's.

@@ -45,6 +45,7 @@ class UIShareLink;
 class FormAllPack;
 class UIBoosterInformation;
 class UIBoostShop;
+class FormPopupNoCoin;
 class FormMission;
 class FormFreeCoin;
 class UILuckyWheel;
@@ -99,6 +100,7 @@ public:
     Ref<FormAllPack> formAllPack;
     Ref<gb::UIBoosterInformation> UIBoosterInformation;
     Ref<gb::UIBoostShop> UIBoostShop;
+    Ref<FormPopupNoCoin> formNocoin;  // TODO: filled in by its owner
     // TODO: filled in by its owner
     Ref<BossMoveOnMap> bossMoveOnMap;
     Ref<gb::MapLevel> mapLevel;

@@ -12,6 +12,7 @@
 #include "sandbox/consent_standin.h"
 #include "sandbox/game_server_host.h"
 #include "sandbox/logged_services.h"
+#include "sandbox/promotion_host.h"
 #include "sandbox/referral_host.h"
 #include "sandbox/remote_host.h"
 #include "sandbox/request_parts.h"
@@ -82,6 +83,8 @@ void install() {
     Services::install(std::move(set));
     ServeCollectorHost();
     ServeRemoteHost();
+    // The maker's web host with the cross-promotion list.
+    ServePromotionHost();
     if (Settings::text("probe.url").empty())
         serve(kProbeLocalHost, [](const HttpRequest&) { return HttpReply{.status = kProbeAnswer}; });
     if (Settings::text("game_server.host").empty()) {

@@ -44,6 +44,7 @@
 #include "net/views/service_objects.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
+#include "shop/views/pack_screens_view.h"
 #include "social/ui_pvp_notify.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -153,6 +154,8 @@ void Build(Scene&) {
     play.formPopupPlay = add_popup_play(canvas);
     play.formRate = add_rate_prompt(canvas);
     play.formPush = add_push_prompt(canvas);
+    // The pack offers and the booster panels of the pre-level popup.
+    add_level_pack_screens(canvas, play);
     FormGiftTutorial& gift = add_gift_tutorial(canvas);
     gift.formShowPartner = transitions.thanks;
     gift.popupPreWinGame = transitions.complete;

@@ -28,6 +28,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
+#include "shop/views/pack_screens_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -118,6 +119,8 @@ void add_map_scene() {
                     costumes_button(side, costumes_view(ui));
                     // The missions, the login calendar, the free coins and the banner of finished goals.
                     add_map_daily_screens(ui, map, bottom);
+                    // The pack offers, the booster panels and the left column's pack, offers and VIP buttons.
+                    add_map_pack_screens(ui, side, map);
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // The story and the conversations play over everything else of the map.

@@ -16,6 +16,9 @@ public:
     // Hides the shop's purchase cover after a failure.
     // TODO: the coin shop fills this in.
     virtual void PurchaseFailed() {}
+    // Shows or hides the shop's purchase cover; the packs show it while their purchase runs.
+    // TODO: filled in by its owner
+    virtual void SetLoading(bool active) { (void)active; }
 };
 
 }  // namespace gb

@@ -17,6 +17,13 @@ public:
     virtual void Init(int time, int targetLevel) { (void)time, (void)targetLevel; }
 };
 
+// The race button of the map's left column.
+class UIRaceTournamentOnMap : public FormBase {
+public:
+    // TODO: filled in by its owner
+    virtual void Init(bool isOnGame) { (void)isOnGame; }
+};
+
 class UIPlayerVersusPlayer : public FormBase {
 public:
     // TODO: social fills this in.

@@ -11,6 +11,7 @@
 #include "map/prompts/form_rate.h"
 #include "map/prompts/ui_push.h"
 #include "platform/prefs/prefs.h"
+#include "shop/ui_pack.h"
 
 namespace gb {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(EndOfLevel, TheScreenAfterAWinIsTheRatingThePromotionOrTheWinPopup) {
     auto& push = Object::create("push").add<UIPush>();
     play->formRate = rate;
     play->formPush = push;
-    enum Shown { Rating, Push, Win };
+    enum Shown { Rating, Push, Win, Pack };
     struct Case {
         int rated, levelMax, level;
         Shown shown;
@@ -132,7 +133,7 @@ TEST_F(EndOfLevel, TheScreenAfterAWinIsTheRatingThePromotionOrTheWinPopup) {
         {1, 24, 24, Push},  // the promotion's own level, once
         {1, 24, 24, Win},   // and not again
         {1, 40, 40, Win},   // later wins count towards it; the promoted game is not configured
-        {1, 23, 23, Win},   // the special pack level without a pack screen
+        {1, 23, 23, Pack},  // the first timed offer: the Island pack, whose closing opens the win popup
         {1, 10, 10, Win},
     };
     for (const Case& c : cases) {
@@ -144,6 +145,13 @@ TEST_F(EndOfLevel, TheScreenAfterAWinIsTheRatingThePromotionOrTheWinPopup) {
         EXPECT_EQ(rate.isOpened, c.shown == Rating) << c.level;
         EXPECT_EQ(push.isOpened, c.shown == Push) << c.level;
         EXPECT_EQ(win->isOpened, c.shown == Win) << c.level;
+        EXPECT_EQ(play->uiPack->isOpened, c.shown == Pack) << c.level;
+        if (c.shown == Pack) {
+            EXPECT_EQ(play->uiPack->type, PACK::Island);
+            play->uiPack->Close();
+            EXPECT_TRUE(win->isOpened);
+            run(1);
+        }
     }
     EXPECT_EQ(Prefs::get_int("NumberShowPushCurrent"), 1);
 }

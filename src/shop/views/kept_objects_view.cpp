@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/rect_transform.h"
+#include "shop/cross_promotion.h"
 #include "shop/hx_iap.h"
 #include "shop/hx_interface.h"
 #include "shop/hx_keep_objects.h"
@@ -58,6 +59,8 @@ void add_kept_objects() {
     kept.add<HX_KeepObjects>();
     kept.add<HX_Interface>();
     kept.add<HX_IAP>();
+    // The maker's other games for the hub's more-games icons.
+    kept.add<HX_Sale>();
 }
 
 LoadingManager& loading_cover_view(Object& canvas) {

@@ -1,0 +1,28 @@
+// The level scene's booster panels, opened by the pre-level popup shown over a level.
+
+#include "level/game_play.h"
+#include "shop/ui_booster_shop.h"
+
+namespace gb {
+
+void GamePlay::ActiveUIBoosterShop(bool state, BoostType type, int coinBuy) {
+    if (!formUIBoosterShop) return;
+    if (!state) {
+        formUIBoosterShop->Close();
+        return;
+    }
+    formUIBoosterShop->Open();
+    formUIBoosterShop->Init(type, coinBuy);
+}
+
+void GamePlay::ActiveUIBoosterInformation(bool state, const OrderedMap<BoostType, bool>& boosters) {
+    if (!formUIBoosterInformation) return;
+    if (!state) {
+        formUIBoosterInformation->Close();
+        return;
+    }
+    formUIBoosterInformation->Open();
+    formUIBoosterInformation->Init(boosters);
+}
+
+}  // namespace gb

@@ -1,0 +1,110 @@
+#include "shop/packs/pack_grant.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/init_script.h"
+#include "data/variable_system.h"
+#include "level/game_play.h"
+#include "map/level_screens/form_popup_win.h"
+#include "map/map_controller.h"
+#include "net/analytics_server.h"
+#include "net/log_manager.h"
+#include "net/torvo.h"
+#include "platform/base/log.h"
+#include "platform/core/component.h"
+#include "platform/system/device.h"
+#include "shop/form_shop.h"
+#include "shop/hx_interface.h"
+#include "ui/rewards/result_pop.h"
+
+namespace gb::pack_grant {
+
+namespace {
+constexpr int kPayer = 2;
+
+MapController* map() {
+    return MapController::instance.get();
+}
+GamePlay* level() {
+    return GamePlay::Instance.get();
+}
+}  // namespace
+
+bool InLevel() {
+    return !map() && level();
+}
+
+std::string_view Place() {
+    return InLevel() ? "InGame," : "InMap,";
+}
+
+RewardLines NewLines() {
+    return std::make_shared<std::vector<ItemRewardResult>>();
+}
+
+void AddCoins(RewardLines& lines, int coins, std::string_view itemType) {
+    VariableSystem::AddCoin(coins);
+    LogManager::LogResource(FlowTypeName(FlowType::source), itemType, "", "gold", coins, VariableSystem::LevelMax());
+    lines->emplace_back(BoostType::Gold, std::to_string(coins));
+}
+
+void AddBoosters(RewardLines& lines, BoostType type, int count) {
+    VariableSystem::AddBoost(type, count);
+    lines->emplace_back(type, std::to_string(count));
+}
+
+void AddMinutes(RewardLines& lines, int minutes, const std::string& label) {
+    if (!label.empty()) lines->emplace_back(BoostType::UnLimitTimePlay, label);
+    VariableSystem::AddUnlimitedTime(minutes);
+    if (map()) {
+        map()->CheckUnlimitTime();
+    } else if (minutes > 0) {
+        VariableSystem::isLimitedTime = true;
+    }
+}
+
+std::string HoursText(float hours) {
+    return fmt::format("{} Hr", hours);
+}
+
+void MarkPayer(Component& host) {
+    if (auto* profile = AnalyticsServer::instance.get()) profile->IsPayer(true);
+    if (HX_Interface::IsTypeUser() == kPayer) return;
+    HX_Interface::IsTypeUser(kPayer);
+    try {
+        host.start_routine(Torvo::IESendTypeUser(Device::facts().unique_id, kPayer));
+    } catch (const std::exception& error) {
+        log::warn("The user type report did not start: {}", error.what());
+    }
+}
+
+void LogIap(Component& host, std::string text) {
+    try {
+        host.start_routine(Torvo::IELogIap(Device::facts().unique_id, std::move(text)));
+    } catch (const std::exception& error) {
+        log::warn("The purchase record did not start: {}", error.what());
+    }
+}
+
+void ReloadBoosts() {
+    VariableSystem::ReloadBoosts();
+    if (InLevel() && InitScript::Instance) InitScript::Instance->ReloadBoosts();
+}
+
+void ShowRewards(const Object* owner, RewardLines lines) {
+    Result_Pop* popup = map() ? map()->resultPopup.get() : level() ? level()->popupResultPop.get() : nullptr;
+    if (popup) popup->Init(owner, true, std::move(lines), false);
+}
+
+void OpenLevelWin() {
+    if (InLevel() && level()->formWin) level()->formWin->Open();
+}
+
+void SetShopLoading(bool active) {
+    FormShop* shop = map() ? map()->formShop.get() : level() ? level()->formShop.get() : nullptr;
+    if (shop) shop->SetLoading(active);
+}
+
+}  // namespace gb::pack_grant
