@@ -374,6 +374,7 @@ TutorialManager& build_tutorial(GamePlay& play, mainscript& main) {
     Object& overlay = kit::element(canvas, "ObjTutorial");
     auto& catcher = overlay.add<Image>();
     catcher.set_color(Color::clear());
+    catcher.raycast_target = false;  // until a turn asks for taps
     auto& next = overlay.add<Button>();
     next.role = "TutorialManager/next";
     next.on_click.add(runner, &TutorialManager::OnClicked);
