@@ -15,6 +15,12 @@ void SetPosTutorialHand::awake() {
 // Placed each time it shows, since the hands of board cells point at bubbles that move between turns.
 void SetPosTutorialHand::on_enable() {
     if (find) ObjNeedTutorial = find();
+    // A hand that lives on its target (the shop's free item, over the shop) only takes its shift.
+    if (ObjNeedTutorial && ObjNeedTutorial.get() == object().parent()) {
+        if (object().child_count() > 0) object().child(0).set_active(true);
+        if (auto* rect = get<RectTransform>()) rect->set_anchored_position(kFingerShift);
+        return;
+    }
     const bool found = ObjNeedTutorial && ObjNeedTutorial->active_in_hierarchy();
     if (object().child_count() > 0) object().child(0).set_active(found);
     if (!found) return;

@@ -344,7 +344,7 @@ void build_combine_arrows(Object& overlay, TutorialManager& runner) {
     runner.lstArrow20Right = {at_item("Arrow20Blue", 2, on20), at_item("Arrow20Yellow", 3, on20)};
 }
 
-void build_hands(Object& overlay, TutorialManager& runner) {
+void build_hands(Object& overlay, TutorialManager& runner, const GamePlay& play) {
     runner.lstHand = {hand(overlay, 0, slot(&mainscript::boxCatapult), true),
                       hand(overlay, 1, slot(&mainscript::boxSecond), false),
                       hand(overlay, 2, item_button(0), false),
@@ -354,11 +354,11 @@ void build_hands(Object& overlay, TutorialManager& runner) {
                       hand(overlay, 6, bar_booster(), false),
                       hand(overlay, 7, lesson_bubble(), false)};
     // The free item's hand lies on the shop's own button, over the shop.
-    const auto* play = GamePlay::Instance.get();
-    Object* free = play && play->formBoosterShop && play->formBoosterShop->btnFree
-                       ? play->formBoosterShop->btnFree.get()
-                       : nullptr;
-    runner.lstHand.push_back(hand(free ? *free : overlay, 8, free_item(), false));
+    Object* free =
+        play.formBoosterShop && play.formBoosterShop->btnFree ? play.formBoosterShop->btnFree.get() : nullptr;
+    Object& onShop = hand(free ? *free : overlay, 8, free ? Finder{} : free_item(), false);
+    if (free) onShop.get<SetPosTutorialHand>()->ObjNeedTutorial = *free;
+    runner.lstHand.push_back(onShop);
 }
 }  // namespace
 
@@ -385,7 +385,7 @@ TutorialManager& build_tutorial(GamePlay& play, mainscript& main) {
     build_tables(overlay, runner);
     build_combine_arrows(overlay, runner);
     build_arrows(overlay, runner);
-    build_hands(overlay, runner);
+    build_hands(overlay, runner, play);
     return runner;
 }
 
