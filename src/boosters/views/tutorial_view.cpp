@@ -43,7 +43,7 @@ constexpr float kAimSeconds = 0.9f;
 constexpr float kBob = 14;
 constexpr glm::vec2 kTable0At{0, -250}, kTable0Size{640, 300};
 constexpr glm::vec2 kTable1At{0, -120}, kTable1Size{600, 150};
-constexpr glm::vec2 kWallMark{-3.3f, -2.2f};  // world units: the left wall, above the shooter
+constexpr glm::vec2 kWallMark{-3.3f, 0.3f};  // world units: the left wall, between the board and the shooter
 constexpr float kPictureSide = 170;
 // Arrow turns, in degrees counter-clockwise from pointing down.
 constexpr float kPointDown = 0, kPointRight = 90, kPointLeft = -90, kPointUp = 180;
