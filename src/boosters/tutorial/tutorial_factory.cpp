@@ -92,9 +92,7 @@ Tutorial read_tutorial(const json& root) {
     Tutorial tutorial;
     tutorial.Index = read_int(need(top, "index", ""));
     tutorial.IndexComplete = read_int(need(top, "indexComplete", ""));
-    const json& turns = need(top, "turn", "");
-    if (!turns.is_array()) throw ScriptFault("\"turn\" is not a list");
-    for (size_t k = 0; k < turns.size(); ++k) tutorial.lstTurn.push_back(read_turn(turns[k], static_cast<int>(k)));
+    tutorial.lstTurn = TutorialFactory::LoadTurnData(need(top, "turn", ""));
     if (tutorial.IndexComplete > static_cast<int>(tutorial.lstTurn.size()))
         throw ScriptFault("\"indexComplete\" " + std::to_string(tutorial.IndexComplete) + " is beyond the " +
                           std::to_string(tutorial.lstTurn.size()) + " turns");
@@ -111,6 +109,13 @@ std::optional<Tutorial> TutorialFactory::LoadTutorialData(std::string_view text,
         log::error("{}: {}", source, fault.what());
         return std::nullopt;
     }
+}
+
+std::vector<TurnTutorial> TutorialFactory::LoadTurnData(const json& turns) {
+    if (!turns.is_array()) throw ScriptFault("\"turn\" is not a list");
+    std::vector<TurnTutorial> read;
+    for (size_t k = 0; k < turns.size(); ++k) read.push_back(read_turn(turns[k], static_cast<int>(k)));
+    return read;
 }
 
 std::string TutorialFactory::GetString(int id) {

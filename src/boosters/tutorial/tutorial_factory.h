@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "boosters/tutorial/tutorial_records.h"
 #include "ui/localization/key.h"
@@ -18,6 +21,8 @@ public:
     // source names the script in the log line.
     static std::optional<script::Tutorial> LoadTutorialData(std::string_view json,
                                                             std::string_view source = "tutorial");
+    // The "turn" list; a missing key throws std::runtime_error naming it.
+    static std::vector<script::TurnTutorial> LoadTurnData(const nlohmann::json& turns);
     // The hint of the current level's turn at position id; empty for a pair without one.
     static std::string GetString(int id);
     static std::string GetString(Key key);
