@@ -47,6 +47,7 @@ constexpr glm::vec2 kWallMark{-3.3f, 0.3f};  // world units: the left wall, betw
 constexpr float kPictureSide = 170;
 // Arrow turns, in degrees counter-clockwise from pointing down.
 constexpr float kPointDown = 0, kPointRight = 90, kPointLeft = -90, kPointUp = 180;
+constexpr float kPointDownRight = 35, kPointDownLeft = -35;
 constexpr int kTable0TextSize = 34, kTable1TextSize = 30;
 
 // The lesson bubble of each level, by the kinds that teach it: the one nearest the shooter is pointed at.
@@ -328,9 +329,10 @@ void build_combine_arrows(Object& overlay, TutorialManager& runner) {
         piece.set_active(shown);
         return Ref<Object>(piece);
     };
+    // The two at the shooter stand above it, clear of the items' own arrows, and point down at it.
     const auto at_shooter = [&](const std::string& name, bool shown) {
-        Object& left = arrow(overlay, name + "L", slot(&mainscript::boxCatapult), {-60, 0}, {-76, 0}, kPointRight);
-        Object& right = arrow(overlay, name + "R", slot(&mainscript::boxCatapult), {40, 0}, {30, 0}, kPointLeft);
+        Object& left = arrow(overlay, name + "L", slot(&mainscript::boxCatapult), {30, 125}, {-76, 0}, kPointDownRight);
+        Object& right = arrow(overlay, name + "R", slot(&mainscript::boxCatapult), {16, 125}, {30, 0}, kPointDownLeft);
         left.set_active(shown);
         right.set_active(shown);
         return std::vector<Ref<Object>>{left, right};
