@@ -11,6 +11,7 @@
 #include "../level/level_fixture.h"
 #include "boosters/tutorial/tutorial_factory.h"
 #include "boosters/tutorial_manager.h"
+#include "data/download/game_managers.h"
 #include "platform/content/resources.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
@@ -250,6 +251,26 @@ TEST_F(TutorialRun, AnIslandMiniGameHasNoTutorial) {
     runner->ShowTutorial();
     run(0.5f);
     EXPECT_FALSE(runner->isBlockShoot);
+}
+
+// Below level 14 a card shows the scene's picture; from 14 on, pictures wait for the download and the mark shows
+// until it has arrived.
+TEST_F(TutorialRun, ACardShowsItsPictureOrTheNotLoadedMark) {
+    play_level(11);
+    ASSERT_TRUE(runner->isHaveTable);
+    EXPECT_TRUE(runner->imgInfor->object().active_self());
+    EXPECT_FALSE(runner->objSpriteTutorialNotLoad->active_self());
+    EXPECT_EQ(runner->imgInfor->sprite, runner->lstSprInfor.at(6)) << "the script's picture, the iron bubble";
+
+    ASSERT_FALSE(GameManagers::Instance()) << "this level scene downloads nothing";
+    json card = turn_of(true, true, -1, 0);
+    card["table"]["isChangeImg"] = true;
+    card["table"]["indexImgLoad"] = 3;
+    write_script(31, script_of(json::array({card})));
+    play_level(31);
+    ASSERT_TRUE(runner->isHaveTable);
+    EXPECT_FALSE(runner->imgInfor->object().active_self());
+    EXPECT_TRUE(runner->objSpriteTutorialNotLoad->active_self());
 }
 
 TEST_F(TutorialRun, LevelTenMovesOnOnce18SecondsAfterTheSecondCombine) {
