@@ -4,6 +4,7 @@
 
 #include "boosters/views/booster_bar_view.h"
 #include "boosters/views/partner_heroes_view.h"
+#include "boosters/views/tutorial_view.h"
 #include "daily/views/daily_screens_view.h"
 #include "level/char_controller.h"
 #include "level/creator_ball/creator_ball.h"
@@ -166,6 +167,8 @@ void Build(Scene&) {
     play.formPause = add_pause_screens(canvas);
     // Coins move in a level: the analytics profile counts them.
     add_analytics_profile();
+    // The level's tutorial, over the board and its buttons and under the level's screens.
+    build_tutorial(play, main);
 }
 }  // namespace
 

@@ -142,6 +142,7 @@ TEST_F(Aiming, OnTheItemTutorialEveryReleaseChargesAllFourMeters) {
     ball& shot = load();
     tap_at({0, -2.5f});
     EXPECT_FALSE(shot.setTarget);
+    tutorial.isBlockShoot = false;  // the step the release started blocks until its turn frees shooting again
     tap_at({0, 1});
     EXPECT_TRUE(shot.setTarget);
     for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(level->itemfree[i], 2 * LevelData::Value_Item[i]) << i;

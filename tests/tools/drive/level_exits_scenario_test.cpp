@@ -21,13 +21,13 @@ namespace {
 
 constexpr int kLosingMoves = 3;
 
-// Level 5 as shipped but with three moves, which the bot cannot win with.
+// Level 28 (no tutorial, which would refuse the pause) as shipped but with three moves, which the bot cannot win with.
 std::filesystem::path short_level_content() {
     const auto folder = gb::testing::own_folder("level-exits");
     std::filesystem::create_directories(folder / "Levels");
     const std::string level =
-        Resources::read_file(Resources::default_content_folder() / "Levels" / "5.xml").value_or("");
-    std::ofstream(folder / "Levels" / "5.xml") << with_moves(level, kLosingMoves);
+        Resources::read_file(Resources::default_content_folder() / "Levels" / "28.xml").value_or("");
+    std::ofstream(folder / "Levels" / "28.xml") << with_moves(level, kLosingMoves);
     return folder;
 }
 
@@ -54,7 +54,7 @@ TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
     ok("launch");
 
     // Pause, resume, then home before any shot: the life comes back.
-    start(5);
+    start(28);
     const int lives = VariableSystem::Heart();
     pause();
     ok("tap FormPause/resume");
@@ -65,7 +65,7 @@ TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
     EXPECT_EQ(VariableSystem::Heart(), lives + 1);
 
     // After a shot home asks first; resuming plays on, quitting loses the life.
-    start(5);
+    start(28);
     ok("shoot 0 3");
     ok("wait 2");
     pause();
@@ -82,7 +82,7 @@ TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
     EXPECT_EQ(VariableSystem::Heart(), spent);
 
     // Replay from the pause screen reloads the level and spends another life.
-    start(5);
+    start(28);
     const int before = VariableSystem::Heart();
     pause();
     ok("tap FormPause/replay");
@@ -98,7 +98,7 @@ TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
     GamePlay::Instance->popUpPreGameOver->Open();  // as the offer's give-up does
     ok("until form FormGameOver 8");
     ASSERT_TRUE(wait_for("FormGameOver/replay", 4));
-    EXPECT_EQ(Prefs::get_int("CountLevelLose5"), 1);
+    EXPECT_EQ(Prefs::get_int("CountLevelLose28"), 1);
     ok("tap FormGameOver/replay");
     ASSERT_TRUE(wait_for("FormPopupPlay/play", 6)) << "replay offers the level again";
     ok("tap FormPopupPlay/play");
@@ -110,7 +110,7 @@ TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
     ASSERT_TRUE(wait_for("FormGameOver/close", 8));
     ok("tap FormGameOver/close");
     ok("until scene MapNew 10");
-    EXPECT_EQ(Prefs::get_int("TimesLoseInLevel5"), 2);
+    EXPECT_EQ(Prefs::get_int("TimesLoseInLevel28"), 2);
 
     // Won: the partner of level 4 thanks, cheers, and the win screen follows with its gift box.
     start(4);

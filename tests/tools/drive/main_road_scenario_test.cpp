@@ -63,7 +63,7 @@ TEST_F(MainRoad, AReleaseDuringASwapWaitsAndTheQueueKeepsItsBubbles) {
     ok("set LauchedPolicy 1");
     ok("set keyStory 1");
     ok("launch");
-    ok("level 5");
+    ok("level 25");  // a level without a tutorial, which would hold the first shots
     ok("until state Playing 20");
     ok("wait 1");
     const auto before = ok("board");
@@ -91,7 +91,7 @@ namespace {
 TEST(MovesBubbles, TheirBurstTakesTheirMovesAndScores) {
     const auto folder = std::filesystem::temp_directory_path() / ("glintbay-moves-bubbles-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "Levels");
-    std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / "5.xml").value_or("");
+    std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / "25.xml").value_or("");
     std::string tiles;
     for (int i = 0; i < 12 * 10; ++i)
         tiles += std::string(R"(<tile gid=")") +
@@ -103,10 +103,10 @@ TEST(MovesBubbles, TheirBurstTakesTheirMovesAndScores) {
     level = std::regex_replace(level, std::regex("<board>[^]*</board>"), "<board>" + tiles + "</board>");
     level = std::regex_replace(level, std::regex(R"(name="LMT" value="\d+")"), R"(name="LMT" value="20")");
     level = std::regex_replace(level, std::regex(R"(name="FirstColor" value="\d+")"), R"(name="FirstColor" value="1")");
-    std::ofstream(folder / "Levels" / "5.xml") << level;
+    std::ofstream(folder / "Levels" / "25.xml") << level;
 
     Driver driver({.content = folder});
-    for (const char* line : {"set LauchedPolicy 1", "set keyStory 1", "launch", "level 5", "until state Playing 20",
+    for (const char* line : {"set LauchedPolicy 1", "set keyStory 1", "launch", "level 25", "until state Playing 20",
                              "wait 1", "shoot -1.5 3.5", "wait 4"})
         ASSERT_EQ(driver.execute(line)["ok"], true) << line;
     const auto board = driver.execute("board");

@@ -20,12 +20,23 @@ struct Partner {
 struct PartnerScenario : ScenarioTest {
     PartnerScenario() : ScenarioTest({.content = std::filesystem::path(GLINTBAY_PARTNER_LEVELS)}) {}
 
+    // A tutorial card that waits for a tap is read, once it has come to rest, as a player would.
+    void read_card() {
+        if (!can_tap("TutorialManager/next")) return;
+        ok("wait 0.5");
+        ok("tap TutorialManager/next");
+        ok("wait 0.5");
+    }
+
     // Plays the partner's level, fills his item by matches, fires it by a tap and waits out his act.
     void act(const Partner& p) {
         SCOPED_TRACE(p.level);
         ok("level " + std::to_string(p.level));
         ok("until state Playing 20");
         ok("wait 1");
+        // The level's tutorial opens with a card about the partner.
+        ok("wait 1");
+        read_card();
         // Shoot each loaded bubble at the lowest one of its colour until a match fills the item (one group does).
         nlohmann::json board = ok("board");
         for (int shot = 0; shot < 12 && board["charges"][p.item] < 1; ++shot) {
@@ -36,6 +47,7 @@ struct PartnerScenario : ScenarioTest {
             if (!aim) aim = &bubbles[0];
             ok("shoot " + std::to_string((*aim)["x"].get<double>()) + " " + std::to_string((*aim)["y"].get<double>()));
             ok("wait 2.5");
+            read_card();
             board = ok("board");
         }
         ASSERT_GE(board["charges"][p.item], 1) << "a group of his colour was matched";
