@@ -43,6 +43,7 @@
 #include "net/views/service_objects.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
+#include "shop/views/coin_shop_view.h"
 #include "social/ui_pvp_notify.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -158,6 +159,8 @@ void Build(Scene&) {
     play.formGiftTutorial = gift;
     play.popupResultPop = result_pop_view(canvas);
     play.formPause = add_pause_screens(canvas);
+    // The coin shop and the no-coin popup, with the shop's cover over every popup.
+    add_level_shops(canvas, play);
     // Coins move in a level: the analytics profile counts them.
     add_analytics_profile();
 }
