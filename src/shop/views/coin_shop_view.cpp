@@ -83,7 +83,7 @@ Object& row_back(Object& parent, const std::string& name, float height = kRowHei
 }
 
 Image& pile(Object& row, const char* picture, float height = kRowHeight) {
-    const float side = height - 2 * kPad;
+    const float side = std::min(height, kRowHeight) - 2 * kPad;  // taller rows keep the pile clear of the text
     Image& icon = kit::picture(row, "Icon",
                                {.picture = picture,
                                 .rect = {.anchor_min = {0, 0.5f},
@@ -157,7 +157,7 @@ ItemShop& coin_row(Object& parent, FormShop& shop, int display, const RowLook& l
     Image& badge =
         kit::picture(icon.object(), "NoAds",
                      {.picture = "icons/remove_ads",
-                      .rect = {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-6, 14}, .size = {44, 44}}});
+                      .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {10, -10}, .size = {44, 44}}});
     shop.lstObjAdsInShop.emplace_back(badge.object());
     item.txtPriceNormal = amount(row, "Amount");
     item.txtOldPrice = amount(row, "OldAmount", 0, style::kSmallSize);

@@ -99,6 +99,12 @@ FormPopupBuyLives& buy_lives_view(Object& canvas, PopupBuyLivesDone& done, FormP
     Object& full = kit::element(content, "Full");
     numbered(full, "Heart", "icons/lives", -230).set_text(std::to_string(VariableSystem::maxOfHeart));
     form.objFull = Ref<Object>(full);
+    // Where the refill stands on the other face: the lives are full.
+    Text& fullText = kit::label(full, "FullText", kit::on_colour("FULL", style::kGreenOutline, style::kTitleSize));
+    fullText.object().get<RectTransform>()->set(bottom(170, {420, 100}));
+    LocalizedText& fullWord = localize(fullText, Key::Full);
+    fullWord.isUpper = true;
+    fullWord.SetLanguage(Key::Full);
     full.set_active(false);
     form.txtTitle = kit::label(content, "Title", {.text = "", .rect = top(-390, {500, 100})});
 
@@ -208,6 +214,7 @@ UISubcription& vip_view(Object& canvas) {
                                        .on_click = on(vip, [](UISubcription& v) { v._TermsOfServiceClick(); })});
     localize(terms.label, Key::TermsOfService);
     small(terms.label);
+    terms.label.wrap = false;  // long names shrink rather than break inside a word
     auto privacy = kit::button(content, {.role = "UISubcription/privacy",
                                          .text = "Privacy",
                                          .tone = kit::Tone::Blue,
@@ -215,6 +222,7 @@ UISubcription& vip_view(Object& canvas) {
                                          .on_click = on(vip, [](UISubcription& v) { v._PrivacyPolicyClick(); })});
     localize(privacy.label, Key::PrivacyPolicy);
     small(privacy.label);
+    privacy.label.wrap = false;
     Object& wait = kit::cover(parts.root, {.name = "Loading", .waiting = true});
     wait.set_active(false);
     vip.loading = Ref<Object>(wait);

@@ -131,6 +131,7 @@ TEST_F(CoinShopScenario, LivesAreRefilledForCoinsOrLeadToTheShopWhenCoinsFallSho
     EXPECT_EQ(VariableSystem::Coins(), start - 350) << "too few coins: none spent";
     ASSERT_TRUE(wait_for("FormPopupNoCoin/buy", 2));
     ok("wait 0.4");
+    ok("shot " + (std::filesystem::temp_directory_path() / "coin-shop-no-coin.png").string());
     ok("tap FormPopupNoCoin/buy");
     ASSERT_TRUE(wait_for("FormShop/close", 2));
     ok("tap FormShop/close");
