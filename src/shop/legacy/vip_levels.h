@@ -9,11 +9,13 @@
 
 #include "data/boost_type.h"
 #include "platform/core/component.h"
+#include "platform/render/sprite.h"
 #include "ui/rewards/item_reward_result.h"
 
 namespace gb {
 
 class Result_Pop;
+class ScrollView;
 class Text;
 
 struct VipBenefit {
@@ -55,7 +57,12 @@ public:
     std::vector<Ref<ItemVip>> lstItemVip;
     std::string file = "vip";  // the text resource
     std::string jsonString;
+    TypeBenefit typebenefit;
+    TypeReward typeReward;
+    std::vector<VIP> vipDataAll;  // filled by nothing now
     VIP vipDataCurrent;
+    std::vector<SpriteRef> lstSprVip;
+    Ref<ScrollView> scrollSnap;  // the paged view of the levels
     Ref<Result_Pop> popupSuccess;
     int page = 0;  // the page the paged view shows
 

@@ -35,10 +35,11 @@ namespace style = kit::style;
 constexpr glm::vec2 kSize{680, 1180};
 constexpr float kRowHeight = 112;
 constexpr float kRowGap = 8;
-constexpr float kLessRow = 150;  // the first face has room for larger rows
+constexpr float kLessRow = 176;  // the first face has room for larger rows
 constexpr float kBuyWidth = 180;
 constexpr float kPad = 10;
-constexpr float kChip = 44;
+constexpr float kChip = 40;
+constexpr float kChipText = 64;
 constexpr const char* kName = "FormShop";
 constexpr const char* kBuyDone = "sounds/curent_purchase";
 
@@ -83,7 +84,7 @@ Object& row_back(Object& parent, const std::string& name, float height = kRowHei
 }
 
 Image& pile(Object& row, const char* picture, float height = kRowHeight) {
-    const float side = std::min(height, kRowHeight) - 2 * kPad;  // taller rows keep the pile clear of the text
+    const float side = height - 2 * kPad;
     Image& icon = kit::picture(row, "Icon",
                                {.picture = picture,
                                 .rect = {.anchor_min = {0, 0.5f},
@@ -95,33 +96,33 @@ Image& pile(Object& row, const char* picture, float height = kRowHeight) {
 }
 
 // The amount label's place: the upper half between the pile and the button.
-RectSpec amount_rect(float dx = 0) {
-    const float left = kRowHeight + dx, right = kBuyWidth + 2 * kPad;
+RectSpec amount_rect(float dx, float lead) {
+    const float left = lead + dx, right = kBuyWidth + 2 * kPad;
     return {.anchor_min = {0, 0.5f},
             .anchor_max = {1, 1},
             .position = {(left - right) / 2, -2},
             .size = {-left - right, -6}};
 }
 
-Text& amount(Object& row, const char* name, float dx = 0, int size = style::kBodySize + 4) {
+Text& amount(Object& row, const char* name, float lead, float dx = 0, int size = style::kBodySize + 4) {
     kit::LabelSpec spec = kit::on_colour("", style::kBrown, size);
     spec.color = style::kBrown;
     spec.outline = Color::clear();
     spec.alignment = Align::MiddleLeft;
-    spec.rect = amount_rect(dx);
+    spec.rect = amount_rect(dx, lead);
     Text& label = kit::label(row, name, spec);
     return label;
 }
 
-void chips(Object& row, const std::vector<Chip>& list) {
+void chips(Object& row, const std::vector<Chip>& list, float lead) {
     Object& line = kit::element(row, "Extras",
                                 {.anchor_min = {0, 0},
                                  .anchor_max = {1, 0.5f},
-                                 .position = {(kRowHeight - kBuyWidth - 2 * kPad) / 2, 6},
-                                 .size = {-kRowHeight - kBuyWidth - 2 * kPad, -8}});
+                                 .position = {(lead - kBuyWidth - 2 * kPad) / 2, 6},
+                                 .size = {-lead - kBuyWidth - 2 * kPad, -8}});
     auto& layout = line.add<LayoutGroup>();
     layout.kind = LayoutGroup::Kind::Horizontal;
-    layout.spacing = 6;
+    layout.spacing = 4;
     layout.child_alignment = Align::MiddleLeft;
     for (const Chip& chip : list) {
         Image& icon = kit::picture(line, "Chip", {.picture = chip.icon, .rect = {.size = {kChip, kChip}}});
@@ -129,7 +130,7 @@ void chips(Object& row, const std::vector<Chip>& list) {
         if (chip.text.empty()) continue;
         Text& text = kit::label(line, "ChipText",
                                 {.text = chip.text,
-                                 .rect = {.size = {96, kChip}},
+                                 .rect = {.size = {kChipText, kChip}},
                                  .size = style::kSmallSize,
                                  .color = style::kBrown,
                                  .alignment = Align::MiddleLeft});
@@ -159,14 +160,14 @@ ItemShop& coin_row(Object& parent, FormShop& shop, int display, const RowLook& l
                      {.picture = "icons/remove_ads",
                       .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {10, -10}, .size = {44, 44}}});
     shop.lstObjAdsInShop.emplace_back(badge.object());
-    item.txtPriceNormal = amount(row, "Amount");
-    item.txtOldPrice = amount(row, "OldAmount", 0, style::kSmallSize);
+    item.txtPriceNormal = amount(row, "Amount", height);
+    item.txtOldPrice = amount(row, "OldAmount", height, 0, style::kSmallSize);
     item.txtOldPrice->set_color(Color::bytes(0x9a, 0x7a, 0x5a));
-    item.txtPriceSale = amount(row, "SaleAmount", 110);
+    item.txtPriceSale = amount(row, "SaleAmount", height, 110);
     item.txtPriceSale->set_color(style::kRedOutline);
     if (look.adsVariant) {
-        item.txtPriceAds = amount(row, "AdsAmount");
-        item.txtOldPriceAds = amount(row, "OldAdsAmount", 0, style::kSmallSize);
+        item.txtPriceAds = amount(row, "AdsAmount", height);
+        item.txtOldPriceAds = amount(row, "OldAdsAmount", height, 0, style::kSmallSize);
     }
     Image& sale =
         kit::picture(row, "Sale",
@@ -178,7 +179,7 @@ ItemShop& coin_row(Object& parent, FormShop& shop, int display, const RowLook& l
     (void)percent;
     item.objSale = Ref<Object>(sale.object());
     std::vector<Chip> extras = look.chips;
-    chips(row, extras);
+    chips(row, extras, height);
     buy_button(row, shop, look.item,
                std::string(kName) + "/buy/" + std::to_string(look.item) + "/" + std::to_string(display), height);
     return item;
@@ -198,11 +199,12 @@ void subscription_row(Object& parent, FormShop& shop) {
     const CoinShopTable& table = CoinShop();
     Object& row = row_back(parent, "Subscription", kLessRow);
     pile(row, "shop/coins_4", kLessRow);
-    Text& title = amount(row, "Amount");
+    Text& title = amount(row, "Amount", kLessRow);
     title.set_text(std::to_string(table.subscriptionCoins));
-    chips(row, {{"icons/unlimited_lives", "1 Hr"},
-                {"icons/gold",
-                 "+" + std::to_string(table.subscriptionDailyCoins) + " x " + std::to_string(table.subscriptionDays)}});
+    chips(row,
+          {{"icons/unlimited_lives", "1 Hr"},
+           {"icons/gold", std::to_string(table.subscriptionDailyCoins) + "x" + std::to_string(table.subscriptionDays)}},
+          kLessRow);
     buy_button(row, shop, FormShop::kSubscriptionItem, std::string(kName) + "/buy/26", kLessRow);
 }
 
@@ -213,12 +215,12 @@ void pack_row(Object& parent, FormShop& shop) {
     const std::array<const char*, ItemPack::kOffers> gifts = {"icons/rainbow", "icons/show_more_way",
                                                               "icons/three_ball_show", "icons/dragon"};
     for (size_t i = 0; i < gifts.size(); ++i) pack.lstGifts[i] = Ref<Object>(pile(row, gifts[i], kLessRow).object());
-    pack.txtCoin = amount(row, "Amount");
-    Text& gift = amount(row, "Gift", 0, style::kBodySize);
+    pack.txtCoin = amount(row, "Amount", kLessRow);
+    Text& gift = amount(row, "Gift", kLessRow, 0, style::kBodySize);
     gift.object().get<RectTransform>()->set({.anchor_min = {0, 0},
                                              .anchor_max = {1, 0.5f},
-                                             .position = {(kRowHeight - kBuyWidth - 2 * kPad) / 2, 6},
-                                             .size = {-kRowHeight - kBuyWidth - 2 * kPad, -8}});
+                                             .position = {(kLessRow - kBuyWidth - 2 * kPad) / 2, 6},
+                                             .size = {-kLessRow - kBuyWidth - 2 * kPad, -8}});
     pack.txtGift = gift;
     buy_button(row, shop, FormShop::kSpendPackItem, std::string(kName) + "/buy/14", kLessRow);
     shop.itemPack = pack;
@@ -230,9 +232,9 @@ void free_user_row(Object& parent, FormShop& shop) {
     const CoinShopTable& table = CoinShop();
     Object& row = row_back(parent, "FreeUserPack", kLessRow);
     pile(row, "level_screens/gift", kLessRow);
-    amount(row, "Amount").set_text(std::to_string(table.freeUserCoins));
+    amount(row, "Amount", kLessRow).set_text(std::to_string(table.freeUserCoins));
     const std::string n = "x" + std::to_string(table.freeUserBoosters);
-    chips(row, {{"icons/unlimited_lives", "1 Hr"}, {"icons/dragon", n}, {"icons/rainbow", n}});
+    chips(row, {{"icons/unlimited_lives", "1 Hr"}, {"icons/dragon", n}, {"icons/rainbow", n}}, kLessRow);
     buy_button(row, shop, FormShop::kFreeUserItem, std::string(kName) + "/buy/13", kLessRow);
     shop.objItemPackFreeUser = Ref<Object>(row);
     row.set_active(false);

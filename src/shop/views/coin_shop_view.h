@@ -11,6 +11,7 @@ class GamePlay;
 class MapController;
 class MenuControl;
 class Object;
+class PopupBuyBoosterSuccessful;
 
 // canvas carries the Canvas the popups draw on. Call after every other popup of the scene is built.
 void add_map_shops(Object& canvas, MapController& map);
@@ -20,5 +21,7 @@ void add_menu_shops(Object& canvas, MenuControl& menu);
 // The shop alone, with its cover and reward popup; the pieces the scene functions join.
 FormShop& coin_shop_view(Object& canvas);
 FormPopupNoCoin& no_coin_view(Object& canvas, FormShop& shop, bool inLevel);
+// The one-booster shop's confirmation, hidden until Init; its seller places it.
+PopupBuyBoosterSuccessful& booster_bought_view(Object& canvas);
 
 }  // namespace gb

@@ -22,8 +22,10 @@
 #include "shop/form_popup_no_coin.h"
 #include "shop/form_shop.h"
 #include "shop/form_sub_iap.h"
+#include "shop/popup_buy_booster_successful.h"
 #include "shop/popup_buy_lives_done.h"
 #include "shop/ui_subcription.h"
+#include "shop/views/coin_balance_label.h"
 #include "shop/views/coin_shop_view.h"
 #include "social/ui_share_link.h"
 #include "ui/forms/views/form_view.h"
@@ -215,6 +217,7 @@ UISubcription& vip_view(Object& canvas) {
     localize(terms.label, Key::TermsOfService);
     small(terms.label);
     terms.label.wrap = false;  // long names shrink rather than break inside a word
+    terms.label.min_size = 12;
     auto privacy = kit::button(content, {.role = "UISubcription/privacy",
                                          .text = "Privacy",
                                          .tone = kit::Tone::Blue,
@@ -223,6 +226,7 @@ UISubcription& vip_view(Object& canvas) {
     localize(privacy.label, Key::PrivacyPolicy);
     small(privacy.label);
     privacy.label.wrap = false;
+    privacy.label.min_size = 12;
     Object& wait = kit::cover(parts.root, {.name = "Loading", .waiting = true});
     wait.set_active(false);
     vip.loading = Ref<Object>(wait);
@@ -278,6 +282,9 @@ void shop_overlays(Object& canvas, FormShop& shop) {
 // The lives bar's and the coin counter's plus buttons, and the VIP button under the map's side buttons.
 void map_buttons(Object& canvas, MapController& map, FormShop& shop, FormPopupBuyLives& lives) {
     if (Object* coins = canvas.find_child("Interface/Top/Coins")) {
+        if (Object* value = coins->find_child("Value")) {
+            if (Text* text = value->get<Text>()) coins->add<CoinBalanceLabel>().label = Ref<Text>(*text);
+        }
         kit::icon_button(
             *coins, {.role = "MapTop/coins",
                      .picture = style::kPlus,
@@ -314,8 +321,29 @@ void map_buttons(Object& canvas, MapController& map, FormShop& shop, FormPopupBu
 }
 }  // namespace
 
+PopupBuyBoosterSuccessful& booster_bought_view(Object& canvas) {
+    auto parts = kit::popup(
+        canvas,
+        {.name = "PopupBuyBoosterSuccessful", .title = "Purchase complete", .size = {520, 600}, .close = false});
+    localize(*parts.title, Key::PurchaseComplete);
+    auto& done = parts.root.add<PopupBuyBoosterSuccessful>();
+    Image& icon = kit::picture(parts.content, "Icon", {.picture = "icons/rainbow", .rect = top(-150, {180, 180})});
+    icon.preserve_aspect = true;
+    done.Icon = icon;
+    Text& line = kit::label(parts.content, "Text", {.text = "", .rect = top(-300, {440, 80})});
+    localize(line, Key::PurchaseComplete);
+    done.txtPurchaseSuccessful = line;
+    auto ok = kit::button(parts.content, {.role = "PopupBuyBoosterSuccessful/ok",
+                                          .text = "OK",
+                                          .rect = kit::at_bottom(110),
+                                          .on_click = on(done, [](PopupBuyBoosterSuccessful& d) { d._OKClick(); })});
+    localize(ok.label, Key::Ok);
+    parts.root.set_active(false);
+    return done;
+}
+
 FormPopupNoCoin& no_coin_view(Object& canvas, FormShop& shop, bool inLevel) {
-    auto parts = kit::popup(canvas, {.name = "FormPopupNoCoin", .title = "No coins", .size = {580, 760}});
+    auto parts = kit::popup(canvas, {.name = "FormPopupNoCoin", .title = "No coins", .size = {580, 700}});
     localize(*parts.title, Key::NoCoins);
     auto& form = add_form<FormPopupNoCoin>(parts);
     form.clipBtnClick = style::kClick;
@@ -324,9 +352,9 @@ FormPopupNoCoin& no_coin_view(Object& canvas, FormShop& shop, bool inLevel) {
         reclose(parts, on(form, [](FormPopupNoCoin& f) { f.OnClickClose(); }));
     else
         reclose(parts, on(form, [](FormPopupNoCoin& f) { f.OnClickCloseOnmap(); }));
-    Image& pile = kit::picture(parts.content, "Pile", {.picture = "shop/coins_3", .rect = top(-140, {220, 220})});
+    Image& pile = kit::picture(parts.content, "Pile", {.picture = "shop/coins_3", .rect = top(-130, {220, 220})});
     pile.preserve_aspect = true;
-    message(parts.content, Key::NotEnoughCoins, top(-320, {500, 110}));
+    message(parts.content, Key::NotEnoughCoins, top(-300, {500, 110}));
     auto more = kit::button(parts.content, {.role = "FormPopupNoCoin/buy",
                                             .text = "Buy more",
                                             .rect = bottom(150, {380, 110}),
@@ -359,6 +387,8 @@ void add_map_shops(Object& canvas, MapController& map) {
     map.popupBuyLivesDone = done;
     FormPopupBuyLives& lives = buy_lives_view(canvas, done, noCoin);
     map.formPopupBuyLives = lives;
+    if (Object* bar = canvas.find_child("Interface/Top/Lives"); bar && lives.objAddHeartDone)
+        lives.objAddHeartDone->transTarget = Ref<Object>(*bar);
     map.uiSubcription = vip_view(canvas);
     map_buttons(canvas, map, shop, lives);
     shop_overlays(canvas, shop);
