@@ -258,7 +258,7 @@ FormSubIAP& sub_iap_view(Object& canvas) {
         Text& value =
             kit::label(row.root, "Value",
                        {.text = "",
-                        .rect = {.anchor_min = {1, 0}, .anchor_max = {1, 1}, .position = {-70, 0}, .size = {130, 0}},
+                        .rect = {.anchor_min = {1, 0}, .anchor_max = {1, 1}, .position = {-90, 0}, .size = {130, 0}},
                         .alignment = Align::MiddleRight});
         *target = Ref<Text>(value);
         y -= 86;

@@ -155,6 +155,42 @@ TEST_F(CoinShopScenario, TheVipOfferStaysUsableAfterACancelAndGrantsItsBundleOnc
     EXPECT_FALSE(open("UISubcription"));
 }
 
+TEST_F(CoinShopScenario, InALevelCoinsBoughtForABoosterLeadBackToTheBoosterShop) {
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("set coin 10");
+    ok("launch");
+    ok("wait 8.2");
+    ok("level 30");
+    ok("until state Playing 20");
+    ok("wait 1");
+    const int coins = VariableSystem::Coins();
+    ok("tap GamePlay/booster/RainBow");
+    ASSERT_TRUE(wait_for("BoostShop/buy", 5));
+    ok("wait 0.5");
+    ok("tap BoostShop/buy");
+    ASSERT_TRUE(wait_for("FormPopupNoCoin/buy", 2));
+    ok("wait 0.4");
+    ok("tap FormPopupNoCoin/buy");
+    ASSERT_TRUE(wait_for("FormShop/more", 2));
+    ok("shot " + (std::filesystem::temp_directory_path() / "coin-shop-level.png").string());
+    ok("tap FormShop/more");
+    buy("FormShop/buy/3/3", "buy");
+    EXPECT_EQ(VariableSystem::Coins(), coins + 6500);
+    EXPECT_TRUE(VariableSystem::isLimitedTime) << "the hour frees lives in this level already";
+    ASSERT_TRUE(wait_for("Result_Pop/get", 4));
+    ok("tap Result_Pop/get");
+    ASSERT_TRUE(wait_for("FormShop/close", 2));
+    ok("wait 0.4");
+    ok("tap FormShop/close");
+    EXPECT_TRUE(wait_for("BoostShop/buy", 2)) << "the booster shop that sent the player";
+    ok("wait 0.4");
+    ok("tap BoostShop/buy");
+    ok("wait 0.5");
+    EXPECT_EQ(ok("get RainBow")["value"], 1);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 // On a fixed day, so that the saved days can be written before the launch.
 struct SubscriptionClaimScenario : ScenarioTest {
     SubscriptionClaimScenario() : ScenarioTest(Options{.now = "2025-03-10T12:00:00"}) {}
