@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/data_cache.h"
 #include "data/key_data.h"
 #include "data/player_fixture.h"
 #include "data/variable_system.h"
@@ -17,6 +18,7 @@
 #include "shop/form_popup_no_coin.h"
 #include "shop/form_shop.h"
 #include "shop/form_sub_iap.h"
+#include "shop/item_shop.h"
 #include "shop/sub_iap_days.h"
 #include "shop/unlimited_minutes.h"
 
@@ -161,6 +163,26 @@ TEST_F(Shop, TheSubscriptionPaysItsCoinsAndItsDays) {
     EXPECT_EQ(VariableSystem::Coins(), CoinShop().subscriptionCoins);
     EXPECT_EQ(Prefs::get_int(KeyData::keyDayEndSubIAP), today + 30);
     EXPECT_TRUE(VariableSystem::isLimitedTime);
+}
+
+TEST_F(Shop, TheSpendPackRowGrantsWhatItShowsAndIsBoughtOnce) {
+    auto& pack = Object::create("SpendPack", &root).add<ItemPack>();
+    pack.formShop = shop;
+    shop.itemPack = pack;
+    Prefs::set_int("keyOpenPackSpendUser", 1);  // offer 0, shown today by the special offer
+    Prefs::set_int("ShowedInDaySpendPack_0", 1);
+    pack.object().set_active(false);
+    shop.CheckPackSpendUser();
+    ASSERT_TRUE(pack.object().active_self());
+    DataCache::dataUsingItemCache.timesUsingRainbow = 4;
+    shop.PurchasePackUser(FormShop::kSpendPackItem);
+    EXPECT_EQ(VariableSystem::Coins(), CoinShop().spendPacks[0].coins);
+    EXPECT_EQ(Prefs::get_int("RainBow"), CoinShop().spendPacks[0].boosters);
+    EXPECT_EQ(DataCache::dataUsingItemCache.timesUsingRainbow, 0);
+    EXPECT_EQ(Prefs::get_int("keyBoughtPackSpend_0"), 1);
+    EXPECT_FALSE(pack.object().active_self());
+    shop.CheckPackSpendUser();
+    EXPECT_FALSE(pack.object().active_self()) << "bought: the row stays away";
 }
 
 // A level with its out-of-moves offer, its no-coin popup and its shop.

@@ -3,13 +3,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "data/key_data.h"
 #include "data/variable_system.h"
 #include "platform/prefs/prefs.h"
+#include "shop/coin_shop_table.h"
 #include "shop/sub_iap_days.h"
 #include "tools/drive/scenario.h"
 
@@ -189,6 +192,55 @@ TEST_F(CoinShopScenario, InALevelCoinsBoughtForABoosterLeadBackToTheBoosterShop)
     ok("wait 0.5");
     EXPECT_EQ(ok("get RainBow")["value"], 1);
     EXPECT_TRUE(driver.all_ok());
+}
+
+// A pack paid in the frame of a kill: the store has it, the game never heard. The next map grants it once.
+struct KilledPurchaseScenario : ::testing::Test {
+    std::filesystem::path save =
+        std::filesystem::temp_directory_path() / ("coin-shop-kill-" + std::to_string(::getpid()));
+    std::unique_ptr<Driver> driver;
+    KilledPurchaseScenario() {
+        std::filesystem::remove_all(save);
+        relaunch();
+    }
+    ~KilledPurchaseScenario() override {
+        driver.reset();
+        std::filesystem::remove_all(save);
+    }
+    void relaunch() {
+        driver.reset();
+        driver = std::make_unique<Driver>(Options{.save = save});
+    }
+    void ok(std::string_view line) { expect_ok(*driver, line); }
+    void to_map() {
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set levelMax 12");
+        ok("launch");
+        ok("wait 8.2");
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+        ok("wait 1.5");
+    }
+};
+
+TEST_F(KilledPurchaseScenario, APackPaidAsTheGameDiedIsGrantedOnceAfterTheRelaunch) {
+    to_map();
+    const int coins = VariableSystem::Coins();
+    ok("tap MapTop/coins");
+    ASSERT_TRUE(wait_for(*driver, "FormShop/more", 2));
+    ok("wait 0.4");
+    ok("tap FormShop/more");
+    ASSERT_TRUE(wait_for(*driver, "FormShop/buy/4/4", 2));
+    ok("wait 0.4");
+    ok("tap FormShop/buy/4/4");
+    ok("service store approve");
+    relaunch();
+    to_map();
+    EXPECT_EQ(VariableSystem::Coins(), coins + CoinShop().lstCoins[4]);
+    relaunch();
+    to_map();
+    EXPECT_EQ(VariableSystem::Coins(), coins + CoinShop().lstCoins[4]) << "once";
 }
 
 // On a fixed day, so that the saved days can be written before the launch.
