@@ -1,7 +1,6 @@
-// The popups around the coin shop, and where each scene puts them. The no-coin popup: a coin pile, the message and
-// the ways on (more coins, free chests). The buy-lives popup: the hearts, the refill for coins, a life for a video
-// and the friends; its confirmation. The VIP offer: the crown, the benefits, the welcome bundle and the weekly
-// price. The coin subscription's claim: the day's coins, the days and coins left.
+// Where each scene puts the shop's screens, and the smaller popups: the no-coin popup (a coin pile, the message and
+// the ways on), the coin subscription's claim (the day's coins, the days and coins left) and the booster-bought
+// confirmation.
 #include <string>
 
 #include "boosters/boost_shop.h"
@@ -27,6 +26,8 @@
 #include "shop/ui_subcription.h"
 #include "shop/views/coin_balance_label.h"
 #include "shop/views/coin_shop_view.h"
+#include "shop/views/shop_popups_views.h"
+#include "shop/views/shop_view_parts.h"
 #include "social/ui_share_link.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
@@ -37,201 +38,10 @@
 namespace gb {
 
 namespace {
+using namespace shop_views;
 namespace style = kit::style;
 
 constexpr int kLivesBarLevel = 2;  // the lives bar and the VIP button wait for the first level won
-constexpr float kHeartSide = 200;
-
-RectSpec top(float y, glm::vec2 size, float x = 0) {
-    return {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {x, y}, .size = size};
-}
-RectSpec bottom(float y, glm::vec2 size, float x = 0) {
-    return {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {x, y}, .size = size};
-}
-
-template <class T, class F>
-std::function<void()> on(T& form, F action) {
-    return [f = Ref<T>(form), action] {
-        if (f) action(*f);
-    };
-}
-
-void small(Text& text) {
-    text.font_size = style::kSmallSize;
-    text.max_size = style::kSmallSize;
-}
-
-void reclose(const kit::PopupParts& parts, std::function<void()> action) {
-    parts.close->on_click.clear();
-    parts.close->on_click.add(std::move(action));
-}
-
-Text& message(Object& content, Key key, RectSpec rect) {
-    Text& text = kit::label(content, "Message", {.text = "", .rect = rect});
-    localize(text, key);
-    return text;
-}
-
-// A big picture with a number on it: a heart and its lives.
-Text& numbered(Object& parent, const char* name, const char* picture, float y) {
-    Image& heart = kit::picture(parent, name, {.picture = picture, .rect = top(y, {kHeartSide, kHeartSide})});
-    heart.preserve_aspect = true;
-    Text& count = kit::label(heart.object(), "Count", kit::on_colour("5", style::kRedOutline, style::kTitleSize + 10));
-    count.object().get<RectTransform>()->set({.position = {0, 6}, .size = {160, 100}});
-    return count;
-}
-
-FormPopupBuyLives& buy_lives_view(Object& canvas, PopupBuyLivesDone& done, FormPopupNoCoin& noCoin) {
-    auto parts = kit::popup(canvas, {.name = "FormPopupBuyLives", .title = "Lives", .size = {600, 820}});
-    auto& form = add_form<FormPopupBuyLives>(parts);
-    form.clipBtnClick = style::kClick;
-    form.coinCost = CoinShop().refillCost > 0 ? CoinShop().refillCost : FormPopupBuyLives::kDefaultCost;
-    form.popUpBuyDone = done;
-    form.formNoCoin = noCoin;
-    reclose(parts, on(form, [](FormPopupBuyLives& f) { f.OnclickClose(); }));
-    form.txtCaption = *parts.title;
-    Object& content = parts.content;
-    auto coins =
-        kit::counter(content, {.name = "Coins", .icon = style::kCoin, .text = "0", .rect = top(-46, {260, 64})});
-    form.txtCoins = coins.value;
-
-    Object& notFull = kit::element(content, "NotFull");
-    form.txtCountLives = numbered(notFull, "Heart", "level_screens/heart_empty", -230);
-    form.objNotFull = Ref<Object>(notFull);
-    Object& full = kit::element(content, "Full");
-    numbered(full, "Heart", "icons/lives", -230).set_text(std::to_string(VariableSystem::maxOfHeart));
-    form.objFull = Ref<Object>(full);
-    // Where the refill stands on the other face: the lives are full.
-    Text& fullText = kit::label(full, "FullText", kit::on_colour("FULL", style::kGreenOutline, style::kTitleSize));
-    fullText.object().get<RectTransform>()->set(bottom(170, {420, 100}));
-    LocalizedText& fullWord = localize(fullText, Key::Full);
-    fullWord.isUpper = true;
-    fullWord.SetLanguage(Key::Full);
-    full.set_active(false);
-    form.txtTitle = kit::label(content, "Title", {.text = "", .rect = top(-390, {500, 100})});
-
-    // The refill is for missing lives only: the full face has none.
-    auto refill = kit::button(notFull, {.role = "FormPopupBuyLives/refill",
-                                        .text = std::to_string(form.coinCost),
-                                        .rect = bottom(170, {420, 100}),
-                                        .icon = style::kCoin,
-                                        .on_click = on(form, [](FormPopupBuyLives& f) { f.BuyLives(); })});
-    (void)refill;
-    auto video = kit::button(content, {.role = "FormPopupBuyLives/video",
-                                       .text = "+1",
-                                       .tone = kit::Tone::Blue,
-                                       .rect = bottom(50, {220, 96}, -120),
-                                       .icon = "level_screens/video",
-                                       .on_click = on(form, [](FormPopupBuyLives& f) { f.WatchVideo(); })});
-    (void)video;
-    auto ask = kit::button(content, {.role = "FormPopupBuyLives/ask",
-                                     .text = "Ask friends",
-                                     .tone = kit::Tone::Blue,
-                                     .rect = bottom(50, {220, 96}, 120),
-                                     .on_click = on(form, [](FormPopupBuyLives& f) { f.OpenPopupRequest(true); })});
-    localize(ask.label, Key::AskFriends);
-    Image& fly = kit::picture(canvas, "HeartFly", {.picture = "icons/lives", .rect = {.size = {120, 120}}});
-    auto& flyIn = fly.object().add<UIBuyLiveDone>();
-    flyIn.objHeart = Ref<Object>(fly.object());
-    fly.object().set_active(false);
-    form.objAddHeartDone = flyIn;
-    return form;
-}
-
-PopupBuyLivesDone& buy_lives_done_view(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = "PopupBuyLivesDone", .title = "Purchase complete", .size = {560, 640}});
-    localize(*parts.title, Key::PurchaseComplete);
-    auto& done = add_form<PopupBuyLivesDone>(parts);
-    reclose(parts, on(done, [](PopupBuyLivesDone& d) { d.Close(); }));
-    Text& count = numbered(parts.content, "Heart", "icons/lives", -180);
-    count.set_text(std::to_string(VariableSystem::maxOfHeart));
-    Text& lives = kit::label(parts.content, "Lives", {.text = "", .rect = top(-330, {460, 60})});
-    localize(lives, Key::Lives);
-    auto ok = kit::button(parts.content, {.role = "PopupBuyLivesDone/ok",
-                                          .text = "OK",
-                                          .rect = kit::at_bottom(110),
-                                          .on_click = on(done, [](PopupBuyLivesDone& d) { d.Close(); })});
-    localize(ok.label, Key::Ok);
-    return done;
-}
-
-UISubcription& vip_view(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = "UISubcription", .title = "VIP", .size = {640, 1080}});
-    localize(*parts.title, Key::VIPMember);
-    auto& vip = add_form<UISubcription>(parts);
-    vip.clipBtnClick = style::kClick;
-    reclose(parts, on(vip, [](UISubcription& v) { v._CloseClick(); }));
-    Object& content = parts.content;
-    Image& crown = kit::picture(content, "Crown", {.picture = "shop/crown", .rect = top(-90, {150, 150})});
-    crown.preserve_aspect = true;
-
-    Object& benefits = kit::element(content, "Benefits", top(-180, {560, 380}));
-    benefits.get<RectTransform>()->set({.anchor_min = {0.5f, 1},
-                                        .anchor_max = {0.5f, 1},
-                                        .pivot = {0.5f, 1},
-                                        .position = {0, -176},
-                                        .size = {560, 380}});
-    auto& layout = benefits.add<LayoutGroup>();
-    layout.kind = LayoutGroup::Kind::Vertical;
-    layout.spacing = 6;
-    layout.control_child_width = true;
-    const std::pair<const char*, Key> lines[] = {
-        {"icons/remove_ads", Key::RemoveAds},
-        {"level_screens/coins", Key::DoubleRewardsInDailyTask},
-        {"icons/unlimited_lives", Key::Get1hUnlimitedLivesDailyFromTheFirstTimeYouOpenTheGameInDay},
-        {"level_screens/gift", Key::GetManyExclusiveBenefitInYourIslandFeature},
-        {"level_screens/clock", Key::JoinRaceTournamentForFree},
-    };
-    for (const auto& [icon, key] : lines) {
-        auto row = kit::list_row(benefits, {.name = "Benefit", .icon = icon, .rect = {.size = {0, 70}}});
-        localize(row.title, key);
-        row.title.object().get<RectTransform>()->set(
-            {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .position = {42, 0}, .size = {-100, -8}});
-        small(row.title);
-        row.detail.object().set_active(false);
-    }
-
-    Text& get = kit::label(content, "YouWillGet", {.text = "", .rect = top(-590, {540, 50})});
-    localize(get, Key::YouWillGet);
-    Object& bundle = kit::element(content, "Bundle", top(-690, {540, 150}));
-    auto& row = bundle.add<LayoutGroup>();
-    row.kind = LayoutGroup::Kind::Horizontal;
-    row.spacing = 10;
-    row.child_alignment = Align::MiddleCenter;
-    kit::reward_icon(bundle, {.name = "Coins", .icon = "icons/gold", .amount = "300", .rect = {.size = {120, 150}}});
-    kit::reward_icon(bundle, {.name = "Dragon", .icon = "icons/dragon", .amount = "1", .rect = {.size = {120, 150}}});
-    kit::reward_icon(bundle,
-                     {.name = "Lives", .icon = "icons/unlimited_lives", .amount = "60'", .rect = {.size = {120, 150}}});
-
-    auto buy = kit::button(content, {.role = "UISubcription/buy",
-                                     .text = "",
-                                     .rect = bottom(140, {360, 110}),
-                                     .on_click = on(vip, [](UISubcription& v) { v._SubClick(); })});
-    vip.btnSub = buy.button;
-    vip.txtPrice = buy.label;
-    auto terms = kit::button(content, {.role = "UISubcription/terms",
-                                       .text = "Terms",
-                                       .tone = kit::Tone::Blue,
-                                       .rect = bottom(40, {250, 70}, -135),
-                                       .on_click = on(vip, [](UISubcription& v) { v._TermsOfServiceClick(); })});
-    localize(terms.label, Key::TermsOfService);
-    small(terms.label);
-    terms.label.wrap = false;  // long names shrink rather than break inside a word
-    terms.label.min_size = 12;
-    auto privacy = kit::button(content, {.role = "UISubcription/privacy",
-                                         .text = "Privacy",
-                                         .tone = kit::Tone::Blue,
-                                         .rect = bottom(40, {250, 70}, 135),
-                                         .on_click = on(vip, [](UISubcription& v) { v._PrivacyPolicyClick(); })});
-    localize(privacy.label, Key::PrivacyPolicy);
-    small(privacy.label);
-    privacy.label.wrap = false;
-    privacy.label.min_size = 12;
-    Object& wait = kit::cover(parts.root, {.name = "Loading", .waiting = true});
-    wait.set_active(false);
-    vip.loading = Ref<Object>(wait);
-    return vip;
-}
 
 FormSubIAP& sub_iap_view(Object& canvas) {
     auto parts = kit::popup(canvas, {.name = "FormSubIAP", .title = "Coins", .size = {580, 760}});
