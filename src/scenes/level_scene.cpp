@@ -45,6 +45,7 @@
 #include "net/views/service_objects.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
+#include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
 #include "social/ui_pvp_notify.h"
 #include "ui/rewards/result_pop.h"
@@ -165,6 +166,8 @@ void Build(Scene&) {
     add_level_daily_screens(canvas);
     play.popupResultPop = result_pop_view(canvas);
     play.formPause = add_pause_screens(canvas);
+    // The coin shop and the no-coin popup, with the shop's cover over every popup.
+    add_level_shops(canvas, play);
     // Coins move in a level: the analytics profile counts them.
     add_analytics_profile();
     // The level's tutorial, over the board and its buttons and under the level's screens.

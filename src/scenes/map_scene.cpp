@@ -28,6 +28,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
+#include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
@@ -123,6 +124,8 @@ void add_map_scene() {
                     add_map_pack_screens(ui, side, map);
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
+                    // The coin shop, lives, no-coin and VIP popups, with the shop's cover over every popup.
+                    add_map_shops(canvas, map);
                     // The story and the conversations play over everything else of the map.
                     map.UIStory = Ref<UIStory>(story_view(ui, *map.levelManager));
                     add_conversations(ui, map);

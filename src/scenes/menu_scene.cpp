@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raycaster.h"
+#include "shop/views/coin_shop_view.h"
 #include "shop/views/kept_objects_view.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -36,6 +37,8 @@ void add_menu_scene() {
         fix_resolution_menu_view(canvas);
         menu.resultPop = result_pop_view(canvas);
         add_analytics_profile();
+        // The coin subscription's daily claim and its own reward popup.
+        add_menu_shops(canvas, menu);
         // Last, so that the launch cover lies over the whole menu.
         loading_cover_view(canvas);
     });

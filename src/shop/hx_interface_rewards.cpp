@@ -10,6 +10,7 @@
 #include "data/variable_system.h"
 #include "level/game_play.h"
 #include "level/pre_game_over.h"
+#include "map/bottom_bar/ui_buy_live_done.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/form_popup_win.h"
 #include "map/level_screens/ui_watch_video_gift_box.h"
@@ -57,6 +58,9 @@ void grant_life() {
     MapController* map = MapController::instance.get();
     if (!map) return;
     VariableSystem::AddHeart(1);
+    // Buy-lives popup: the won life flies to the lives bar.
+    if (map->formPopupBuyLives && map->formPopupBuyLives->objAddHeartDone)
+        map->formPopupBuyLives->objAddHeartDone->Init(1);
     if (map->formPopupBuyLives) map->formPopupBuyLives->Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The lives-bought popup.
+// The lives-bought popup of the map. When the pre-level popup sent the player to buy lives, closing this one takes
+// the player back to it.
 
 #include "ui/forms/form_base.h"
 
@@ -7,8 +8,13 @@ namespace gb {
 
 class PopupBuyLivesDone : public FormBase {
 public:
-    // TODO: shop fills this in: closing reopens the pre-level popup when set.
     bool isOpenedPopupGameplay = false;
+
+    bool IsOpenedPopupGameplay() const { return isOpenedPopupGameplay; }
+    void IsOpenedPopupGameplay(bool value) { isOpenedPopupGameplay = value; }
+
+    void Open() override;
+    void Close() override;
 };
 
 }  // namespace gb

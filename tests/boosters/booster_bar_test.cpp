@@ -14,6 +14,7 @@
 #include "data/variable_system.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
+#include "shop/form_popup_no_coin.h"
 
 namespace gb {
 namespace {
@@ -209,7 +210,14 @@ TEST_F(BoosterBar, CoinsEqualToThePriceBuyOneAndOneFewerBuyNothing) {
         shop->BuyBoost();
         EXPECT_EQ(VariableSystem::Coins(), coins == price ? 0 : coins);
         EXPECT_EQ(Prefs::get_int("RainBow"), coins == price ? 1 : 0);
-        EXPECT_EQ(shop->noCoinNote->active_self(), coins < price);
+        // The level's no-coin popup says so where the scene has one; the shop's own note otherwise.
+        FormPopupNoCoin* noCoin = shop->formNoCoin.get();
+        EXPECT_EQ(noCoin ? noCoin->isOpened : shop->noCoinNote->active_self(), coins < price);
+        if (noCoin && noCoin->isOpened) {
+            EXPECT_EQ(noCoin->strPopupOpen, "boostershop");
+            noCoin->Close();
+            run(1);
+        }
     }
     for (float charge : main->itemfree) EXPECT_FLOAT_EQ(charge, 0) << "no partner item filled";
     run(1.5f);

@@ -11,6 +11,7 @@
 #include "shop/hx_iap.h"
 #include "shop/hx_interface.h"
 #include "shop/purchase_items.h"
+#include "shop/ui_subcription.h"
 
 namespace gb {
 
@@ -105,6 +106,8 @@ void HX_Interface::PurchaseErrorCallBack() {
         log::info("============> Your island purchase failed");
         YourIslandManager::Instance->SubPurchaseFailed();
     }
+    // VIP offer: its own waiting cover ends with the purchase too, so that the offer stays usable.
+    if (ItemId == purchase_items::kVip && map && map->uiSubcription) map->uiSubcription->HideLoading();
     after(kPurchaseFlagSeconds, &HX_Interface::ClearOnPurchase);
 }
 

@@ -73,6 +73,10 @@ TEST_F(BoosterBarScenario, TooFewCoinsBuyNothingAndTheShopStaysOpen) {
     EXPECT_TRUE(stock.is_null() || stock == 0) << stock;
     const auto forms = ok("screen")["forms"];
     EXPECT_NE(std::find(forms.begin(), forms.end(), "BoostShop"), forms.end());
+    // The no-coin popup over it leads to the coin shop; closed, it leaves the booster shop as it was.
+    EXPECT_NE(std::find(forms.begin(), forms.end(), "FormPopupNoCoin"), forms.end());
+    ok("tap FormPopupNoCoin/close");
+    ok("wait 1");
     ok("tap BoostShop/close");
     ok("wait 2");
     EXPECT_EQ(ok("board")["state"], "Playing");
