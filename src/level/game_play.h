@@ -86,8 +86,8 @@ public:
     // The booster panels over the pre-level popup, and the not-enough-coins popup the booster panel opens.
     Ref<UIBoosterShop> formUIBoosterShop;
     Ref<UIBoosterInformation> formUIBoosterInformation;
-    Ref<FormPopupNoCoin> formNoCoin;  // TODO: filled in by its owner
-    // The coin shop the hub grants through. TODO: filled in by its owner.
+    Ref<FormPopupNoCoin> formNoCoin;
+    // The coin shop the hub grants through.
     Ref<FormShop> formShop;
     Ref<FormPopupPlay> formPopupPlay;  // the pre-level popup shown over the level
     Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;

@@ -100,8 +100,7 @@ public:
     Ref<FormAllPack> formAllPack;
     Ref<gb::UIBoosterInformation> UIBoosterInformation;
     Ref<gb::UIBoostShop> UIBoostShop;
-    Ref<FormPopupNoCoin> formNocoin;  // TODO: filled in by its owner
-    // TODO: filled in by its owner
+    Ref<FormPopupNoCoin> formNocoin;
     Ref<BossMoveOnMap> bossMoveOnMap;
     Ref<gb::MapLevel> mapLevel;
     Ref<FormMiniMap> formMiniMap;

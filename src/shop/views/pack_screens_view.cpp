@@ -11,6 +11,7 @@
 #include "shop/ui_pack.h"
 #include "shop/views/all_pack_view.h"
 #include "shop/views/booster_panels_view.h"
+#include "shop/views/coin_shop_view.h"
 #include "shop/views/left_map_view.h"
 #include "shop/views/pack_popup_view.h"
 #include "shop/views/pack_special_view.h"
@@ -23,6 +24,7 @@ void add_map_pack_screens(Object& ui, Object& side, MapController& map) {
     map.formpackSpecial = Ref<FormPackSpecial>(pack_special_view(ui));
     map.formAllPack = Ref<FormAllPack>(all_pack_view(ui));
     map.UIBoostShop = Ref<UIBoostShop>(booster_shop_view<UIBoostShop>(ui));
+    map.UIBoostShop->popupBuyBoosterSuccessful = Ref<PopupBuyBoosterSuccessful>(booster_bought_view(ui));
     map.UIBoosterInformation = Ref<UIBoosterInformation>(booster_information_view(ui));
     map.UILeft = Ref<UILeftMap>(left_map_view(side, map, pack));
     // The column of round buttons lies under the popups, the pre-level popup included.
@@ -33,6 +35,7 @@ void add_level_pack_screens(Object& canvas, GamePlay& play) {
     play.uiPack = Ref<UIPack>(pack_popup_view(canvas));
     play.formPackSpecial = Ref<FormPackSpecial>(pack_special_view(canvas));
     play.formUIBoosterShop = Ref<UIBoosterShop>(booster_shop_view<UIBoosterShop>(canvas));
+    play.formUIBoosterShop->popupBuyBoosterSuccessful = Ref<PopupBuyBoosterSuccessful>(booster_bought_view(canvas));
     play.formUIBoosterInformation = Ref<UIBoosterInformation>(booster_information_view(canvas));
 }
 

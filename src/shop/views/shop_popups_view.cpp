@@ -188,6 +188,7 @@ void add_map_shops(Object& canvas, MapController& map) {
     map.formShop = shop;
     FormPopupNoCoin& noCoin = no_coin_view(canvas, shop, false);
     shop.formNoCoin = noCoin;
+    map.formNocoin = noCoin;
     if (map.uiShareLink) {
         noCoin.uiShareLink = map.uiShareLink;
         if (Object* chests = noCoin.object().find_child("Panel/Content/FormPopupNoCoin/chests"))
@@ -210,6 +211,7 @@ void add_level_shops(Object& canvas, GamePlay& play) {
     play.formShop = shop;
     FormPopupNoCoin& noCoin = no_coin_view(canvas, shop, true);
     shop.formNoCoin = noCoin;
+    play.formNoCoin = noCoin;
     if (play.formPreGameOver) play.formPreGameOver->formNoCoin = noCoin;
     if (play.formBoosterShop) play.formBoosterShop->formNoCoin = noCoin;
     shop_overlays(canvas, shop);
