@@ -6,6 +6,7 @@
 #include "platform/core/object.h"
 #include "shop/form_all_pack.h"
 #include "shop/form_pack_special.h"
+#include "shop/popup_buy_booster_successful.h"
 #include "shop/ui_booster_shop.h"
 #include "shop/ui_left_map.h"
 #include "shop/ui_pack.h"
