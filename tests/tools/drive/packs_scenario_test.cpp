@@ -52,6 +52,13 @@ struct PacksScenario : ScenarioTest {
         ok(buy ? "tap TestStore/buy" : "tap TestStore/cancel");
         ok("wait 0.5");
     }
+    // A cancel or failure shows the shared reward popup's failure face; its OK leaves the offer as it was.
+    void decline() {
+        pay(false);
+        ASSERT_TRUE(shown("Result_Pop/ok", 2)) << "the failure face";
+        ok("tap Result_Pop/ok");
+        ok("wait 0.8");
+    }
     void collect() {
         ASSERT_TRUE(shown("Result_Pop/get", 4));
         ok("tap Result_Pop/get");
@@ -68,7 +75,7 @@ TEST_F(PacksScenario, TheDaysTimedPackOpensByItselfAndIsBoughtOnceByTaps) {
 
     // Cancelled: nothing changes and the popup still sells.
     ok("tap UIPack/buy");
-    pay(false);
+    decline();
     EXPECT_EQ(coins(), before);
     EXPECT_TRUE(can_tap("UIPack/buy"));
 
@@ -103,7 +110,7 @@ TEST_F(PacksScenario, TheButtonReopensTheOfferAndTheAllPacksScreenSellsTheGiftPa
     ASSERT_TRUE(shown("FormAllPack/buy/13", 2));
     const int before = coins();
     ok("tap FormAllPack/buy/13");
-    pay(false);
+    decline();
     EXPECT_EQ(coins(), before);
     ok("tap FormAllPack/buy/13");
     pay(true);
