@@ -42,6 +42,7 @@ constexpr float kSettleSeconds = 20;
 constexpr float kFlightSeconds = 4;
 constexpr float kAimFloor = -1.5f;  // releases lower than this hide the line: no shot is compared there
 constexpr float kAimTop = 5.2f;
+constexpr glm::vec2 kNotDrawn{100, 100};  // no line is cast this far out
 const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "pink"};
 // Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing.
 const std::vector<int> kLevels{5, 6, 8, 9, 10, 20};
@@ -178,11 +179,13 @@ struct AimLanding : ::testing::TestWithParam<int> {
             const glm::vec2 at = Camera::main()->world_to_screen(aim);
             std::set<const Object*> taken;
             for (ball* b : on_board()) taken.insert(b->mesh.get());
-            DrawLine::waypoints.fill(glm::vec2(100, 100));
+            DrawLine::waypoints.fill(kNotDrawn);
             Input::feed_press(0, at);
             driver.step();
             driver.step();
             const glm::vec2 end = DrawLine::waypoints[2];
+            // A press on a tutorial's hint shows no line; the hint may be gone by the release, which then shoots.
+            const bool drawn = end != kNotDrawn;
             Input::feed_release(0, at);
             driver.step();
             // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
@@ -204,7 +207,7 @@ struct AimLanding : ::testing::TestWithParam<int> {
             if (!cell && ready()) continue;  // a release over the top bar or a button does not shoot
             if (!cell && !over() && closed_a_form()) continue;
             ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
-            if (compare_landing && cell && plain) {
+            if (compare_landing && cell && plain && drawn) {
                 ++compared;
                 EXPECT_LT(glm::distance(*cell, end), kBeside)
                     << "shot " << shot << " at " << where(aim) << ": the line ended at " << where(end)
