@@ -3,6 +3,7 @@
 #include "boosters/ui_story.h"
 #include "boosters/views/conversation_view.h"
 #include "boosters/views/story_view.h"
+#include "daily/views/daily_map_view.h"
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island.h"
@@ -115,6 +116,8 @@ void add_map_scene() {
                     map.formMiniMap = Ref<FormMiniMap>(mini_map_view(ui, &map.levelManager->recY->object()));
                     mini_map_button(side, *map.formMiniMap);
                     costumes_button(side, costumes_view(ui));
+                    // The daily challenge, the prize wheels and the video gift boxes, with their buttons.
+                    add_daily_map_screens(ui, map);
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // The story and the conversations play over everything else of the map.

@@ -1,0 +1,16 @@
+#include "daily/views/daily_map_view.h"
+
+#include "daily/ui_daily_challenge.h"
+#include "daily/views/daily_challenge_view.h"
+#include "map/map_controller.h"
+#include "ui/kit/kit.h"
+
+namespace gb {
+
+void add_daily_map_screens(Object& ui, MapController& map) {
+    Object& side = kit::element(ui, "DailySide");
+    daily_challenge_button(side, map);
+    map.uiDailyChallenge = daily_challenge_offer_view(ui);
+}
+
+}  // namespace gb
