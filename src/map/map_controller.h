@@ -52,6 +52,10 @@ class BossMoveOnMap;
 class MapLevel;
 class FormMiniMap;
 class FormShop;
+class FormLuckyWheel;
+class UILuckyWheel;
+class UIWatchVideoGetGift;
+class FormPopupNoCoin;
 
 class MapController : public Component {
 public:
@@ -100,6 +104,12 @@ public:
     Ref<gb::MapLevel> mapLevel;
     Ref<FormMiniMap> formMiniMap;
     Ref<FormShop> formShop;
+    // The prize wheels with their chooser, and the watch-video gift boxes.
+    Ref<FormLuckyWheel> formLuckyWheelNormal, formLuckyWheelVideo;
+    Ref<gb::UILuckyWheel> UILuckyWheel;
+    Ref<UIWatchVideoGetGift> uiWatchVideoOnDay;
+    // TODO: filled in by its owner (the shop).
+    Ref<FormPopupNoCoin> formPopupNoCoin;
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;

@@ -2,6 +2,7 @@
 
 #include "daily/ui_daily_challenge.h"
 #include "daily/views/daily_challenge_view.h"
+#include "daily/views/prize_wheel_view.h"
 #include "map/map_controller.h"
 #include "ui/kit/kit.h"
 
@@ -11,6 +12,7 @@ void add_daily_map_screens(Object& ui, MapController& map) {
     Object& side = kit::element(ui, "DailySide");
     daily_challenge_button(side, map);
     map.uiDailyChallenge = daily_challenge_offer_view(ui);
+    prize_wheel_button(side, prize_wheels_view(ui, &map));
 }
 
 }  // namespace gb
