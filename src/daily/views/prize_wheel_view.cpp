@@ -37,15 +37,17 @@ constexpr glm::vec2 kChooserSize{680, 1140};
 constexpr float kWheelY = -420;
 constexpr float kDiscSide = 480;
 constexpr float kSliceContentRadius = 150;
-constexpr glm::vec2 kSliceIcon{72, 72};
+constexpr glm::vec2 kSliceIcon{60, 60};
+constexpr int kSliceTextSize = 24;
 constexpr float kKnotRadius = 200;
 constexpr glm::vec2 kKnotSize{26, 26};
 constexpr glm::vec2 kPointerSize{64, 88};
 constexpr glm::vec2 kPointerPivot{0.5f, 0.78f};
 constexpr float kPointerRadius = 238;
 constexpr float kHubSide = 110;
-constexpr float kButtonsY = -800;
-constexpr glm::vec2 kSpinButton{190, 104};
+constexpr float kButtonsY = -790;
+constexpr float kPayY = -965;
+constexpr glm::vec2 kSpinButton{250, 104};
 constexpr const char* kTickSound = "sounds/wheel_tick";
 constexpr const char* kPrizeSound = "sounds/wheel_prize";
 
@@ -90,14 +92,13 @@ void add_slices(Object& disc, PrizeWheel& wheel, const std::vector<WheelSlice>& 
         slice.Probability = prizes[i].weight;
         Object& content = kit::element(element, "Content", {.position = {0, kSliceContentRadius}, .size = {110, 120}});
         kit::picture(content, "Icon",
-                     {.picture = prize_icon(prizes[i]), .rect = {.position = {0, 14}, .size = kSliceIcon}});
-        Text& amount = kit::label(content, "Amount",
-                                  {.text = prize_text(prizes[i]),
-                                   .rect = {.position = {0, -36}, .size = {104, 36}},
-                                   .size = kit::style::kSmallSize,
-                                   .color = kit::style::kWhite,
-                                   .outline = kit::style::kBlueOutline});
-        (void)amount;
+                     {.picture = prize_icon(prizes[i]), .rect = {.position = {0, -30}, .size = kSliceIcon}});
+        kit::label(content, "Amount",
+                   {.text = prize_text(prizes[i]),
+                    .rect = {.position = {0, 22}, .size = {84, 30}},
+                    .size = kSliceTextSize,
+                    .color = kit::style::kWhite,
+                    .outline = kit::style::kBlueOutline});
         slice._Content = Ref<Object>(content);
         wheel.arrIcon.push_back(prize_icon(prizes[i]));
         wheel.arrNumberItem.push_back((prizes[i].prize == BoostType::Gold ? "+" : "") + prize_text(prizes[i]));
@@ -154,7 +155,8 @@ Object& add_badge(Object& button) {
 
 void add_buttons(Object& page, FormLuckyWheel& form, MiniGame_Controller& rounds, PrizeWheel& wheel) {
     const std::string name = std::string(form.isNormal ? "FormLuckyWheelNormal" : "FormLuckyWheelVideo");
-    std::vector<float> xs = form.isNormal ? std::vector<float>{-210, 0, 210} : std::vector<float>{-110, 110};
+    // The free and video spins side by side, the paid one under them.
+    std::vector<float> xs = form.isNormal ? std::vector<float>{-140, 140} : std::vector<float>{0};
     size_t slot = 0;
     if (form.isNormal) {
         auto free = kit::button(page, {.role = name + "/free",
@@ -182,7 +184,7 @@ void add_buttons(Object& page, FormLuckyWheel& form, MiniGame_Controller& rounds
     auto pay = kit::button(page, {.role = name + "/pay",
                                   .text = std::to_string(rounds.payPrice),
                                   .tone = kit::Tone::Red,
-                                  .rect = top({xs[slot++], kButtonsY}, kSpinButton),
+                                  .rect = top({0, kPayY}, kSpinButton),
                                   .icon = kit::style::kCoin,
                                   .sound = nullptr,
                                   .on_click = on(rounds, [](MiniGame_Controller& c) { c.AllowPayRound(); })});
@@ -199,7 +201,7 @@ void add_buttons(Object& page, FormLuckyWheel& form, MiniGame_Controller& rounds
     // The VIP spin: nothing in the game shows it, so it rests hidden.
     auto vip = kit::button(page, {.role = name + "/vip",
                                   .text = "VIP",
-                                  .rect = top({0, kButtonsY - 130}, kSpinButton),
+                                  .rect = top({0, kPayY - 130}, kSpinButton),
                                   .on_click = on(rounds, [](MiniGame_Controller& c) { c.AllowRoundVip(); })});
     localize(vip.label, Key::FreeOnlyVIP);
     vip.button.object().set_active(false);

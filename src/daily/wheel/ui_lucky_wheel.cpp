@@ -8,14 +8,13 @@
 
 namespace gb {
 
+// The chooser shows and hides with the kit's popup motion.
 void UILuckyWheel::Open() {
-    isOpened = true;
-    object().set_active(true);
+    FormBase::Open();
 }
 
 void UILuckyWheel::Close() {
-    isOpened = false;
-    object().set_active(false);
+    FormBase::Close();
 }
 
 bool UILuckyWheel::CheckSpinning() const {
