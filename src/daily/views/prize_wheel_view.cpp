@@ -295,6 +295,8 @@ UILuckyWheel& prize_wheels_view(Object& canvas, MapController* map) {
     if (tables.normal.size() == PrizeWheelTables::kSlices) {
         chooser.luckyWheelNormal = add_wheel_page(parts.content, true, tables, prize);
         chooser.luckyWheelVideo = add_wheel_page(parts.content, false, tables, prize);
+        chooser.luckyWheelNormal->chooser = chooser;
+        chooser.luckyWheelVideo->chooser = chooser;
     }
     if (map) {
         map->UILuckyWheel = chooser;

@@ -1,6 +1,7 @@
 #include "daily/wheel/form_lucky_wheel.h"
 
 #include "daily/wheel/mini_game_controller.h"
+#include "daily/wheel/ui_lucky_wheel.h"
 #include "data/variable_system.h"
 #include "map/map_controller.h"
 #include "net/log_manager.h"
@@ -9,11 +10,14 @@
 namespace gb {
 
 void FormLuckyWheel::Open() {
+    if (chooser && !chooser->isOpened) return chooser->OpenOn(*this);
     FormBase::Open();
 }
 
+// The wheel is seen only inside its chooser, so closing it closes the chooser.
 void FormLuckyWheel::Close() {
     if (CheckSpinning()) return;
+    if (chooser && chooser->isOpened) return chooser->DoneClose();
     FormBase::Close();
 }
 

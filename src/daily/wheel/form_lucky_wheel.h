@@ -11,12 +11,14 @@
 namespace gb {
 
 class MiniGame_Controller;
+class UILuckyWheel;
 
 class FormLuckyWheel : public FormBase {
 public:
     static constexpr int kNormalVideoReward = 3, kVideoVideoReward = 11;
 
     Ref<MiniGame_Controller> miniGameController;
+    Ref<UILuckyWheel> chooser;  // the tabs it is shown behind; opening the wheel opens them on its tab
     bool isNormal = true;
     std::string keyNextSpin = "nextspin";  // the saved key of this wheel's video cooldown
     std::vector<WheelSlice> prizes;        // by slice, from the design table

@@ -30,6 +30,14 @@ void UILuckyWheel::Init() {
     select_video(true);
 }
 
+void UILuckyWheel::OpenOn(FormLuckyWheel& wheel) {
+    Init();
+    if (wheel.isNormal) {
+        idSelect = 1;
+        select_video(false);
+    }
+}
+
 void UILuckyWheel::select_video(bool video) {
     if (btnVideo) video ? btnVideo->SetOn() : btnVideo->SetOff();
     if (btnNormal) video ? btnNormal->SetOff() : btnNormal->SetOn();
@@ -39,7 +47,7 @@ void UILuckyWheel::select_video(bool video) {
         hidden->isOpened = false;
         hidden->object().set_active(false);
     }
-    if (shown) shown->Open();
+    if (shown) shown->FormBase::Open();
 }
 
 void UILuckyWheel::_NormalClick() {

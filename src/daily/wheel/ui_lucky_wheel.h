@@ -26,6 +26,8 @@ public:
     bool CheckSpinning() const;
     // The end of the "Close" motion.
     void DoneClose();
+    // Opens with the tab of that wheel, as a wheel reopened after the coin shop asks.
+    void OpenOn(FormLuckyWheel& wheel);
 
 private:
     void select_video(bool video);
