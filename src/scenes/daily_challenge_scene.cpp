@@ -16,11 +16,11 @@ namespace gb {
 
 namespace {
 void Build(Scene& scene) {
-    // Made first, so that the level's components find the challenge from their first step on.
+    build_level_scene(scene);
+    // Its creation step runs with the level's, before any first-frame step, so the level finds it from its start.
     Object& hub = Object::create("DailyChallengeMain");
     auto& challenge = hub.add<DailyChallengeMain>();
     challenge.lstDailyBoosterReplay = LoadReplayStock();
-    build_level_scene(scene);
     Ref<Object> controller = Object::find("GamePlay");
     Ref<Object> screens = Object::find("ScreensCanvas");
     GamePlay* play = controller ? controller->get<GamePlay>() : nullptr;
