@@ -7,6 +7,7 @@
 #include "daily/views/daily_challenge_view.h"
 #include "level/game_play.h"
 #include "map/level_screens/form_pre_game_over.h"
+#include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "scenes/level_scene.h"
@@ -15,16 +16,26 @@
 namespace gb {
 
 namespace {
+// A root of the scene being built; Object::find looks only in scenes that are live.
+Object* root_named(const Scene& scene, std::string_view name) {
+    for (Object* root : scene.roots())
+        if (root->name() == name) return root;
+    return nullptr;
+}
+
 void Build(Scene& scene) {
     build_level_scene(scene);
     // Its creation step runs with the level's, before any first-frame step, so the level finds it from its start.
     Object& hub = Object::create("DailyChallengeMain");
     auto& challenge = hub.add<DailyChallengeMain>();
     challenge.lstDailyBoosterReplay = LoadReplayStock();
-    Ref<Object> controller = Object::find("GamePlay");
-    Ref<Object> screens = Object::find("ScreensCanvas");
+    Object* controller = root_named(scene, "GamePlay");
+    Object* screens = root_named(scene, "ScreensCanvas");
     GamePlay* play = controller ? controller->get<GamePlay>() : nullptr;
-    if (!play || !screens) return;
+    if (!play || !screens) {
+        log::error("DailyChallenge: the level scene has no GamePlay or ScreensCanvas to add the challenge to");
+        return;
+    }
     challenge.popupResultPop = play->popupResultPop;
     challenge.uiNotHaveBall = not_have_ball_view(*screens);
     challenge.uiDailyChallenge = daily_challenge_offer_view(*screens);

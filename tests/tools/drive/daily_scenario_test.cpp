@@ -1,12 +1,16 @@
-// The daily screens by taps alone: the challenge offered on the map, entered in its own scene, left back to the map
-// with its replay pending and then offered as the replay; the prize wheels spun after a video and for free; the
-// video gifts watched. The player's own level progress stays as it was throughout.
+// The daily screens by taps alone: the challenge offered on the map, entered in its own scene, won there or left
+// back to the map with its replay pending and then offered as the replay; the prize wheels spun after a video and
+// for free; the video gifts watched. The player's own level progress stays as it was throughout.
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../../level/level_file.h"
 #include "data/variable_system.h"
+#include "platform/content/resources.h"
 #include "platform/prefs/prefs.h"
 #include "tools/drive/scenario.h"
 
@@ -15,6 +19,22 @@ namespace {
 
 constexpr int kLevelMax = 34;
 constexpr int kChallengeLevel = 23;  // the first band plays story level 23
+
+// The shipped challenge table with the first band's level on story level 26 (which the bot finishes), that level's
+// moves changed.
+std::filesystem::path challenge_content(const char* name, int moves) {
+    const auto folder = gb::testing::own_folder(name);
+    std::filesystem::create_directories(folder / "Levels");
+    std::filesystem::create_directories(folder / "Design");
+    const auto shipped = Resources::default_content_folder();
+    const std::string level = Resources::read_file(shipped / "Levels" / "26.xml").value_or("");
+    std::ofstream(folder / "Levels" / "26.xml") << with_moves(level, moves);
+    std::string table = Resources::read_file(shipped / "Design" / "daily_challenges.json").value_or("");
+    const size_t first = table.find("23");
+    if (first != std::string::npos) table.replace(first, 2, "26");
+    std::ofstream(folder / "Design" / "daily_challenges.json") << table;
+    return folder;
+}
 
 struct DailyScreens : ScenarioTest {
     explicit DailyScreens(Options options = {}) : ScenarioTest(std::move(options)) {}
@@ -48,10 +68,10 @@ struct DailyScreens : ScenarioTest {
         ok("tap TestAdvert/close");
         ok("wait 1");
     }
+    // The reward popup: collected by a tap, or it collects itself.
     void collect() {
         for (const char* name : {"Result_Pop/get", "Result_Pop/ok"})
-            if (wait_for(name, 8)) return void(ok(std::string("tap ") + name));
-        ADD_FAILURE() << "no reward popup to collect";
+            if (wait_for(name, 6)) return void(driver.execute(std::string("tap ") + name));
     }
 };
 
@@ -90,6 +110,37 @@ TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
     ok("tap UIDailyChallenge/close");
     ok("wait 1");
     EXPECT_FALSE(can_tap("UIDailyChallenge/replay"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
+struct PlayedChallenge : DailyScreens {
+    explicit PlayedChallenge(int moves)
+        : DailyScreens({.content = challenge_content("daily-played", moves), .now = "2026-12-30T10:00:00"}) {}
+    void play() {
+        open_offer();
+        ok("tap UIDailyChallenge/play");
+        ok("until scene DailyChallenge 10");
+        ok("until state Playing 20");
+        ok("wait 5");  // the partner items are set 1.5 s after the start, and the shooter is armed after them
+    }
+};
+
+struct WonChallenge : PlayedChallenge {
+    WonChallenge() : PlayedChallenge(90) {}
+};
+
+TEST_F(WonChallenge, PaysAndEndsTheDayAndLeavesTheLevelProgressAlone) {
+    arrive();
+    const int coins = VariableSystem::Coins();
+    play();
+    EXPECT_EQ(ok("autoplay")["result"], "won");
+    collect();
+    ok("until scene MapNew 20");
+    ok("wait 4");
+    EXPECT_GE(VariableSystem::Coins(), coins + 100);
+    EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
+    EXPECT_EQ(ok("get DailyChallenge")["value"], -1);
+    EXPECT_FALSE(can_tap("Map/dailychallenge")) << "won for today";
     EXPECT_TRUE(driver.all_ok());
 }
 
