@@ -194,7 +194,7 @@ void daily_challenge_button(Object& bar, MapController& map) {
         bar, {.role = "Map/dailychallenge",
               .text = "",
               .tone = kit::Tone::Blue,
-              .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-82, -400}, .size = {112, 112}},
+              .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-82, -580}, .size = {112, 112}},
               .on_click = on(map, [](MapController& m) { m._DailyChallengeClick(); })});
     Image& cup = kit::picture(made.button.object(), "Trophy",
                               {.picture = "daily/trophy", .rect = {.position = {0, 8}, .size = {86, 86}}});

@@ -167,7 +167,7 @@ void video_gifts_button(Object& bar, UIWatchVideoGetGift& gifts) {
         bar, {.role = "Map/videogifts",
               .text = "",
               .tone = kit::Tone::Blue,
-              .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-82, -580}, .size = {112, 112}},
+              .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-82, -760}, .size = {112, 112}},
               .on_click = on(gifts, [](UIWatchVideoGetGift& g) {
                   g.PlaySoundClick();
                   g.Init();
