@@ -202,7 +202,7 @@ void daily_challenge_button(Object& bar, MapController& map) {
     Text& name = kit::label(made.button.object(), "Name",
                             kit::on_colour("Daily Challenge", kit::style::kBlueOutline, kit::style::kSmallSize));
     name.object().get<RectTransform>()->set(
-        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -16}, .size = {148, 40}});
+        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -22}, .size = {164, 60}});
     localize(name, Key::DailyChallenge);
     map.objButtonDailyChallenge = Ref<Object>(made.button.object());
     made.button.object().set_active(false);

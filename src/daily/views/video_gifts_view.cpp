@@ -178,7 +178,7 @@ void video_gifts_button(Object& bar, UIWatchVideoGetGift& gifts) {
     Text& name = kit::label(made.button.object(), "Name",
                             kit::on_colour("Gift", kit::style::kBlueOutline, kit::style::kSmallSize));
     name.object().get<RectTransform>()->set(
-        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -16}, .size = {148, 40}});
+        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -22}, .size = {164, 60}});
     localize(name, Key::Gift);
 }
 
