@@ -54,6 +54,14 @@ public:
     virtual void DayOfYearWatchVideo(int value);
     virtual bool IsBoxOpen(int id) const;  // boxes 1 to 4; any other id reads false
     virtual void IsBoxOpen(int id, bool value);
+    bool IsBox1Open() const { return IsBoxOpen(1); }
+    void IsBox1Open(bool value) { IsBoxOpen(1, value); }
+    bool IsBox2Open() const { return IsBoxOpen(2); }
+    void IsBox2Open(bool value) { IsBoxOpen(2, value); }
+    bool IsBox3Open() const { return IsBoxOpen(3); }
+    void IsBox3Open(bool value) { IsBoxOpen(3, value); }
+    bool IsBox4Open() const { return IsBoxOpen(4); }
+    void IsBox4Open(bool value) { IsBoxOpen(4, value); }
 
     virtual void Init();
     virtual void Open();

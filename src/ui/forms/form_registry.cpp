@@ -3,6 +3,7 @@
 #include "boosters/boost_shop.h"
 #include "boosters/views/booster_bar_view.h"
 #include "boosters/views/conversation_view.h"
+#include "daily/views/samples.h"
 #include "level/pre_game_over.h"
 #include "level/views/extra_moves_view.h"
 #include "map/costumes/hero_skin.h"
@@ -102,6 +103,10 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormShowPartner", open_partner_thanks_sample},
         {"UIGiftBoxWin", open_gift_box_win_sample},
         {"BoostShop", [](Object& canvas) { open_booster_shop_sample(canvas); }},
+        // The daily challenge's offers and the prize wheels.
+        {"UIDailyChallenge", open_daily_challenge_sample},
+        {"UINotHaveBall", open_not_have_ball_sample},
+        {"UILuckyWheel", open_lucky_wheel_sample},
     };
     return forms;
 }
