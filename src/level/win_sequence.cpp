@@ -152,7 +152,8 @@ void GamePlay::RecordWin() {
     }
     VariableSystem::HighScore(VariableSystem::HighScore() + score);
     VariableSystem::levelCurrent = std::min(level + 1, VariableSystem::levelLimited);
-    if (VariableSystem::LevelMax() < VariableSystem::levelCurrent) {
+    // A challenge replays a level already reached: the player's highest level stays as it is.
+    if (!daily && VariableSystem::LevelMax() < VariableSystem::levelCurrent) {
         isWinNewLevel = true;
         AppsflyerTracking::LogPassLevel(VariableSystem::LevelMax());
         VariableSystem::LevelMax(VariableSystem::levelCurrent);

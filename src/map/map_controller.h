@@ -55,6 +55,10 @@ class BossMoveOnMap;
 class MapLevel;
 class FormMiniMap;
 class FormShop;
+class FormLuckyWheel;
+class UILuckyWheel;
+class UIWatchVideoGetGift;
+class FormPopupNoCoin;
 
 class MapController : public Component {
 public:
@@ -82,7 +86,6 @@ public:
     // TODO: the daily and shop issues fill these in.
     Ref<FormMission> formMission;
     Ref<FormFreeCoin> formFreeCoin;
-    Ref<gb::UILuckyWheel> UILuckyWheel;  // TODO: filled in by its owner (the prize wheel)
     Ref<FormPopupBuyLives> formPopupBuyLives;
     Ref<PopupBuyLivesDone> popupBuyLivesDone;
     Ref<UIYourIsland> uiYourIsland;
@@ -105,6 +108,10 @@ public:
     Ref<gb::MapLevel> mapLevel;
     Ref<FormMiniMap> formMiniMap;
     Ref<FormShop> formShop;
+    // The prize wheels with their chooser, and the watch-video gift boxes.
+    Ref<FormLuckyWheel> formLuckyWheelNormal, formLuckyWheelVideo;
+    Ref<gb::UILuckyWheel> UILuckyWheel;
+    Ref<UIWatchVideoGetGift> uiWatchVideoOnDay;
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;

@@ -9,6 +9,7 @@
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "scenes/daily_challenge_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
@@ -33,6 +34,8 @@ void install() {
     add_menu_scene();
     add_map_scene();
     add_level_scene();
+    // The daily challenge: the level scene around the challenge's own controller and offers.
+    add_daily_challenge_scene();
 }
 
 namespace {

@@ -179,6 +179,11 @@ void set_level_layers() {
     configure_board_layers();
 }
 
+// The daily challenge's scene builds the same level around its own controller.
+void build_level_scene(Scene& scene) {
+    Build(scene);
+}
+
 void add_level_scene() {
     Scenes::add(kLevelScene, Build);
 }

@@ -4,10 +4,14 @@
 
 namespace gb {
 
+class Scene;
+
 inline constexpr const char* kLevelScene = "gameNew";
 
 // The physics layers of the level and which of them touch.
 void set_level_layers();
 void add_level_scene();
+// Builds the level scene's objects into the scene being built; the daily challenge's scene is this and its own.
+void build_level_scene(Scene& scene);
 
 }  // namespace gb

@@ -4,6 +4,7 @@
 #include "boosters/views/conversation_view.h"
 #include "boosters/views/story_view.h"
 #include "daily/views/daily_screens_view.h"
+#include "daily/views/daily_map_view.h"
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island.h"
@@ -122,6 +123,8 @@ void add_map_scene() {
                     add_map_daily_screens(ui, map, bottom);
                     // The pack offers, the booster panels and the left column's pack, offers and VIP buttons.
                     add_map_pack_screens(ui, side, map);
+                    // The daily challenge, the prize wheels and the video gift boxes, with their buttons.
+                    add_daily_map_screens(ui, map);
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // The coin shop, lives, no-coin and VIP popups, with the shop's cover over every popup.

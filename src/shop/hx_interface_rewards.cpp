@@ -6,6 +6,9 @@
 #include "boosters/boost_shop.h"
 #include "daily/form_daily_reward.h"
 #include "daily/free_coins/form_free_coin.h"
+#include "daily/ui_watch_video_get_gift.h"
+#include "daily/wheel/form_lucky_wheel.h"
+#include "daily/wheel/mini_game_controller.h"
 #include "data/boost_type.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
@@ -116,6 +119,16 @@ constexpr std::array<RewardRule, 16> kRules = {{
     {14, nullptr, "WatchVideoReplayMiniGame"},
     {15, nullptr, "WatchVideoGiftBoxUIPlayGame"},
 }};
+// The prize wheels' video spins (the normal wheel for 3, the video wheel for 11) and the day's video gifts.
+void grant_wheel_spin(bool normal) {
+    MapController* map = MapController::instance.get();
+    FormLuckyWheel* wheel = map ? (normal ? map->formLuckyWheelNormal : map->formLuckyWheelVideo).get() : nullptr;
+    if (wheel && wheel->miniGameController) wheel->miniGameController->AllowVideoRound();
+}
+void grant_video_gift() {
+    MapController* map = MapController::instance.get();
+    if (map && map->uiWatchVideoOnDay) map->uiWatchVideoOnDay->WatchVideoSuccessful();
+}
 }  // namespace
 
 void HX_Interface::OnRewardAdcallback(bool isSuccess) {
@@ -132,8 +145,7 @@ void HX_Interface::OnRewardAdcallback(bool isSuccess) {
     if (rule.event && rule.event_after) LogEvtString(rule.event);
 }
 
-// The screens of ids 3, 6, 11 and 12 (the prize wheels, the more-balls offer and the
-// day's video gifts) come with their own screens; until then those ids pay nothing.
+// Id 6 (the more-balls offer) comes with its own screen; until then it pays nothing.
 void HX_Interface::GrantReward(int id) {
     GamePlay* play = level();
     switch (id) {
@@ -142,6 +154,9 @@ void HX_Interface::GrantReward(int id) {
         case 2:
             if (play && play->formPreGameOver) play->formPreGameOver->WatchVideoAdsSuccessful();
             break;
+        case 3:
+        case 11: grant_wheel_spin(id == 3); break;
+        case 12: grant_video_gift(); break;
         case 4: grant_gift_box_booster(); break;
         case 5: grant_upto_coins(); break;
         case 7: grant_double_calendar(); break;

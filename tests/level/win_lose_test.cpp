@@ -73,13 +73,16 @@ TEST_F(EndOfLevel, AReplayOnlyImprovesTheRecordButAlwaysAddsItsScore) {
 // nor in the player's star total.
 TEST_F(EndOfLevel, ADailyChallengeWinLeavesTheLevelRecordAndStarsAlone) {
     DailyChallengeMain::Instance = Object::create("daily").add<DailyChallengeMain>();
+    const int highest = VariableSystem::LevelMax();
     win_with_no_moves();
     run(3.7f);
     EXPECT_EQ(record(30).Star, 0);
     EXPECT_EQ(record(30).Score, 0);
     EXPECT_EQ(VariableSystem::TotalStar(), 0);
     EXPECT_FALSE(win->isOpened);  // the challenge shows its own result
-    EXPECT_EQ(VariableSystem::levelCurrent, 31);
+    // The highest level stays, and the map offers the player's own level.
+    EXPECT_EQ(VariableSystem::LevelMax(), highest);
+    EXPECT_LE(VariableSystem::levelCurrent, highest);
 }
 
 TEST_F(EndOfLevel, AFirstWinOfAGiftOrPartnerLevelOpensItsScreenOnce) {

@@ -5,7 +5,7 @@
 #include "daily/form_daily_reward.h"
 #include "daily/form_mission.h"
 #include "daily/missions/mission_rewards.h"
-#include "daily/ui_lucky_wheel.h"
+#include "daily/wheel/ui_lucky_wheel.h"
 #include "data/data_cache.h"
 #include "data/variable_system.h"
 #include "map/level_screens/form_popup_play.h"

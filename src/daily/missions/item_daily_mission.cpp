@@ -4,7 +4,7 @@
 
 #include "daily/form_mission.h"
 #include "daily/missions/mission_rewards.h"
-#include "daily/ui_lucky_wheel.h"
+#include "daily/wheel/ui_lucky_wheel.h"
 #include "data/data_cache.h"
 #include "data/download/game_managers.h"
 #include "data/variable_system.h"

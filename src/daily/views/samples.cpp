@@ -5,12 +5,18 @@
 #include "daily/form_daily_reward.h"
 #include "daily/form_mission.h"
 #include "daily/free_coins/form_free_coin.h"
+#include "daily/ui_daily_challenge.h"
+#include "daily/ui_not_have_ball.h"
+#include "daily/views/daily_challenge_view.h"
 #include "daily/views/daily_reward_view.h"
 #include "daily/views/free_coin_view.h"
 #include "daily/views/mission_view.h"
+#include "daily/views/prize_wheel_view.h"
+#include "daily/wheel/ui_lucky_wheel.h"
 #include "platform/core/object.h"
 
 namespace gb {
+
 
 void open_missions_sample(Object& canvas) {
     mission_view(canvas).Open();
@@ -35,6 +41,26 @@ void open_calendar_sample(Object& canvas) {
 
 void open_free_coins_sample(Object& canvas) {
     free_coin_view(canvas).Open();
+}
+
+
+// The free attempt with three rewards, the longest row.
+void open_daily_challenge_sample(Object& canvas) {
+    UIDailyChallenge& offer = daily_challenge_offer_view(canvas);
+    offer.dailyChallenge.lstDailyChallengeRewardSelected = {{DailyChallengeRewardType::Gold, 100},
+                                                            {DailyChallengeRewardType::Rainbow, 1},
+                                                            {DailyChallengeRewardType::UnlimitedLives, 30}};
+    offer.Open();
+    offer.OpenPopup();
+    offer.SetItem();
+}
+
+void open_not_have_ball_sample(Object& canvas) {
+    not_have_ball_view(canvas).Init();
+}
+
+void open_lucky_wheel_sample(Object& canvas) {
+    prize_wheels_view(canvas, nullptr).Init();
 }
 
 }  // namespace gb

@@ -17,6 +17,11 @@ struct DailyChallengeReward {
     bool IsRandomReward = false;
     std::vector<DailyChallengeSimpleReward> lstRewardRandom;  // the candidates of a random reward
     DailyChallengeSimpleReward Reward;                        // the fixed reward
+
+    // The last candidate of that kind; (Gold, 0) when there is none.
+    DailyChallengeSimpleReward GetReward(DailyChallengeRewardType type) const;
+    // A candidate drawn uniformly; (Gold, 0) for an empty list.
+    DailyChallengeSimpleReward RewardRandom() const;
 };
 
 struct DailyChallenge {
@@ -28,9 +33,10 @@ struct DailyChallenge {
     int LevelStorySelected = 0;
     std::vector<DailyChallengeSimpleReward> lstDailyChallengeRewardSelected;
 
-    // Draws or takes again the day's level and random reward, in place.
-    // TODO: daily rewards fills this in.
-    void Init() {}
+    // Draws or takes again the day's level and random reward, in place (src/daily/daily_challenge_draw.cpp).
+    void Init();
+    void RandomLevelStory();
+    void SetDailyChallengeReward();
 };
 
 }  // namespace gb

@@ -106,6 +106,10 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"FormMission", open_missions_sample},
         {"FormDailyReward", open_calendar_sample},
         {"FormFreeCoin", open_free_coins_sample},
+        // The daily challenge's offers and the prize wheels.
+        {"UIDailyChallenge", open_daily_challenge_sample},
+        {"UINotHaveBall", open_not_have_ball_sample},
+        {"UILuckyWheel", open_lucky_wheel_sample},
     };
     return forms;
 }

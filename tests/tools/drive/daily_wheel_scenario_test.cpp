@@ -1,0 +1,186 @@
+// The daily screens by taps alone: the challenge offered on the map, entered in its own scene, won there or left
+// back to the map with its replay pending and then offered as the replay; the prize wheels spun after a video and
+// for free; the video gifts watched. The player's own level progress stays as it was throughout.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../../level/level_file.h"
+#include "data/variable_system.h"
+#include "platform/content/resources.h"
+#include "platform/prefs/prefs.h"
+#include "tools/drive/scenario.h"
+
+namespace gb::drive {
+namespace {
+
+constexpr int kLevelMax = 34;
+constexpr int kChallengeLevel = 23;  // the first band plays story level 23
+
+// The shipped challenge table with the first band's level on story level 26 (which the bot finishes), that level's
+// moves changed.
+std::filesystem::path challenge_content(const char* name, int moves) {
+    const auto folder = gb::testing::own_folder(name);
+    std::filesystem::create_directories(folder / "Levels");
+    std::filesystem::create_directories(folder / "Design");
+    const auto shipped = Resources::default_content_folder();
+    const std::string level = Resources::read_file(shipped / "Levels" / "26.xml").value_or("");
+    std::ofstream(folder / "Levels" / "26.xml") << with_moves(level, moves);
+    std::string table = Resources::read_file(shipped / "Design" / "daily_challenges.json").value_or("");
+    const size_t first = table.find("23");
+    if (first != std::string::npos) table.replace(first, 2, "26");
+    std::ofstream(folder / "Design" / "daily_challenges.json") << table;
+    return folder;
+}
+
+struct DailyScreens : ScenarioTest {
+    explicit DailyScreens(Options options = {}) : ScenarioTest(std::move(options)) {}
+
+    // A player at level 34 arriving on the map.
+    void arrive() {
+        std::string levels;
+        for (int level = 1; level < kLevelMax; ++level) levels += std::to_string(level) + "-500-2-1,";
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set RateGame 1");
+        ok("set levelMax " + std::to_string(kLevelMax));
+        ok("set KeyShowFirstWorld4 \"true\"");
+        ok("set Level_data_key \"" + levels + "\"");
+        ok("launch");
+        ok("wait 8.2");
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+        ok("wait 4");
+    }
+    void open_offer() {
+        ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
+        ok("tap Map/dailychallenge");
+        ASSERT_TRUE(wait_for("UIDailyChallenge/close", 4));
+        ok("wait 1");  // it has come in
+    }
+    // The stand-in advert runs its course before it pays.
+    void watch_advert() {
+        ASSERT_TRUE(wait_for("TestAdvert/close", 5));
+        ok("wait 6");
+        ok("tap TestAdvert/close");
+        ok("wait 1");
+    }
+    // The reward popup: collected by a tap, or it collects itself.
+    void collect() {
+        for (const char* name : {"Result_Pop/get", "Result_Pop/ok"})
+            if (wait_for(name, 6)) return void(driver.execute(std::string("tap ") + name));
+    }
+};
+
+struct Challenge : DailyScreens {
+    Challenge() : DailyScreens({.now = "2026-12-30T10:00:00"}) {}
+};
+
+TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
+    arrive();
+    // The first set-up shows the button without the offer; the offer opens and closes by taps.
+    open_offer();
+    ok("tap UIDailyChallenge/close");
+    ok("wait 1");
+    EXPECT_FALSE(can_tap("UIDailyChallenge/play"));
+    open_offer();
+    ok("tap UIDailyChallenge/play");
+    ok("until scene DailyChallenge 10");
+    ok("until state Playing 20");
+    EXPECT_EQ(VariableSystem::levelCurrent, kChallengeLevel);
+    // In the challenge the pause form offers no replay of the story level; home leaves it pending.
+    ASSERT_TRUE(wait_for("GamePlay/pause", 3));
+    ok("tap GamePlay/pause");
+    ASSERT_TRUE(wait_for("FormPause/home", 2));
+    EXPECT_FALSE(can_tap("FormPause/replay"));
+    ok("tap FormPause/home");
+    ok("until scene MapNew 15");
+    ok("wait 4");
+    EXPECT_EQ(VariableSystem::levelCurrent, kLevelMax);
+    EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
+    EXPECT_EQ(ok("get DailyChallengeX3")["value"], 1);
+    // The button now offers the bought replay, after the map's short cover.
+    ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
+    ok("tap Map/dailychallenge");
+    EXPECT_TRUE(wait_for("UIDailyChallenge/replay", 4));
+    ok("wait 1");
+    ok("tap UIDailyChallenge/close");
+    ok("wait 1");
+    EXPECT_FALSE(can_tap("UIDailyChallenge/replay"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
+struct PlayedChallenge : DailyScreens {
+    explicit PlayedChallenge(int moves)
+        : DailyScreens({.content = challenge_content("daily-played", moves), .now = "2026-12-30T10:00:00"}) {}
+    void play() {
+        open_offer();
+        ok("tap UIDailyChallenge/play");
+        ok("until scene DailyChallenge 10");
+        ok("until state Playing 20");
+        ok("wait 5");  // the partner items are set 1.5 s after the start, and the shooter is armed after them
+    }
+};
+
+struct WonChallenge : PlayedChallenge {
+    WonChallenge() : PlayedChallenge(90) {}
+};
+
+TEST_F(WonChallenge, PaysAndEndsTheDayAndLeavesTheLevelProgressAlone) {
+    arrive();
+    const int coins = VariableSystem::Coins();
+    play();
+    EXPECT_EQ(ok("autoplay")["result"], "won");
+    collect();
+    ok("until scene MapNew 20");
+    ok("wait 4");
+    EXPECT_GE(VariableSystem::Coins(), coins + 100);
+    EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
+    EXPECT_EQ(ok("get DailyChallenge")["value"], -1);
+    EXPECT_FALSE(can_tap("Map/dailychallenge")) << "won for today";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+struct WheelsAndGifts : DailyScreens {
+    WheelsAndGifts() : DailyScreens({.now = "2026-12-30T10:00:00"}) {}
+};
+
+TEST_F(WheelsAndGifts, AreSpunWatchedOpenedAndClosedByTaps) {
+    arrive();
+    ok("tap Map/luckywheel");
+    ASSERT_TRUE(wait_for("FormLuckyWheelVideo/video", 3));
+    // A video spin on the video wheel.
+    ok("tap FormLuckyWheelVideo/video");
+    watch_advert();
+    ok("wait 10");
+    // The free spin on the normal wheel, which then cools down.
+    ok("tap UILuckyWheel/tab/1");
+    ASSERT_TRUE(wait_for("FormLuckyWheelNormal/free", 2));
+    ok("tap FormLuckyWheelNormal/free");
+    ok("wait 9");
+    EXPECT_NE(ok("get nextspinFreeTIme")["value"], "");
+    ok("wait 4");
+    ok("tap UILuckyWheel/close");
+    ok("wait 1.5");
+    EXPECT_FALSE(can_tap("FormLuckyWheelNormal/pay"));
+    // The video gifts: one video pays its coins.
+    const int coins = VariableSystem::Coins();
+    ok("tap Map/videogifts");
+    ASSERT_TRUE(wait_for("UIWatchVideoGetGift/watch", 3));
+    ok("tap UIWatchVideoGetGift/watch");
+    watch_advert();
+    collect();
+    ok("wait 1");
+    EXPECT_GE(VariableSystem::Coins(), coins + 30);
+    EXPECT_EQ(ok("get VideoNumberWatched")["value"], 1);
+    ok("tap UIWatchVideoGetGift/close");
+    ok("wait 1");
+    EXPECT_FALSE(can_tap("UIWatchVideoGetGift/watch"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
