@@ -95,6 +95,18 @@ TEST_F(LevelEffects, TheDragonSoundStopsOnlyWhileSoundIsOn) {
     VariableSystem::isSound = true;
 }
 
+TEST_F(LevelEffects, PlayKeepsThePlaybackSpeedThatWasSetAndResumesAPause) {
+    auto& all = effect<ParticleAll>("all");
+    all.setPlaybackSpeed(0.5f);
+    all.play();
+    EXPECT_FLOAT_EQ(all.particleSystems.front()->speed, 0.5f);
+    all.pause();
+    EXPECT_FALSE(playing(all));
+    all.play();
+    EXPECT_FLOAT_EQ(all.particleSystems.front()->speed, 0.5f);
+    EXPECT_TRUE(playing(all));
+}
+
 TEST_F(LevelEffects, TheDeadEventRepeatsWhileNothingLivesAndOnlyWhenHeard) {
     auto& all = effect<ParticleAll>("all");
     all.stop();

@@ -5,8 +5,12 @@
 #include "level/scenery/background_change.h"
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
+#include "level/scenery/mirrored_picture.h"
 #include "level/scenery/whale.h"
 #include "level/views/scenery_view.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprites.h"
+#include "platform/testing/engine_fixture.h"
 
 namespace gb {
 namespace {
@@ -68,6 +72,34 @@ TEST(LevelScenery, WorldsTakeTheirThemesAndPicturesByTensOfLevels) {
     EXPECT_EQ(world_theme(101), "beach");
     EXPECT_EQ(chagelevelgb::PictureName(10), "1");
     EXPECT_EQ(chagelevelgb::PictureName(11), "2");
+}
+
+struct LevelSceneryScene : EngineFixture {};
+
+// A floor swapped in when the level starts is the one the strip under the deck mirrors.
+TEST_F(LevelSceneryScene, TheStripUnderTheDeckFollowsASwappedFloor) {
+    Object& deck = Object::create("Floor");
+    auto& picture = deck.add<SpriteRenderer>(Sprites::get("worlds/beach/floor"));
+    Object& under = Object::create("Under", &deck);
+    auto& strip = under.add<SpriteRenderer>(Sprites::get("worlds/beach/floor"));
+    under.add<MirroredPicture>().source = picture;
+    frame();
+    picture.set_picture(Sprites::get("worlds/ice/floor"));
+    frame();
+    EXPECT_EQ(strip.sprite, picture.sprite);
+}
+
+// The whale breaks the surface of every world's sea but the reef's, which lies under water.
+TEST_F(LevelSceneryScene, TheWhaleSurfacesInEveryWorldButTheUnderwaterOne) {
+    const int played = VariableSystem::levelCurrent;
+    for (auto [level, whale] : {std::pair{5, true}, {15, false}, {35, true}}) {
+        Loop::shut_down();
+        VariableSystem::levelCurrent = level;
+        Object& camera = Object::create("Camera");
+        build_level_scenery(camera);
+        EXPECT_EQ(static_cast<bool>(Object::find("Whale")), whale) << level;
+    }
+    VariableSystem::levelCurrent = played;
 }
 
 }  // namespace

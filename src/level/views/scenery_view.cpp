@@ -7,6 +7,7 @@
 #include "level/scenery/background_change.h"
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
+#include "level/scenery/mirrored_picture.h"
 #include "level/scenery/whale.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/object.h"
@@ -28,6 +29,7 @@ constexpr float kUnderOverlap = 0.35f;       // the mirrored planks start inside
 constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
 constexpr float kWhaleScale = 0.3f;
 constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
+constexpr std::string_view kUnderwaterTheme = "reef";  // no surface there for the whale to break
 
 SpriteRenderer& picture(Object& parent, std::string name, const std::string& sprite, int order) {
     Object& made = Object::create(std::move(name), &parent);
@@ -66,7 +68,7 @@ void build_level_scenery(Object& camera) {
     for (int level = 1; level <= BackgroundChange::kDefaultLevels; ++level)
         change.lstDefaultBackground.push_back({level, 0});
 
-    whale(background);
+    if (world_theme(VariableSystem::levelCurrent) != kUnderwaterTheme) whale(background);
     SpriteRenderer& deck = picture(background, "Floor", theme + "floor", kFloorOrder);
     deck.object().set_local_position(kFloorAt);
     deck.object().set_local_scale(kPictureScale);
@@ -74,6 +76,7 @@ void build_level_scenery(Object& camera) {
     SpriteRenderer& under = picture(deck.object(), "Under", theme + "floor", kFloorOrder);
     under.flip_y = true;
     under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
+    under.object().add<MirroredPicture>().source = deck;  // a floor swapped in at the start is mirrored too
     auto& scaler = background.add<BackgroundScaler>();
     scaler.floor = deck;
     for (int level = 1; level <= BackgroundScaler::kDefaultLevels; ++level) scaler.lstDefaultMap.push_back({level, 0});
