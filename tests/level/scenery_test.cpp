@@ -5,11 +5,8 @@
 #include "level/scenery/background_change.h"
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
-#include "level/scenery/mirrored_picture.h"
 #include "level/scenery/whale.h"
 #include "level/views/scenery_view.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/sprites.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace gb {
@@ -75,19 +72,6 @@ TEST(LevelScenery, WorldsTakeTheirThemesAndPicturesByTensOfLevels) {
 }
 
 struct LevelSceneryScene : EngineFixture {};
-
-// A floor swapped in when the level starts is the one the strip under the deck mirrors.
-TEST_F(LevelSceneryScene, TheStripUnderTheDeckFollowsASwappedFloor) {
-    Object& deck = Object::create("Floor");
-    auto& picture = deck.add<SpriteRenderer>(Sprites::get("worlds/beach/floor"));
-    Object& under = Object::create("Under", &deck);
-    auto& strip = under.add<SpriteRenderer>(Sprites::get("worlds/beach/floor"));
-    under.add<MirroredPicture>().source = picture;
-    frame();
-    picture.set_picture(Sprites::get("worlds/ice/floor"));
-    frame();
-    EXPECT_EQ(strip.sprite, picture.sprite);
-}
 
 // The whale breaks the surface of every world's sea but the reef's, which lies under water.
 TEST_F(LevelSceneryScene, TheWhaleSurfacesInEveryWorldButTheUnderwaterOne) {

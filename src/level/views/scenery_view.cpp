@@ -7,7 +7,6 @@
 #include "level/scenery/background_change.h"
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
-#include "level/scenery/mirrored_picture.h"
 #include "level/scenery/whale.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/object.h"
@@ -23,7 +22,7 @@ constexpr int kLevelsPerWorld = 10;
 constexpr int kFloorNumbers = 11;  // 0 the scene's own, then one a theme
 // Drawn a little wider than the design screen, so that the widest fit still reaches both edges.
 constexpr float kPictureScale = 7.4f / 7.2f;
-constexpr glm::vec3 kFloorAt{0, -5.3f, 0};   // its rail just under the shooter queue
+constexpr glm::vec2 kFloorAt{0, -5.3f};      // its rail just under the shooter queue
 constexpr float kFloorHeight = 3;            // world units: 300 design pixels
 constexpr float kUnderOverlap = 0.35f;       // the mirrored planks start inside the picture: its top edge is clear
 constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
@@ -76,11 +75,9 @@ void build_level_scenery(Object& camera) {
     SpriteRenderer& under = picture(deck.object(), "Under", theme + "floor", kFloorOrder);
     under.flip_y = true;
     under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
-    under.object().add<MirroredPicture>().source = deck;  // a floor swapped in at the start is mirrored too
-    auto& scaler = background.add<BackgroundScaler>();
-    scaler.floor = deck;
-    for (int level = 1; level <= BackgroundScaler::kDefaultLevels; ++level) scaler.lstDefaultMap.push_back({level, 0});
-    scaler.lstFloorSetup.assign(kFloorNumbers - 1, FloorSetup{kFloorAt, kPictureScale});
+    // The scaler gets no floor to swap: the downloaded floors are the worlds' own decks, and the floor number drawn
+    // on later levels would lay another world's (lava on the quay, ice under the volcano) below this world's sky.
+    background.add<BackgroundScaler>();
 }
 
 }  // namespace gb
