@@ -72,7 +72,7 @@ void build_level_scenery(Object& camera) {
     deck.object().set_local_position(kFloorAt);
     deck.object().set_local_scale(kPictureScale);
     // The planks go on below the picture, mirrored, for screens taller than the fit reaches.
-    SpriteRenderer& under = picture(deck.object(), "Under", theme + "floor", kFloorOrder);
+    SpriteRenderer& under = picture(deck.object(), "Under", theme + "under", kFloorOrder);
     under.flip_y = true;
     under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
     // The scaler gets no floor to swap: the downloaded floors are the worlds' own decks, and the floor number drawn
