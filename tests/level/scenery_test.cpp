@@ -7,6 +7,8 @@
 #include "level/scenery/camera_x.h"
 #include "level/scenery/whale.h"
 #include "level/views/scenery_view.h"
+#include "platform/anim/particle_effect.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace gb {
@@ -83,6 +85,22 @@ TEST_F(LevelSceneryScene, TheWhaleSurfacesInEveryWorldButTheUnderwaterOne) {
         build_level_scenery(camera);
         EXPECT_EQ(static_cast<bool>(Object::find("Whale")), whale) << level;
     }
+    VariableSystem::levelCurrent = played;
+}
+
+TEST_F(LevelSceneryScene, TheSeaSplashesWhenTheWhaleComesUp) {
+    const int played = VariableSystem::levelCurrent;
+    VariableSystem::levelCurrent = 5;
+    Object& camera = Object::create("Camera");
+    build_level_scenery(camera);
+    Ref<Object> whale = Object::find("Whale");
+    Ref<Object> splash = Object::find("Splash");
+    ASSERT_TRUE(whale && splash);
+    frame();
+    EXPECT_FALSE(splash->get<ParticleEffect>()->is_alive());
+    whale->get<SkeletonAnimation>()->skeleton().set_animation(0, "anim_whale", false);
+    run(1.0f);  // past the moment it breaks the surface
+    EXPECT_TRUE(splash->get<ParticleEffect>()->is_alive());
     VariableSystem::levelCurrent = played;
 }
 

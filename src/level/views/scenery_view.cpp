@@ -8,6 +8,7 @@
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
 #include "level/scenery/whale.h"
+#include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
@@ -27,6 +28,7 @@ constexpr float kFloorHeight = 3;            // world units: 300 design pixels
 constexpr float kUnderOverlap = 0.35f;       // the mirrored planks start inside the picture: its top edge is clear
 constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
 constexpr float kWhaleScale = 0.3f;
+constexpr std::string_view kSurfaceEvent = "surface";
 constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
 constexpr std::string_view kUnderwaterTheme = "reef";  // no surface there for the whale to break
 
@@ -44,7 +46,15 @@ void whale(Object& background) {
     Object& figure = Object::create("Whale", &holder);
     auto& skeleton = figure.add<SkeletonAnimation>("whale");
     skeleton.order = kWhaleOrder;
-    figure.add<backscenescript>();
+    auto& script = figure.add<backscenescript>();
+    Object& splash = Object::create("Splash", &figure);
+    auto& water = splash.add<ParticleEffect>("whale_splash", ParticleOptions{.play_on_enable = false});
+    water.order = kWhaleOrder + 1;
+    script.effect_water = water;
+    // The sea breaks where the whale comes up.
+    skeleton.skeleton().subscribe(script, [whale = Ref<backscenescript>(script)](const SkeletonEvent& event) {
+        if (whale && event.name == kSurfaceEvent) whale->PlayEffect();
+    });
 }
 }  // namespace
 
