@@ -19,7 +19,8 @@ TEST(WorldArt, EveryThemeHasItsLevelAndMapPictures) {
     const auto overview = baked("worlds/overview");
     for (const std::string theme : kThemes) {
         const std::string level = "worlds/" + theme, map = level + "/map";
-        EXPECT_EQ(baked(level), (std::set<std::string>{level + "/background", level + "/floor"})) << theme;
+        EXPECT_EQ(baked(level), (std::set<std::string>{level + "/background", level + "/floor", level + "/under"}))
+            << theme;
         const auto section = baked(map);
         for (const char* part :
              {"sea", "glints", "island_low", "island_high", "islet", "props_low", "props_high", "clouds"})

@@ -4,6 +4,7 @@
 #include "level/effects/base_particle.h"
 #include "level/effects/particle_systems.h"
 #include "level/legacy/particle_extras.h"
+#include "level/views/level_effects_view.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/bus.h"
@@ -93,6 +94,34 @@ TEST_F(LevelEffects, TheDragonSoundStopsOnlyWhileSoundIsOn) {
     EXPECT_FALSE(playing(dragon));
     EXPECT_EQ(dragon.getParticleCount(), 0);
     VariableSystem::isSound = true;
+}
+
+// The loaded bubble's item effects go on until the next bubble is loaded, not just for their first burst.
+TEST_F(LevelEffects, TheItemEffectsAtTheCannonLastUntilStopAll) {
+    Object& cannon = Object::create("boxCatapult");
+    build_level_effects(cannon);
+    frame();
+    for (const char* name : {"Play_red", "Play_blue", "Play_yellow"}) Notifications::post(name);
+    run(2);
+    for (const char* name : {"Particle_Red", "Particle_Blue", "Particle_Yellow"}) {
+        Ref<Object> made = Object::find(name);
+        ASSERT_TRUE(made) << name;
+        EXPECT_GT(made->get<ParticleEffect>()->particle_count(), 0u) << name;
+    }
+    Notifications::post("stopAll");
+    EXPECT_EQ(Object::find("Particle_Blue")->get<ParticleEffect>()->particle_count(), 0u);
+}
+
+TEST_F(LevelEffects, PlayKeepsThePlaybackSpeedThatWasSetAndResumesAPause) {
+    auto& all = effect<ParticleAll>("all");
+    all.setPlaybackSpeed(0.5f);
+    all.play();
+    EXPECT_FLOAT_EQ(all.particleSystems.front()->speed, 0.5f);
+    all.pause();
+    EXPECT_FALSE(playing(all));
+    all.play();
+    EXPECT_FLOAT_EQ(all.particleSystems.front()->speed, 0.5f);
+    EXPECT_TRUE(playing(all));
 }
 
 TEST_F(LevelEffects, TheDeadEventRepeatsWhileNothingLivesAndOnlyWhenHeard) {

@@ -7,6 +7,9 @@
 #include "level/scenery/camera_x.h"
 #include "level/scenery/whale.h"
 #include "level/views/scenery_view.h"
+#include "platform/anim/particle_effect.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/testing/engine_fixture.h"
 
 namespace gb {
 namespace {
@@ -68,6 +71,37 @@ TEST(LevelScenery, WorldsTakeTheirThemesAndPicturesByTensOfLevels) {
     EXPECT_EQ(world_theme(101), "beach");
     EXPECT_EQ(chagelevelgb::PictureName(10), "1");
     EXPECT_EQ(chagelevelgb::PictureName(11), "2");
+}
+
+struct LevelSceneryScene : EngineFixture {};
+
+// The whale breaks the surface of every world's sea but the reef's, which lies under water.
+TEST_F(LevelSceneryScene, TheWhaleSurfacesInEveryWorldButTheUnderwaterOne) {
+    const int played = VariableSystem::levelCurrent;
+    for (auto [level, whale] : {std::pair{5, true}, {15, false}, {35, true}}) {
+        Loop::shut_down();
+        VariableSystem::levelCurrent = level;
+        Object& camera = Object::create("Camera");
+        build_level_scenery(camera);
+        EXPECT_EQ(static_cast<bool>(Object::find("Whale")), whale) << level;
+    }
+    VariableSystem::levelCurrent = played;
+}
+
+TEST_F(LevelSceneryScene, TheSeaSplashesWhenTheWhaleComesUp) {
+    const int played = VariableSystem::levelCurrent;
+    VariableSystem::levelCurrent = 5;
+    Object& camera = Object::create("Camera");
+    build_level_scenery(camera);
+    Ref<Object> whale = Object::find("Whale");
+    Ref<Object> splash = Object::find("Splash");
+    ASSERT_TRUE(whale && splash);
+    frame();
+    EXPECT_FALSE(splash->get<ParticleEffect>()->is_alive());
+    whale->get<SkeletonAnimation>()->skeleton().set_animation(0, "anim_whale", false);
+    run(1.0f);  // past the moment it breaks the surface
+    EXPECT_TRUE(splash->get<ParticleEffect>()->is_alive());
+    VariableSystem::levelCurrent = played;
 }
 
 }  // namespace

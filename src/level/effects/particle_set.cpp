@@ -13,9 +13,14 @@ void ParticleSet::collect(Object& owner) {
 void ParticleSet::play() {
     for (const auto& system : particleSystems)
         if (system) {
-            system->speed = 1;
+            system->speed = m_speed;
             system->play();
         }
+}
+
+void ParticleSet::pause() {
+    for (const auto& system : particleSystems)
+        if (system) system->speed = 0;
 }
 
 void ParticleSet::stop() {
@@ -41,6 +46,7 @@ void ParticleSet::setLoop(bool loop) {
 }
 
 void ParticleSet::setPlaybackSpeed(float speed) {
+    m_speed = speed;
     for (const auto& system : particleSystems)
         if (system) system->speed = speed;
 }

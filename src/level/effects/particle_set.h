@@ -17,11 +17,13 @@ public:
     std::vector<std::function<void()>> onParticleSystemsDeadEvent;
 
     void collect(Object& owner);
+    // Starts every system; a paused one goes on at the playback speed it had.
     void play();
     // Stops emitting and removes what was emitted.
     void stop();
     void stopAll() { stop(); }
-    void pause() { setPlaybackSpeed(0); }
+    // Holds every particle where it is until the next play.
+    void pause();
     void clear();
     void setLoop(bool loop);
     void setPlaybackSpeed(float speed);
@@ -33,6 +35,9 @@ public:
     void check_dead() const;
     // Stops and clears, so that an effect whose systems play by themselves starts hidden.
     void hide();
+
+private:
+    float m_speed = 1;  // the playback speed a pause returns to
 };
 
 }  // namespace gb

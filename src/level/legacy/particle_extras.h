@@ -15,7 +15,7 @@ protected:
 
 class SoundParticle : public Component {
 public:
-    // The audio hub's first popup clip, then its bubble hit, while sound is on.
+    // While sound is on: Stop plays the audio hub's first popup clip, Hit its bubble hit.
     void Stop();
     void Hit();
 };

@@ -15,7 +15,8 @@ namespace gb {
 namespace {
 constexpr glm::vec2 kBottomAt{0, -6.2f};
 constexpr float kItemScale = 0.8f;
-constexpr int kBottomOrder = -80;  // over the deck, under the cannon
+constexpr int kBottomOrder = -80;    // over the deck, under the cannon
+constexpr int kOverBubbleOrder = 1;  // bubbles draw at 0: what happens to the loaded one shows over it
 
 struct Show {
     const char* name;
@@ -37,16 +38,17 @@ Object& effect_at(const std::string& name, const char* effect, glm::vec2 at) {
     auto& particles = made.add<ParticleEffect>(effect);
     particles.sorting_layer = "Effect";
     particles.scale = kItemScale;
+    particles.order = kOverBubbleOrder;
     return made;
 }
 }  // namespace
 
 void build_level_effects(Object& catapult) {
     const glm::vec2 at(catapult.position());
-    effect_at("Particle_Red", "item_fire", at).add<Particle_Red>();
-    effect_at("Particle_Green", "item_tree", at).add<Particle_Green>();
-    effect_at("Particle_Blue", "item_water", at).add<Particle_Blue>();
-    effect_at("Particle_Yellow", "item_sun", at).add<Particle_Yellow>();
+    effect_at("Particle_Red", "loaded_fire", at).add<Particle_Red>();
+    effect_at("Particle_Green", "loaded_tree", at).add<Particle_Green>();
+    effect_at("Particle_Blue", "loaded_water", at).add<Particle_Blue>();
+    effect_at("Particle_Yellow", "loaded_sun", at).add<Particle_Yellow>();
     Object& crate = effect_at("Particle_BoxBall", "crate_break", at);
     auto& box = crate.add<Particle_BoxBall>();
     auto& boxSound = crate.add<AudioSource>();
@@ -62,7 +64,9 @@ void build_level_effects(Object& catapult) {
         component.strPlay = show.name;
         component.strStop = std::string("Stop") + (show.name + 4);  // "Stop_Booster0": posted by nobody
     }
-    effect_at("ParticleSystems", "catapult_glow", at).add<ParticleSystems>();
+    Object& glow = effect_at("ParticleSystems", "catapult_glow", at);
+    glow.get<ParticleEffect>()->order = 0;  // behind the loaded bubble
+    glow.add<ParticleSystems>();
     Object& bottom = effect_at("BottomEffect", "bottom_glow", kBottomAt);
     bottom.get<ParticleEffect>()->scale = 1;
     bottom.add<ParticleControl>();

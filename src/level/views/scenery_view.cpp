@@ -8,6 +8,7 @@
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
 #include "level/scenery/whale.h"
+#include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
@@ -22,12 +23,14 @@ constexpr int kLevelsPerWorld = 10;
 constexpr int kFloorNumbers = 11;  // 0 the scene's own, then one a theme
 // Drawn a little wider than the design screen, so that the widest fit still reaches both edges.
 constexpr float kPictureScale = 7.4f / 7.2f;
-constexpr glm::vec3 kFloorAt{0, -5.3f, 0};   // its rail just under the shooter queue
+constexpr glm::vec2 kFloorAt{0, -5.3f};      // its rail just under the shooter queue
 constexpr float kFloorHeight = 3;            // world units: 300 design pixels
 constexpr float kUnderOverlap = 0.35f;       // the mirrored planks start inside the picture: its top edge is clear
 constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
 constexpr float kWhaleScale = 0.3f;
+constexpr std::string_view kSurfaceEvent = "surface";
 constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
+constexpr std::string_view kUnderwaterTheme = "reef";  // no surface there for the whale to break
 
 SpriteRenderer& picture(Object& parent, std::string name, const std::string& sprite, int order) {
     Object& made = Object::create(std::move(name), &parent);
@@ -43,7 +46,15 @@ void whale(Object& background) {
     Object& figure = Object::create("Whale", &holder);
     auto& skeleton = figure.add<SkeletonAnimation>("whale");
     skeleton.order = kWhaleOrder;
-    figure.add<backscenescript>();
+    auto& script = figure.add<backscenescript>();
+    Object& splash = Object::create("Splash", &figure);
+    auto& water = splash.add<ParticleEffect>("whale_splash", ParticleOptions{.play_on_enable = false});
+    water.order = kWhaleOrder + 1;
+    script.effect_water = water;
+    // The sea breaks where the whale comes up.
+    skeleton.skeleton().subscribe(script, [whale = Ref<backscenescript>(script)](const SkeletonEvent& event) {
+        if (whale && event.name == kSurfaceEvent) whale->PlayEffect();
+    });
 }
 }  // namespace
 
@@ -66,18 +77,17 @@ void build_level_scenery(Object& camera) {
     for (int level = 1; level <= BackgroundChange::kDefaultLevels; ++level)
         change.lstDefaultBackground.push_back({level, 0});
 
-    whale(background);
+    if (world_theme(VariableSystem::levelCurrent) != kUnderwaterTheme) whale(background);
     SpriteRenderer& deck = picture(background, "Floor", theme + "floor", kFloorOrder);
     deck.object().set_local_position(kFloorAt);
     deck.object().set_local_scale(kPictureScale);
     // The planks go on below the picture, mirrored, for screens taller than the fit reaches.
-    SpriteRenderer& under = picture(deck.object(), "Under", theme + "floor", kFloorOrder);
+    SpriteRenderer& under = picture(deck.object(), "Under", theme + "under", kFloorOrder);
     under.flip_y = true;
     under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
-    auto& scaler = background.add<BackgroundScaler>();
-    scaler.floor = deck;
-    for (int level = 1; level <= BackgroundScaler::kDefaultLevels; ++level) scaler.lstDefaultMap.push_back({level, 0});
-    scaler.lstFloorSetup.assign(kFloorNumbers - 1, FloorSetup{kFloorAt, kPictureScale});
+    // The scaler gets no floor to swap: the downloaded floors are the worlds' own decks, and the floor number drawn
+    // on later levels would lay another world's (lava on the quay, ice under the volcano) below this world's sky.
+    background.add<BackgroundScaler>();
 }
 
 }  // namespace gb
