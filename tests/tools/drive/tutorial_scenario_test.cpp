@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
@@ -136,11 +137,28 @@ struct Follower : TutorialPlayer {
             ok("shoot " + number(target.position().x) + " " + number(target.position().y));
         }
     }
-    // The nearest bubble of the loaded colour, or the nearest of all.
+    // The nearest bubble of the loaded colour that a straight shot reaches, or the nearest such bubble of all.
     void aimed_shot() {
         const auto board = ok("board");
+        const glm::vec2 cannon{0, -3.15f};
+        auto at = [](const nlohmann::json& b) { return glm::vec2(b["x"].get<float>(), b["y"].get<float>()); };
+        // Another bubble this close to the way there stops the shot first.
+        constexpr float kBlocks = 0.5f;
+        auto reachable = [&](const nlohmann::json& target) {
+            const glm::vec2 to = at(target);
+            const glm::vec2 way = to - cannon;
+            const float length = glm::length(way);
+            for (const auto& b : board["bubbles"]) {
+                if (&b == &target) continue;
+                const float along = glm::dot(at(b) - cannon, way / length);
+                if (along <= 0 || along >= length - 0.3f) continue;
+                if (glm::distance(cannon + way / length * along, at(b)) < kBlocks) return false;
+            }
+            return true;
+        };
         const nlohmann::json *aim = nullptr, *any = nullptr;
         for (const auto& b : board["bubbles"]) {
+            if (!reachable(b)) continue;
             if (b["tag"] == board["loaded"] && (!aim || b["y"] < (*aim)["y"])) aim = &b;
             if (!any || b["y"] < (*any)["y"]) any = &b;
         }
@@ -196,9 +214,8 @@ TEST_P(Follower, DoingWhatTheHandShowsEndsTheTutorial) {
     leave();
 }
 
-// Level 18 is left out: its shipped board gives the follower no yellow match within reach, so Arthur's gauge, which
-// the lesson waits for, never fills; the careless player below still plays it.
-const std::vector<int> kFollowedLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22};
+// Every tutorial level from 1 to 22 (19 has none).
+const std::vector<int> kFollowedLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22};
 INSTANTIATE_TEST_SUITE_P(TutorialLevels, Follower, ::testing::ValuesIn(kFollowedLevels));
 
 // ---- A careless player ----
