@@ -6,6 +6,7 @@
 #include "daily/views/prize_wheel_view.h"
 #include "daily/views/video_gifts_view.h"
 #include "map/map_controller.h"
+#include "platform/core/object.h"
 #include "ui/kit/kit.h"
 
 namespace gb {
@@ -18,6 +19,8 @@ void add_daily_map_screens(Object& ui, MapController& map) {
     UIWatchVideoGetGift& gifts = video_gifts_view(ui);
     map.uiWatchVideoOnDay = gifts;
     video_gifts_button(side, gifts);
+    // The column lies under every popup of the map, the pre-level popup and the offers included.
+    side.set_sibling_index(0);
 }
 
 }  // namespace gb

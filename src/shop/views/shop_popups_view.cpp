@@ -89,8 +89,8 @@ void shop_overlays(Object& canvas, FormShop& shop) {
     shop.resultPopup = result_pop_view(canvas);
 }
 
-// The lives bar's and the coin counter's plus buttons, and the VIP button under the map's side buttons.
-void map_buttons(Object& canvas, MapController& map, FormShop& shop, FormPopupBuyLives& lives) {
+// The lives bar's and the coin counter's plus buttons. The VIP button is the left column's.
+void map_buttons(Object& canvas, FormShop& shop, FormPopupBuyLives& lives) {
     if (Object* coins = canvas.find_child("Interface/Top/Coins")) {
         if (Object* value = coins->find_child("Value")) {
             if (Text* text = value->get<Text>()) coins->add<CoinBalanceLabel>().label = Ref<Text>(*text);
@@ -112,22 +112,6 @@ void map_buttons(Object& canvas, MapController& map, FormShop& shop, FormPopupBu
                           if (VariableSystem::LevelMax() >= kLivesBarLevel) l.Open();
                       })});
     }
-    Object* side = canvas.find_child("Interface/Side");
-    if (!side) return;
-    auto vip = kit::button(
-        *side, {.role = "Map/vip",
-                .text = "",
-                .tone = kit::Tone::Blue,
-                .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {82, -580}, .size = {112, 112}},
-                .on_click = on(map, [](MapController& m) { m._SubcriptionClick(); })});
-    kit::picture(vip.button.object(), "Crown",
-                 {.picture = "shop/crown", .rect = {.position = {0, 8}, .size = {84, 84}}});
-    Text& name = kit::label(vip.button.object(), "Name", kit::on_colour("VIP", style::kBlueOutline, style::kSmallSize));
-    name.object().get<RectTransform>()->set(
-        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -6}, .size = {120, 40}});
-    // Shown from the first level won, and gone once the tier is bought.
-    vip.button.object().set_active(VariableSystem::LevelMax() >= kLivesBarLevel &&
-                                   !VariableSystem::IsSubcriptionRemoveAds());
 }
 }  // namespace
 
@@ -201,7 +185,7 @@ void add_map_shops(Object& canvas, MapController& map) {
     if (Object* bar = canvas.find_child("Interface/Top/Lives"); bar && lives.objAddHeartDone)
         lives.objAddHeartDone->transTarget = Ref<Object>(*bar);
     map.uiSubcription = vip_view(canvas);
-    map_buttons(canvas, map, shop, lives);
+    map_buttons(canvas, shop, lives);
     shop_overlays(canvas, shop);
     map.objLoadingIap = shop.loading;
 }

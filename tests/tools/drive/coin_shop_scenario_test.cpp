@@ -146,7 +146,7 @@ TEST_F(CoinShopScenario, LivesAreRefilledForCoinsOrLeadToTheShopWhenCoinsFallSho
 
 TEST_F(CoinShopScenario, TheVipOfferStaysUsableAfterACancelAndGrantsItsBundleOnce) {
     to_map(0);
-    ok("tap Map/vip");
+    ok("tap UILeftMap/vip");
     ASSERT_TRUE(wait_for("UISubcription/buy", 2));
     ok("shot " + (std::filesystem::temp_directory_path() / "coin-shop-vip.png").string());
     buy("UISubcription/buy", "cancel");
