@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,25 @@ struct DailyScreens : ScenarioTest {
         ok("tap MenuControl/play");
         ok("until scene MapNew 10");
         ok("wait 4");
+        close_arrival_popups();
+    }
+    // The day's calendar and offers open on arrival over the map's buttons; a player closes them first.
+    void close_arrival_popups() {
+        static const std::set<std::string> kMapParts{"UIMapBottom", "UILeftMap", "UIPackOnMap"};
+        for (int step = 0; step < 20; ++step) {
+            const auto screen = ok("screen");
+            bool popup = false;
+            for (const auto& form : screen["forms"]) popup = popup || !kMapParts.contains(form.get<std::string>());
+            if (!popup) return;
+            for (const auto& b : screen["buttons"]) {
+                const std::string name = b["name"];
+                if (name.ends_with("/close") && !name.starts_with("Map")) {
+                    ok("tap " + name);
+                    break;
+                }
+            }
+            ok("wait 0.8");
+        }
     }
     void open_offer() {
         ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
@@ -99,6 +119,7 @@ TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
     ok("tap FormPause/home");
     ok("until scene MapNew 15");
     ok("wait 4");
+    close_arrival_popups();
     EXPECT_EQ(VariableSystem::levelCurrent, kLevelMax);
     EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
     EXPECT_EQ(ok("get DailyChallengeX3")["value"], 1);
