@@ -43,7 +43,8 @@ struct CoinShopScenario : ScenarioTest {
         ok("wait 0.5");
     }
     bool open(std::string_view form) {
-        for (const auto& f : ok("screen")["forms"])
+        const auto screen = ok("screen");  // the loop must not outlive the reply
+        for (const auto& f : screen["forms"])
             if (f == std::string(form)) return true;
         return false;
     }

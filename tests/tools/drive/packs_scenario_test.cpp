@@ -42,7 +42,8 @@ struct PacksScenario : ScenarioTest {
         return value.is_null() ? 0 : value.get<int>();
     }
     bool open(const char* form) {
-        for (const auto& name : ok("screen")["forms"])
+        const auto screen = ok("screen");  // the loop must not outlive the reply
+        for (const auto& name : screen["forms"])
             if (name == form) return true;
         return false;
     }

@@ -107,7 +107,8 @@ struct TutorialPlayer : ::testing::TestWithParam<int> {
     }
     // Closes what a run opened and leaves the level's end behind before the next level.
     void leave() {
-        for (const auto& b : ok("screen")["buttons"]) {
+        const auto screen = ok("screen");  // the loop must not outlive the reply
+        for (const auto& b : screen["buttons"]) {
             const std::string name = b["name"];
             if (name.ends_with("/close") || name.ends_with("/nothanks")) ok("tap " + name);
         }
