@@ -156,6 +156,7 @@ TEST_F(CoinShopScenario, TheVipOfferStaysUsableAfterACancelAndGrantsItsBundleOnc
     buy("UISubcription/buy", "buy");
     EXPECT_EQ(VariableSystem::Coins(), start + 300);
     EXPECT_TRUE(VariableSystem::IsSubcriptionRemoveAds());
+    for (int i = 0; i < 10 && open("UISubcription"); ++i) ok("wait 0.3");  // it closes after the grant
     EXPECT_FALSE(open("UISubcription"));
 }
 
