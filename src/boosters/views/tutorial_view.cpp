@@ -11,6 +11,7 @@
 #include "boosters/tutorial/set_pos_tutorial_hand.h"
 #include "boosters/tutorial/tutorial_anchor.h"
 #include "boosters/tutorial_manager.h"
+#include "boosters/views/tutorial_end_hider.h"
 #include "bubble/ball.h"
 #include "bubble/ball_color.h"
 #include "data/variable_system.h"
@@ -369,6 +370,8 @@ TutorialManager& build_tutorial(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("TutorialCanvas");
     canvas.add<Canvas>().order = kCanvasOrder;
     canvas.add<Raycaster>();
+    canvas.add<CanvasGroup>();
+    canvas.add<TutorialEndHider>();
     auto& runner = canvas.add<TutorialManager>();
     play.tutorialManager = runner;
 
