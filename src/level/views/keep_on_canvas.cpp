@@ -36,4 +36,15 @@ void KeepOnCanvas::late_update() {
     if (kept != placed) rect->set_anchored_position(kept);
 }
 
+void KeepInsideParent::late_update() {
+    auto* rect = object().get<RectTransform>();
+    const Object* parent = object().parent();
+    const auto* area = parent ? parent->get<RectTransform>() : nullptr;
+    if (!rect || !area) return;
+    const glm::vec2 half = rect->size() * object().local_scale() / 2.0f + glm::vec2(margin);
+    const glm::vec2 placed = rect->anchored_position();
+    const glm::vec2 kept = keep_inside(placed, half, area->size());
+    if (kept != placed) rect->set_anchored_position(kept);
+}
+
 }  // namespace gb

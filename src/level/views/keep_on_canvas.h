@@ -17,4 +17,14 @@ protected:
     void late_update() override;
 };
 
+// Keeps a panel's own rectangle, scaled, inside its parent's, `margin` canvas units in from each edge: a hint placed
+// for a tall screen would otherwise run off the top of a short one.
+class KeepInsideParent : public Component {
+public:
+    float margin = 0;
+
+protected:
+    void late_update() override;
+};
+
 }  // namespace gb
