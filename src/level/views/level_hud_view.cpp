@@ -25,6 +25,7 @@ namespace style = kit::style;
 
 constexpr RectSpec kPauseRect{.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-64, -50}, .size = {96, 82}};
 constexpr RectSpec kBannerRect{.position = {0, 120}, .size = {600, 170}};
+constexpr int kHudOrder = 9;  // just over the top bar (8): the pause button lies on it
 constexpr RectSpec kWarningRect{.position = {0, -120}, .size = {200, 200}};
 // In the bottom right corner, clear of the cat beside the cannon.
 constexpr RectSpec kTenRect{.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-62, 66}, .size = {110, 110}};
@@ -70,7 +71,7 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
 
 Object& build_level_hud(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("Canvas");
-    canvas.add<Canvas>();
+    canvas.add<Canvas>().order = kHudOrder;
     canvas.add<Raycaster>();            // the pause button and the ten-moves button take taps
     canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
     canvas.add<SetAspectRatio>();
