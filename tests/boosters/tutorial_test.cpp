@@ -12,8 +12,10 @@
 #include "boosters/tutorial/tutorial_factory.h"
 #include "boosters/tutorial_manager.h"
 #include "data/download/game_managers.h"
+#include "level/game_play.h"
 #include "platform/content/resources.h"
 #include "platform/core/object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -296,6 +298,32 @@ TEST_F(TutorialRun, ReplayingALevelRunsItsTutorialAgain) {
     play_level(5);
     EXPECT_TRUE(runner->isHaveTutorial);
     EXPECT_EQ(runner->tutorial.Index, 1);
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+// A lesson still on the screen when the level ends used to show its strip over the win screen and the offer.
+TEST_F(TutorialRun, ItsPiecesHideWhileTheLevelStandsWonOrLost) {
+    write_script(31, script_of(json::array({turn_of(false, false, -1, 1), turn_of(false, false, -1, 1)})));
+    play_level(31);
+    ASSERT_TRUE(runner->isHaveTutorial);
+    const auto* group = runner->object().get<CanvasGroup>();
+    ASSERT_TRUE(group);
+    struct Case {
+        GameState state;
+        bool shown;
+    };
+    for (auto [state, visible] : {Case{GameState::Win, false}, Case{GameState::Playing, true},
+                                  Case{GameState::GameOver, false}, Case{GameState::Tutorial, true}}) {
+        play->gameStatus = state;
+        run(0.1f);
+        EXPECT_EQ(group->alpha(), visible ? 1.0f : 0.0f) << GameStateName(state);
+        EXPECT_EQ(group->blocks_raycasts, visible) << GameStateName(state);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "boosters/animation_manager.h"
 #include "boosters/booster_bar_bottom.h"
 #include "boosters/bottombar.h"
+#include "boosters/views/bar_clearance.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
@@ -138,6 +139,9 @@ void build_booster_bar(GamePlay& play, mainscript& main, Object& screens) {
     layout.spacing = kSpacing;
     layout.child_alignment = Align::MiddleCenter;
     layout.fit_width = true;
+    auto& clearance = pill.object().add<BarClearance>();
+    if (main.txtMoves && main.txtMoves->object().parent())
+        clearance.counter = *main.txtMoves->object().parent()->get<RectTransform>();
     bar.bottomBarImg = pill.object();
     bar.bottomBarGrid = pill.object();
     for (const BarButton& spec : kButtons) bar_button(pill.object(), bar, spec);

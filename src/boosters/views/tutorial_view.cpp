@@ -11,11 +11,13 @@
 #include "boosters/tutorial/set_pos_tutorial_hand.h"
 #include "boosters/tutorial/tutorial_anchor.h"
 #include "boosters/tutorial_manager.h"
+#include "boosters/views/tutorial_end_hider.h"
 #include "bubble/ball.h"
 #include "bubble/ball_color.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
+#include "level/views/keep_on_canvas.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
@@ -45,6 +47,9 @@ constexpr glm::vec2 kTable0At{0, -250}, kTable0Size{640, 300};
 constexpr glm::vec2 kTable1At{0, -120}, kTable1Size{600, 150};
 constexpr glm::vec2 kWallMark{-3.3f, 0.3f};  // world units: the left wall, between the board and the shooter
 constexpr float kPictureSide = 170;
+constexpr float kTableMargin = 12;  // canvas units kept between a table and the screen's edge
+// The glove's finger tip, from the hand's centre; a mirrored glove moves over by twice this to keep the tip in place.
+constexpr float kFingerTipX = 45;
 // Arrow turns, in degrees counter-clockwise from pointing down.
 constexpr float kPointDown = 0, kPointRight = 90, kPointLeft = -90, kPointUp = 180;
 constexpr float kPointDownRight = 35, kPointDownLeft = -35;
@@ -224,16 +229,22 @@ Object& arrow(Object& parent, const std::string& name, Finder find, glm::vec2 fo
     return piece;
 }
 
-Object& hand(Object& parent, int index, Finder find, bool aim) {
+// A hand at the screen's left edge (the left items) is mirrored, reaching in from the right, so that it stays on the
+// screen.
+Object& hand(Object& parent, int index, Finder find, bool aim, bool mirrored = false) {
     Object& holder = kit::element(parent, "Hand" + std::to_string(index), {.size = kHandSize});
     holder.add<SetPosTutorialHand>().find = std::move(find);
-    Image& glove = kit::picture(holder, "Glove", {.picture = "tutorial/hand", .rect = {.size = kHandSize}});
+    const float side = mirrored ? -1.0f : 1.0f;
+    // The glove bobs in its own place, so the shift of a mirrored glove goes on a holder of its own.
+    Object& reach = kit::element(holder, "Reach", {.position = {mirrored ? 2 * kFingerTipX : 0, 0}, .size = kHandSize});
+    Image& glove = kit::picture(reach, "Glove", {.picture = "tutorial/hand", .rect = {.size = kHandSize}});
+    glove.object().set_local_scale({side, 1.0f});
     if (aim) {
         // Press on the shooter and drag up: hold to aim.
         tween::move_local_y(glove.object(), 130, kAimSeconds * 2,
                             {.ease = Ease::InOutSine, .loops = -1, .relative = true});
     } else {
-        tween::move_local(glove.object(), glm::vec2(kBob, -kBob), kTapSeconds,
+        tween::move_local(glove.object(), glm::vec2(side * kBob, -kBob), kTapSeconds,
                           {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo, .relative = true});
     }
     holder.set_active(false);
@@ -243,6 +254,7 @@ Object& hand(Object& parent, int index, Finder find, bool aim) {
 UIController& table(Object& parent, int index, glm::vec2 at, glm::vec2 size, const char* frame) {
     Object& panel = kit::element(parent, "Table" + std::to_string(index), {.position = at, .size = size});
     panel.add<CanvasGroup>();
+    panel.add<KeepInsideParent>().margin = kTableMargin;
     kit::picture(panel, "Frame", {.picture = frame, .sliced = true});
     Animator& motion = panel.add<Animator>();
     auto graph = kit::popup_motion();
@@ -349,8 +361,8 @@ void build_combine_arrows(Object& overlay, TutorialManager& runner) {
 void build_hands(Object& overlay, TutorialManager& runner, const GamePlay& play) {
     runner.lstHand = {hand(overlay, 0, slot(&mainscript::boxCatapult), true),
                       hand(overlay, 1, slot(&mainscript::boxSecond), false),
-                      hand(overlay, 2, item_button(0), false),
-                      hand(overlay, 3, item_button(1), false),
+                      hand(overlay, 2, item_button(0), false, true),
+                      hand(overlay, 3, item_button(1), false, true),
                       hand(overlay, 4, item_button(2), false),
                       hand(overlay, 5, item_button(3), false),
                       hand(overlay, 6, bar_booster(), false),
@@ -369,6 +381,8 @@ TutorialManager& build_tutorial(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("TutorialCanvas");
     canvas.add<Canvas>().order = kCanvasOrder;
     canvas.add<Raycaster>();
+    canvas.add<CanvasGroup>();
+    canvas.add<TutorialEndHider>();
     auto& runner = canvas.add<TutorialManager>();
     play.tutorialManager = runner;
 

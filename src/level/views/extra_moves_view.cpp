@@ -35,6 +35,9 @@ constexpr const char* kStart = "PopupMoreBall";
 constexpr int kCanvasOrder = 100;  // over everything of the level but the loading cover
 constexpr glm::vec2 kOfferSize{600, 930};
 constexpr float kRowHeight = 112, kRowGap = 122;
+// Under the rows the loss notice comes first, then the video button, which the adverts may leave out: no gap opens
+// between the rows and the notice when it goes.
+constexpr float kLossNoticeY = -548, kVideoY = -628;
 constexpr float kPop = 0.35f;
 constexpr glm::vec2 kStartShownAt{0, 60}, kStartHiddenAt{1.5f, 1419};
 constexpr glm::vec2 kMovesCounterAt{0, -540};  // where the level-start moves fly, near the cannon
@@ -97,11 +100,11 @@ void coins(Object& content, PreGameOver& form) {
 
 // What the loss costs: the progress of the level and, without unlimited lives, a life.
 void loss_notice(Object& content, PreGameOver& form) {
-    Text& missing =
-        kit::label(content, "MissOut", {.text = "", .rect = top({-60, -626}, {360, 44}), .size = style::kSmallSize});
+    Text& missing = kit::label(content, "MissOut",
+                               {.text = "", .rect = top({-60, kLossNoticeY}, {360, 44}), .size = style::kSmallSize});
     localize(missing, Key::YoullMissOutOn);
     form.gridItemLose.emplace_back(missing.object());
-    Object& life = kit::element(content, "LoseLife", top({170, -626}, {170, 60}));
+    Object& life = kit::element(content, "LoseLife", top({170, kLossNoticeY}, {170, 60}));
     kit::picture(life, "Heart",
                  {.picture = "level_hud/heart_broken",
                   .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {28, 0}, .size = {56, 56}}});
@@ -143,7 +146,7 @@ void normal_panel(Object& content, PreGameOver& form) {
     auto video = kit::button(panel, {.role = role(kOffer, "video"),
                                      .text = "Free",
                                      .tone = kit::Tone::Blue,
-                                     .rect = top({0, -556}, {300, 88}),
+                                     .rect = top({0, kVideoY}, {300, 88}),
                                      .icon = "level_screens/video",
                                      .on_click = [owner] {
                                          if (owner) owner->WatchVideoToAddBall();

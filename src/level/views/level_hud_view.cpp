@@ -25,8 +25,10 @@ namespace style = kit::style;
 
 constexpr RectSpec kPauseRect{.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-64, -50}, .size = {96, 82}};
 constexpr RectSpec kBannerRect{.position = {0, 120}, .size = {600, 170}};
+constexpr int kHudOrder = 9;  // just over the top bar (8): the pause button lies on it
 constexpr RectSpec kWarningRect{.position = {0, -120}, .size = {200, 200}};
-constexpr RectSpec kTenRect{.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-90, 250}, .size = {120, 120}};
+// In the bottom right corner, clear of the cat beside the cannon.
+constexpr RectSpec kTenRect{.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-62, 66}, .size = {110, 110}};
 constexpr int kBannerSize = 64;
 constexpr glm::vec2 kPauseBar{13, 38};
 constexpr float kPauseGap = 12;
@@ -69,8 +71,8 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
 
 Object& build_level_hud(GamePlay& play, mainscript& main) {
     Object& canvas = Object::create("Canvas");
-    canvas.add<Canvas>();
-    canvas.add<Raycaster>();  // the pause button and the ten-moves button take taps
+    canvas.add<Canvas>().order = kHudOrder;
+    canvas.add<Raycaster>();            // the pause button and the ten-moves button take taps
     canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
     canvas.add<SetAspectRatio>();
     build_moves_counter(canvas, main, "cannon");

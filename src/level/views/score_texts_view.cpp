@@ -6,6 +6,7 @@
 #include "level/offers/moves_icon_on_pop.h"
 #include "level/smooth_move_target.h"
 #include "level/views/extra_moves_view.h"
+#include "level/views/keep_on_canvas.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tween.h"
@@ -34,6 +35,7 @@ constexpr Color kPointsOutline = Color::bytes(0x16, 0x52, 0xa8);
 
 void points(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {160, 60}});
+    root.add<KeepOnCanvas>();
     kit::label(root, "Value",
                {.text = "10",
                 .size = kit::style::kButtonSize,
@@ -45,6 +47,7 @@ void points(Object& root) {
 
 void combo_word(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {520, 110}});
+    root.add<KeepOnCanvas>();
     kit::label(root, "Word",
                {.text = "", .size = 76, .color = kComboFill, .outline = kComboOutline, .outline_width = 6});
     root.set_active(false);
@@ -52,6 +55,7 @@ void combo_word(Object& root) {
 
 void combo_number(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {320, 80}});
+    root.add<KeepOnCanvas>();
     kit::label(root, "Number",
                {.text = "",
                 .size = kit::style::kTitleSize,
@@ -62,6 +66,7 @@ void combo_number(Object& root) {
 
 void rescued(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {300, 70}});
+    root.add<KeepOnCanvas>();
     Text& text = kit::label(root, "Text",
                             {.text = "",
                              .size = kit::style::kButtonSize,

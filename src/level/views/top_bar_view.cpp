@@ -24,7 +24,9 @@ namespace gb {
 namespace {
 namespace style = kit::style;
 
-constexpr int kCanvasOrder = -10;  // under the pause button and the banners
+// Over the board's bubbles (0 and 1), their crates and the side bars (5), so a board pushed up by a long column
+// passes under it; under the level's own canvas (pause button, banners) and the kittens flying to its icon (12).
+constexpr int kCanvasOrder = 8;
 constexpr float kBarHeight = 104, kTallBarHeight = 140;
 constexpr float kStarBarWidth = 280;
 constexpr float kStarSize = 40;
