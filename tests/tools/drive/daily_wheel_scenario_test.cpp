@@ -54,6 +54,11 @@ struct DailyScreens : ScenarioTest {
         ok("tap MenuControl/play");
         ok("until scene MapNew 10");
         ok("wait 4");
+        // The login calendar greets a player of this level on the map; it is closed unclaimed.
+        if (wait_for("FormDailyReward/close", 2)) {
+            ok("tap FormDailyReward/close");
+            ok("wait 1.5");
+        }
     }
     void open_offer() {
         ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
@@ -143,6 +148,20 @@ TEST_F(WonChallenge, PaysAndEndsTheDayAndLeavesTheLevelProgressAlone) {
     EXPECT_FALSE(can_tap("Map/dailychallenge")) << "won for today";
     EXPECT_TRUE(driver.all_ok());
 }
+
+// A challenge of a few moves runs out of bubbles under random shots and offers the extra bubbles.
+struct ShortChallenge : PlayedChallenge, ::testing::WithParamInterface<int> {
+    ShortChallenge() : PlayedChallenge(GetParam()) {}
+};
+
+TEST_P(ShortChallenge, RunsOutOfBubblesAndOffersMore) {
+    arrive();
+    play();
+    const auto played = driver.execute("autoplay casual 3");
+    EXPECT_TRUE(wait_for("UINotHaveBall/five", 6)) << played.dump() << ok("board").dump().substr(0, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ShortChallenge, ::testing::Values(2, 3));
 
 struct WheelsAndGifts : DailyScreens {
     WheelsAndGifts() : DailyScreens({.now = "2026-12-30T10:00:00"}) {}
