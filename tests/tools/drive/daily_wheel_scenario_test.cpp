@@ -161,6 +161,23 @@ TEST_P(ShortChallenge, RunsOutOfBubblesAndOffersMore) {
     EXPECT_TRUE(wait_for("UINotHaveBall/five", 6)) << played.dump() << ok("board").dump().substr(0, 300);
 }
 
+// The first shot leaves as soon as the challenge is playing and its cannon is loaded.
+TEST_F(WonChallenge, TakesAShotAsSoonAsItIsPlaying) {
+    arrive();
+    open_offer();
+    ok("tap UIDailyChallenge/play");
+    ok("until scene DailyChallenge 10");
+    ok("until state Playing 20");
+    float waited = 0;
+    for (; waited < 3 && ok("board")["loaded"] == ""; waited += 0.1f) ok("wait 0.1");
+    ASSERT_LT(waited, 3) << "the cannon is never loaded";
+    ok("wait 1.2");  // the bubble rolls into the cannon
+    const float moves = ok("board")["moves"];
+    ok("shoot 0 3");
+    ok("wait 0.5");
+    EXPECT_EQ(ok("board")["moves"], moves - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moves, ShortChallenge, ::testing::Values(2, 3));
 
 struct WheelsAndGifts : DailyScreens {
