@@ -54,11 +54,15 @@ struct DailyScreens : ScenarioTest {
         ok("tap MenuControl/play");
         ok("until scene MapNew 10");
         ok("wait 4");
-        // The login calendar greets a player of this level on the map; it is closed unclaimed.
-        if (wait_for("FormDailyReward/close", 2)) {
-            ok("tap FormDailyReward/close");
-            ok("wait 1.5");
-        }
+        close_arrivals();
+    }
+    // What greets a player of this level on the map (the login calendar, a pack offer) is closed unused.
+    void close_arrivals() {
+        for (const char* close : {"FormDailyReward/close", "UIPack/close"})
+            if (wait_for(close, 1)) {
+                ok(std::string("tap ") + close);
+                ok("wait 1.5");
+            }
     }
     void open_offer() {
         ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
@@ -107,6 +111,7 @@ TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
     EXPECT_EQ(VariableSystem::levelCurrent, kLevelMax);
     EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
     EXPECT_EQ(ok("get DailyChallengeX3")["value"], 1);
+    close_arrivals();
     // The button now offers the bought replay, after the map's short cover.
     ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
     ok("tap Map/dailychallenge");
