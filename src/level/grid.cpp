@@ -76,8 +76,9 @@ void Grid::Refill() {
         glm::vec2 to(object().position());
         tween::move(*ball, to, kMoveSeconds, {.delay = kMoveDelay, .ease = Ease::OutQuad});
     } else if (name == "boxFirst") {
-        if (state == GameState::Playing && LevelData::limitAmount > 2) {
+        if (MakesNextBubble(state)) {
             busy = mainScript->createFirstBall(object().position(), "1");
+            if (!gamePlay->isShooted) ++m_madeBeforeFirstShot;
             auto* made = busy ? busy->get<gb::ball>() : nullptr;
             if (!made) return;
             if (gamePlay->isMiniGameYourIsland && VariableSystem::MiniGameMode().find("Rainbow") != std::string::npos) {
@@ -90,6 +91,12 @@ void Grid::Refill() {
             busy = mainScript->createFirstBall(object().position(), "2");
         }
     }
+}
+
+bool Grid::MakesNextBubble(GameState state) const {
+    if (state != GameState::Playing) return false;
+    if (LevelData::limitAmount > 2) return true;
+    return !gamePlay->isShooted && static_cast<float>(m_madeBeforeFirstShot) < LevelData::limitAmount;
 }
 
 void Grid::Release() {

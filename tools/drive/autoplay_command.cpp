@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "bubble/ball.h"
 #include "drive/bot.h"
@@ -71,6 +72,24 @@ void tap_world(Driver& driver, glm::vec2 world) {
     driver.step();
 }
 
+bool clear_of_interface(glm::vec2 world) {
+    return Interface::raycast(Camera::main()->world_to_screen(world)).empty();
+}
+
+// The bot's release point follows a fixed layout, but the buttons beside the cannon keep to the screen's edges, so on
+// a taller or wider screen the point may lie on one: a tap on a partner item or a booster opens its shop, one on the
+// pause button pauses. A player lets go elsewhere on the same line from the cannon, which aims the same; nothing
+// when the whole line above the lowest release is covered.
+std::optional<glm::vec2> clear_release(glm::vec2 cannon, glm::vec2 release, float low) {
+    constexpr float kStep = 0.05f;
+    for (float t = 1; t > 0; t -= kStep) {
+        const glm::vec2 at = cannon + (release - cannon) * t;
+        if (at.y <= low) break;
+        if (clear_of_interface(at)) return at;
+    }
+    return std::nullopt;
+}
+
 bool ready_to_shoot() {
     const mainscript* main = mainscript::Instance.get();
     return main && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing && main->nextShoot &&
@@ -98,7 +117,10 @@ bool play_one(Driver& driver, const Hand& hand) {
         aim = hand(look(main));
         if (!aim) return false;
     }
-    drag_world(driver, aim->press, aim->release);
+    const SeenBoard seen = look(main);
+    const auto release = clear_release(seen.cannon, aim->release, seen.low + 0.1f);
+    if (!release || !clear_of_interface(aim->press)) return false;
+    drag_world(driver, aim->press, *release);
     const bool launched =
         driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1)
             .has_value();

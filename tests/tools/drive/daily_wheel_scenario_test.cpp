@@ -123,6 +123,7 @@ TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
     EXPECT_EQ(VariableSystem::levelCurrent, kLevelMax);
     EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
     EXPECT_EQ(ok("get DailyChallengeX3")["value"], 1);
+    close_arrival_popups();
     // The button now offers the bought replay, after the map's short cover.
     ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
     ok("tap Map/dailychallenge");
@@ -164,6 +165,37 @@ TEST_F(WonChallenge, PaysAndEndsTheDayAndLeavesTheLevelProgressAlone) {
     EXPECT_FALSE(can_tap("Map/dailychallenge")) << "won for today";
     EXPECT_TRUE(driver.all_ok());
 }
+
+// A challenge of a few moves runs out of bubbles under random shots and offers the extra bubbles.
+struct ShortChallenge : PlayedChallenge, ::testing::WithParamInterface<int> {
+    ShortChallenge() : PlayedChallenge(GetParam()) {}
+};
+
+TEST_P(ShortChallenge, RunsOutOfBubblesAndOffersMore) {
+    arrive();
+    play();
+    const auto played = driver.execute("autoplay casual 3");
+    EXPECT_TRUE(wait_for("UINotHaveBall/five", 6)) << played.dump() << ok("board").dump().substr(0, 300);
+}
+
+// The first shot leaves as soon as the challenge is playing and its cannon is loaded.
+TEST_F(WonChallenge, TakesAShotAsSoonAsItIsPlaying) {
+    arrive();
+    open_offer();
+    ok("tap UIDailyChallenge/play");
+    ok("until scene DailyChallenge 10");
+    ok("until state Playing 20");
+    float waited = 0;
+    for (; waited < 3 && ok("board")["loaded"] == ""; waited += 0.1f) ok("wait 0.1");
+    ASSERT_LT(waited, 3) << "the cannon is never loaded";
+    ok("wait 1.2");  // the bubble rolls into the cannon
+    const float moves = ok("board")["moves"];
+    ok("shoot 0 3");
+    ok("wait 0.5");
+    EXPECT_EQ(ok("board")["moves"], moves - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ShortChallenge, ::testing::Values(2, 3));
 
 struct WheelsAndGifts : DailyScreens {
     WheelsAndGifts() : DailyScreens({.now = "2026-12-30T10:00:00"}) {}

@@ -26,8 +26,10 @@ constexpr int kMoves = 6;
 constexpr int kMostActions = 400;  // each a shot, a swap, a pause, a tap or a short wait
 // Between them these levels place every kind the shipped level files use (chosen by a greedy cover of the
 // kinds each file holds).
-const std::vector<int> kLevels{4,   7,   14,  17,  58,  63,  64,  65,  70,  82,  99,   119,
-                               195, 208, 397, 458, 595, 839, 879, 905, 957, 959, 1069, 1209};
+const std::vector<int> kLevels{
+    4,   7,   14,  17,  58,  63,  64,  65,  70,  82,   99,   119, 195,
+    208, 397, 458, 595, 839, 879, 905, 957, 959, 1069, 1209, 16};  // and a tutorial level, whose tutorial a random tap
+                                                                   // may skip
 
 // The chosen levels as shipped, each with its moves cut to kMoves.
 std::filesystem::path short_levels() {
