@@ -123,7 +123,6 @@ TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
     EXPECT_EQ(VariableSystem::levelCurrent, kLevelMax);
     EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
     EXPECT_EQ(ok("get DailyChallengeX3")["value"], 1);
-    close_arrival_popups();
     // The button now offers the bought replay, after the map's short cover.
     ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
     ok("tap Map/dailychallenge");
