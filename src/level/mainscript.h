@@ -82,7 +82,7 @@ public:
     // Asks for a rewarded video that grants extra moves.
     void Rewardgetball();
 
-    // TODO: level play's later steps fill these in (boosters, items, obstacles).
+    // The steps between shots: neighbours, the drop pass and the turning obstacles.
     // Every board bubble (layer 9) rebuilds its neighbour list.
     void connectNearBallsGlobal();
     // The drop pass, after _time seconds.

@@ -82,8 +82,8 @@ public:
     Ref<ButtonMessages> buttonMessages;
     Ref<UIDailyChallenge> uiDailyChallenge;
     Ref<UIYourIslandLoadData> uiYourIslandLoadData;
-    // Screens that their own issues build; any may be unset.
-    // TODO: the daily and shop issues fill these in.
+    // Screens that their own views place; any may be unset.
+    // TODO: the island (uiYourIsland) and the social screens (races, duels, sign-in, share) set theirs once built.
     Ref<FormMission> formMission;
     Ref<FormFreeCoin> formFreeCoin;
     Ref<FormPopupBuyLives> formPopupBuyLives;

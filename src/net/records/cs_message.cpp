@@ -24,7 +24,7 @@ int64_t CSMessage::LocalMilliseconds() {
 }
 
 std::string CSUnnamedMessage::GetEvent() const {
-    throw std::logic_error("not implemented");
+    throw std::logic_error(std::string(ClassName()) + " has no event name");
 }
 
 }  // namespace gb::QXNetWork

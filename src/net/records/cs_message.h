@@ -39,7 +39,8 @@ public:
     static int64_t LocalMilliseconds();
 };
 
-// Records made elsewhere have no event name of their own.
+// Records made elsewhere have no event name of their own. Nothing asks them for one, and the name never goes into
+// the JSON, so asking is a programming error and throws std::logic_error.
 class CSUnnamedMessage : public CSMessage {
 public:
     std::string GetEvent() const override;
