@@ -15,6 +15,7 @@
 #include "shop/views/pack_view_parts.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/booster_icons.h"
 
 namespace gb {
 
@@ -23,19 +24,6 @@ constexpr glm::vec2 kShopSize{600, 760};
 constexpr glm::vec2 kInformationSize{640, 1080};  // with all six rows
 constexpr float kRowHeight = 150;
 constexpr float kRowStep = kRowHeight + 6;
-
-struct StartBooster {
-    BoostType type;
-    const char* icon;
-};
-constexpr std::array<StartBooster, 6> kStartBoosters{{
-    {BoostType::ThreeBallShow, "icons/three_ball_show"},
-    {BoostType::ShowMoreWay, "icons/show_more_way"},
-    {BoostType::ThreeBallsBoost, "icons/three_balls"},
-    {BoostType::LockDevil, "icons/lock_devil"},
-    {BoostType::LockDead, "icons/lock_dead"},
-    {BoostType::LocksubHolo, "icons/locksub_holo"},
-}};
 
 // Fits the information panel to the rows it shows, so that one booster does not sit on an empty page.
 class FitToRows : public Component {
@@ -64,11 +52,11 @@ void add_row(Object& content, UIBoosterInformation& form, size_t index) {
     auto& child = row.add<BoosterChild>();
     Object& icons = kit::element(
         row, "Icons", {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {76, 0}, .size = {116, 116}});
-    for (const StartBooster& look : kStartBoosters) {
-        Image& icon = kit::picture(icons, std::string(BoostTypeName(look.type)), {.picture = look.icon});
+    for (BoostType type : kStartBoosters) {
+        Image& icon = kit::picture(icons, std::string(BoostTypeName(type)), {.picture = booster_icon(type)});
         icon.preserve_aspect = true;
         auto& tagged = icon.object().add<BoosterType>();
-        tagged.type = look.type;
+        tagged.type = type;
         child.lstIcon.push_back(Ref<BoosterType>(tagged));
     }
     child.txtName =

@@ -16,6 +16,7 @@
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/booster_icons.h"
 #include "ui/timers/count_down_times.h"
 
 namespace gb {
@@ -28,20 +29,6 @@ constexpr float kColumn = 180;
 constexpr std::array<float, 2> kRows{-320, -490};
 constexpr const char* kCooldownKey = "PopupPlayGiftCooldown";
 constexpr int kFriendRows = 3;
-
-struct StartBoosterLook {
-    BoostType type;
-    const char* icon;
-};
-// In the widget order the buttons' ids follow.
-constexpr std::array<StartBoosterLook, 6> kWidgets{{
-    {BoostType::ThreeBallShow, "icons/three_ball_show"},
-    {BoostType::ShowMoreWay, "icons/show_more_way"},
-    {BoostType::ThreeBallsBoost, "icons/three_balls"},
-    {BoostType::LockDevil, "icons/lock_devil"},
-    {BoostType::LockDead, "icons/lock_dead"},
-    {BoostType::LocksubHolo, "icons/locksub_holo"},
-}};
 
 std::string role(const std::string& what) {
     return std::string(kName) + "/" + what;
@@ -80,13 +67,13 @@ std::array<Object*, 2> add_rows(Object& content) {
 Booster& add_widget(Object& row, FormPopupPlay& form, size_t index) {
     Object& root = kit::element(row, "Booster" + std::to_string(index), {.size = {kSlot, kSlot}});
     auto& widget = root.add<Booster>();
-    widget.type = kWidgets[index].type;
+    widget.type = kStartBoosters[index];  // the buttons' ids follow this order
     Image& ring = kit::picture(
         root, "Selected",
         {.picture = "level_screens/selected", .rect = RectSpec::stretch(-12, -12, -12, -12), .sliced = true});
     kit::picture(root, "Slot", {.picture = "level_screens/slot", .sliced = true});
     Button& face = kit::icon_button(root, {.role = role("booster/" + std::to_string(index)),
-                                           .picture = kWidgets[index].icon,
+                                           .picture = booster_icon(kStartBoosters[index]),
                                            .rect = {.size = {112, 112}},
                                            .on_click = [f = Ref<FormPopupPlay>(form), index] {
                                                if (f) f->_BoosterClick(static_cast<int>(index));
@@ -112,7 +99,7 @@ Booster& add_widget(Object& row, FormPopupPlay& form, size_t index) {
 
 void add_booster_lock(Object& content, FormPopupPlay& form) {
     Object& cover = kit::element(content, "BoosterLock");
-    for (size_t i = 0; i < kWidgets.size(); ++i) {
+    for (size_t i = 0; i < kStartBoosters.size(); ++i) {
         Image& slot = kit::picture(
             cover, "Slot" + std::to_string(i),
             {.picture = "level_screens/slot_locked", .rect = top_rect(slot_at(i), {kSlot, kSlot}), .sliced = true});
@@ -135,7 +122,7 @@ void add_boosters(Object& content, FormPopupPlay& form) {
     form.btnBoosterInformation = info;
     add_booster_lock(content, form);
     const auto rows = add_rows(content);
-    for (size_t i = 0; i < kWidgets.size(); ++i) form.Boosters.push_back(add_widget(*rows[i / 3], form, i));
+    for (size_t i = 0; i < kStartBoosters.size(); ++i) form.Boosters.push_back(add_widget(*rows[i / 3], form, i));
 }
 
 void add_friends(Object& content, FormPopupPlay& form) {

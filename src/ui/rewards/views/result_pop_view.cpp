@@ -18,6 +18,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
 #include "ui/rewards/animation_result.h"
+#include "ui/rewards/booster_icons.h"
 #include "ui/rewards/item_result.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/reward_grid.h"
@@ -59,27 +60,6 @@ constexpr const char* kSlot = "rewards/slot";
 constexpr const char* kBackdrop = "rewards/backdrop";
 constexpr glm::vec2 kBackdropSize{520, 440};
 constexpr float kBackdropBelowChest = 60;
-
-// Every kind that a screen can grant, with its icon, in the order the rows stand.
-constexpr std::array<std::pair<BoostType, const char*>, 17> kRows = {{
-    {BoostType::Gold, "icons/gold"},
-    {BoostType::UnLimitTimePlay, "icons/unlimited_lives"},
-    {BoostType::RemoveAds, "icons/remove_ads"},
-    {BoostType::RainBow, "icons/rainbow"},
-    {BoostType::Dragon, "icons/dragon"},
-    {BoostType::ShowMoreWay, "icons/show_more_way"},
-    {BoostType::ThreeBallShow, "icons/three_ball_show"},
-    {BoostType::LockDevil, "icons/lock_devil"},
-    {BoostType::LockDead, "icons/lock_dead"},
-    {BoostType::LocksubHolo, "icons/locksub_holo"},
-    {BoostType::TenBallsBoost, "icons/ten_balls"},
-    {BoostType::ThreeBallsBoost, "icons/three_balls"},
-    {BoostType::FiveBallsBoost, "icons/five_balls"},
-    {BoostType::RedBallBoost, "icons/red_ball"},
-    {BoostType::GreenBallBoost, "icons/green_ball"},
-    {BoostType::BlueBallBoost, "icons/blue_ball"},
-    {BoostType::YellowBallBoost, "icons/yellow_ball"},
-}};
 
 RectSpec spec_of(const RectTransform& rect) {
     return {rect.anchor_min(), rect.anchor_max(), rect.pivot(), rect.anchored_position(), rect.size_delta()};
@@ -160,7 +140,7 @@ void add_rows(Object& content, Result_Pop& form) {
     grid.cell = kCell;
     grid.columns = kColumns;
     grid.gap = {kCellGap, kCellGap};
-    for (const auto& [type, icon] : kRows) form.lstItemResult.push_back(add_row(rows, type, icon));
+    for (const auto& [type, icon] : kBoosterIcons) form.lstItemResult.push_back(add_row(rows, type, icon));
 }
 
 // The ribbon of the failure face, where the kit put the success face's, with its own title.
