@@ -12,6 +12,7 @@
 #include "data/boost_type.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
+#include "level/offers/popup_more_ball.h"
 #include "level/pre_game_over.h"
 #include "map/bottom_bar/ui_buy_live_done.h"
 #include "map/level_screens/form_popup_play.h"
@@ -145,7 +146,6 @@ void HX_Interface::OnRewardAdcallback(bool isSuccess) {
     if (rule.event && rule.event_after) LogEvtString(rule.event);
 }
 
-// Id 6 (the more-balls offer) comes with its own screen; until then it pays nothing.
 void HX_Interface::GrantReward(int id) {
     GamePlay* play = level();
     switch (id) {
@@ -159,6 +159,9 @@ void HX_Interface::GrantReward(int id) {
         case 12: grant_video_gift(); break;
         case 4: grant_gift_box_booster(); break;
         case 5: grant_upto_coins(); break;
+        case 6:
+            if (play && PopupMoreBall::instance) PopupMoreBall::instance->RecieveGift1Ball();
+            break;
         case 7: grant_double_calendar(); break;
         case 8:
             if (FormPopupPlay* popup = popup_play()) popup->WatchVideoBoosterFreeSuccessful();

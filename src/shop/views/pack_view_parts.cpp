@@ -1,5 +1,7 @@
 #include "shop/views/pack_view_parts.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/core/object.h"
@@ -15,6 +17,13 @@ namespace gb {
 
 namespace {
 constexpr float kCellAspect = 1.16f;
+// Coins and hours carry longer texts than a booster's "x4", so their cells are wider.
+constexpr float kWideCell = 1.5f;
+constexpr float kCellGap = 8;  // keeps neighbouring amounts from reading as one number
+
+float weight_of(BoostType type) {
+    return type == BoostType::Gold || type == BoostType::UnLimitTimePlay ? kWideCell : 1.0f;
+}
 }  // namespace
 
 RectSpec from_top(glm::vec2 at, glm::vec2 size) {
@@ -63,16 +72,22 @@ void pack_contents(Object& parent, const GiftPack& pack, glm::vec2 at, float wid
     for (const GiftBooster& gift : pack.Gifts) cells.push_back({gift.Type, fmt::format("x{}", gift.NumberBooster)});
     const size_t perRow = std::max<size_t>(1, static_cast<size_t>(width / cell));
     const float height = cell * kCellAspect;
-    const size_t rows = (cells.size() + perRow - 1) / perRow;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const size_t row = i / perRow;
-        const size_t inRow = row + 1 < rows ? perRow : cells.size() - row * perRow;
-        const float x = (static_cast<float>(i % perRow) - (static_cast<float>(inRow) - 1) / 2) * cell;
-        kit::reward_icon(parent,
-                         {.name = "Gift" + std::to_string(i),
-                          .icon = reward_picture(cells[i].type),
-                          .amount = cells[i].amount,
-                          .rect = from_top({at.x + x, at.y - static_cast<float>(row) * height}, {cell, height})});
+    for (size_t first = 0, row = 0; first < cells.size(); first += perRow, ++row) {
+        const size_t end = std::min(cells.size(), first + perRow);
+        float weights = 0;
+        for (size_t i = first; i < end; ++i) weights += weight_of(cells[i].type);
+        const float gaps = kCellGap * static_cast<float>(end - first - 1);
+        const float unit = std::min(cell, (width - gaps) / weights);  // a full row narrows its cells to stay inside
+        float x = at.x - (weights * unit + gaps) / 2;
+        for (size_t i = first; i < end; ++i) {
+            const float wide = weight_of(cells[i].type) * unit;
+            kit::reward_icon(
+                parent, {.name = "Gift" + std::to_string(i),
+                         .icon = reward_picture(cells[i].type),
+                         .amount = cells[i].amount,
+                         .rect = from_top({x + wide / 2, at.y - static_cast<float>(row) * height}, {wide, height})});
+            x += wide + kCellGap;
+        }
     }
 }
 

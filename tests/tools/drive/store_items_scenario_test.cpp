@@ -1,0 +1,317 @@
+// The products the other scenarios leave out, bought by taps through the test store's dialog: the coin shop's
+// remaining rows, every row of the all-packs screen, and the Island pack that the level shows after level 23. Also
+// the adverts around a level: the level-start offer's video pays only once watched to its end, and an interstitial
+// stops the game clock while its stand-in runs on in real time.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../../level/level_file.h"
+#include "data/variable_system.h"
+#include "platform/core/time.h"
+#include "platform/prefs/prefs.h"
+#include "shop/coin_shop_table.h"
+#include "tools/drive/scenario.h"
+
+namespace gb::drive {
+namespace {
+
+constexpr int kToday = 69;  // 2025-03-10
+
+struct StoreItems : ScenarioTest {
+    explicit StoreItems(Options options = {.now = "2025-03-10T12:00:00"}) : ScenarioTest(std::move(options)) {}
+
+    // A player past level 23 who has seen today's calendar, today's pack and every world, on the map.
+    void to_map(int levelMax) {
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set keyPrevDay " + std::to_string(kToday));
+        ok("set DayOfYearPack " + std::to_string(kToday));
+        for (int world = 2; world <= 4; ++world) ok("set KeyShowFirstWorld" + std::to_string(world) + " \"True\"");
+        ok("set levelMax " + std::to_string(levelMax));
+        ok("launch");
+        ok("wait 8.2");  // the launch cover
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+        ok("wait 3");
+        if (can_tap("FormPopupPlay/close")) {  // the arrival ends in the pre-level popup
+            ok("tap FormPopupPlay/close");
+            ok("wait 1");
+        }
+    }
+    // Waits for a button of a popup that is opening, and for its motion to settle.
+    bool shown(std::string_view button, float seconds) {
+        if (!wait_for(button, seconds)) return false;
+        ok("wait 0.6");
+        return true;
+    }
+    void buy(const std::string& button, const char* answer) {
+        ASSERT_TRUE(shown(button, 3)) << button;
+        ok("tap " + button);
+        ASSERT_TRUE(shown(std::string("TestStore/") + answer, 2)) << button;
+        ok(std::string("tap TestStore/") + answer);
+        ok("wait 0.5");
+    }
+    // The shared reward popup: its claim after a grant, its OK after a cancel or failure.
+    void close_result(const char* button) {
+        ASSERT_TRUE(shown(std::string("Result_Pop/") + button, 4)) << button;
+        ok(std::string("tap Result_Pop/") + button);
+        ok("wait 1");
+    }
+    int stock(const char* booster) { return Prefs::get_int(booster); }
+};
+
+struct ShopRow {
+    int item;
+    bool lives;  // carries unlimited lives
+};
+
+TEST_F(StoreItems, TheCoinShopsRowsEachGrantTheirEntryOnce) {
+    to_map(12);
+    const CoinShopTable& table = CoinShop();
+    ok("tap MapTop/coins");
+    for (const ShopRow row :
+         {ShopRow{0, false}, ShopRow{1, false}, ShopRow{2, false}, ShopRow{4, true}, ShopRow{5, true}}) {
+        SCOPED_TRACE(row.item);
+        if (shown("FormShop/more", 2)) ok("tap FormShop/more");
+        const int coins = VariableSystem::Coins();
+        const std::string button = "FormShop/buy/" + std::to_string(row.item) + "/" + std::to_string(row.item);
+        buy(button, "buy");
+        EXPECT_EQ(VariableSystem::Coins(), coins + table.lstCoins[static_cast<size_t>(row.item)]);
+        EXPECT_EQ(VariableSystem::isLimitedTime, row.lives) << "the larger packs free lives at once";
+        close_result("get");
+        EXPECT_EQ(VariableSystem::Coins(), coins + table.lstCoins[static_cast<size_t>(row.item)]) << "once";
+    }
+    EXPECT_TRUE(VariableSystem::isRemoveAd()) << "item 2 grants it with its coins";
+    ASSERT_TRUE(shown("FormShop/close", 2));
+    ok("tap FormShop/close");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+struct PackRow {
+    int item;
+    int coins;
+    const char* booster;
+    int each;
+};
+
+TEST_F(StoreItems, TheAllPacksScreenSellsEveryRowAndAFailureLeavesItUsable) {
+    to_map(30);
+    ok("tap UILeftMap/allpacks");
+    ASSERT_TRUE(shown("FormAllPack/buy/10", 2));
+    ok("shot " + (std::filesystem::temp_directory_path() / "store-items-all-packs.png").string());
+    const int before = VariableSystem::Coins();
+    ok("service store fail");
+    ok("tap FormAllPack/buy/10");
+    ok("wait 0.5");
+    close_result("ok");
+    EXPECT_EQ(VariableSystem::Coins(), before);
+    EXPECT_EQ(stock("Dragon"), 0);
+    ok("service store ask");
+
+    for (const PackRow row : {PackRow{10, 550, "Dragon", 1}, PackRow{11, 3200, "RainBow", 4},
+                              PackRow{12, 5000, "ThreeBallShow", 9}, PackRow{14, 3500, "ShowMoreWay", 15}}) {
+        SCOPED_TRACE(row.item);
+        const int coins = VariableSystem::Coins();
+        const int boosters = stock(row.booster);
+        buy("FormAllPack/buy/" + std::to_string(row.item), "buy");
+        EXPECT_EQ(VariableSystem::Coins(), coins + row.coins);
+        EXPECT_EQ(stock(row.booster), boosters + row.each);
+        close_result("get");
+        EXPECT_EQ(VariableSystem::Coins(), coins + row.coins) << "once";
+    }
+    EXPECT_TRUE(VariableSystem::isLimitedTime) << "the Sea and Ocean packs carry hours";
+    ASSERT_TRUE(shown("FormAllPack/close", 2));
+    ok("tap FormAllPack/close");
+    ok("wait 1");
+    EXPECT_TRUE(can_tap("MapTop/coins")) << "the map is usable again";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(StoreItems, TheIslandPackAfterLevel23IsCancelledThenBoughtInTheLevelAndTheWinFollows) {
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("set RateGame 1");
+    ok("set coin 1000");
+    ok("launch");
+    ok("wait 8.5");
+    ok("level 23");
+    ok("until state Playing 20");
+    ASSERT_EQ(ok("autoplay")["result"], "won");
+    ASSERT_TRUE(shown("UIPack/buy", 8)) << "the first timed offer";
+    ok("shot " + (std::filesystem::temp_directory_path() / "store-items-level-pack.png").string());
+    const int coins = VariableSystem::Coins();
+
+    ok("tap UIPack/buy");
+    ASSERT_TRUE(shown("TestStore/cancel", 2));
+    ok("tap TestStore/cancel");
+    close_result("ok");
+    EXPECT_EQ(VariableSystem::Coins(), coins);
+    EXPECT_TRUE(can_tap("UIPack/buy")) << "the offer still sells";
+
+    buy("UIPack/buy", "buy");
+    EXPECT_EQ(VariableSystem::Coins(), coins + 550);
+    for (const char* booster : {"Dragon", "RainBow", "ShowMoreWay", "ThreeBallShow"})
+        EXPECT_EQ(stock(booster), 1) << booster;
+    EXPECT_EQ(ok("get IslandPack")["value"], 1);
+    close_result("get");
+    EXPECT_EQ(VariableSystem::Coins(), coins + 550) << "once";
+    ASSERT_TRUE(shown("FormPopupWin/nothanks", 8)) << "closing the offer opens the win popup";
+    ok("tap FormPopupWin/nothanks");
+    ASSERT_TRUE(shown("FormPopupWin/next", 3));
+    ok("tap FormPopupWin/next");
+    ok("until scene MapNew 15");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The level-start offer is switched on through the tester's remote configuration in the save folder.
+struct LevelAdverts : StoreItems {
+    static Options with_start_offer() {
+        const auto save = gb::testing::own_folder("store-items-adverts");
+        std::filesystem::remove_all(save);
+        std::filesystem::create_directories(save);
+        std::ofstream(save / "remote_config.json") << R"({"ShowVideoAdsStartGame": true})";
+        return {.save = save};
+    }
+    LevelAdverts() : StoreItems(with_start_offer()) {}
+    ~LevelAdverts() override { std::filesystem::remove_all(gb::testing::own_folder("store-items-adverts")); }
+
+    void start_level(int level) {
+        ok("level " + std::to_string(level));
+        ok("until state Playing 20");
+        ok("wait 1");
+    }
+    float moves() { return ok("board")["moves"].get<float>(); }
+};
+
+TEST_F(LevelAdverts, TheStartOffersVideoPaysOnlyWhenWatchedToItsEnd) {
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("launch");
+    ok("wait 8.5");
+    start_level(30);
+    ASSERT_TRUE(shown("PopupMoreBall/video", 3));
+    const float before = moves();
+
+    ok("tap PopupMoreBall/video");
+    ASSERT_TRUE(shown("TestAdvert/close", 2));
+    ok("tap TestAdvert/close");  // closed before its end
+    ok("wait 1");
+    EXPECT_EQ(moves(), before);
+    ASSERT_TRUE(can_tap("PopupMoreBall/video")) << "the offer stays";
+
+    ok("tap PopupMoreBall/video");
+    ASSERT_TRUE(shown("TestAdvert/close", 2));
+    ok("wait 4");
+    ok("tap TestAdvert/close");
+    ok("wait 3");
+    EXPECT_GE(moves(), before + 1);
+    EXPECT_LE(moves(), before + 3);
+    EXPECT_FALSE(can_tap("PopupMoreBall/video")) << "the offer has gone";
+    EXPECT_TRUE(can_tap("GamePlay/pause"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(LevelAdverts, AnInterstitialStopsTheGameClockAndItsStandInRunsOnRealTime) {
+    ok("service adverts all");
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("set RateGame 1");
+    ok("launch");
+    ok("wait 9");
+    if (can_tap("TestAdvert/close")) ok("tap TestAdvert/close");  // the launch's app-open advert, filled too
+    ok("wait 1");
+    start_level(4);
+    if (can_tap("PopupMoreBall/nothanks")) ok("tap PopupMoreBall/nothanks");
+    ASSERT_EQ(ok("autoplay")["result"], "won");
+    ASSERT_TRUE(shown("FormPopupWin/nothanks", 10));
+    ok("tap FormPopupWin/nothanks");
+    ASSERT_TRUE(shown("FormPopupWin/next", 3));
+    ok("tap FormPopupWin/next");
+    ASSERT_TRUE(wait_for("TestAdvert/close", 4)) << "the first interstitial from level 3 on";
+    EXPECT_EQ(Time::scale, 0);
+    ok("wait 1");  // real time passes, the game's does not
+    EXPECT_EQ(Time::scale, 0);
+    ok("tap TestAdvert/close");
+    ok("wait 0.5");
+    EXPECT_EQ(Time::scale, 1);
+    ok("until scene MapNew 15");
+
+    // With no fill nothing shows, and the way back to the map is not held up.
+    ok("service adverts none");
+    start_level(4);
+    if (can_tap("PopupMoreBall/nothanks")) ok("tap PopupMoreBall/nothanks");
+    ASSERT_EQ(ok("autoplay")["result"], "won");
+    ASSERT_TRUE(shown("FormPopupWin/nothanks", 10));
+    ok("tap FormPopupWin/nothanks");
+    ASSERT_TRUE(shown("FormPopupWin/next", 3));
+    ok("tap FormPopupWin/next");
+    ok("until scene MapNew 15");
+    EXPECT_EQ(Time::scale, 1);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// An offer's pack paid in the frame of a kill: its goods depend on the offer, so after the relaunch the next press of
+// its buy button grants it, without a second payment.
+struct KilledOfferPurchase : ::testing::Test {
+    std::filesystem::path save = gb::testing::own_folder("store-items-kill");
+    std::unique_ptr<Driver> driver;
+    KilledOfferPurchase() {
+        std::filesystem::remove_all(save);
+        relaunch();
+    }
+    ~KilledOfferPurchase() override {
+        driver.reset();
+        std::filesystem::remove_all(save);
+    }
+    void relaunch() {
+        driver.reset();
+        driver = std::make_unique<Driver>(Options{.save = save, .now = "2025-03-10T12:00:00"});
+    }
+    void ok(std::string_view line) { expect_ok(*driver, line); }
+    void to_all_packs() {
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set keyPrevDay " + std::to_string(kToday));
+        ok("set DayOfYearPack " + std::to_string(kToday));
+        for (int world = 2; world <= 4; ++world) ok("set KeyShowFirstWorld" + std::to_string(world) + " \"True\"");
+        ok("set levelMax 30");
+        ok("launch");
+        ok("wait 8.2");
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+        ok("wait 3");
+        if (can_tap(*driver, "FormPopupPlay/close")) ok("tap FormPopupPlay/close");
+        ASSERT_TRUE(wait_for(*driver, "UILeftMap/allpacks", 2));
+        ok("wait 0.6");
+        ok("tap UILeftMap/allpacks");
+        ASSERT_TRUE(wait_for(*driver, "FormAllPack/buy/11", 2));
+        ok("wait 0.6");
+    }
+};
+
+TEST_F(KilledOfferPurchase, IsGrantedOnceAtTheNextPressOfItsButtonWithoutPayingAgain) {
+    to_all_packs();
+    const int coins = VariableSystem::Coins();
+    ok("tap FormAllPack/buy/11");
+    ok("service store approve");  // approved as the game dies
+    relaunch();
+    to_all_packs();
+    EXPECT_EQ(VariableSystem::Coins(), coins) << "held for its offer";
+    ok("tap FormAllPack/buy/11");
+    ok("wait 0.3");
+    EXPECT_FALSE(can_tap(*driver, "TestStore/buy")) << "the store is not asked again";
+    EXPECT_EQ(VariableSystem::Coins(), coins + 3200);
+    EXPECT_EQ(Prefs::get_int("RainBow"), 4);
+    relaunch();
+    to_all_packs();
+    EXPECT_EQ(VariableSystem::Coins(), coins + 3200) << "once";
+    EXPECT_TRUE(driver->all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
