@@ -75,6 +75,11 @@ void show(const Ref<Object>& object, bool active) {
 bool active(const Ref<Object>& object) {
     return object && object->active_self();
 }
+// The cover and the reward popup serve every seller of the scene, also screens that the scene added after the shop
+// and that would otherwise draw over them.
+void to_front(Object& object) {
+    object.set_as_last_sibling();
+}
 bool ad_free() {
     return VariableSystem::isRemoveAd() || VariableSystem::IsSubcriptionRemoveAds();
 }
@@ -179,6 +184,7 @@ void FormShop::SetItem3Less(bool on) {
     show(objItem3Less, on);
 }
 void FormShop::SetLoading(bool on) {
+    if (on && loading) to_front(*loading);
     show(loading, on);
 }
 
@@ -360,7 +366,9 @@ void FormShop::LogIap(int id) {
 }
 
 void FormShop::ShowRewards() {
-    if (resultPopup) resultPopup->Init(&object(), true, lstItemRewardResult, false);
+    if (!resultPopup) return;
+    to_front(resultPopup->object());
+    resultPopup->Init(&object(), true, lstItemRewardResult, false);
 }
 
 void FormShop::PurchaseFailed() {
@@ -369,7 +377,9 @@ void FormShop::PurchaseFailed() {
 
 void FormShop::DisableLoading() {
     SetLoading(false);
-    if (resultPopup) resultPopup->Init(&object(), false, std::make_shared<std::vector<ItemRewardResult>>(), false);
+    if (!resultPopup) return;
+    to_front(resultPopup->object());
+    resultPopup->Init(&object(), false, std::make_shared<std::vector<ItemRewardResult>>(), false);
 }
 
 void FormShop::ShowEffCoin(int) {

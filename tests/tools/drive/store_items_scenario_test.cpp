@@ -313,5 +313,23 @@ TEST_F(KilledOfferPurchase, IsGrantedOnceAtTheNextPressOfItsButtonWithoutPayingA
     EXPECT_TRUE(driver->all_ok());
 }
 
+TEST_F(KilledOfferPurchase, KilledWhileTheStoreStillAskedChargesAndGrantsNothing) {
+    to_all_packs();
+    const int coins = VariableSystem::Coins();
+    ok("tap FormAllPack/buy/11");
+    ASSERT_TRUE(wait_for(*driver, "TestStore/buy", 2));
+    relaunch();  // the dialog was never answered
+    to_all_packs();
+    EXPECT_EQ(VariableSystem::Coins(), coins);
+    EXPECT_FALSE(can_tap(*driver, "TestStore/buy")) << "nothing is redelivered";
+    ok("tap FormAllPack/buy/11");
+    ASSERT_TRUE(wait_for(*driver, "TestStore/cancel", 2)) << "a new press asks the store afresh";
+    ok("tap TestStore/cancel");
+    ok("wait 0.5");
+    EXPECT_EQ(VariableSystem::Coins(), coins);
+    EXPECT_EQ(Prefs::get_int("RainBow"), 0);
+    EXPECT_TRUE(driver->all_ok());
+}
+
 }  // namespace
 }  // namespace gb::drive
