@@ -1,6 +1,7 @@
 #include "shop/form_popup_no_coin.h"
 
 #include "boosters/boost_shop.h"
+#include "daily/wheel/form_lucky_wheel.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
 #include "level/pre_game_over.h"
@@ -21,6 +22,11 @@ bool open(const FormBase* form) {
     return form && form->isOpened;
 }
 }  // namespace
+
+void OpenNormalWheel() {
+    MapController* map = MapController::instance.get();
+    if (map && map->formLuckyWheelNormal) map->formLuckyWheelNormal->Open();
+}
 
 void FormPopupNoCoin::Open() {
     FormBase::Open();
@@ -54,8 +60,10 @@ void FormPopupNoCoin::OnClickClose() {
 }
 
 void FormPopupNoCoin::OnClickCloseOnmap() {
-    // The wheel reopens from its own button on the map; the tag goes back to rest.
-    if (has(strPopupOpen, "luckywheel")) strPopupOpen = "default";
+    if (has(strPopupOpen, "luckywheel")) {
+        strPopupOpen = "default";
+        OpenNormalWheel();
+    }
     Close();
 }
 

@@ -33,4 +33,7 @@ public:
     void OnClickCloseOnmap();
 };
 
+// The way back of the paid wheel spin, which closed the wheel for want of coins: the map's normal wheel reopens.
+void OpenNormalWheel();
+
 }  // namespace gb

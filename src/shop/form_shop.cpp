@@ -168,8 +168,8 @@ void FormShop::Close() {
                 if (play && play->formPreGameOver) play->formPreGameOver->Open();
             }
         } else if (tag.find("luckywheel") != std::string::npos) {
-            // The paid wheel spin's way back; the wheel reopens itself from the map's wheel button.
             tag = "default";
+            OpenNormalWheel();
         }
     }
     if (InLevel()) Notifications::post("play_bottom_effect");

@@ -12,6 +12,7 @@
 
 #include "../../level/level_file.h"
 #include "data/variable_system.h"
+#include "platform/content/resources.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
 #include "shop/coin_shop_table.h"
@@ -252,6 +253,81 @@ TEST_F(LevelAdverts, AnInterstitialStopsTheGameClockAndItsStandInRunsOnRealTime)
     ok("tap FormPopupWin/next");
     ok("until scene MapNew 15");
     EXPECT_EQ(Time::scale, 1);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(StoreItems, APaidWheelSpinWithoutCoinsComesBackToTheWheelFromTheNoCoinPopupAndFromTheShop) {
+    ok("set coin 0");
+    to_map(12);
+    ok("tap Map/luckywheel");
+    ASSERT_TRUE(shown("UILuckyWheel/tab/1", 3));
+    ok("tap UILuckyWheel/tab/1");
+    const int coins = VariableSystem::Coins();
+    for (const char* way : {"FormPopupNoCoin/close", "FormPopupNoCoin/buy"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(shown("FormLuckyWheelNormal/pay", 3));
+        ok("tap FormLuckyWheelNormal/pay");
+        ASSERT_TRUE(shown(way, 3)) << "too few coins close the wheel for the no-coin popup";
+        ok(std::string("tap ") + way);
+        if (std::string_view(way).ends_with("buy")) {
+            ASSERT_TRUE(shown("FormShop/close", 3));
+            ok("tap FormShop/close");
+        }
+        EXPECT_TRUE(shown("FormLuckyWheelNormal/pay", 3)) << "the wheel that sent the player";
+    }
+    ok("tap UILuckyWheel/close");
+    ok("wait 1");
+    EXPECT_EQ(VariableSystem::Coins(), coins) << "no spin was paid";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// Level 28 with three moves, which the bot loses, so that the extra-moves offer opens.
+struct LostLevel : StoreItems {
+    static Options short_level() {
+        const auto folder = gb::testing::own_folder("store-items-lost");
+        std::filesystem::create_directories(folder / "Levels");
+        const std::string level =
+            Resources::read_file(Resources::default_content_folder() / "Levels" / "28.xml").value_or("");
+        std::ofstream(folder / "Levels" / "28.xml") << with_moves(level, 3);
+        return {.content = folder};
+    }
+    LostLevel() : StoreItems(short_level()) {}
+    ~LostLevel() override { std::filesystem::remove_all(gb::testing::own_folder("store-items-lost")); }
+};
+
+TEST_F(LostLevel, TheExtraMovesOfferComesBackFromTheNoCoinPopupAndFromTheShop) {
+    ok("set LauchedPolicy 1");
+    ok("set RateGame 1");
+    ok("set coin 0");
+    ok("launch");
+    ok("wait 8.5");
+    ok("level 28");
+    ok("until state Playing 20");
+    ok("wait 1");
+    ASSERT_EQ(ok("autoplay")["result"], "lost");
+    ASSERT_TRUE(shown("PreGameOver/buy5", 4));
+
+    // Too few coins: the no-coin popup, whose close leads back to the offer.
+    ok("tap PreGameOver/buy5");
+    ASSERT_TRUE(shown("FormPopupNoCoin/close", 2));
+    ok("tap FormPopupNoCoin/close");
+    ASSERT_TRUE(shown("PreGameOver/buy5", 3)) << "the offer that sent the player";
+
+    // Through the shop: coins bought there, and the offer back to spend them.
+    ok("tap PreGameOver/buy5");
+    ASSERT_TRUE(shown("FormPopupNoCoin/buy", 2));
+    ok("tap FormPopupNoCoin/buy");
+    buy("FormShop/buy/3/8", "buy");
+    close_result("get");
+    ASSERT_TRUE(shown("FormShop/close", 2));
+    ok("tap FormShop/close");
+    ASSERT_TRUE(shown("PreGameOver/buy5", 3)) << "the offer that sent the player";
+    const int coins = VariableSystem::Coins();
+    ok("tap PreGameOver/buy5");
+    ok("wait 3");
+    EXPECT_EQ(VariableSystem::Coins(), coins - 450);
+    EXPECT_EQ(ok("board")["state"], "Playing");
+    EXPECT_GE(ok("board")["moves"].get<float>(), 5);
     EXPECT_TRUE(driver.all_ok());
 }
 
