@@ -331,6 +331,39 @@ TEST_F(LostLevel, TheExtraMovesOfferComesBackFromTheNoCoinPopupAndFromTheShop) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+TEST_F(LostLevel, TheReplaysPreLevelPopupSellsABoosterAndListsTheBoostersInTheLevel) {
+    ok("set LauchedPolicy 1");
+    ok("set RateGame 1");
+    ok("set coin 1000");
+    ok("launch");
+    ok("wait 8.5");
+    ok("level 28");
+    ok("until state Playing 20");
+    ok("wait 1");
+    ASSERT_EQ(ok("autoplay")["result"], "lost");
+    ASSERT_TRUE(shown("PreGameOver/giveup", 4));
+    ok("tap PreGameOver/giveup");
+    ASSERT_TRUE(shown("FormGameOver/replay", 12));
+    ok("tap FormGameOver/replay");
+    ASSERT_TRUE(shown("FormPopupPlay/info", 6)) << "the level's own pre-level popup";
+
+    ok("tap FormPopupPlay/info");
+    ASSERT_TRUE(shown("UIBoosterInformation/close", 2));
+    ok("tap UIBoosterInformation/close");
+    ASSERT_TRUE(shown("FormPopupPlay/booster/1", 2));
+    const int coins = VariableSystem::Coins();
+    ok("tap FormPopupPlay/booster/1");  // the telescope, of which the player has none
+    ASSERT_TRUE(shown("UIBoosterShop/buy", 2));
+    ok("tap UIBoosterShop/buy");
+    ASSERT_TRUE(shown("PopupBuyBoosterSuccessful/ok", 2));
+    EXPECT_EQ(VariableSystem::Coins(), coins - 60);
+    EXPECT_EQ(stock("ShowMoreWay"), 1);
+    ok("tap PopupBuyBoosterSuccessful/ok");
+    EXPECT_TRUE(shown("FormPopupPlay/play", 2)) << "back to the pre-level popup";
+    EXPECT_EQ(VariableSystem::Coins(), coins - 60) << "once";
+    EXPECT_TRUE(driver.all_ok());
+}
+
 // An offer's pack paid in the frame of a kill: its goods depend on the offer, so after the relaunch the next press of
 // its buy button grants it, without a second payment.
 struct KilledOfferPurchase : ::testing::Test {
