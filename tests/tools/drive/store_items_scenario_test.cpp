@@ -281,6 +281,29 @@ TEST_F(StoreItems, APaidWheelSpinWithoutCoinsComesBackToTheWheelFromTheNoCoinPop
     EXPECT_TRUE(driver.all_ok());
 }
 
+TEST_F(StoreItems, TheLivesPopupsVideoGivesALifeOnlyWhenWatchedToItsEnd) {
+    to_map(12);
+    VariableSystem::Heart(2);
+    ok("tap MapTop/lives");
+    ASSERT_TRUE(shown("FormPopupBuyLives/video", 2));
+    ok("tap FormPopupBuyLives/video");
+    ASSERT_TRUE(shown("TestAdvert/close", 2));
+    ok("tap TestAdvert/close");  // before its end
+    ok("wait 1");
+    EXPECT_EQ(VariableSystem::Heart(), 2);
+    ASSERT_TRUE(can_tap("FormPopupBuyLives/video")) << "the popup stays";
+
+    ok("tap FormPopupBuyLives/video");
+    ASSERT_TRUE(shown("TestAdvert/close", 2));
+    ok("wait 4");
+    ok("tap TestAdvert/close");
+    ok("wait 2");
+    EXPECT_EQ(VariableSystem::Heart(), 3);
+    EXPECT_FALSE(can_tap("FormPopupBuyLives/video")) << "the popup closes after the life";
+    EXPECT_TRUE(can_tap("MapTop/lives"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
 // Level 28 with three moves, which the bot loses, so that the extra-moves offer opens.
 struct LostLevel : StoreItems {
     static Options short_level() {
