@@ -1,5 +1,6 @@
 #include "platform/ui/font.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -110,15 +111,17 @@ FontFace::GlyphMetrics FontFace::glyph(int size, char32_t character) {
 int FontFace::kerning(int size, char32_t first, char32_t second) {
     auto [it, added] = m_kerning.try_emplace(key(size, first, second), 0);
     if (added && use(size, 0)) {
-        // The shaper's kerning tables are not exposed; measure the pair against its parts. A measured run ends at
-        // its last glyph's ink where that reaches past the advance (a stacked accent), so the second character is
-        // measured alone rather than taken at its advance.
+        // The shaper's kerning tables are not exposed; measure the pair against its parts. A measured run spans its
+        // ink: it ends at the last glyph's ink where that reaches past the advance (a stacked accent), and it starts
+        // at the first glyph's ink where that reaches left of the pen (the circumflex of a narrow i). So the second
+        // character is measured alone, and each run's left overhang is taken off.
+        const auto overhang = [&](char32_t c) { return std::max(0, -glyph(size, c).min_x); };
         const std::string pair = unicode::encode(first) + unicode::encode(second);
         const std::string last = unicode::encode(second);
         int width = 0, last_width = 0, height = 0;
         if (TTF_SizeUTF8(m_font, pair.c_str(), &width, &height) == 0 &&
             TTF_SizeUTF8(m_font, last.c_str(), &last_width, &height) == 0)
-            it->second = width - glyph(size, first).advance - last_width;
+            it->second = (width - overhang(first)) - glyph(size, first).advance - (last_width - overhang(second));
     }
     return it->second;
 }

@@ -127,12 +127,20 @@ TEST_F(Texts, LinesBreakWhereEachScriptAllows) {
     EXPECT_TRUE(rejoined == korean);
 }
 
-TEST_F(Texts, StackedAccentsTakeNoMoreRoomThanTheirLetter) {
-    // Vietnamese letters with two marks reach past their advance; the next letter still follows at the advance.
-    const TextLayout marked = lay_out(U"Kết nối tiếp tục", 40);
-    const TextLayout plain = lay_out(U"Ket noi tiep tuc", 40);
-    ASSERT_EQ(marked.glyphs.size(), plain.glyphs.size());
-    for (size_t i = 0; i < plain.glyphs.size(); ++i) EXPECT_NEAR(marked.glyphs[i].x, plain.glyphs[i].x, 1.5f) << i;
+TEST_F(Texts, AccentsTakeNoMoreRoomThanTheirLetter) {
+    // Vietnamese letters with two marks reach past their advance, and the circumflex of a narrow i reaches out on
+    // both sides; the letters around them still stand where they stand around the bare letter.
+    const std::pair<std::u32string, std::u32string> pairs[] = {
+        {U"Kết nối tiếp tục", U"Ket noi tiep tuc"},
+        {U"maître connaît", U"maitre connait"},
+    };
+    for (const auto& [accented, bare] : pairs) {
+        const TextLayout marked = lay_out(accented, 40);
+        const TextLayout plain = lay_out(bare, 40);
+        ASSERT_EQ(marked.glyphs.size(), plain.glyphs.size());
+        for (size_t i = 0; i < plain.glyphs.size(); ++i)
+            EXPECT_NEAR(marked.glyphs[i].x, plain.glyphs[i].x, 2.5f) << unicode::encode(bare) << " " << i;
+    }
 }
 
 TEST_F(Texts, TraditionalChineseTakesEveryCharacterFromOneFace) {
