@@ -259,6 +259,10 @@ TEST_F(Lifecycle, ASystemAddedWhileItsStageRunsStartsWithoutBreakingTheStage) {
     frame();
     frame();
     EXPECT_THAT(ran, ::testing::ElementsAre("adder", "added", "adder", "added"));
+    // The loop outlives the test, and these systems hold a reference to its locals.
+    for (int i = 0; i < 8; ++i) Loop::remove_system("filler " + std::to_string(i));
+    Loop::remove_system("adder");
+    Loop::remove_system("added");
 }
 
 }  // namespace
