@@ -283,6 +283,7 @@ TEST_F(WheelsAndGifts, AreSpunWatchedOpenedAndClosedByTaps) {
     arrive();
     ok("tap Map/luckywheel");
     ASSERT_TRUE(wait_for("FormLuckyWheelVideo/video", 3));
+    ok("wait 1");  // it has come in
     // A video spin on the video wheel.
     ok("tap FormLuckyWheelVideo/video");
     watch_advert();

@@ -150,9 +150,11 @@ TEST_F(MissionCounters, AreFedWhereThingsHappenInPlay) {
     }
     const int spent = achievement(7), spins = achievement(8);
     ok("tap Map/luckywheel");
-    ASSERT_TRUE(wait_for("FormLuckyWheelVideo/pay", 3));
+    ASSERT_TRUE(wait_for("UILuckyWheel/tab/1", 3));
     ok("wait 1");
-    ok("tap FormLuckyWheelVideo/pay");
+    ok("tap UILuckyWheel/tab/1");
+    ASSERT_TRUE(wait_for("FormLuckyWheelNormal/pay", 3));
+    ok("tap FormLuckyWheelNormal/pay");
     ok("wait 8");
     EXPECT_EQ(achievement(7) - spent, 250);
     EXPECT_EQ(achievement(8) - spins, 1);
