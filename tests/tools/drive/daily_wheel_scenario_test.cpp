@@ -275,6 +275,25 @@ TEST_F(WonChallenge, TakesAShotAsSoonAsItIsPlaying) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, ShortChallenge, ::testing::Values(2, 3));
 
+struct BubblesBought : PlayedChallenge {
+    BubblesBought() : PlayedChallenge(2) {}
+};
+
+// Five more bubbles bought from the test store fly in and the challenge plays on.
+TEST_F(BubblesBought, AddFiveMovesAndPlayOn) {
+    arrive();
+    play();
+    driver.execute("autoplay casual 3");
+    ASSERT_TRUE(wait_for("UINotHaveBall/five", 6));
+    ok("service store approve");
+    ok("tap UINotHaveBall/five");
+    ok("until state Playing 10");
+    ok("wait 3");  // the bubbles fly to the counter
+    EXPECT_FALSE(can_tap("UINotHaveBall/five"));
+    EXPECT_EQ(ok("board")["moves"], 5);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 struct WheelsAndGifts : DailyScreens {
     WheelsAndGifts() : DailyScreens({.now = "2026-12-30T10:00:00"}) {}
 };
@@ -311,6 +330,54 @@ TEST_F(WheelsAndGifts, AreSpunWatchedOpenedAndClosedByTaps) {
     ok("tap UIWatchVideoGetGift/close");
     ok("wait 1");
     EXPECT_FALSE(can_tap("UIWatchVideoGetGift/watch"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The first gift box opens by a tap once its count of videos is reached, and pays once.
+TEST_F(WheelsAndGifts, TheFirstBoxOpensByATapOnceItsVideosAreWatched) {
+    ok("set VideoNumberWatched 4");
+    arrive();
+    ok("tap Map/videogifts");
+    ASSERT_TRUE(wait_for("UIWatchVideoGetGift/watch", 3));
+    ok("wait 1");
+    ok("tap UIWatchVideoGetGift/watch");
+    watch_advert();
+    collect();
+    ok("wait 1.5");
+    int coins = VariableSystem::Coins();
+    ASSERT_TRUE(wait_for("UIWatchVideoGetGift/box/1", 2));
+    ok("tap UIWatchVideoGetGift/box/1");
+    collect();
+    ok("wait 1");
+    EXPECT_GT(VariableSystem::Coins(), coins);
+    EXPECT_EQ(ok("get Box1Open")["value"], 1);
+    coins = VariableSystem::Coins();
+    if (can_tap("UIWatchVideoGetGift/box/1")) ok("tap UIWatchVideoGetGift/box/1");
+    ok("wait 1");
+    EXPECT_EQ(VariableSystem::Coins(), coins);
+    ok("tap UIWatchVideoGetGift/close");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The free coins' other rows: joining is remembered, sharing and recruiting lead away and back.
+TEST_F(WheelsAndGifts, TheFreeCoinsRowsDoWhatTheySay) {
+    arrive();
+    ok("tap UIMapBottom/freecoins");
+    ASSERT_TRUE(wait_for("FormFreeCoin/join", 3));
+    ok("wait 1");
+    ok("tap FormFreeCoin/join");
+    ok("wait 1");
+    EXPECT_EQ(ok("get joingr")["value"], 1);
+    EXPECT_FALSE(can_tap("FormFreeCoin/join"));
+    EXPECT_TRUE(can_tap("FormFreeCoin/joined"));
+    ok("tap FormFreeCoin/share");
+    ok("wait 1");
+    EXPECT_TRUE(can_tap("FormFreeCoin/close")) << "the screen stays open";
+    ok("tap FormFreeCoin/recruit");
+    ok("wait 1.5");
+    EXPECT_FALSE(can_tap("FormFreeCoin/recruit"));
+    close_arrival_popups();
+    EXPECT_TRUE(wait_for("UIMapBottom/freecoins", 3));
     EXPECT_TRUE(driver.all_ok());
 }
 
