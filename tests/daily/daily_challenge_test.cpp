@@ -159,5 +159,22 @@ TEST_F(Challenge, TheOfferShowsTheRewardsAndAReplaysBarBoosters) {
     EXPECT_EQ(VariableSystem::levelCurrent, 23);
 }
 
+// The table's longest bands hold four rewards; each has its row, and the rows stand centred.
+TEST_F(Challenge, EveryRewardOfTheLongestBandsHasItsRow) {
+    game->lstDailyChallenge[0].lstDailyChallengeReward.push_back(fixed(Kind::Godsea, 2));
+    game->ResetVariableDailyChallenge();
+    game->SetDailyChallenge();
+    UIDailyChallenge& offer = daily_challenge_offer_view(canvas);
+    offer.Init();
+    frames(30);
+    ASSERT_GE(offer.lstItemsReward.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(offer.lstItemsReward[i]->object().active_self()) << i;
+    EXPECT_EQ(offer.lstItemsReward[3]->txtNumber->text(), "+2");
+    EXPECT_TRUE(offer.lstItemsReward[3]->lstIconReward[3]->object().active_self()) << "Poseidon's icon";
+    const float left = offer.lstItemsReward[0]->object().position().x;
+    const float right = offer.lstItemsReward[3]->object().position().x;
+    EXPECT_NEAR((left + right) / 2, offer.popupFree->position().x, 1);
+}
+
 }  // namespace
 }  // namespace gb

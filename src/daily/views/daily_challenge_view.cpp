@@ -12,6 +12,7 @@
 #include "platform/anim/tween_set.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
@@ -28,11 +29,15 @@ constexpr const char* kOffer = "UIDailyChallenge";
 constexpr const char* kNoBall = "UINotHaveBall";
 constexpr glm::vec2 kOfferSize{640, 960};
 constexpr glm::vec2 kNoBallSize{620, 760};
-constexpr size_t kRewardRows = 3;
+constexpr size_t kRewardRows = 4;  // the most rewards a band of the table holds
 constexpr size_t kBoosterIcons = 4;
-constexpr glm::vec2 kRewardCell{150, 170};
-constexpr float kRewardGap = 170;
-constexpr glm::vec2 kBoosterCell{104, 104};
+constexpr glm::vec2 kRewardCell{140, 170};
+constexpr float kRewardSpacing = 10;
+constexpr glm::vec2 kBoosterCell{92, 92};
+// The replay panel stacks its rewards, the level's boosters and its button between the trophy and the footer.
+constexpr float kBoostersY = -600;
+constexpr float kBoostersHeight = 104;
+constexpr glm::vec2 kReplayButtonAt{0, 140};
 constexpr float kBoosterGap = 116;
 
 // By kind: 0 coins, then Telescope, Rainbow, Godsea, SuperSwap, UnlimitedLives, LockDevil, LockDead, LocksubHolo.
@@ -44,29 +49,33 @@ const std::vector<const char*> kBoosterPictures{"icons/show_more_way",   "icons/
                                                 "icons/three_ball_show", "icons/lock_devil", "icons/lock_dead",
                                                 "icons/locksub_holo"};
 
-float spread(size_t i, size_t n, float gap) {
-    return (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * gap;
-}
-
 void add_panel_motion(Object& panel) {
     auto& motion = panel.add<TweenSet>();
     motion.add("Open", TweenStep::scale(1.0f, 0.35f, {.ease = Ease::OutBack}).from(0.85f));
     motion.add("Close", TweenStep::scale(0.85f, 0.2f, {.ease = Ease::InBack}).from(1.0f));
 }
 
+// The shown rewards stand centred in a row, however many the day's band has.
 void add_rewards(Object& panel, std::vector<Ref<ItemRewardDailyChallenge>>& rows, float y, bool tripled) {
+    Object& strip = kit::element(panel, "Rewards", top({0, y}, {600, kRewardCell.y}));
+    auto& layout = strip.add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Horizontal;
+    layout.spacing = kRewardSpacing;
+    layout.child_alignment = Align::MiddleCenter;
     for (size_t i = 0; i < kRewardRows; ++i) {
-        auto slot = daily_view::reward_slot(panel, "Reward" + std::to_string(i),
-                                            top({spread(i, kRewardRows, kRewardGap), y}, kRewardCell), kRewardPictures);
+        auto slot =
+            daily_view::reward_slot(strip, "Reward" + std::to_string(i), {.size = kRewardCell}, kRewardPictures);
         auto& row = slot.root.add<ItemRewardDailyChallenge>();
         row.lstIconReward = slot.icons;
         row.txtNumber = slot.amount;
         rows.emplace_back(row);
         if (!tripled) continue;
-        Image& badge = kit::picture(
-            slot.root, "X3",
-            {.picture = "daily/x3",
-             .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-14, -12}, .size = {76, 56}}});
+        Image& badge = kit::picture(slot.root, "X3",
+                                    {.picture = "daily/x3",
+                                     .rect = {.anchor_min = {1, 1},
+                                              .anchor_max = {1, 1},
+                                              .position = {-18, -30},
+                                              .size = {76, 56}}});  // inside the cell, clear of the headline
         tween::scale(badge.object(), 1.12f, 0.6f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
     }
 }
@@ -79,7 +88,8 @@ void add_headline(Object& panel, Key key, float y) {
 void add_trophy(Object& content) {
     Image& rays = kit::picture(content, "Rays", {.picture = "level_screens/rays", .rect = top({0, -150}, {300, 300})});
     tween::rotate_local(rays.object(), -360, 16, {.ease = Ease::Linear, .loops = -1, .relative = true});
-    Image& cup = kit::picture(content, "Trophy", {.picture = "daily/challenge_trophy", .rect = top({0, -150}, {240, 240})});
+    Image& cup =
+        kit::picture(content, "Trophy", {.picture = "daily/challenge_trophy", .rect = top({0, -150}, {240, 240})});
     tween::scale(cup.object(), 1.05f, 0.9f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
 }
 
@@ -104,13 +114,17 @@ Object& add_replay_panel(Object& content, UIDailyChallenge& form) {
     add_panel_motion(panel);
     add_headline(panel, Key::ReplayWitchManySupportX3BetterPrizes, -320);
     add_rewards(panel, form.lstItemsRewardX3, -455, true);
-    kit::picture(panel, "Boosters",
-                 {.picture = kit::style::kPanel,
-                  .rect = top({0, -620}, {kBoosterGap * kBoosterIcons + 24, 128}),
-                  .sliced = true});
+    Image& strip = kit::picture(panel, "Boosters",
+                                {.picture = kit::style::kPanel,
+                                 .rect = top({0, kBoostersY}, {kBoosterGap * kBoosterIcons + 24, kBoostersHeight}),
+                                 .sliced = true});
+    // The level's boosters stand centred, however many its bar has.
+    auto& layout = strip.object().add<LayoutGroup>();
+    layout.kind = LayoutGroup::Kind::Horizontal;
+    layout.spacing = kBoosterGap - kBoosterCell.x;
+    layout.child_alignment = Align::MiddleCenter;
     for (size_t i = 0; i < kBoosterIcons; ++i) {
-        Object& cell = kit::element(panel, "Booster" + std::to_string(i),
-                                    top({spread(i, kBoosterIcons, kBoosterGap), -620}, kBoosterCell));
+        Object& cell = kit::element(strip.object(), "Booster" + std::to_string(i), {.size = kBoosterCell});
         auto& icon = cell.add<DailyChallengeBooster>();
         for (size_t k = 0; k < kBoosterPictures.size(); ++k) {
             Image& picture = kit::picture(cell, "Icon" + std::to_string(k), {.picture = kBoosterPictures[k]});
@@ -122,7 +136,7 @@ Object& add_replay_panel(Object& content, UIDailyChallenge& form) {
     auto replay = kit::button(panel, {.role = std::string(kOffer) + "/replay",
                                       .text = "Replay",
                                       .tone = kit::Tone::Blue,
-                                      .rect = bottom({0, 170}, {360, 118}),
+                                      .rect = bottom(kReplayButtonAt, {360, 118}),
                                       .icon = "daily/x3",
                                       .sound = nullptr,
                                       .on_click = on(form, [](UIDailyChallenge& f) { f._ReplayClick(); })});

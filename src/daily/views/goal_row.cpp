@@ -12,6 +12,7 @@ namespace gb {
 namespace {
 constexpr float kHeight = 150;
 constexpr int kMinTextSize = 16;
+constexpr float kDetailHeight = 50;  // two lines at the smallest size, between the title and the bar
 
 RectSpec left(float x, float y, glm::vec2 size) {
     return {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {x, y}, .size = size};
@@ -38,7 +39,7 @@ GoalRowParts goal_row(Object& list, const GoalRowSpec& spec) {
     if (spec.detail)
         detail = &kit::label(row, "Detail",
                              {.text = "",
-                              .rect = left(122, 4, {272, 36}),
+                              .rect = left(122, 0, {272, kDetailHeight}),
                               .size = 24,
                               .color = Color::bytes(0x9a, 0x64, 0x30),
                               .alignment = Align::MiddleLeft});

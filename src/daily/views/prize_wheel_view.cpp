@@ -158,6 +158,7 @@ void add_buttons(Object& page, FormLuckyWheel& form, MiniGame_Controller& rounds
     // The free and video spins side by side, the paid one under them.
     std::vector<float> xs = form.isNormal ? std::vector<float>{-140, 140} : std::vector<float>{0};
     size_t slot = 0;
+    const float videoY = form.isNormal ? kButtonsY : (kButtonsY + kPayY) / 2;  // alone, it takes the middle
     if (form.isNormal) {
         auto free = kit::button(page, {.role = name + "/free",
                                        .text = "Spin",
@@ -173,7 +174,7 @@ void add_buttons(Object& page, FormLuckyWheel& form, MiniGame_Controller& rounds
     auto video = kit::button(page, {.role = name + "/video",
                                     .text = "Free",
                                     .tone = kit::Tone::Blue,
-                                    .rect = top({xs[slot++], kButtonsY}, kSpinButton),
+                                    .rect = top({xs[slot++], videoY}, kSpinButton),
                                     .icon = "level_screens/video",
                                     .sound = nullptr,
                                     .on_click = on(form, [](FormLuckyWheel& f) { f.WatchVideoToSpin(); })});
@@ -181,23 +182,26 @@ void add_buttons(Object& page, FormLuckyWheel& form, MiniGame_Controller& rounds
     rounds.btnVSpin = video.button;
     rounds.CountTimeText = add_countdown(video.button.object());
     rounds.objNotifyVideo = Ref<Object>(add_badge(video.button.object()));
-    auto pay = kit::button(page, {.role = name + "/pay",
-                                  .text = std::to_string(rounds.payPrice),
-                                  .tone = kit::Tone::Red,
-                                  .rect = top({0, kPayY}, kSpinButton),
-                                  .icon = kit::style::kCoin,
-                                  .sound = nullptr,
-                                  .on_click = on(rounds, [](MiniGame_Controller& c) { c.AllowPayRound(); })});
-    rounds.btnPay = pay.button;
-    rounds.txtCoinPay = pay.label;
-    Text& fly =
-        kit::label(pay.button.object(), "Fly", kit::on_colour("", kit::style::kRedOutline, kit::style::kBodySize));
-    fly.object().get<RectTransform>()->set(top({0, 40}, {160, 50}));
-    auto& rise = fly.object().add<TweenSet>();
-    rise.add("txtFly",
-             TweenStep::move_local(glm::vec3(0, 120, 0), 1.2f, {.ease = Ease::OutCubic}).from(glm::vec3(0, 60, 0)));
-    fly.object().set_active(false);
-    rounds.txtFly = fly;
+    // The paid spin is the big wheel's only: the video wheel's prizes are worth less than its price.
+    if (form.isNormal) {
+        auto pay = kit::button(page, {.role = name + "/pay",
+                                      .text = std::to_string(rounds.payPrice),
+                                      .tone = kit::Tone::Red,
+                                      .rect = top({0, kPayY}, kSpinButton),
+                                      .icon = kit::style::kCoin,
+                                      .sound = nullptr,
+                                      .on_click = on(rounds, [](MiniGame_Controller& c) { c.AllowPayRound(); })});
+        rounds.btnPay = pay.button;
+        rounds.txtCoinPay = pay.label;
+        Text& fly =
+            kit::label(pay.button.object(), "Fly", kit::on_colour("", kit::style::kRedOutline, kit::style::kBodySize));
+        fly.object().get<RectTransform>()->set(top({0, 40}, {160, 50}));
+        auto& rise = fly.object().add<TweenSet>();
+        rise.add("txtFly",
+                 TweenStep::move_local(glm::vec3(0, 120, 0), 1.2f, {.ease = Ease::OutCubic}).from(glm::vec3(0, 60, 0)));
+        fly.object().set_active(false);
+        rounds.txtFly = fly;
+    }
     // The VIP spin: nothing in the game shows it, so it rests hidden.
     auto vip = kit::button(page, {.role = name + "/vip",
                                   .text = "VIP",
@@ -286,10 +290,12 @@ UILuckyWheel& prize_wheels_view(Object& canvas, MapController* map) {
                                                   i == 0 ? ref->_VideoClick() : ref->_NormalClick();
                                                   sync_tabs(*ref);
                                               }});
-    localize(*strip.child(0).child(0).get_in_children<Text>(true), Key::NormalWheel);
-    localize(*strip.child(0).child(1).get_in_children<Text>(true), Key::NormalWheel);
-    localize(*strip.child(1).child(0).get_in_children<Text>(true), Key::SuperWheel);
-    localize(*strip.child(1).child(1).get_in_children<Text>(true), Key::SuperWheel);
+    for (size_t tab = 0; tab < 2; ++tab)
+        for (size_t face = 0; face < 2; ++face) {
+            Text& label = *strip.child(tab).child(face).get_in_children<Text>(true);
+            localize(label, tab == 0 ? Key::NormalWheel : Key::SuperWheel);
+            label.wrap = false;  // a long name shrinks on one line rather than breaking inside a word
+        }
     add_tab_faces(strip, chooser);
     UILuckyWheelReward& prize = add_prize_popup(parts.root);
     if (tables.normal.size() == PrizeWheelTables::kSlices) {

@@ -4,11 +4,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "daily/form_mission.h"
+#include "data/data_cache.h"
 #include "data/variable_system.h"
 #include "tools/drive/scenario.h"
 
@@ -90,6 +94,98 @@ struct DailyScenario : ::testing::Test {
         EXPECT_TRUE(wait_for("FormFreeCoin/calendar", 3));
         ok("tap FormFreeCoin/calendar");
         ok("wait 2");
+    }
+    // A saved record's numbers by group: "G-L-V-N[-C]," per group.
+    std::vector<std::vector<int>> records(std::string_view key) {
+        const nlohmann::json value = ok(fmt::format("get {}", key))["value"];
+        std::vector<std::vector<int>> out;
+        if (!value.is_string()) return out;
+        std::vector<int> fields;
+        int number = 0;
+        for (const char c : value.get<std::string>()) {
+            if (c >= '0' && c <= '9') {
+                number = number * 10 + (c - '0');
+                continue;
+            }
+            fields.push_back(number);
+            number = 0;
+            if (c == ',') out.push_back(std::exchange(fields, {}));
+        }
+        return out;
+    }
+    // Spins counted so far: achievement 8's running total, kept in memory until the map scene ends.
+    static int spins() { return DataCache::dataAchievementCache.at(7).Value; }
+    // Whatever the arrival opened over the map, closed as a player would.
+    void close_popups() {
+        for (int step = 0; step < 8; ++step) {
+            const auto screen = ok("screen");
+            std::string close;
+            for (const auto& b : screen["buttons"]) {
+                const std::string name = b["name"];
+                if (name.ends_with("/close") && !name.starts_with("Map")) close = name;
+            }
+            if (close.empty()) return;
+            ok("tap " + close);
+            ok("wait 1");
+        }
+    }
+    // Home to the menu and back to the map, claiming the calendar wherever it opens; the coins it paid.
+    int through_the_menu() {
+        close_popups();
+        EXPECT_TRUE(wait_for("Map/settings", 3));
+        ok("tap Map/settings");
+        EXPECT_TRUE(wait_for("FormSetting/home", 3));
+        ok("tap FormSetting/home");
+        ok("until scene menuNew 10");
+        int paid = wait_for("FormDailyReward/claim", 5) ? claim_today() : 0;
+        EXPECT_TRUE(wait_for("MenuControl/play", 4));
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+        if (wait_for("FormDailyReward/claim", 6)) paid += claim_today();
+        return paid;
+    }
+    void watch_advert() {
+        ASSERT_TRUE(wait_for("TestAdvert/close", 5));
+        ok("wait 3.5");  // a rewarded video pays only when watched to its end
+        ok("tap TestAdvert/close");
+        ASSERT_TRUE(wait_for("Result_Pop/get", 8));
+        ok("tap Result_Pop/get");
+        ok("wait 1");
+    }
+    // The normal wheel's free spin: whether it was offered, and spun when spin is set.
+    bool free_spin(bool spin) {
+        close_popups();
+        EXPECT_TRUE(wait_for("Map/luckywheel", 3));
+        ok("tap Map/luckywheel");
+        EXPECT_TRUE(wait_for("UILuckyWheel/tab/1", 3));
+        ok("wait 1");  // it has come in
+        ok("tap UILuckyWheel/tab/1");
+        const bool offered = wait_for("FormLuckyWheelNormal/free", 2);
+        if (offered && spin) {
+            ok("tap FormLuckyWheelNormal/free");
+            ok("wait 7.5");  // the turn and its prize
+            EXPECT_FALSE(can_tap("FormLuckyWheelNormal/free"));
+        }
+        ok("tap UILuckyWheel/close");
+        ok("wait 1.5");
+        return offered;
+    }
+    // The free coins' video: whether it was offered, and watched when watch is set.
+    bool free_coins_video(bool watch) {
+        close_popups();
+        EXPECT_TRUE(wait_for("UIMapBottom/freecoins", 3));
+        ok("tap UIMapBottom/freecoins");
+        const bool offered = wait_for("FormFreeCoin/video", 3);
+        if (offered && watch) {
+            const int coins = VariableSystem::Coins();
+            ok("tap FormFreeCoin/video");
+            watch_advert();
+            EXPECT_EQ(VariableSystem::Coins() - coins, 10);
+            EXPECT_FALSE(can_tap("FormFreeCoin/video"));
+        }
+        ok("tap FormFreeCoin/close");
+        ok("wait 1");
+        return offered;
     }
 };
 
@@ -257,6 +353,67 @@ TEST_F(DailyScenario, TheFreeCoinsVideoWaitsForItsCooldown) {
     ASSERT_TRUE(wait_for("UIMapBottom/freecoins", 3));
     ok("tap UIMapBottom/freecoins");
     EXPECT_TRUE(wait_for("FormFreeCoin/video", 3));
+}
+
+// Thirty-two days from mid-December into January, some begun by a relaunch and the others by a day in the background
+// and a trip through the menu: each day the calendar pays its day once, the missions start afresh and the day's win
+// mission pays once, and the wheel's free spin and the free coins' video are due again. Moving the device's clock
+// forward brings nothing early.
+TEST_F(DailyScenario, AMonthAcrossTheNewYearPaysEachDailyRewardOnceADay) {
+    constexpr int kDays = 32;
+    constexpr int kWinMission = 6, kWinTarget = 20, kWinReward = 50;
+    const std::set<int> payingDays{0, 1, 8, 21, 22, 23, 31};  // the wheel and the video are used on these
+    launch_on(0);
+    int shown = 0;
+    for (int day = 0; day < kDays; ++day) {
+        SCOPED_TRACE(day);
+        int paid = 0;
+        if (day % 4 == 0) {
+            if (day > 0) launch_on(day);
+            if (wait_for("FormDailyReward/claim", 8)) paid = claim_today();
+        } else {
+            ok("away " + std::to_string(kSecondsADay));
+            paid = through_the_menu();
+        }
+        shown = shown % 30 + 1;
+        EXPECT_EQ(paid, shown * kCoinsADay);
+        // A fresh day of missions: nothing claimed, no win counted yet.
+        const auto missions = records("Missiondayly_data_key");
+        ASSERT_EQ(missions.size(), 7u);
+        for (const auto& mission : missions) EXPECT_EQ(mission[4], 0) << "group " << mission[0];
+        EXPECT_EQ(missions[kWinMission - 1][2], 0);
+        FormMission::AddMissionDaily(kWinMission, kWinTarget);
+        close_popups();
+        ok("tap UIMapBottom/missions");
+        const std::string get = fmt::format("FormMission/daily/{}/get", kWinMission);
+        ASSERT_TRUE(wait_for(get, 3));
+        const int coins = VariableSystem::Coins();
+        ok("tap " + get);
+        collect();
+        EXPECT_EQ(VariableSystem::Coins() - coins, kWinReward);
+        EXPECT_FALSE(can_tap(get));
+        ok("tap FormMission/close");
+        ok("wait 1");
+        // The wheel and the video are due every day; where they are used, they pay once.
+        const bool paying = payingDays.contains(day);
+        const int spun = spins();
+        EXPECT_TRUE(free_spin(paying));
+        EXPECT_EQ(spins() - spun, paying ? 1 : 0);
+        EXPECT_TRUE(free_coins_video(paying));
+        if (!paying) continue;
+        EXPECT_FALSE(free_spin(false));
+        EXPECT_FALSE(free_coins_video(false));
+        if (day == 22) {
+            // A day forward on the device's clock alone brings no calendar day, spin or video.
+            ok("clock " + std::to_string(kSecondsADay));
+            EXPECT_FALSE(free_spin(false));
+            EXPECT_FALSE(free_coins_video(false));
+            open_calendar();
+            EXPECT_FALSE(can_tap("FormDailyReward/claim"));
+            leave_calendar();
+        }
+    }
+    EXPECT_EQ(ok("get keygiftDailyPresent")["value"], 2);  // day 30, then day 1 and day 2 again
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
@@ -88,6 +89,27 @@ struct DailyScreens : ScenarioTest {
         ok("tap TestAdvert/close");
         ok("wait 1");
     }
+    // The player's own level progress, which a challenge never touches.
+    std::string progress() {
+        return fmt::format("{} {} {}", VariableSystem::LevelMax(), VariableSystem::levelCurrent,
+                           ok("get Level_data_key")["value"].dump());
+    }
+    // Home to the menu and back, as a player does on another day.
+    void through_the_menu() {
+        close_arrival_popups();
+        ASSERT_TRUE(wait_for("Map/settings", 3));
+        ok("tap Map/settings");
+        ASSERT_TRUE(wait_for("FormSetting/home", 3));
+        ok("tap FormSetting/home");
+        ok("until scene menuNew 10");
+        ok("wait 4");
+        close_arrival_popups();
+        ASSERT_TRUE(wait_for("MenuControl/play", 4));
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+        ok("wait 4");
+        close_arrival_popups();
+    }
     // The reward popup: collected by a tap, or it collects itself.
     void collect() {
         for (const char* name : {"Result_Pop/get", "Result_Pop/ok"})
@@ -136,7 +158,7 @@ TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
 
 struct PlayedChallenge : DailyScreens {
     explicit PlayedChallenge(int moves)
-        : DailyScreens({.content = challenge_content("daily-played", moves), .now = "2026-12-30T10:00:00"}) {}
+        : DailyScreens({.content = challenge_content("daily-played", moves), .now = "2026-12-31T10:00:00"}) {}
     void play() {
         open_offer();
         ok("tap UIDailyChallenge/play");
@@ -152,16 +174,57 @@ struct WonChallenge : PlayedChallenge {
 
 TEST_F(WonChallenge, PaysAndEndsTheDayAndLeavesTheLevelProgressAlone) {
     arrive();
+    const std::string before = progress();
     const int coins = VariableSystem::Coins();
     play();
     EXPECT_EQ(ok("autoplay")["result"], "won");
     collect();
     ok("until scene MapNew 20");
     ok("wait 4");
+    close_arrival_popups();
     EXPECT_GE(VariableSystem::Coins(), coins + 100);
-    EXPECT_EQ(VariableSystem::LevelMax(), kLevelMax);
+    EXPECT_EQ(progress(), before);
     EXPECT_EQ(ok("get DailyChallenge")["value"], -1);
     EXPECT_FALSE(can_tap("Map/dailychallenge")) << "won for today";
+    // Later on the last day of the year it stays won; the new year's first day brings a new one.
+    through_the_menu();
+    EXPECT_FALSE(can_tap("Map/dailychallenge"));
+    ok("away 86400");
+    through_the_menu();
+    EXPECT_TRUE(wait_for("Map/dailychallenge", 3));
+    EXPECT_GE(ok("get DailyChallenge")["value"].get<int>(), 0);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// Left by the pause's home, then replayed after the replay was bought: the replay pays its thrice; neither touches
+// the player's own levels.
+TEST_F(WonChallenge, LeftAndReplayedLeavesTheLevelProgressAlone) {
+    arrive();
+    const std::string before = progress();
+    play();
+    ok("tap GamePlay/pause");
+    ASSERT_TRUE(wait_for("FormPause/home", 2));
+    ok("tap FormPause/home");
+    if (wait_for("FormQuit/quit", 2)) ok("tap FormQuit/quit");
+    ok("until scene MapNew 15");
+    ok("wait 4");
+    close_arrival_popups();
+    EXPECT_EQ(progress(), before);
+    ok("service store approve");
+    ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
+    ok("tap Map/dailychallenge");
+    ASSERT_TRUE(wait_for("UIDailyChallenge/replay", 4));
+    ok("wait 1");
+    ok("tap UIDailyChallenge/replay");
+    ok("until scene DailyChallenge 15");
+    ok("until state Playing 20");
+    ok("wait 5");
+    const int coins = VariableSystem::Coins();
+    EXPECT_EQ(ok("autoplay")["result"], "won");
+    collect();
+    ok("until scene MapNew 20");
+    EXPECT_GE(VariableSystem::Coins(), coins + 300);
+    EXPECT_EQ(progress(), before);
     EXPECT_TRUE(driver.all_ok());
 }
 
@@ -170,11 +233,27 @@ struct ShortChallenge : PlayedChallenge, ::testing::WithParamInterface<int> {
     ShortChallenge() : PlayedChallenge(GetParam()) {}
 };
 
-TEST_P(ShortChallenge, RunsOutOfBubblesAndOffersMore) {
+TEST_P(ShortChallenge, RunsOutOfBubblesAndOffersMoreAndALossLeavesTheLevelProgressAlone) {
     arrive();
+    const std::string before = progress();
     play();
     const auto played = driver.execute("autoplay casual 3");
-    EXPECT_TRUE(wait_for("UINotHaveBall/five", 6)) << played.dump() << ok("board").dump().substr(0, 300);
+    ASSERT_TRUE(wait_for("UINotHaveBall/five", 6)) << played.dump() << ok("board").dump().substr(0, 300);
+    ok("tap UINotHaveBall/close");
+    for (int step = 0; step < 10 && ok("screen")["scene"] != "MapNew"; ++step) {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"]) {
+            const std::string name = b["name"];
+            if (name.ends_with("/close") || name.ends_with("/home")) {
+                ok("tap " + name);
+                break;
+            }
+        }
+        ok("wait 1.5");
+    }
+    ok("until scene MapNew 15");
+    EXPECT_EQ(progress(), before);
+    EXPECT_TRUE(driver.all_ok());
 }
 
 // The first shot leaves as soon as the challenge is playing and its cannon is loaded.
@@ -196,6 +275,25 @@ TEST_F(WonChallenge, TakesAShotAsSoonAsItIsPlaying) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, ShortChallenge, ::testing::Values(2, 3));
 
+struct BubblesBought : PlayedChallenge {
+    BubblesBought() : PlayedChallenge(2) {}
+};
+
+// Five more bubbles bought from the test store fly in and the challenge plays on.
+TEST_F(BubblesBought, AddFiveMovesAndPlayOn) {
+    arrive();
+    play();
+    driver.execute("autoplay casual 3");
+    ASSERT_TRUE(wait_for("UINotHaveBall/five", 6));
+    ok("service store approve");
+    ok("tap UINotHaveBall/five");
+    ok("until state Playing 10");
+    ok("wait 3");  // the bubbles fly to the counter
+    EXPECT_FALSE(can_tap("UINotHaveBall/five"));
+    EXPECT_EQ(ok("board")["moves"], 5);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 struct WheelsAndGifts : DailyScreens {
     WheelsAndGifts() : DailyScreens({.now = "2026-12-30T10:00:00"}) {}
 };
@@ -204,6 +302,7 @@ TEST_F(WheelsAndGifts, AreSpunWatchedOpenedAndClosedByTaps) {
     arrive();
     ok("tap Map/luckywheel");
     ASSERT_TRUE(wait_for("FormLuckyWheelVideo/video", 3));
+    ok("wait 1");  // it has come in
     // A video spin on the video wheel.
     ok("tap FormLuckyWheelVideo/video");
     watch_advert();
@@ -231,6 +330,54 @@ TEST_F(WheelsAndGifts, AreSpunWatchedOpenedAndClosedByTaps) {
     ok("tap UIWatchVideoGetGift/close");
     ok("wait 1");
     EXPECT_FALSE(can_tap("UIWatchVideoGetGift/watch"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The first gift box opens by a tap once its count of videos is reached, and pays once.
+TEST_F(WheelsAndGifts, TheFirstBoxOpensByATapOnceItsVideosAreWatched) {
+    ok("set VideoNumberWatched 4");
+    arrive();
+    ok("tap Map/videogifts");
+    ASSERT_TRUE(wait_for("UIWatchVideoGetGift/watch", 3));
+    ok("wait 1");
+    ok("tap UIWatchVideoGetGift/watch");
+    watch_advert();
+    collect();
+    ok("wait 1.5");
+    int coins = VariableSystem::Coins();
+    ASSERT_TRUE(wait_for("UIWatchVideoGetGift/box/1", 2));
+    ok("tap UIWatchVideoGetGift/box/1");
+    collect();
+    ok("wait 1");
+    EXPECT_GT(VariableSystem::Coins(), coins);
+    EXPECT_EQ(ok("get Box1Open")["value"], 1);
+    coins = VariableSystem::Coins();
+    if (can_tap("UIWatchVideoGetGift/box/1")) ok("tap UIWatchVideoGetGift/box/1");
+    ok("wait 1");
+    EXPECT_EQ(VariableSystem::Coins(), coins);
+    ok("tap UIWatchVideoGetGift/close");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The free coins' other rows: joining is remembered, sharing and recruiting lead away and back.
+TEST_F(WheelsAndGifts, TheFreeCoinsRowsDoWhatTheySay) {
+    arrive();
+    ok("tap UIMapBottom/freecoins");
+    ASSERT_TRUE(wait_for("FormFreeCoin/join", 3));
+    ok("wait 1");
+    ok("tap FormFreeCoin/join");
+    ok("wait 1");
+    EXPECT_EQ(ok("get joingr")["value"], 1);
+    EXPECT_FALSE(can_tap("FormFreeCoin/join"));
+    EXPECT_TRUE(can_tap("FormFreeCoin/joined"));
+    ok("tap FormFreeCoin/share");
+    ok("wait 1");
+    EXPECT_TRUE(can_tap("FormFreeCoin/close")) << "the screen stays open";
+    ok("tap FormFreeCoin/recruit");
+    ok("wait 1.5");
+    EXPECT_FALSE(can_tap("FormFreeCoin/recruit"));
+    close_arrival_popups();
+    EXPECT_TRUE(wait_for("UIMapBottom/freecoins", 3));
     EXPECT_TRUE(driver.all_ok());
 }
 
