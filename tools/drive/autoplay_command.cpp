@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "boosters/tutorial/set_pos_tutorial_hand.h"
+#include "boosters/tutorial_manager.h"
 #include "bubble/ball.h"
 #include "drive/bot.h"
 #include "drive/commands.h"
@@ -90,6 +92,41 @@ std::optional<glm::vec2> clear_release(glm::vec2 cannon, glm::vec2 release, floa
     return std::nullopt;
 }
 
+// A tutorial card that waits for a tap covers the screen: the bot reads it for a moment and taps it, as a player
+// does, since no shot gets past it.
+constexpr float kReadSeconds = 0.5f;
+constexpr const char* kTutorialCard = "TutorialManager/next";
+
+bool read_tutorial_card(Driver& driver) {
+    for (const ButtonInfo& b : Interface::buttons()) {
+        if (b.name != kTutorialCard) continue;
+        driver.step_until([] { return false; }, kReadSeconds);
+        const glm::vec2 at = b.centre;
+        Input::feed_press(0, at);
+        for (int i = 0; i < kPressFrames; ++i) driver.step();
+        Input::feed_release(0, at);
+        driver.step();
+        return true;
+    }
+    return false;
+}
+
+// A lesson in swapping holds the shot until the player swaps, with the hand on the next bubble: the bot swaps then,
+// as a player who follows the hand, even when it would not swap of its own accord.
+bool swap_for_tutorial(Driver& driver) {
+    const mainscript* main = mainscript::Instance.get();
+    const TutorialManager* runner = GamePlay::Instance ? GamePlay::Instance->tutorialManager.get() : nullptr;
+    if (!main || !runner || !runner->isHaveTutorial || !runner->isBlockShoot || !main->boxSecond) return false;
+    for (const Ref<Object>& hand : runner->lstHand) {
+        const auto* place = hand && hand->active_in_hierarchy() ? hand->get<SetPosTutorialHand>() : nullptr;
+        if (!place || place->ObjNeedTutorial.get() != main->boxSecond.get()) continue;
+        tap_world(driver, glm::vec2(main->boxSecond->position()));
+        driver.step_until([] { return false; }, kSwapSeconds);
+        return true;
+    }
+    return false;
+}
+
 bool ready_to_shoot() {
     const mainscript* main = mainscript::Instance.get();
     return main && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing && main->nextShoot &&
@@ -163,6 +200,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             result = "won";
             break;
         }
+        if (read_tutorial_card(driver) || swap_for_tutorial(driver)) continue;
         if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;
             last_shot = Time::unscaled_time;
