@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "boosters/tutorial/set_pos_tutorial_hand.h"
+#include "boosters/tutorial/tutorial_anchor.h"
 #include "boosters/tutorial_manager.h"
 #include "bubble/ball.h"
 #include "drive/bot.h"
@@ -25,6 +26,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/game.h"
 
 namespace gb::drive {
@@ -111,16 +113,29 @@ bool read_tutorial_card(Driver& driver) {
     return false;
 }
 
-// A lesson in swapping holds the shot until the player swaps, with the hand on the next bubble: the bot swaps then,
-// as a player who follows the hand, even when it would not swap of its own accord.
-bool swap_for_tutorial(Driver& driver) {
+// A player who follows the lessons taps what the tutorial's hand shows: the next bubble of a lesson in swapping, a
+// partner item, a booster, the shop's free button. The bot does the same, once for each turn, so a hand on
+// something that takes no tap (an item not yet full) costs it only one tap. The hand on the cannon shows how to aim,
+// which the bot's own shot does.
+bool follow_tutorial_hand(Driver& driver, int& followed_turn) {
     const mainscript* main = mainscript::Instance.get();
     const TutorialManager* runner = GamePlay::Instance ? GamePlay::Instance->tutorialManager.get() : nullptr;
-    if (!main || !runner || !runner->isHaveTutorial || !runner->isBlockShoot || !main->boxSecond) return false;
+    if (!main || !runner || !runner->isHaveTutorial || runner->tutorial.Index == followed_turn) return false;
     for (const Ref<Object>& hand : runner->lstHand) {
         const auto* place = hand && hand->active_in_hierarchy() ? hand->get<SetPosTutorialHand>() : nullptr;
-        if (!place || place->ObjNeedTutorial.get() != main->boxSecond.get()) continue;
-        tap_world(driver, glm::vec2(main->boxSecond->position()));
+        const Object* target = place ? place->ObjNeedTutorial.get() : nullptr;
+        if (!target || target == main->boxCatapult.get()) continue;
+        followed_turn = runner->tutorial.Index;
+        driver.step_until([] { return false; }, kReadSeconds);
+        if (target->get<RectTransform>()) {
+            const glm::vec2 at = tutorial_screen_point(*target);
+            Input::feed_press(0, at);
+            for (int i = 0; i < kPressFrames; ++i) driver.step();
+            Input::feed_release(0, at);
+            driver.step();
+        } else {
+            tap_world(driver, glm::vec2(target->position()));
+        }
         driver.step_until([] { return false; }, kSwapSeconds);
         return true;
     }
@@ -183,6 +198,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     const double start = Time::unscaled_time;
     double last_shot = start;
     std::string result = "stuck";
+    int followed_turn = -1;
     while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
         if (!GamePlay::Instance) break;
         const GameState state = GamePlay::Instance->GameStatus();
@@ -200,7 +216,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             result = "won";
             break;
         }
-        if (read_tutorial_card(driver) || swap_for_tutorial(driver)) continue;
+        if (read_tutorial_card(driver) || follow_tutorial_hand(driver, followed_turn)) continue;
         if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;
             last_shot = Time::unscaled_time;

@@ -97,7 +97,7 @@ LEVELS = {
         ". . b r r .",
         ". . g r g .",
         ". . . g r .",
-    ], moves=23, stars=(2800, 10200, 13100), first=3, items=(0.5, 0, 0, 0), lesson=[(6, 3), (6, 4), (7, 3)],
+    ], moves=23, stars=(3300, 11300, 12900), first=3, items=(0.5, 0, 0, 0), lesson=[(6, 3), (6, 4), (7, 3)],
         teaches="two towers hang from the crown with red pairs and threes all the way down: two matches fill "
                 "Alfred's dynamite"),
     6: level([
@@ -132,7 +132,7 @@ LEVELS = {
         ". g . g g .",
         ". g . . g .",
         ". Y . . . .",
-    ], moves=21, stars=(2400, 8900, 10600), first=2, items=(0, 0.5, 0, 0), lesson=[(5, 3), (5, 4), (6, 4)],
+    ], moves=21, stars=(1600, 8500, 10400), first=2, items=(0, 0.5, 0, 0), lesson=[(5, 3), (5, 4), (6, 4)],
         teaches="green strands hang from the crown like kelp and fill Curly's seaweed in two matches; the yellow cats hang at the ends of the outer strands"),
     9: level([
         "b b r r y y",
@@ -157,7 +157,7 @@ LEVELS = {
         ". . . . . r",
         ". . . . r r",
         ". . . . g .",
-    ], moves=28, stars=(1400, 9900, 12600), first=3, items=(5, 5, 0, 0), lesson=[(8, 4), (8, 5), (7, 5), (9, 4)],
+    ], moves=28, stars=(2400, 10500, 12400), first=3, items=(5, 5, 0, 0), lesson=[(8, 4), (8, 5), (7, 5), (9, 4)],
         teaches="a red drop with a green on each side: the first red shot straight up matches it, filling the "
                 "dynamite, and the greens fall, filling the seaweed"),
     11: level([
@@ -180,7 +180,7 @@ LEVELS = {
         ". . g b y b",
         ". . . y g g",
         ". . . . r .",
-    ], moves=12, stars=(1700, 5900, 6400), first=2, boosters=[0, -1, -1, -1], lesson=[],
+    ], moves=12, stars=(1700, 5900, 6000), first=2, boosters=[0, -1, -1, -1], lesson=[],
         teaches="a diamond of four colours in small groups that a rainbow joins: the rainbow is free all level"),
     13: level([
         "r r b b y y",
@@ -192,7 +192,7 @@ LEVELS = {
         ". . y y r r",
         ". b y r r g",
         "b b g g y y",
-    ], moves=28, stars=(2000, 10000, 12100), first=4, items=(0.2, 0.2, 0, 0), boosters=[0, 2, -1, -1],
+    ], moves=28, stars=(3100, 11600, 13900), first=4, items=(0.2, 0.2, 0, 0), boosters=[0, 2, -1, -1],
         teaches="an hourglass: cats high behind a narrow waist, where the longer aim line of the telescope helps"),
     14: level([
         "g g y y r r",
@@ -204,7 +204,7 @@ LEVELS = {
         ". . b g y y",
         ". . . b r .",
         ". . . . r r",
-    ], moves=28, stars=(2300, 11500, 13400), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
+    ], moves=28, stars=(3400, 12100, 14900), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
         lesson=[(3, 5)],
         teaches="Mermew's cage (blue) sits in a blue pocket, with colours in short runs where seeing three shots "
                 "ahead pays"),
@@ -217,7 +217,7 @@ LEVELS = {
         ". . . b g g b b g g g",
         ". . . b b g g . . . . .",
         ". . . . b b . . . . .",
-    ], moves=29, stars=(1800, 11600, 13000), first=1, items=(0, 0, 0.5, 0), lesson=[(6, 3), (6, 4), (7, 4)],
+    ], moves=29, stars=(2100, 11300, 14300), first=1, items=(0, 0, 0.5, 0), lesson=[(6, 3), (6, 4), (7, 4)],
         teaches="a wave rolling in from the right, its blue crest breaking low on the left: its blue pairs and "
                 "threes fill Mermew's tide in two matches"),
     16: level([
@@ -309,7 +309,7 @@ LEVELS = {
         ". . y y r r",
         ". . . g g g",
         ". . . . b b",
-    ], moves=33, stars=(3500, 16900, 20300), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=33, stars=(7200, 20400, 23000), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         teaches="a deep board of diagonal bands that Poseidon's bubble cuts through, eleven rows at a time"),
     31: level([
         "b b r r y y",
