@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "boosters/tutorial/set_pos_tutorial_hand.h"
+#include "boosters/tutorial/tutorial_anchor.h"
+#include "boosters/tutorial_manager.h"
 #include "bubble/ball.h"
 #include "drive/bot.h"
 #include "drive/commands.h"
@@ -23,6 +26,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/game.h"
 
 namespace gb::drive {
@@ -90,6 +94,54 @@ std::optional<glm::vec2> clear_release(glm::vec2 cannon, glm::vec2 release, floa
     return std::nullopt;
 }
 
+// A tutorial card that waits for a tap covers the screen: the bot reads it for a moment and taps it, as a player
+// does, since no shot gets past it.
+constexpr float kReadSeconds = 0.5f;
+constexpr const char* kTutorialCard = "TutorialManager/next";
+
+bool read_tutorial_card(Driver& driver) {
+    for (const ButtonInfo& b : Interface::buttons()) {
+        if (b.name != kTutorialCard) continue;
+        driver.step_until([] { return false; }, kReadSeconds);
+        const glm::vec2 at = b.centre;
+        Input::feed_press(0, at);
+        for (int i = 0; i < kPressFrames; ++i) driver.step();
+        Input::feed_release(0, at);
+        driver.step();
+        return true;
+    }
+    return false;
+}
+
+// A player who follows the lessons taps what the tutorial's hand shows: the next bubble of a lesson in swapping, a
+// partner item, a booster, the shop's free button. The bot does the same, once for each turn, so a hand on
+// something that takes no tap (an item not yet full) costs it only one tap. The hand on the cannon shows how to aim,
+// which the bot's own shot does.
+bool follow_tutorial_hand(Driver& driver, int& followed_turn) {
+    const mainscript* main = mainscript::Instance.get();
+    const TutorialManager* runner = GamePlay::Instance ? GamePlay::Instance->tutorialManager.get() : nullptr;
+    if (!main || !runner || !runner->isHaveTutorial || runner->tutorial.Index == followed_turn) return false;
+    for (const Ref<Object>& hand : runner->lstHand) {
+        const auto* place = hand && hand->active_in_hierarchy() ? hand->get<SetPosTutorialHand>() : nullptr;
+        const Object* target = place ? place->ObjNeedTutorial.get() : nullptr;
+        if (!target || target == main->boxCatapult.get()) continue;
+        followed_turn = runner->tutorial.Index;
+        driver.step_until([] { return false; }, kReadSeconds);
+        if (target->get<RectTransform>()) {
+            const glm::vec2 at = tutorial_screen_point(*target);
+            Input::feed_press(0, at);
+            for (int i = 0; i < kPressFrames; ++i) driver.step();
+            Input::feed_release(0, at);
+            driver.step();
+        } else {
+            tap_world(driver, glm::vec2(target->position()));
+        }
+        driver.step_until([] { return false; }, kSwapSeconds);
+        return true;
+    }
+    return false;
+}
+
 bool ready_to_shoot() {
     const mainscript* main = mainscript::Instance.get();
     return main && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing && main->nextShoot &&
@@ -146,6 +198,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     const double start = Time::unscaled_time;
     double last_shot = start;
     std::string result = "stuck";
+    int followed_turn = -1;
     while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
         if (!GamePlay::Instance) break;
         const GameState state = GamePlay::Instance->GameStatus();
@@ -163,6 +216,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             result = "won";
             break;
         }
+        if (read_tutorial_card(driver) || follow_tutorial_hand(driver, followed_turn)) continue;
         if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;
             last_shot = Time::unscaled_time;

@@ -11,6 +11,7 @@
 #include "boosters/tutorial/set_pos_tutorial_hand.h"
 #include "boosters/tutorial/tutorial_anchor.h"
 #include "boosters/tutorial_manager.h"
+#include "boosters/views/over_free_shop.h"
 #include "boosters/views/tutorial_end_hider.h"
 #include "bubble/ball.h"
 #include "bubble/ball_color.h"
@@ -289,6 +290,12 @@ void build_tables(Object& overlay, TutorialManager& runner) {
     Text& cardText = table_text(inside, RectSpec::stretch(kPictureSide + 40, 16, 20, 16), kTable0TextSize);
 
     UIController& strip = table(overlay, 1, kTable1At, kTable1Size, kit::style::kPanel);
+    // Level 7's strip explains the shop's free item, so it shows over the shop while that offer is open.
+    Canvas& lifted = strip.object().add<Canvas>();
+    lifted.override_sorting = true;
+    lifted.order = OverFreeShop::kOrder;
+    lifted.set_enabled(false);
+    strip.object().add<OverFreeShop>();
     Text& stripText = table_text(strip.object(), RectSpec::stretch(28, 14, 28, 14), kTable1TextSize);
 
     runner.tables = {card, strip};

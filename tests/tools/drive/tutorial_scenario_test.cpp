@@ -19,9 +19,11 @@
 #include "platform/content/resources.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/level_scene.h"
 #include "tools/drive/scenario.h"
+#include "ui/forms/ui_controller.h"
 
 namespace gb::drive {
 namespace {
@@ -184,6 +186,11 @@ struct Follower : TutorialPlayer {
             }
         return fired;
     }
+    static bool strip_over_screens() {
+        const auto& strip = runner()->tables[1];
+        const auto* canvas = strip ? strip->object().get<Canvas>() : nullptr;
+        return strip && strip->object().active_in_hierarchy() && canvas && canvas->enabled() && canvas->sorts_itself();
+    }
     void act(int level) {
         if (drive::can_tap(driver(), "TutorialManager/next")) {
             ok("wait 0.4");  // the card comes to rest
@@ -195,8 +202,13 @@ struct Follower : TutorialPlayer {
             aimed_shot();
         }
         ok("wait 1.5");
-        for (const char* way : {"BoostShop/free"})
-            if (drive::can_tap(driver(), way)) ok(std::string("tap ") + way);
+        if (drive::can_tap(driver(), "BoostShop/free")) {
+            // The strip that tells of the free item reads over the shop, not dimmed under its cover.
+            if (level == 7) {
+                EXPECT_TRUE(strip_over_screens());
+            }
+            ok("tap BoostShop/free");
+        }
     }
 };
 
