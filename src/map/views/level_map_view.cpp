@@ -25,6 +25,9 @@ namespace {
 constexpr int kLevels = 1210;
 constexpr int kLevelsPerWorld = 10;
 constexpr float kSectionWidth = 720;
+// How far the sea reaches past each side of a section, so that screens wider than the design (down to 3:4) show open
+// water to their edges. The sea is soft all over, so the stretch does not show.
+constexpr float kSeaBleed = 160;
 constexpr float kButtonSize = 104;
 constexpr float kWheelStep = 120;
 constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
@@ -124,7 +127,7 @@ Object& add_section(Object& content, int world, LevelManager& manager) {
                                     .position = {0, LevelManager::kSizeMap * (world - 1)},
                                     .size = {kSectionWidth, LevelManager::kSizeMap}});
     manager.reclstMaps.push_back(Ref<RectTransform>(*section.get<RectTransform>()));
-    add_themed(section, "Sea", theme_picture(world, "sea"), RectSpec::stretch(), false);
+    add_themed(section, "Sea", theme_picture(world, "sea"), RectSpec::stretch(-kSeaBleed, 0, -kSeaBleed, 0), false);
     for (float y : {420.0f, -260.0f})
         add_themed(section, "Glints", theme_picture(world, "glints"), {.position = {0, y}, .size = {720, 40}}, false);
     for (const char* part : kParts) add_themed(section, part, theme_picture(world, part), {}, true);
