@@ -74,6 +74,7 @@ BoostType& FormPopupPlay::PendingFreeBooster() const {
 
 void FormPopupPlay::Open() {
     FormBase::Open();
+    isStarting = false;
     for (const auto& row : lstItemFriends)
         if (row) row->ResetStates();
     PopupVideoRewardInit();
@@ -143,11 +144,15 @@ void FormPopupPlay::leave_level_to(const char* scene) {
 }
 
 void FormPopupPlay::OnClickPlay() {
+    // Play stays on the screen while the popup closes and the level loads: a second tap must not spend a second life
+    // or start a second load.
+    if (isStarting) return;
     PlaySound(clipBtnClick);
     if (!VariableSystem::IsPVP())
         if (auto* manager = GameManagers::instance.get()) manager->SetPVPStatus(VariableSystem::levelCurrent, true);
     const auto& map = MapController::instance;
     if (VariableSystem::isLimitedTime) {
+        isStarting = true;
         if (map)
             map->LoadAsyncGamePlay(1);
         else
@@ -166,6 +171,7 @@ void FormPopupPlay::OnClickPlay() {
         Close();
         return;
     }
+    isStarting = true;
     VariableSystem::SpendHeart(1);
     if (map)
         map->LoadAsyncGamePlay(1);

@@ -183,7 +183,8 @@ TEST_F(PopupPlay, OnTheMapAGrantedBoosterStaysPendingUntilClosed) {
 
 TEST_F(PopupPlay, PlaySpendsOneLifeUnlessLivesAreUnlimited) {
     open(5, {kEmpty, kEmpty, kEmpty, kEmpty});
-    ASSERT_TRUE(tap_and_settle("FormPopupPlay/play"));
+    form.OnClickPlay();  // the thumb's second tap while the popup closes
+    form.OnClickPlay();
     EXPECT_EQ(VariableSystem::Heart(), 4);
     seconds_pass(1);
     EXPECT_FALSE(form.isOpened);
