@@ -28,8 +28,8 @@ bool can_tap(drive::Driver& driver, const std::string& name) {
     return false;
 }
 
-// Every level won with three stars, every world shown, on the map with its arrival popups closed.
-void open_every_level(drive::Driver& driver) {
+// Every level won with three stars and every world shown, at the menu.
+void open_every_level_at_menu(drive::Driver& driver) {
     std::string levels;
     for (int level = 1; level <= kLevels; ++level) levels += fmt::format("{}-500-3-1,", level);
     run(driver, "set LauchedPolicy 1");
@@ -40,8 +40,22 @@ void open_every_level(drive::Driver& driver) {
         run(driver, fmt::format("set KeyShowFirstWorld{} \"true\"", world));
     run(driver, "launch");
     run(driver, "wait 8.2");
+}
+
+// The same player on the map.
+void open_every_level(drive::Driver& driver) {
+    open_every_level_at_menu(driver);
     run(driver, "tap MenuControl/play");
     run(driver, "until scene MapNew 10");
+}
+
+// How long a load of "MapNew" takes from the call to the end of its first frame.
+double time_map_load(drive::Driver& driver) {
+    const auto start = std::chrono::steady_clock::now();
+    Scenes::load("MapNew");
+    driver.step();  // the scene is built at the end of the frame and starts in the next
+    driver.step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Whatever the arrival opened (calendar, offers, the pre-level popup) is closed as a player would.
@@ -62,16 +76,19 @@ void close_popups(drive::Driver& driver) {
 void BM_LoadMapScene(benchmark::State& state) {
     drive::Driver driver({});
     open_every_level(driver);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Scenes::load("MapNew");
-        driver.step();  // the scene is built at the end of the frame and starts in the next
-        driver.step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-    }
+    for (auto _ : state) state.SetIterationTime(time_map_load(driver));
 }
 BENCHMARK(BM_LoadMapScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The first load of an app run, from the menu, when the map's pictures are read for the first time.
+void BM_FirstMapLoadOfARun(benchmark::State& state) {
+    for (auto _ : state) {
+        drive::Driver driver({});
+        open_every_level_at_menu(driver);
+        state.SetIterationTime(time_map_load(driver));
+    }
+}
+BENCHMARK(BM_FirstMapLoadOfARun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Flings of the thumb, each a quick stroke of the whole screen, until the map stops at its end.
 void fling(drive::Driver& driver, bool towards_first, int strokes) {
@@ -107,6 +124,7 @@ void BM_FlingTheWholeMap(benchmark::State& state) {
         state.counters["to_first_max_ms"] = down["frameMs"]["max"].get<double>();
         state.counters["first_level_reached"] = first_in_view ? 1 : 0;
         state.counters["to_newest_p99_ms"] = up["frameMs"]["p99"].get<double>();
+        state.counters["to_newest_max_ms"] = up["frameMs"]["max"].get<double>();
         state.counters["wheel_p99_ms"] = wheel["frameMs"]["p99"].get<double>();
     }
 }
