@@ -86,14 +86,16 @@ void FormPopupPlay::Close() {
 
 void FormPopupPlay::LoadDataLevel(int level) {
     VariableSystem::levelCurrent = level;
+    // The offers give way only when the map has them: without one, the level must still be playable.
     if (const auto& map = MapController::instance) {
-        if (VariableSystem::RaceTournament() < 1 && map->CheckBeginLevelRaceTournament()) {
-            if (map->UIRequestRaceTournament) map->UIRequestRaceTournament->Init();
+        if (map->UIRequestRaceTournament && VariableSystem::RaceTournament() < 1 &&
+            map->CheckBeginLevelRaceTournament()) {
+            map->UIRequestRaceTournament->Init();
             return;
         }
         const auto* manager = GameManagers::instance.get();
-        if (manager && manager->CheckOpenPVPOnMap()) {
-            if (map->UIPVP) map->UIPVP->Init();
+        if (map->UIPVP && manager && manager->CheckOpenPVPOnMap()) {
+            map->UIPVP->Init();
             return;
         }
     }
