@@ -74,6 +74,7 @@ BoostType& FormPopupPlay::PendingFreeBooster() const {
 
 void FormPopupPlay::Open() {
     FormBase::Open();
+    isStarting = false;
     for (const auto& row : lstItemFriends)
         if (row) row->ResetStates();
     PopupVideoRewardInit();
@@ -85,14 +86,16 @@ void FormPopupPlay::Close() {
 
 void FormPopupPlay::LoadDataLevel(int level) {
     VariableSystem::levelCurrent = level;
+    // The offers give way only when the map has them: without one, the level must still be playable.
     if (const auto& map = MapController::instance) {
-        if (VariableSystem::RaceTournament() < 1 && map->CheckBeginLevelRaceTournament()) {
-            if (map->UIRequestRaceTournament) map->UIRequestRaceTournament->Init();
+        if (map->UIRequestRaceTournament && VariableSystem::RaceTournament() < 1 &&
+            map->CheckBeginLevelRaceTournament()) {
+            map->UIRequestRaceTournament->Init();
             return;
         }
         const auto* manager = GameManagers::instance.get();
-        if (manager && manager->CheckOpenPVPOnMap()) {
-            if (map->UIPVP) map->UIPVP->Init();
+        if (map->UIPVP && manager && manager->CheckOpenPVPOnMap()) {
+            map->UIPVP->Init();
             return;
         }
     }
@@ -143,11 +146,15 @@ void FormPopupPlay::leave_level_to(const char* scene) {
 }
 
 void FormPopupPlay::OnClickPlay() {
+    // Play stays on the screen while the popup closes and the level loads: a second tap must not spend a second life
+    // or start a second load.
+    if (isStarting) return;
     PlaySound(clipBtnClick);
     if (!VariableSystem::IsPVP())
         if (auto* manager = GameManagers::instance.get()) manager->SetPVPStatus(VariableSystem::levelCurrent, true);
     const auto& map = MapController::instance;
     if (VariableSystem::isLimitedTime) {
+        isStarting = true;
         if (map)
             map->LoadAsyncGamePlay(1);
         else
@@ -166,6 +173,7 @@ void FormPopupPlay::OnClickPlay() {
         Close();
         return;
     }
+    isStarting = true;
     VariableSystem::SpendHeart(1);
     if (map)
         map->LoadAsyncGamePlay(1);

@@ -60,6 +60,7 @@ public:
     OrderedMap<BoostType, bool> boosters;  // the level's start boosters, each with whether it is locked
     std::vector<int> lstBooster;           // the level file's four booster codes
     BoostType boosterFree = BoostType::None;
+    bool isStarting = false;  // Play has spent its life and the level is loading
     std::map<std::string, FriendLbEntry> dataFriend;
 
     void Open() override;

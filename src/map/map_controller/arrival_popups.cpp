@@ -57,13 +57,12 @@ void MapController::OpenFBConnected() {
     if (UILeft) UILeft->InitPack();
     if (UIRequestRaceTournament) UIRequestRaceTournament->Init();
     if (VariableSystem::isWinningMatch || is_open(UIPack)) return;
-    if (VariableSystem::RaceTournament() > 0) {
-        if (UIRaceTournament) {
-            const auto race = GameManagers::Instance()->GetRaceTournament(VariableSystem::RaceTournament());
-            UIRaceTournament->Init(race.time, race.targetLevel);
-        }
-    } else if (pvp_due()) {
-        if (UIPVP) UIPVP->Init();
+    // A race or duel screen that the scene lacks is passed over, so the arrival still ends in the pre-level popup.
+    if (UIRaceTournament && VariableSystem::RaceTournament() > 0) {
+        const auto race = GameManagers::Instance()->GetRaceTournament(VariableSystem::RaceTournament());
+        UIRaceTournament->Init(race.time, race.targetLevel);
+    } else if (UIPVP && pvp_due()) {
+        UIPVP->Init();
     } else if (!is_open(formpackSpecial) && formPopupPlay) {
         formPopupPlay->LoadDataLevel(VariableSystem::levelCurrent);
     }
@@ -75,15 +74,13 @@ void MapController::OpenNotPack() {
 
 void MapController::OpenWhenLoadedOpenLevel() {
     if (UILeft) UILeft->InitPack();
-    if (CheckBeginLevelRaceTournament()) {
-        if (UIRequestRaceTournament) UIRequestRaceTournament->Init();
-    } else if (VariableSystem::RaceTournament() > 0) {
-        if (UIRaceTournament) {
-            const auto race = GameManagers::Instance()->GetRaceTournament(VariableSystem::RaceTournament());
-            UIRaceTournament->Init(race.time, race.targetLevel);
-        }
-    } else if (pvp_due()) {
-        if (UIPVP) UIPVP->Init();
+    if (UIRequestRaceTournament && CheckBeginLevelRaceTournament()) {
+        UIRequestRaceTournament->Init();
+    } else if (UIRaceTournament && VariableSystem::RaceTournament() > 0) {
+        const auto race = GameManagers::Instance()->GetRaceTournament(VariableSystem::RaceTournament());
+        UIRaceTournament->Init(race.time, race.targetLevel);
+    } else if (UIPVP && pvp_due()) {
+        UIPVP->Init();
     } else if (formPopupPlay) {
         formPopupPlay->LoadDataLevel(VariableSystem::levelCurrent);
     }
@@ -106,11 +103,11 @@ bool MapController::CheckBeginLevelRaceTournament() {
 
 void MapController::AfterWalk() {
     if (is_open(formDailyReward) || is_open(UIPack) || is_open(UIConnectFacebook) || isSaidPopupOpened) return;
-    if (VariableSystem::RaceTournament() <= 0 || CheckBeginLevelRaceTournament()) {
-        if (formPopupPlay) formPopupPlay->LoadDataLevel(VariableSystem::levelCurrent);
-    } else if (UIRaceTournament) {
+    if (UIRaceTournament && VariableSystem::RaceTournament() > 0 && !CheckBeginLevelRaceTournament()) {
         const auto race = GameManagers::Instance()->GetRaceTournament(VariableSystem::RaceTournament());
         UIRaceTournament->Init(race.time, race.targetLevel);
+    } else if (formPopupPlay) {
+        formPopupPlay->LoadDataLevel(VariableSystem::levelCurrent);
     }
 }
 

@@ -25,6 +25,9 @@ namespace {
 constexpr int kLevels = 1210;
 constexpr int kLevelsPerWorld = 10;
 constexpr float kSectionWidth = 720;
+// How far the sea reaches past each side of a section, so that screens wider than the design (down to 3:4) show open
+// water to their edges. The sea is soft all over, so the stretch does not show.
+constexpr float kSeaBleed = 160;
 constexpr float kButtonSize = 104;
 constexpr float kWheelStep = 120;
 constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
@@ -47,10 +50,13 @@ glm::vec2 from_top_left(glm::vec2 p) {
     return {p.x - kSectionWidth / 2, LevelManager::kSizeMap / 2 - p.y};
 }
 
-std::string theme_picture(int world, const char* part) {
+}  // namespace
+
+std::string map_section_picture(int world, const char* part) {
     return std::string("worlds/") + kThemes[(world - 1) % std::size(kThemes)] + "/map/" + part;
 }
 
+namespace {
 // A picture of the section's theme, loaded when the section first shows.
 void add_themed(Object& section, const char* name, const std::string& picture, RectSpec rect, bool placed) {
     auto& lazy = kit::picture(section, name, {.rect = rect}).object().add<SectionPicture>();
@@ -124,16 +130,18 @@ Object& add_section(Object& content, int world, LevelManager& manager) {
                                     .position = {0, LevelManager::kSizeMap * (world - 1)},
                                     .size = {kSectionWidth, LevelManager::kSizeMap}});
     manager.reclstMaps.push_back(Ref<RectTransform>(*section.get<RectTransform>()));
-    add_themed(section, "Sea", theme_picture(world, "sea"), RectSpec::stretch(), false);
+    add_themed(section, "Sea", map_section_picture(world, "sea"), RectSpec::stretch(-kSeaBleed, 0, -kSeaBleed, 0),
+               false);
     for (float y : {420.0f, -260.0f})
-        add_themed(section, "Glints", theme_picture(world, "glints"), {.position = {0, y}, .size = {720, 40}}, false);
-    for (const char* part : kParts) add_themed(section, part, theme_picture(world, part), {}, true);
+        add_themed(section, "Glints", map_section_picture(world, "glints"), {.position = {0, y}, .size = {720, 40}},
+                   false);
+    for (const char* part : kParts) add_themed(section, part, map_section_picture(world, part), {}, true);
     for (int i = 0; i < kLevelsPerWorld; ++i) {
         const int level = (world - 1) * kLevelsPerWorld + i + 1;
         if (level > kLevels) break;
         manager.lstLevel.push_back(Ref<ButtonLevel>(add_button(section, level, from_top_left(kPath[i]))));
     }
-    add_themed(section, "clouds", theme_picture(world, "clouds"), {}, true);
+    add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
     manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
     return section;
 }

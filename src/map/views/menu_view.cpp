@@ -3,6 +3,7 @@
 #include "map/menu/form_policy.h"
 #include "map/menu/form_update.h"
 #include "map/menu_control.h"
+#include "map/views/map_picture_warmup.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
@@ -110,6 +111,7 @@ MenuControl& menu_view(Object& canvas) {
     kit::picture(canvas, "Logo", {.picture = "logo/logo", .rect = centred(330, {560, 300})});
     add_decorations(canvas);
     auto& menu = canvas.add<MenuControl>();
+    canvas.add<MapPictureWarmup>();
     auto play = kit::button(canvas, {.role = "MenuControl/play", .text = "Play", .rect = centred(-440, {340, 130})});
     localize(play.label, Key::Play);
     play.button.on_click.add(menu, &MenuControl::LoadMap);

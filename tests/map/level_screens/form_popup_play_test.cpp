@@ -10,9 +10,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "data/download/game_managers.h"
 #include "map/level_screens/booster.h"
 #include "map/level_screens/ui_gift_box_reward.h"
 #include "map/level_screens/views/popup_play_view.h"
+#include "map/map_controller.h"
 #include "map/map_level_data.h"
 #include "platform/content/resources.h"
 #include "platform/ui/button.h"
@@ -183,7 +185,8 @@ TEST_F(PopupPlay, OnTheMapAGrantedBoosterStaysPendingUntilClosed) {
 
 TEST_F(PopupPlay, PlaySpendsOneLifeUnlessLivesAreUnlimited) {
     open(5, {kEmpty, kEmpty, kEmpty, kEmpty});
-    ASSERT_TRUE(tap_and_settle("FormPopupPlay/play"));
+    form.OnClickPlay();  // the thumb's second tap while the popup closes
+    form.OnClickPlay();
     EXPECT_EQ(VariableSystem::Heart(), 4);
     seconds_pass(1);
     EXPECT_FALSE(form.isOpened);
@@ -206,6 +209,22 @@ TEST_F(PopupPlay, WithoutLivesTheMapOffersLivesAndComesBackHere) {
     form.OnClickPlay();
     EXPECT_TRUE(MapController::instance->popupBuyLivesDone->isOpenedPopupGameplay);
     EXPECT_EQ(VariableSystem::Heart(), 0);
+}
+
+TEST_F(PopupPlay, ADuelOrARaceThatTheMapCannotOfferLeavesTheLevelPlayable) {
+    Object& map = Object::create("Map");
+    map.set_active(false);
+    MapController::instance = map.add<MapController>();  // without the duel offer and the race offer
+    if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
+    const int level = ScreensFixture::kLevelMax;
+    GameManagers::Instance()->lstPVP = {{.Level = level, .Coin = 50}};
+    VariableSystem::ListPVPDone({false});
+    VariableSystem::BeginLevelRaceTournament(level);
+    open(level, {kEmpty, kEmpty, kEmpty, kEmpty});
+    ASSERT_TRUE(GameManagers::Instance()->CheckOpenPVPOnMap() &&
+                MapController::instance->CheckBeginLevelRaceTournament());
+    EXPECT_TRUE(form.isOpened);
+    EXPECT_TRUE(shown(form.objPlay));
 }
 
 TEST_F(PopupPlay, ALockedLevelChangesTheCurrentLevelButOpensNothing) {

@@ -1,0 +1,35 @@
+// The pictures read ahead for the map: each one names a real picture (a renamed one would quietly stop saving the
+// first map load its decoding), and the seas are those of the worlds at the view's edges.
+
+#include "map/views/map_picture_warmup.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "map/views/level_map_view.h"
+#include "platform/render/sprites.h"
+
+namespace gb {
+namespace {
+
+TEST(MapPictureWarmup, NamesRealPicturesAndTheSeasAroundTheHighestWorld) {
+    struct Case {
+        int levelMax;
+        std::vector<int> worlds;
+    };
+    for (const Case& c : {Case{1, {1, 2}}, Case{15, {1, 2, 3}}, Case{1210, {120, 121}}}) {
+        const auto pictures = MapPictureWarmup::FirstPictures(c.levelMax);
+        for (const std::string& picture : pictures)
+            EXPECT_FALSE(Sprites::is_missing(Sprites::find(picture))) << picture;
+        const auto seas = std::count_if(pictures.begin(), pictures.end(),
+                                        [](const std::string& p) { return p.ends_with("/map/sea"); });
+        EXPECT_EQ(seas, static_cast<long>(c.worlds.size())) << c.levelMax;
+        for (int world : c.worlds)
+            EXPECT_NE(std::find(pictures.begin(), pictures.end(), map_section_picture(world, "sea")), pictures.end())
+                << c.levelMax << " " << world;
+    }
+}
+
+}  // namespace
+}  // namespace gb
