@@ -3,6 +3,8 @@
 // from the top row through its neighbours.
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,7 +33,14 @@
 namespace gb::drive {
 namespace {
 
-constexpr int kShotsPerLevel = 80;
+// GLINTBAY_AIM_SHOTS raises the count for a long run (thousands of shots in the release build).
+int shots_per_level() {
+    static const int count = [] {
+        const char* set = std::getenv("GLINTBAY_AIM_SHOTS");
+        return set && std::atoi(set) > 0 ? std::atoi(set) : 80;
+    }();
+    return count;
+}
 constexpr int kBoardLayer = 9;
 // The line ends on the face of the bubble it meets (radius 0.22) and the shot takes a cell touching that bubble
 // (0.6 from its centre): never further from the line's end than their sum, with a little for rounding.
@@ -168,7 +177,7 @@ struct AimLanding : ::testing::TestWithParam<int> {
     void play(bool compare_landing) {
         start();
         int compared = 0;
-        for (int shot = 0; shot < kShotsPerLevel; ++shot) {
+        for (int shot = 0; shot < shots_per_level(); ++shot) {
             if (over()) {
                 ok("wait 3");
                 start();
@@ -218,7 +227,8 @@ struct AimLanding : ::testing::TestWithParam<int> {
             if (HasFatalFailure()) return;
         }
         if (compare_landing) {
-            EXPECT_GT(compared, kShotsPerLevel / 2);
+            EXPECT_GT(compared, shots_per_level() / 2);
+            std::printf("aim landing, level %d: %d shots compared with their lines\n", GetParam(), compared);
         }
         EXPECT_TRUE(driver.all_ok());
     }
