@@ -72,6 +72,21 @@ void tap_world(Driver& driver, glm::vec2 world) {
     driver.step();
 }
 
+// A tutorial's card waits for a tap anywhere before the lesson goes on; a player reads it, then taps.
+bool tapped_tutorial_card(Driver& driver) {
+    constexpr float kCardRestSeconds = 0.4f;
+    for (const ButtonInfo& button : Interface::buttons()) {
+        if (button.name != "TutorialManager/next") continue;
+        driver.step_until([] { return false; }, kCardRestSeconds);
+        Input::feed_press(0, button.centre);
+        for (int i = 0; i < kPressFrames; ++i) driver.step();
+        Input::feed_release(0, button.centre);
+        driver.step();
+        return true;
+    }
+    return false;
+}
+
 bool clear_of_interface(glm::vec2 world) {
     return Interface::raycast(Camera::main()->world_to_screen(world)).empty();
 }
@@ -168,7 +183,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             last_shot = Time::unscaled_time;
             continue;
         }
-        driver.step();
+        if (!tapped_tutorial_card(driver)) driver.step();
     }
     const int score = mainscript::Instance ? mainscript::Instance->Score() : 0;
     const float left = result == "won" ? LevelData::WinAmount : LevelData::limitAmount;
