@@ -51,7 +51,8 @@ constexpr float kSettleSeconds = 20;
 constexpr float kFlightSeconds = 4;
 constexpr float kAimFloor = -1.5f;  // releases lower than this hide the line: no shot is compared there
 constexpr float kAimTop = 5.2f;
-constexpr glm::vec2 kNotDrawn{100, 100};  // no line is cast this far out
+constexpr glm::vec2 kNotDrawn{100, 100};
+constexpr float kWallFace = 3.59f;  // the walls' inner faces stand at x = ±3.6  // no line is cast this far out
 const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "pink"};
 // Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing.
 const std::vector<int> kLevels{5, 6, 8, 9, 10, 20};
@@ -194,7 +195,9 @@ struct AimLanding : ::testing::TestWithParam<int> {
             driver.step();
             const glm::vec2 end = DrawLine::waypoints[2];
             // A press on a tutorial's hint shows no line; the hint may be gone by the release, which then shoots.
-            const bool drawn = end != kNotDrawn;
+            // A line shows one bounce: when the part after it meets only the other wall, the line ends on the first
+            // wall and says nothing of where the shot, bouncing again, will land.
+            const bool drawn = end != kNotDrawn && std::abs(end.x) < kWallFace;
             Input::feed_release(0, at);
             driver.step();
             // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
