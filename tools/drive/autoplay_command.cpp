@@ -35,6 +35,7 @@ constexpr float kSwapSeconds = 1.5f;  // for a swap to bring the next bubble in
 constexpr float kResultSeconds = 30;  // from the win to its screen
 constexpr int kBoardLayer = 9;
 constexpr int kPressFrames = 2;
+constexpr double kLookEverySeconds = 0.25;  // for a tutorial's card while no shot can be fired
 
 std::string tag_in(const Ref<Object>& slot) {
     Grid* grid = slot ? slot->get<Grid>() : nullptr;
@@ -159,7 +160,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     const Hand hand = hand_of(driver, args);
     int shots = 0;
     const double start = Time::unscaled_time;
-    double last_shot = start;
+    double last_shot = start, last_look = start;
     std::string result = "stuck";
     while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
         if (!GamePlay::Instance) break;
@@ -183,7 +184,12 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             last_shot = Time::unscaled_time;
             continue;
         }
-        if (!tapped_tutorial_card(driver)) driver.step();
+        // Looking over the buttons costs a walk of the interface: while nothing can be shot, a glance now and then.
+        if (Time::unscaled_time - last_look >= kLookEverySeconds) {
+            last_look = Time::unscaled_time;
+            if (tapped_tutorial_card(driver)) continue;
+        }
+        driver.step();
     }
     const int score = mainscript::Instance ? mainscript::Instance->Score() : 0;
     const float left = result == "won" ? LevelData::WinAmount : LevelData::limitAmount;
