@@ -11,6 +11,7 @@
 #include "level/grid.h"
 #include "level/level_data.h"
 #include "level/mainscript.h"
+#include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -129,7 +130,7 @@ void mainscript::destroy(const std::vector<Ref<Object>>& group) {
     }
 }
 
-void mainscript::explode(int id, glm::vec3 position, bool limitsound, float time) {
+void mainscript::explode(int id, glm::vec3 position, bool limitsound, float time, std::optional<Color> tint) {
     (void)time;
     const std::string& name =
         id == 0 ? Explode_template
@@ -137,6 +138,8 @@ void mainscript::explode(int id, glm::vec3 position, bool limitsound, float time
                                                                            : std::string());
     if (name.empty()) return;
     Object& effect = Pool::spawn(name, EffectParent());
+    // A pooled effect keeps the colour of its last burst unless it is given one again.
+    if (auto* particles = effect.get<ParticleEffect>()) particles->set_color(tint.value_or(Color::white()));
     if (id == kRainbowEffect) {
         log::debug("_________rainbow");
         play_once(effect, "ball_rainbow_break");

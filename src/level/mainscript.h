@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/render/color.h"
 #include "platform/render/sprite.h"
 
 namespace gb {
@@ -200,7 +202,8 @@ public:
     std::vector<std::string> Explode_pref;
     Routine destroyaloneball(float delay, bool isCountDown);
     void destroy(const std::vector<Ref<Object>>& group);
-    void explode(int id, glm::vec3 position, bool limitsound, float time);
+    // tint, when given, colours the effect's tinted emitters (a plain bubble's burst takes its colour).
+    void explode(int id, glm::vec3 position, bool limitsound, float time, std::optional<Color> tint = {});
     void Babysave(glm::vec3 position, BallColor colour, int ID);
     void Babysave(glm::vec3 position, int ID) { Babysave(position, BallColor::random, ID); }
     void GotoDie(glm::vec3 position);

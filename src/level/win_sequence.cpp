@@ -25,6 +25,7 @@
 #include "net/log_manager.h"
 #include "net/remote_config_manager.h"
 #include "net/torvo.h"
+#include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
@@ -42,6 +43,7 @@ constexpr float kBeforeCelebration = 1.0f;
 constexpr float kBonusEvery = 0.1f;
 constexpr float kAfterBonus = 1.5f;
 constexpr float kBeforeRecord = 1.0f;
+constexpr float kBonusBurstMost = 2.0f;  // the last bonus bubble bursts 1.5 to 1.7 s after it is let go
 constexpr int kSpecialPackLevel = 23;
 constexpr int kIslandPackSeconds = 60;
 
@@ -84,6 +86,16 @@ void Celebrate() {
     DropBoard();
 }
 
+// A bonus bubble pushed up or falling and not yet burst: its points are still to come. A falling bubble has left the
+// board's root, and every bonus bubble is tagged "Ball".
+bool BonusInFlight() {
+    for (const Ref<Object>& found : Object::find_all_with_tag("Ball")) {
+        const ball* b = found ? found->get<ball>() : nullptr;
+        if (b && (b->SetTarget() || b->isStartFallWin) && !found->destroying()) return true;
+    }
+    return false;
+}
+
 void HideControls(bool island) {
     if (!island && creatorBall::Instance) creatorBall::Instance->HideItemFree(LevelData::Id_item);
     if (GamePlay::Instance && GamePlay::Instance->Tenball) GamePlay::Instance->Tenball->set_active(false);
@@ -122,6 +134,9 @@ Routine GamePlay::WinAction() {
         co_await seconds(kBonusEvery);
     }
     co_await seconds(kAfterBonus);
+    // The screen shows the score that is recorded: the last bonus bubbles' points come in first.
+    for (float waited = 0; BonusInFlight() && waited < kBonusBurstMost; waited += Time::unscaled_delta)
+        co_await next_frame();
 
     ShowScreenAfterWin();
     co_await seconds(kBeforeRecord);

@@ -58,7 +58,7 @@ namespace {
 constexpr glm::vec2 kCannonAt{0, -5.45f};
 constexpr float kCannonScale = 0.85f;
 constexpr glm::vec2 kCharacterAt{1.55f, -5.35f};
-constexpr float kCharacterScale = 0.85f;
+constexpr float kCharacterScale = 0.78f;  // the hat's brim stays clear of the right item buttons
 
 void AimLines(Object& catapult, HowToDrawLine& lines, GamePlay& play) {
     Object& main = Object::create("DrawLine", &catapult);

@@ -22,8 +22,13 @@ std::filesystem::path write_fullest_level() {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("glintbay-level-bench-{}", getpid());
     std::filesystem::create_directories(folder / "Levels");
     std::string xml = R"(<level name="1" columns="12" rows="90"><properties>)";
-    for (auto [name, value] : {std::pair{"LMT", "30"}, {"TG", "1"}, {"FirstColor", "3"}, {"STAR1", "100"},
-                               {"STAR2", "200"}, {"STAR3", "300"}, {"prob_red", "1"}})
+    for (auto [name, value] : {std::pair{"LMT", "30"},
+                               {"TG", "1"},
+                               {"FirstColor", "3"},
+                               {"STAR1", "100"},
+                               {"STAR2", "200"},
+                               {"STAR3", "300"},
+                               {"prob_red", "1"}})
         xml += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
     xml += "</properties><board>";
     for (int r = 0; r < kRows; ++r)
@@ -70,19 +75,25 @@ void BM_FullestBoardFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_FullestBoardFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The first play of a run also decodes the atlases of the win screen and its effects, once: it is shown apart.
 void BM_BotPlaysAnOrdinaryLevel(benchmark::State& state) {
     drive::Driver driver({});
     run(driver, "set LauchedPolicy 1");
     run(driver, "launch");
-    for (auto _ : state) {
+    auto play = [&](nlohmann::json& played) {
         run(driver, "level 30");
         run(driver, "until state Playing 60");
         run(driver, "stats");
         const auto started = std::chrono::steady_clock::now();
-        const auto played = run(driver, "autoplay");
+        played = run(driver, "autoplay");
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const double game = static_cast<double>(run(driver, "stats")["frames"].get<int>()) / 60;
-        state.counters["times_real_time"] = game / wall;
+        return game / wall;
+    };
+    nlohmann::json played;
+    state.counters["first_play_times_real_time"] = play(played);
+    for (auto _ : state) {
+        state.counters["times_real_time"] = play(played);
         state.counters["shots"] = played["shots"].get<double>();
         state.counters["won"] = played["result"] == "won";
     }

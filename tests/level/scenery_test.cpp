@@ -36,6 +36,8 @@ TEST(LevelScenery, TallScreensWidenTheCameraFrom18AndTakeTheTallBarFrom2) {
     EXPECT_FLOAT_EQ(CameraX::OrthoSizeFor(2.0f), 7.3f);
     EXPECT_FLOAT_EQ(CameraX::OrthoSizeFor(1.9f), 7.0f);
     EXPECT_EQ(CameraX::OrthoSizeFor(16.0f / 9), 0);  // 16:9 keeps the scene's own size
+    // 9:21 would show 3.56 of the board's 3.6 half-width: the walls stay at the screen's edges.
+    EXPECT_FLOAT_EQ(CameraX::OrthoSizeFor(21.0f / 9) / (21.0f / 9), CameraX::kBoardHalfWidth);
 }
 
 TEST(LevelScenery, TheFloorAndBackgroundFollowTheFloorNumberAndTheFirstLevelsTable) {

@@ -4,6 +4,10 @@
 #include "level/progress_bar_script.h"
 #include "level/score_fixture.h"
 #include "level/score_text.h"
+#include "level/views/score_texts_view.h"
+#include "platform/anim/particle_effect.h"
+#include "platform/core/object.h"
+#include "platform/core/templates.h"
 #include "platform/ui/slider.h"
 
 namespace gb {
@@ -179,6 +183,31 @@ TEST(Counters, WriteAPlusForNothingAndGroupLongNumbersByDots) {
     for (auto [count, shown] : {std::pair{0, "+"}, {-3, "+"}, {12, "12"}}) EXPECT_EQ(Counter::GetPlus(count), shown);
     for (auto [text, shown] : {std::pair{"123", "123"}, {"1234", "1.234"}, {"1234567", "1.234.567"}})
         EXPECT_EQ(Counter::Convertnumber(text), shown);
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+// The burst of a plain bubble takes its colour; the same pooled effect, spawned again for a bubble without one,
+// shows its own colours again.
+TEST_F(Score, APlainBubbleBurstsInItsColourAndAPooledBurstForgetsIt) {
+    add_score_text_templates();
+    build_score_canvas(*level);
+    const Color red = Color::bytes(0xf4, 0x45, 0x3c);
+    auto burst = [&](std::optional<Color> tint) {
+        level->explode(0, glm::vec3(0), true, 0, tint);
+        Ref<Object> shown = Object::find(level->Explode_template);
+        EXPECT_TRUE(shown) << "the burst is shown";
+        if (!shown) return Color::clear();
+        const Color seen = shown->get<ParticleEffect>()->color();
+        Pool::despawn(*shown);
+        return seen;
+    };
+    EXPECT_EQ(burst(red), red);
+    EXPECT_EQ(burst(std::nullopt), Color::white());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST_F(EndOfLevel, AWinCelebratesOpensTheWinPopupAndThenRecordsTheResult) {
     win_with_no_moves();
     EXPECT_EQ(VariableSystem::Heart(), std::min(hearts + 1, VariableSystem::maxOfHeart));
     EXPECT_FALSE(play->isDuration);
-    run(2.55f);  // 1 s, then the 1.5-s wait after the last bonus bubble
+    // 1 s, then the 1.5-s wait after the last bonus bubble and until it has burst (1.5 to 1.7 s after its release).
+    run(2.75f);
     EXPECT_TRUE(win->isOpened);
     EXPECT_EQ(VariableSystem::levelCurrent, 30);  // recorded a second after the screen opened
     run(1.05f);

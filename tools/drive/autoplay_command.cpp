@@ -39,6 +39,7 @@ constexpr float kSwapSeconds = 1.5f;  // for a swap to bring the next bubble in
 constexpr float kResultSeconds = 30;  // from the win to its screen
 constexpr int kBoardLayer = 9;
 constexpr int kPressFrames = 2;
+constexpr double kLookEverySeconds = 0.25;  // for a tutorial's card while no shot can be fired
 
 std::string tag_in(const Ref<Object>& slot) {
     Grid* grid = slot ? slot->get<Grid>() : nullptr;
@@ -74,6 +75,21 @@ void tap_world(Driver& driver, glm::vec2 world) {
     for (int i = 0; i < kPressFrames; ++i) driver.step();
     Input::feed_release(0, at);
     driver.step();
+}
+
+// A tutorial's card waits for a tap anywhere before the lesson goes on; a player reads it, then taps.
+bool tapped_tutorial_card(Driver& driver) {
+    constexpr float kCardRestSeconds = 0.4f;
+    for (const ButtonInfo& button : Interface::buttons()) {
+        if (button.name != "TutorialManager/next") continue;
+        driver.step_until([] { return false; }, kCardRestSeconds);
+        Input::feed_press(0, button.centre);
+        for (int i = 0; i < kPressFrames; ++i) driver.step();
+        Input::feed_release(0, button.centre);
+        driver.step();
+        return true;
+    }
+    return false;
 }
 
 bool clear_of_interface(glm::vec2 world) {
@@ -196,7 +212,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     const Hand hand = hand_of(driver, args);
     int shots = 0;
     const double start = Time::unscaled_time;
-    double last_shot = start;
+    double last_shot = start, last_look = start;
     std::string result = "stuck";
     int followed_turn = -1;
     while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
@@ -221,6 +237,11 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             ++shots;
             last_shot = Time::unscaled_time;
             continue;
+        }
+        // Looking over the buttons costs a walk of the interface: while nothing can be shot, a glance now and then.
+        if (Time::unscaled_time - last_look >= kLookEverySeconds) {
+            last_look = Time::unscaled_time;
+            if (tapped_tutorial_card(driver)) continue;
         }
         driver.step();
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,22 @@
 namespace gb {
 
 namespace {
+
+// A plain bubble bursts in its own colour (the body tones of the bubble art); any other kind keeps its effect's own.
+std::optional<Color> BurstTint(std::string_view tag) {
+    struct Tint {
+        std::string_view tag;
+        Color color;
+    };
+    static constexpr Tint kTints[] = {
+        {"blue", Color::bytes(0x2b, 0x9c, 0xf2)},   {"green", Color::bytes(0x4c, 0xc9, 0x3a)},
+        {"red", Color::bytes(0xf4, 0x45, 0x3c)},    {"yellow", Color::bytes(0xff, 0xc9, 0x26)},
+        {"violet", Color::bytes(0x95, 0x50, 0xec)}, {"pink", Color::bytes(0xff, 0x77, 0xbd)},
+    };
+    for (const Tint& tint : kTints)
+        if (tint.tag == tag) return tint.color;
+    return std::nullopt;
+}
 constexpr float kStep = 0.01f;          // between two bubbles of a sequence
 constexpr float kDeathDelay = 0.3f;     // from a bubble's pop to its death event
 constexpr float kDropPassDelay = 0.5f;  // from the last pop to the drop pass
@@ -217,7 +234,7 @@ Routine ball::Explode(bool limitsound, bool limitpopup, int limit_time, int scal
         if (_isBallon && CheckBalloon())
             level->SpawnBalloonDie(here, mainColor);
         else
-            level->explode(ballData.IdExp, here, limitsound, 1.0f);
+            level->explode(ballData.IdExp, here, limitsound, 1.0f, BurstTint(object().tag()));
     }
     ScoreManager::AwardPopPoint(*this, play && play->isSuper);
     if (isTarget && !isIncreaseTarget) ball_rules::free_target(*this);

@@ -1,13 +1,17 @@
 #include "level/scenery/camera_x.h"
 
+#include <algorithm>
+
 #include "level/mainscript.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 
 namespace gb {
 
+// Past 19.5:9 the formula alone would show less than the board's width and cut the outer bubbles.
 float CameraX::OrthoSizeFor(float ratio) {
-    return ratio >= kTallFrom ? 7.3f + (ratio - 2) * 3 : 0;
+    if (ratio < kTallFrom) return 0;
+    return std::max(7.3f + (ratio - 2) * 3, kBoardHalfWidth * ratio);
 }
 
 void CameraX::awake() {

@@ -1,6 +1,6 @@
 #pragma once
 // The level camera's fit to tall screens: from a height-to-width ratio of 1.8 the camera shows more of the world
-// above and below, and from 2 the tall top bar replaces the normal one.
+// above and below, never less than the board's width, and from 2 the tall top bar replaces the normal one.
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -10,6 +10,7 @@ namespace gb {
 class CameraX : public Component {
 public:
     static constexpr float kTallFrom = 1.8f, kTallBarFrom = 2.0f;
+    static constexpr float kBoardHalfWidth = 3.6f;  // world units from the middle to a wall's inner face
 
     bool OrthoSize = true;
     Ref<Object> TopbarX, Topbar;

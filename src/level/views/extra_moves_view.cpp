@@ -33,7 +33,9 @@ namespace style = kit::style;
 constexpr const char* kOffer = "PreGameOver";
 constexpr const char* kStart = "PopupMoreBall";
 constexpr int kCanvasOrder = 100;  // over everything of the level but the loading cover
-constexpr glm::vec2 kOfferSize{600, 930};
+// Narrow enough that on long phones, where the screens canvas scales up, the close button stays on the screen.
+constexpr glm::vec2 kOfferSize{540, 930};
+constexpr float kInnerWidth = 466;  // the paper inside the frame
 constexpr float kRowHeight = 112, kRowGap = 122;
 // Under the rows the loss notice comes first, then the video button, which the adverts may leave out: no gap opens
 // between the rows and the notice when it goes.
@@ -60,9 +62,9 @@ constexpr std::array<BuyRow, 3> kRows{
 
 // A plate with the moves it sells at the left and its price on a green button at the right.
 Object& buy_row(Object& content, float y, const BuyRow& row, PreGameOver& form) {
-    Image& plate =
-        kit::picture(content, std::string("Row_") + row.name,
-                     {.picture = "level_hud/offer_row", .rect = top({0, y}, {530, kRowHeight}), .sliced = true});
+    Image& plate = kit::picture(
+        content, std::string("Row_") + row.name,
+        {.picture = "level_hud/offer_row", .rect = top({0, y}, {kInnerWidth, kRowHeight}), .sliced = true});
     kit::picture(plate.object(), "Icon",
                  {.picture = "level_hud/plus_moves",
                   .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {66, 0}, .size = {86, 86}}});
@@ -101,10 +103,10 @@ void coins(Object& content, PreGameOver& form) {
 // What the loss costs: the progress of the level and, without unlimited lives, a life.
 void loss_notice(Object& content, PreGameOver& form) {
     Text& missing = kit::label(content, "MissOut",
-                               {.text = "", .rect = top({-60, kLossNoticeY}, {360, 44}), .size = style::kSmallSize});
+                               {.text = "", .rect = top({-70, kLossNoticeY}, {320, 44}), .size = style::kSmallSize});
     localize(missing, Key::YoullMissOutOn);
     form.gridItemLose.emplace_back(missing.object());
-    Object& life = kit::element(content, "LoseLife", top({170, kLossNoticeY}, {170, 60}));
+    Object& life = kit::element(content, "LoseLife", top({150, kLossNoticeY}, {170, 60}));
     kit::picture(life, "Heart",
                  {.picture = "level_hud/heart_broken",
                   .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {28, 0}, .size = {56, 56}}});
@@ -137,7 +139,8 @@ void no_coin_notice(Object& content, PreGameOver& form) {
 void normal_panel(Object& content, PreGameOver& form) {
     Object& panel = kit::element(content, "popupNormal");
     form.popupNormal = panel;
-    Text& lead = kit::label(panel, "Lead", {.text = "", .rect = top({0, -44}, {530, 60}), .size = style::kBodySize});
+    Text& lead =
+        kit::label(panel, "Lead", {.text = "", .rect = top({0, -44}, {kInnerWidth, 60}), .size = style::kBodySize});
     localize(lead, Key::GetExtraMovesAndKeepPlaying);
     coins(panel, form);
     for (size_t i = 0; i < kRows.size(); ++i)
@@ -174,9 +177,11 @@ void island_panel(Object& content, PreGameOver& form) {
         if (f) f->_DoneClosePopupMiniGame();
     });
     form.popupMiniGameYourIsland = motion;
-    Text& title = kit::label(panel, "Title", {.text = "", .rect = top({0, -80}, {540, 70}), .size = style::kTitleSize});
+    Text& title =
+        kit::label(panel, "Title", {.text = "", .rect = top({0, -80}, {kInnerWidth, 70}), .size = style::kTitleSize});
     localize(title, Key::PlayAgain);
-    Text& body = kit::label(panel, "Body", {.text = "", .rect = top({0, -200}, {520, 130}), .size = style::kBodySize});
+    Text& body = kit::label(panel, "Body",
+                            {.text = "", .rect = top({0, -200}, {kInnerWidth - 16, 130}), .size = style::kBodySize});
     localize(body, Key::ReplayTheMiniGameOrGoBackToYourIsland);
     kit::picture(panel, "Jack", {.picture = "level_hud/plus_moves", .rect = top({0, -380}, {150, 150})});
     Ref<PreGameOver> owner(form);

@@ -3,6 +3,8 @@
 // from the top row through its neighbours.
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,7 +33,14 @@
 namespace gb::drive {
 namespace {
 
-constexpr int kShotsPerLevel = 80;
+// GLINTBAY_AIM_SHOTS raises the count for a long run (thousands of shots in the release build).
+int shots_per_level() {
+    static const int count = [] {
+        const char* set = std::getenv("GLINTBAY_AIM_SHOTS");
+        return set && std::atoi(set) > 0 ? std::atoi(set) : 80;
+    }();
+    return count;
+}
 constexpr int kBoardLayer = 9;
 // The line ends on the face of the bubble it meets (radius 0.22) and the shot takes a cell touching that bubble
 // (0.6 from its centre): never further from the line's end than their sum, with a little for rounding.
@@ -42,7 +51,8 @@ constexpr float kSettleSeconds = 20;
 constexpr float kFlightSeconds = 4;
 constexpr float kAimFloor = -1.5f;  // releases lower than this hide the line: no shot is compared there
 constexpr float kAimTop = 5.2f;
-constexpr glm::vec2 kNotDrawn{100, 100};  // no line is cast this far out
+constexpr glm::vec2 kNotDrawn{100, 100};
+constexpr float kWallFace = 3.59f;  // the walls' inner faces stand at x = ±3.6  // no line is cast this far out
 const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "pink"};
 // Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing.
 const std::vector<int> kLevels{5, 6, 8, 9, 10, 20};
@@ -168,7 +178,7 @@ struct AimLanding : ::testing::TestWithParam<int> {
     void play(bool compare_landing) {
         start();
         int compared = 0;
-        for (int shot = 0; shot < kShotsPerLevel; ++shot) {
+        for (int shot = 0; shot < shots_per_level(); ++shot) {
             if (over()) {
                 ok("wait 3");
                 start();
@@ -185,7 +195,9 @@ struct AimLanding : ::testing::TestWithParam<int> {
             driver.step();
             const glm::vec2 end = DrawLine::waypoints[2];
             // A press on a tutorial's hint shows no line; the hint may be gone by the release, which then shoots.
-            const bool drawn = end != kNotDrawn;
+            // A line shows one bounce: when the part after it meets only the other wall, the line ends on the first
+            // wall and says nothing of where the shot, bouncing again, will land.
+            const bool drawn = end != kNotDrawn && std::abs(end.x) < kWallFace;
             Input::feed_release(0, at);
             driver.step();
             // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
@@ -218,7 +230,8 @@ struct AimLanding : ::testing::TestWithParam<int> {
             if (HasFatalFailure()) return;
         }
         if (compare_landing) {
-            EXPECT_GT(compared, kShotsPerLevel / 2);
+            EXPECT_GT(compared, shots_per_level() / 2);
+            std::printf("aim landing, level %d: %d shots compared with their lines\n", GetParam(), compared);
         }
         EXPECT_TRUE(driver.all_ok());
     }

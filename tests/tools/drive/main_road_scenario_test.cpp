@@ -51,6 +51,18 @@ TEST_F(MainRoad, TheFirstLevelIsPlayedWonAndLeftForTheMap) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+// Level 2 opens on a lesson card that waits for a tap before any shot is taken: the bot reads it and plays on.
+TEST_F(MainRoad, TheBotTapsThroughATutorialsCardAndPlaysTheLevelOut) {
+    ok("set LauchedPolicy 1");
+    ok("set RateGame 1");
+    ok("level 2");
+    ok("until state Playing 30");
+    const auto played = ok("autoplay");
+    EXPECT_NE(played["result"], "stuck") << played.dump();
+    EXPECT_GT(played["shots"].get<int>(), 0);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 }  // namespace
 }  // namespace gb::drive
 
