@@ -1,6 +1,7 @@
 #pragma once
 // The race offer, the race standings and the duel offer of the map.
 
+#include "social/duel/ui_player_versus_player.h"
 #include "ui/forms/form_base.h"
 
 namespace gb {
@@ -22,12 +23,6 @@ class UIRaceTournamentOnMap : public FormBase {
 public:
     // TODO: filled in by its owner
     virtual void Init(bool isOnGame) { (void)isOnGame; }
-};
-
-class UIPlayerVersusPlayer : public FormBase {
-public:
-    // TODO: social fills this in.
-    virtual void Init() {}
 };
 
 }  // namespace gb
