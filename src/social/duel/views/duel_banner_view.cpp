@@ -1,5 +1,5 @@
 // The duel banner: the emblem drops in, the two cards slide in from the sides with their ball numbers, and the rule
-// and the got-it button follow. And the rival's panel, at the top left below the level's bar.
+// and the got-it button follow. And the rival's panel, at the left above the partners' buttons.
 
 #include "level/game_play.h"
 #include "platform/anim/tween_set.h"
@@ -130,7 +130,7 @@ UIPVPNotify& duel_banner_view(Object& canvas) {
 UIRivalGamePlay& rival_panel_view(Object& canvas) {
     Object& corner =
         kit::element(canvas, "UIRivalGamePlay",
-                     {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {92, -300}, .size = {150, 150}});
+                     {.anchor_min = {0, 0}, .anchor_max = {0, 0}, .position = {84, 660}, .size = {130, 130}});
     auto& panel = corner.add<UIRivalGamePlay>();
     panel.panel = Ref<Object>(corner);
     auto& completed = corner.add<TweenSet>();

@@ -1,0 +1,142 @@
+// The map's competitions played by taps: the duel offer takes its fee once under a double tap, and a race is joined
+// once, shown on its board and left by its close button.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "scenario.h"
+
+namespace gb::drive {
+namespace {
+
+struct CompetitionScenario : ScenarioTest {
+    explicit CompetitionScenario(std::optional<std::filesystem::path> content = {})
+        : ScenarioTest(Options{.content = std::move(content), .now = "2025-03-10T12:00:00"}) {}
+
+    // A player at `level` who has seen today's calendar, every world and today's pack, on the map.
+    void to_map(int level) {
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set keyPrevDay 69");
+        ok("set DayOfYearPack 69");
+        for (int world = 2; world <= 4; ++world) ok("set KeyShowFirstWorld" + std::to_string(world) + " \"True\"");
+        ok("set levelMax " + std::to_string(level));
+        ok("set coin 1000");
+        ok("launch");
+        ok("wait 8.2");
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+    }
+    int coins() { return ok("get coin")["value"].get<int>(); }
+};
+
+TEST_F(CompetitionScenario, AcceptingTheDuelTakesTheFeeOnceAndOpensThePreLevelPopup) {
+    to_map(35);
+    ASSERT_TRUE(wait_for("UIPlayerVersusPlayer/accept", 10));
+    ok("wait 0.5");
+    ok("shot " + std::string(::testing::TempDir()) + "duel_offer.png");
+    ok("tap UIPlayerVersusPlayer/accept");
+    driver.execute("tap UIPlayerVersusPlayer/accept");  // a second tap while the offer leaves
+    driver.execute("tap UIPlayerVersusPlayer/close");
+    ok("wait 1");
+    EXPECT_EQ(coins(), 1000);  // 1050 after the first launch's gift, less the fee of 50
+    EXPECT_EQ(ok("get PersonVersusPerson")["value"], 1);
+    EXPECT_TRUE(wait_for("FormPopupPlay/close", 2));
+}
+
+// A duel table of one row at level 35 whose rival finishes with `rivalBall` moves.
+std::filesystem::path duel_content(const std::string& name, int rivalBall) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / name;
+    std::filesystem::create_directories(folder / "Design");
+    std::ofstream(folder / "Design" / "duels.json")
+        << R"({"lstPVP": [{"Level": 35, "Coin": 50, "RivalBall": )" << rivalBall
+        << R"(, "Rewards": [{"Type": "Dragon", "Number": 2}, {"Type": "Gold", "Number": 60}]}]})";
+    return folder;
+}
+
+struct DuelPlayScenario : CompetitionScenario {
+    explicit DuelPlayScenario(std::filesystem::path content) : CompetitionScenario(std::move(content)) {}
+    int stock(const char* booster) {
+        const auto value = ok(std::string("get ") + booster)["value"];
+        return value.is_null() ? 0 : value.get<int>();
+    }
+    // From the map's offer into the level, past the banner, and played by the bot to its end.
+    void accept_and_play() {
+        to_map(35);
+        ASSERT_TRUE(wait_for("UIPlayerVersusPlayer/accept", 10));
+        ok("wait 0.5");
+        ok("tap UIPlayerVersusPlayer/accept");
+        ok("wait 1");
+        ASSERT_TRUE(wait_for("FormPopupPlay/close", 2));
+        ok(can_tap("FormPopupPlay/playfree") ? "tap FormPopupPlay/playfree" : "tap FormPopupPlay/play");
+        ok("until state Playing 20");
+        ASSERT_TRUE(wait_for("UIPVPNotify/gotit", 6)) << "the duel banner";
+        ok("shot " + std::string(::testing::TempDir()) + "duel_banner.png");
+        ok("tap UIPVPNotify/gotit");
+        ok("wait 2");
+        EXPECT_EQ(ok("autoplay")["result"], "won");
+        ASSERT_TRUE(wait_for("UIPVPReward/getnow", 10)) << "the duel result";
+        ok("shot " + std::string(::testing::TempDir()) + "duel_result.png");
+    }
+};
+
+struct DuelWonScenario : DuelPlayScenario {
+    DuelWonScenario() : DuelPlayScenario(duel_content("duel_won", 0)) {}
+};
+
+TEST_F(DuelWonScenario, AWinPaysTheRewardsOnceAndTheClaimGoesOnToTheLevelsEnd) {
+    accept_and_play();
+    EXPECT_EQ(stock("Dragon"), 2) << "paid as the result opens";
+    EXPECT_EQ(ok("get PersonVersusPerson")["value"], 0);
+    ok("tap UIPVPReward/getnow");
+    driver.execute("tap UIPVPReward/getnow");
+    ASSERT_TRUE(wait_for("PopupRewardPVPInGame/claim", 2));
+    ok("tap PopupRewardPVPInGame/claim");
+    ok("wait 3");
+    EXPECT_EQ(stock("Dragon"), 2) << "the claim grants nothing more";
+    EXPECT_EQ(ok("get PersonVersusPersonDone0")["value"], 1);
+    EXPECT_EQ(ok("get FbIdPvpRandom")["value"], "");
+}
+
+struct DuelLostScenario : DuelPlayScenario {
+    DuelLostScenario() : DuelPlayScenario(duel_content("duel_lost", 99)) {}
+};
+
+TEST_F(DuelLostScenario, AWonLevelShortOfTheRivalLosesTheDuelAndPaysNothing) {
+    accept_and_play();
+    EXPECT_EQ(stock("Dragon"), 0);
+    ok("tap UIPVPReward/getnow");
+    ok("wait 2");
+    EXPECT_FALSE(can_tap("PopupRewardPVPInGame/claim"));
+    EXPECT_EQ(stock("Dragon"), 0);
+    EXPECT_EQ(ok("get PersonVersusPerson")["value"], 0);
+    EXPECT_EQ(ok("get PersonVersusPersonDone0")["value"], 1);
+}
+
+TEST_F(CompetitionScenario, JoiningTheRacePaysOnceMovesTheFlagAndTheBoardOpensFromItsButton) {
+    to_map(23);
+    ASSERT_TRUE(wait_for("UIRequestRaceTournament/join", 10));
+    ok("wait 0.5");
+    ok("tap UIRequestRaceTournament/join");
+    driver.execute("tap UIRequestRaceTournament/join");
+    ok("wait 1.5");
+    EXPECT_EQ(ok("get RaceTournament")["value"], 1);
+    EXPECT_EQ(coins(), 950);
+    ASSERT_TRUE(wait_for("FormPopupPlay/close", 2));
+    ok("tap FormPopupPlay/close");
+    ASSERT_TRUE(wait_for("UILeftMap/race", 2));
+    ok("tap UILeftMap/race");
+    EXPECT_FALSE(can_tap("UIRaceTournament/play")) << "the board ignores its buttons until its rows are shown";
+    ok("wait 3.5");
+    ok("shot " + std::string(::testing::TempDir()) + "race_board.png");
+    ASSERT_TRUE(can_tap("UIRaceTournament/close"));
+    ok("tap UIRaceTournament/close");
+    ok("wait 1");
+    EXPECT_EQ(ok("get RaceTournament")["value"], 1) << "a running race is not claimed by closing its board";
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
