@@ -140,3 +140,50 @@ TEST_F(CompetitionScenario, JoiningTheRacePaysOnceMovesTheFlagAndTheBoardOpensFr
 
 }  // namespace
 }  // namespace gb::drive
+
+namespace gb::drive {
+namespace {
+
+TEST_F(CompetitionScenario, ARaceThatRunsOutOfTimeIsClaimedOnceFromItsBoard) {
+    to_map(23);
+    ASSERT_TRUE(wait_for("UIRequestRaceTournament/join", 10));
+    ok("wait 0.5");
+    ok("tap UIRequestRaceTournament/join");
+    ASSERT_TRUE(wait_for("FormPopupPlay/close", 3));
+    ok("tap FormPopupPlay/close");
+    ok("wait 1");
+    ok("away 90000");  // longer than the race's 24 hours
+    ok("wait 1");
+    ASSERT_TRUE(wait_for("UILeftMap/race", 3));
+    ok("tap UILeftMap/race");
+    ASSERT_TRUE(wait_for("UIRaceTournament/reward", 4)) << "the ended race swaps play for its reward";
+    ok("wait 2.5");  // the buttons wait for the rows
+    ok("tap UIRaceTournament/reward");
+    driver.execute("tap UIRaceTournament/reward");
+    driver.execute("tap UIRaceTournament/close");
+    ASSERT_TRUE(wait_for("Result_Pop/get", 4));
+    ok("tap Result_Pop/get");
+    ok("wait 1.5");
+    EXPECT_EQ(ok("get RaceTournament")["value"], 0);
+    EXPECT_EQ(coins(), 990) << "the fee of 100 out, the 40 of a place below the top three in, once";
+    EXPECT_FALSE(can_tap("UILeftMap/race"));
+}
+
+TEST_F(CompetitionScenario, ARaceWhoseTargetIsReachedEndsOnTheBoardAndItsCloseClaims) {
+    ok("set RaceTournament 1");
+    ok("set FirstRaceTournament 1");
+    to_map(43);
+    ASSERT_TRUE(wait_for("UIRaceTournament/reward", 12)) << "the arrival opens the board of the joined race";
+    ok("wait 2.5");
+    ok("shot " + std::string(::testing::TempDir()) + "race_done.png");
+    ok("tap UIRaceTournament/close");
+    ASSERT_TRUE(wait_for("Result_Pop/get", 4));
+    ok("tap Result_Pop/get");
+    ok("wait 1.5");
+    EXPECT_EQ(ok("get RaceTournament")["value"], 0);
+    EXPECT_EQ(ok("get DoneRaceTournament")["value"], 1);
+    EXPECT_GT(coins(), 1050);
+}
+
+}  // namespace
+}  // namespace gb::drive
