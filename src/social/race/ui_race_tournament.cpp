@@ -38,6 +38,7 @@ void UIRaceTournament::Open() {
 
 void UIRaceTournament::Close() {
     // Rows still being shown stop with the board, so the next opening starts clean.
+    stop_all_routines();
     isLoading = false;
     m_waiting = false;
     isOpened = false;
