@@ -1,5 +1,8 @@
 // The duel's rules: the reward slots, the warning, the outcome and the fee and the rewards each taken or paid once.
 
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "data/download/game_managers.h"
@@ -99,6 +102,32 @@ TEST_F(DuelTest, ATieLosesAndAWinPaysEveryRewardOnceAndEndsTheDuelOfItsOwnLevel)
         EXPECT_TRUE(VariableSystem::ListPVPDone()[0]);
         EXPECT_EQ(Prefs::get_text("FbIdPvpRandom"), "");
         frame();
+    }
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+struct DuelTableTest : EngineFixture {};
+
+// The shipped table: a duel never shares a level with a race offer or a level's own first-win screen, and every
+// win shows at least one reward in the slots.
+TEST_F(DuelTableTest, EveryDuelIsOfferableAndShowsWhatItPays) {
+    auto& game = Object::create("GameManagers").add<GameManagers>();
+    ASSERT_FALSE(game.lstPVP.empty());
+    std::set<int> levels, begins;
+    for (const auto& race : game.lstRaceTournament) begins.insert(race.beginLevel);
+    for (const auto& duel : game.lstPVP) {
+        SCOPED_TRACE(duel.Level);
+        EXPECT_TRUE(levels.insert(duel.Level).second) << "one duel a level";
+        EXPECT_FALSE(begins.contains(duel.Level));
+        EXPECT_FALSE(std::set<int>({4, 7, 12, 13, 14, 17, 22}).contains(duel.Level));
+        EXPECT_GE(duel.RivalBall, 0);
+        const auto slots = DuelSlotsOf(duel.Rewards);
+        EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](int n) { return n > 0; }));
     }
 }
 
