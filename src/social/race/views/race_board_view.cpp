@@ -169,7 +169,7 @@ void add_player_panel(Object& content, UIRaceTournament& board) {
 
 UIRaceTournament& race_board_view(Object& canvas) {
     Templates::add(kRowTemplate, build_row);
-    auto parts = kit::popup(canvas, {.name = "UIRaceTournament", .title = "Race", .size = {660, 1160}});
+    auto parts = kit::popup(canvas, {.name = "UIRaceTournament", .title = "Race", .size = {660, 1100}});
     localize(*parts.title, Key::RaceTournament);
     auto& board = parts.root.add<UIRaceTournament>();
     board.clipBtnClick = style::kClick;

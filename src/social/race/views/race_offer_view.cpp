@@ -36,7 +36,7 @@ Text& fact(Object& content, const char* name, const char* icon, const Key* key, 
 }  // namespace
 
 UIRequestRaceTournament& race_offer_view(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = "UIRequestRaceTournament", .title = "Race", .size = {640, 980}});
+    auto parts = kit::popup(canvas, {.name = "UIRequestRaceTournament", .title = "Race", .size = {640, 1040}});
     localize(*parts.title, Key::RaceTournament);
     auto& offer = parts.root.add<UIRequestRaceTournament>();
     offer.clipBtnClick = style::kClick;
@@ -51,17 +51,17 @@ UIRequestRaceTournament& race_offer_view(Object& canvas) {
     parts.close->on_click.add(on(offer, [](UIRequestRaceTournament& o) { o._CloseClick(); }));
     Object& content = parts.content;
 
-    Image& flag = kit::picture(content, "Flag", {.picture = "race/button", .rect = from_top({0, -110}, {170, 170})});
+    Image& flag = kit::picture(content, "Flag", {.picture = "race/button", .rect = from_top({0, -100}, {160, 160})});
     tween::rotate_local(flag.object(), 6, 0.8f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
     Text& join =
-        localized(content, "Join", Key::JoinTheRaceAgainstOtherCompetitors, {.rect = from_top({0, -230}, {560, 60})});
+        localized(content, "Join", Key::JoinTheRaceAgainstOtherCompetitors, {.rect = from_top({0, -210}, {560, 60})});
     join.wrap = true;
     Text& rule = localized(content, "Rule", Key::GetABigRewardForReachingTheTop3IfNotWinYouStillHaveAGift,
-                           {.rect = from_top({0, -310}, {560, 90}), .size = style::kSmallSize});
+                           {.rect = from_top({0, -285}, {560, 90}), .size = style::kSmallSize});
     rule.wrap = true;
     const Key target = Key::TargetLevel;
-    offer.txtTargetLevel = fact(content, "Target", "race/flag", &target, -420);
-    offer.txtTime = fact(content, "Time", "race/clock", nullptr, -514);
+    offer.txtTargetLevel = fact(content, "Target", "race/flag", &target, -390);
+    offer.txtTime = fact(content, "Time", "race/clock", nullptr, -480);
     offer.txtNotify = kit::label(flag.object(), "Notify",
                                  {.text = "",
                                   .rect = centred({0, -6}, {80, 50}),
@@ -69,14 +69,14 @@ UIRequestRaceTournament& race_offer_view(Object& canvas) {
                                   .color = style::kWhite,
                                   .outline = style::kInk});
 
-    Object& price = kit::element(content, "Price", from_top({0, -618}, {400, 70}));
+    Object& price = kit::element(content, "Price", from_top({0, -568}, {400, 70}));
     localized(price, "Fee", Key::Fee, {.rect = centred({-110, 0}, {160, 60}), .alignment = Align::MiddleRight});
     offer.txtCoin =
         kit::counter(price, {.name = "Coins", .icon = style::kCoin, .text = "0", .rect = centred({80, 0}, {190, 60})})
             .value;
     offer.objPrice = Ref<Object>(price);
     Text& free = localized(content, "Free", Key::FreeOnlyVIP,
-                           {.rect = from_top({0, -618}, {500, 70}),
+                           {.rect = from_top({0, -568}, {500, 70}),
                             .size = style::kButtonSize,
                             .color = style::kWhite,
                             .outline = style::kGreenOutline});
@@ -85,20 +85,20 @@ UIRequestRaceTournament& race_offer_view(Object& canvas) {
     auto start =
         kit::button(content, {.role = "UIRequestRaceTournament/join",
                               .text = "Join",
-                              .rect = kit::at_bottom(110, 300, 130),
+                              .rect = kit::at_bottom(110, 300, 126),
                               .on_click = on(offer, [](UIRequestRaceTournament& o) { o._StartRaceTournament(); })});
     localize(start.label, Key::Join);
     auto vip = kit::button(content, {.role = "UIRequestRaceTournament/vip",
                                      .text = "VIP",
                                      .tone = kit::Tone::Blue,
-                                     .rect = kit::at_bottom(84, 380, 24),
+                                     .rect = kit::at_bottom(84, 440, 24),
                                      .on_click = on(offer, [](UIRequestRaceTournament& o) { o._VIPClick(); })});
     localize(vip.label, Key::JoinRaceTournamentForFree);
     vip.label.wrap = false;
     vip.label.min_size = 14;
     offer.objButtonVIP = Ref<Object>(vip.button.object());
     Image& lock =
-        kit::picture(vip.button.object(), "Lock", {.picture = "shop/crown", .rect = centred({-210, 0}, {70, 70})});
+        kit::picture(vip.button.object(), "Lock", {.picture = "shop/crown", .rect = centred({-240, 0}, {70, 70})});
     lock.preserve_aspect = true;
     offer.objLockVIP = Ref<Object>(lock.object());
     parts.root.set_active(false);
