@@ -187,3 +187,63 @@ TEST_F(CompetitionScenario, ARaceWhoseTargetIsReachedEndsOnTheBoardAndItsCloseCl
 
 }  // namespace
 }  // namespace gb::drive
+
+namespace gb::drive {
+namespace {
+
+// With the network down and nobody signed in, the duel offer and the race offer open with a drawn rival and close
+// again; an accepted duel survives a relaunch without a second fee.
+TEST(CompetitionOffline, TheOffersOpenAndCloseAndAnAcceptedDuelIsNotChargedAgainAfterARelaunch) {
+    const auto save = std::filesystem::path(::testing::TempDir()) / "competition_offline";
+    std::filesystem::remove_all(save);
+    const auto start = [&](Driver& driver, int level) {
+        for (std::string line :
+             {"set LauchedPolicy 1", "set keyStory 1", "set keyPrevDay 69", "set DayOfYearPack 69",
+              "set KeyShowFirstWorld2 \"True\"", "set KeyShowFirstWorld3 \"True\"", "set KeyShowFirstWorld4 \"True\""})
+            expect_ok(driver, line);
+        expect_ok(driver, "set levelMax " + std::to_string(level));
+        // The first launch's coins; later launches keep what the save holds.
+        if (expect_ok(driver, "get coin")["value"].is_null()) expect_ok(driver, "set coin 1000");
+        expect_ok(driver, "service network down");
+        expect_ok(driver, "launch");
+        expect_ok(driver, "wait 8.2");
+        expect_ok(driver, "tap MenuControl/play");
+        expect_ok(driver, "until scene MapNew 10");
+    };
+    std::string rival;
+    {
+        Driver driver(Options{.save = save, .now = "2025-03-10T12:00:00"});
+        start(driver, 35);
+        ASSERT_TRUE(wait_for(driver, "UIPlayerVersusPlayer/close", 10));
+        rival = expect_ok(driver, "get UserNamePvpRandom")["value"].get<std::string>();
+        EXPECT_FALSE(rival.empty()) << "a drawn name stands in for the rival the server did not send";
+        expect_ok(driver, "wait 0.5");
+        expect_ok(driver, "tap UIPlayerVersusPlayer/close");
+        ASSERT_TRUE(wait_for(driver, "FormPopupPlay/close", 3)) << "declining goes on to the level";
+        expect_ok(driver, "tap FormPopupPlay/close");
+        expect_ok(driver, "wait 1");
+        EXPECT_TRUE(driver.all_ok());
+    }
+    {
+        Driver driver(Options{.save = save, .now = "2025-03-10T13:00:00"});
+        start(driver, 35);
+        ASSERT_TRUE(wait_for(driver, "UIPlayerVersusPlayer/accept", 10)) << "a declined duel is offered again";
+        EXPECT_EQ(expect_ok(driver, "get UserNamePvpRandom")["value"], rival) << "against the same rival";
+        expect_ok(driver, "wait 0.5");
+        expect_ok(driver, "tap UIPlayerVersusPlayer/accept");
+        expect_ok(driver, "wait 1");
+        EXPECT_EQ(expect_ok(driver, "get coin")["value"], 1000);
+        EXPECT_TRUE(driver.all_ok());
+    }
+    {
+        Driver driver(Options{.save = save, .now = "2025-03-10T14:00:00"});
+        start(driver, 35);
+        expect_ok(driver, "wait 10");
+        EXPECT_FALSE(can_tap(driver, "UIPlayerVersusPlayer/accept")) << "a running duel is not offered again";
+        EXPECT_EQ(expect_ok(driver, "get coin")["value"], 1000);
+        EXPECT_EQ(expect_ok(driver, "get PersonVersusPerson")["value"], 1);
+    }
+}
+
+}  // namespace
+}  // namespace gb::drive
