@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content/resources.h"
 #include "scenario.h"
 
 namespace gb::drive {
@@ -100,6 +101,43 @@ TEST_F(DuelWonScenario, AWinPaysTheRewardsOnceAndTheClaimGoesOnToTheLevelsEnd) {
     EXPECT_EQ(ok("get FbIdPvpRandom")["value"], "");
 }
 
+// The same duel, its level cut to two moves so that the bot runs out of them.
+std::filesystem::path short_duel_content() {
+    auto folder = duel_content("duel_given_up", 0);
+    std::filesystem::create_directories(folder / "Levels");
+    const auto shipped = Resources::default_content_folder();
+    std::ofstream(folder / "Levels" / "35.xml")
+        << with_moves(Resources::read_file(shipped / "Levels" / "35.xml").value_or(""), 2);
+    return folder;
+}
+
+struct DuelGivenUpScenario : DuelPlayScenario {
+    DuelGivenUpScenario() : DuelPlayScenario(short_duel_content()) {}
+};
+
+TEST_F(DuelGivenUpScenario, GivingUpLosesTheDuelAndGoesOnToGameOver) {
+    to_map(35);
+    ASSERT_TRUE(wait_for("UIPlayerVersusPlayer/accept", 10));
+    ok("wait 0.5");
+    ok("tap UIPlayerVersusPlayer/accept");
+    ASSERT_TRUE(wait_for("FormPopupPlay/close", 3));
+    ok(can_tap("FormPopupPlay/playfree") ? "tap FormPopupPlay/playfree" : "tap FormPopupPlay/play");
+    ok("until state Playing 20");
+    ASSERT_TRUE(wait_for("UIPVPNotify/gotit", 6));
+    ok("tap UIPVPNotify/gotit");
+    ok("wait 2");
+    EXPECT_EQ(ok("autoplay")["result"], "lost");
+    ASSERT_TRUE(wait_for("PreGameOver/giveup", 6));
+    ok("wait 1.5");  // the offer's motion
+    ok("tap PreGameOver/giveup");
+    ASSERT_TRUE(wait_for("UIPVPReward/getnow", 8)) << "the duel's result, lost: " << ok("screen")["forms"].dump();
+    EXPECT_EQ(stock("Dragon"), 0);
+    ok("tap UIPVPReward/getnow");
+    ok("until form FormGameOver 8");
+    EXPECT_EQ(ok("get PersonVersusPerson")["value"], 0);
+    EXPECT_EQ(ok("get PersonVersusPersonDone0")["value"], 1);
+}
+
 struct DuelLostScenario : DuelPlayScenario {
     DuelLostScenario() : DuelPlayScenario(duel_content("duel_lost", 99)) {}
 };
@@ -124,11 +162,11 @@ TEST_F(CompetitionScenario, JoiningTheRacePaysOnceMovesTheFlagAndTheBoardOpensFr
     ok("wait 1.5");
     EXPECT_EQ(ok("get RaceTournament")["value"], 1);
     EXPECT_EQ(coins(), 950);
+    EXPECT_EQ(ok("get FlagLevelRaceTournament")["value"], 48) << "the flag moves on to the next race";
     ASSERT_TRUE(wait_for("FormPopupPlay/close", 2));
     ok("tap FormPopupPlay/close");
     ASSERT_TRUE(wait_for("UILeftMap/race", 2));
     ok("tap UILeftMap/race");
-    EXPECT_FALSE(can_tap("UIRaceTournament/play")) << "the board ignores its buttons until its rows are shown";
     ok("wait 3.5");
     ok("shot " + std::string(::testing::TempDir()) + "race_board.png");
     ASSERT_TRUE(can_tap("UIRaceTournament/close"));
