@@ -34,8 +34,12 @@ void ItemRewardPVP::SetX() {
     if (X) X->set_active(!isActive);
 }
 
+std::string ItemRewardPVP::ShowRewardTime(int minutes) {
+    return ResultRewardTime(minutes);
+}
+
 void ItemRewardPVP::SetNumber(int number) {
-    if (txtNumber) txtNumber->set_text(unlimitTime ? ResultRewardTime(number) : "+" + std::to_string(number));
+    if (txtNumber) txtNumber->set_text(unlimitTime ? ShowRewardTime(number) : "+" + std::to_string(number));
 }
 
 }  // namespace gb

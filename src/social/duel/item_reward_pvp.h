@@ -25,6 +25,7 @@ public:
     void SetIcon();
     void SetX();
     void SetNumber(int number);
+    static std::string ShowRewardTime(int minutes);
 };
 
 }  // namespace gb

@@ -74,7 +74,7 @@ void UIPlayerVersusPlayer::ActiveItemReward(int id, bool state, int number) {
     if (id < 0 || id >= kDuelSlotCount) return;
     if (const auto& slot = lstReward[static_cast<size_t>(id)]) slot->set_active(state);
     if (const auto& text = lstRewardText[static_cast<size_t>(id)])
-        text->set_text(id == kTimeSlot ? OfferRewardTime(number) : std::to_string(number));
+        text->set_text(id == kTimeSlot ? ShowRewardTime(number) : std::to_string(number));
 }
 
 void UIPlayerVersusPlayer::SetFeeText() {

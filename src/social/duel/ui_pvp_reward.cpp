@@ -55,13 +55,9 @@ void UIPVPReward::Init() {
     isYouWin = CheckYouWin();
     FadeIn(0);
     const DuelSlotNumbers numbers = DuelSlotsOf(pvp.Rewards);
-    for (size_t slot = 0; slot < lstItemsReward.size(); ++slot) {
-        const auto& item = lstItemsReward[slot];
-        if (!item) continue;
-        if (numbers[slot] > 0 && !pvp.Rewards.empty())
-            item->Init(numbers[slot], isYouWin);
-        else
-            item->Close();
+    for (int slot = 0; slot < kDuelSlotCount; ++slot) {
+        const int number = numbers[static_cast<size_t>(slot)];
+        ActiveItemReward(slot, number > 0, number);
     }
     show(objBarTopWin, isYouWin);
     show(objBarTopLose, !isYouWin);
@@ -161,6 +157,16 @@ void UIPVPReward::FadeOut(float delay) {
         tween::fade(BG->object(), 0, kFadeOutSeconds, {.delay = delay}).on_complete(done);
     else
         after(delay, done);
+}
+
+void UIPVPReward::ActiveItemReward(int id, bool state, int number) {
+    if (id < 0 || id >= kDuelSlotCount) return;
+    const auto& item = lstItemsReward[static_cast<size_t>(id)];
+    if (!item) return;
+    if (state)
+        item->Init(number, isYouWin);
+    else
+        item->Close();
 }
 
 void UIPVPReward::SetItemsRemainingActive(bool state) {

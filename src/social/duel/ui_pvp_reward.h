@@ -55,6 +55,10 @@ public:
     void SetEffectMyCrown(bool state, float delay);
     void SetEffectRivalCrown(bool state, float delay);
     void SetTextVSActive(bool state, float delay);
+    // The slots as the offer shows them, lit as won.
+    void ActiveItemReward(int id, bool state, int number);
+    void ActiveDragonBall(int number) { ActiveItemReward(0, number > 0, number); }
+    void ActiveLockHolo(int number) { ActiveItemReward(6, number > 0, number); }
 
 private:
     void show_later(Ref<Object> target, bool state, float delay);

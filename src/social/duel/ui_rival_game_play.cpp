@@ -40,15 +40,31 @@ void UIRivalGamePlay::Open() {
 
 void UIRivalGamePlay::_DoneFrameOpen() {
     CrownActive(true);
-    play(crown, "Open");
+    CrownOpen();
     BallNumberActive(true);
-    play(ballNumber, "Open");
+    BallNumberOpen();
 }
 
 void UIRivalGamePlay::Warning() {
     ActiveWaring(true);
+    FrameWarning();
+    CrownWarning();
+    BallNumberWarning();
+}
+
+void UIRivalGamePlay::FrameWarning() {
     play(frame, "Warning");
+}
+void UIRivalGamePlay::CrownOpen() {
+    play(crown, "Open");
+}
+void UIRivalGamePlay::CrownWarning() {
     play(crown, "Warning");
+}
+void UIRivalGamePlay::BallNumberOpen() {
+    play(ballNumber, "Open");
+}
+void UIRivalGamePlay::BallNumberWarning() {
     play(ballNumber, "Warning");
 }
 

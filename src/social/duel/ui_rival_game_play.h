@@ -37,6 +37,11 @@ public:
     void BallNumberActive(bool state);
     void FrameActive(bool state);
     void SetBallNumberText(int number);
+    void FrameWarning();
+    void CrownOpen();
+    void CrownWarning();
+    void BallNumberOpen();
+    void BallNumberWarning();
 };
 
 }  // namespace gb

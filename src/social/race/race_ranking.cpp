@@ -42,7 +42,10 @@ int RankUser(const RankRaceTournamentBase& base, int level, int savedPlace, doub
 }
 
 Rank PlayerLine(const std::string& name, int level) {
-    return {name.empty() ? "ME" : name, level, 0};
+    // The saved board keeps its names in one text, each ended by "|": the player's own may not hold one.
+    std::string shown = name.empty() ? "ME" : name;
+    std::replace(shown.begin(), shown.end(), '|', ' ');
+    return {shown, level, 0};
 }
 
 std::vector<Rank> FirstRanking(int beginLevel, const std::string& playerName, int avatarCount, int& place) {
@@ -69,6 +72,13 @@ int RivalsInPlay(int level, int begin, int target) {
     return level >= target - 1 ? 2 : 0;
 }
 
+Rank RandomBots(std::vector<Rank>& pool) {
+    const int drawn = CoreUtils::Random(0, static_cast<int>(pool.size()) - 1);
+    Rank line = pool[static_cast<size_t>(drawn)];
+    pool.erase(pool.begin() + drawn);
+    return line;
+}
+
 std::vector<Rank> SortRank(const std::vector<Rank>& top, const Rank& player, int index) {
     std::vector<Rank> work = top;
     index = std::clamp(index, 0, static_cast<int>(work.size()));
@@ -78,13 +88,11 @@ std::vector<Rank> SortRank(const std::vector<Rank>& top, const Rank& player, int
     std::vector<Rank> result(work.size(), player);
     for (int i = 0; i < static_cast<int>(work.size()); ++i) {
         if (i == index || pool.empty()) continue;
-        const int drawn = CoreUtils::Random(0, static_cast<int>(pool.size()) - 1);
-        Rank line = pool[static_cast<size_t>(drawn)];
+        const Rank line = RandomBots(pool);
         int level = std::max({work[static_cast<size_t>(i)].Level, line.Level, reference.Level});
         if (i < index) level = std::max(level, player.Level);
         if (line.Name == reference.Name) reference = work[static_cast<size_t>(i)];
         result[static_cast<size_t>(i)] = Rank(line.Name, level, line.avatarId);
-        pool.erase(pool.begin() + drawn);
     }
     return result;
 }

@@ -29,6 +29,9 @@ std::vector<Rank> FirstRanking(int beginLevel, const std::string& playerName, in
 // Rivals still racing near the player at `level` of a race from `begin` to `target`.
 int RivalsInPlay(int level, int begin, int target);
 
+// Draws one line uniformly from `pool` and takes it out.
+Rank RandomBots(std::vector<Rank>& pool);
+
 // The top section: the rivals of `top` drawn into the places around the player's line at `index`, their levels
 // raised to keep pace and, above the player, at least the player's level.
 std::vector<Rank> SortRank(const std::vector<Rank>& top, const Rank& player, int index);

@@ -23,6 +23,11 @@ std::string level_text(int level) {
 
 void TopRaceTournament::Init(const RaceTournamentBase& base) {
     data = base;
+    thisUser = base.User();
+    thisRank = base.Rank();
+    thisLevelCurrent = base.Level();
+    thisAvatar = base.Avatar();
+    thisName = base.Name();
     const int place = data.Rank();
     object().set_name("Rank-" + std::to_string(place));
     if (avatar && data.Avatar()) {

@@ -40,6 +40,11 @@ public:
     Ref<TweenSet> popup;                                        // "Open"
 
     RaceTournamentBase data;
+    // The row's data as it was shown.
+    bool thisUser = false;
+    int thisRank = 0, thisLevelCurrent = 0;
+    SpriteRef thisAvatar;
+    std::string thisName;
 
     virtual void Init(const RaceTournamentBase& base);
     void Open();

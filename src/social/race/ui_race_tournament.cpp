@@ -120,21 +120,13 @@ void UIRaceTournament::UpdateRank() {
     currentRanks.clear();
     release_rows();
     gridView.ResetSizeDelta();
-    const int begin = raceTournament.beginLevel;
     // A board that was never saved whole, or lost its place, starts afresh rather than read past its ends.
     if (firstRaceTournament || !saved_board_usable()) {
         VariableSystem::FirstRaceTournament(false);
         firstRaceTournament = false;
-        int place = 0;
-        VariableSystem::RankRaceTournament(
-            FirstRanking(begin, Felbo::UserName, static_cast<int>(avatarsBots.size()), place));
-        VariableSystem::UserRankRaceTournament(place);
-    } else if (levelUser != begin) {
-        const int saved = VariableSystem::UserRankRaceTournament();
-        const int place = GetRankUser(levelUser);
-        VariableSystem::UserRankRaceTournament(place);
-        VariableSystem::RankRaceTournament(ReRank(VariableSystem::RankRaceTournament(), saved, place,
-                                                  PlayerLine(Felbo::UserName, levelUser), begin, targetLevel));
+        InitFirstRankRaceTournament();
+    } else if (levelUser != raceTournament.beginLevel) {
+        InitRankRaceTournamentBase();
     }
     currentRankUser = VariableSystem::UserRankRaceTournament();
     currentRanks = VariableSystem::RankRaceTournament();
@@ -144,6 +136,22 @@ void UIRaceTournament::UpdateRank() {
         return;
     }
     start_routine(IESpawnRows());
+}
+
+void UIRaceTournament::InitFirstRankRaceTournament() {
+    int place = 0;
+    VariableSystem::RankRaceTournament(
+        FirstRanking(raceTournament.beginLevel, Felbo::UserName, static_cast<int>(avatarsBots.size()), place));
+    VariableSystem::UserRankRaceTournament(place);
+}
+
+void UIRaceTournament::InitRankRaceTournamentBase() {
+    const int saved = VariableSystem::UserRankRaceTournament();
+    const int place = GetRankUser(levelUser);
+    VariableSystem::UserRankRaceTournament(place);
+    VariableSystem::RankRaceTournament(ReRank(VariableSystem::RankRaceTournament(), saved, place,
+                                              PlayerLine(Felbo::UserName, levelUser), raceTournament.beginLevel,
+                                              targetLevel));
 }
 
 Routine UIRaceTournament::IESpawnRows() {

@@ -65,6 +65,9 @@ public:
     int GetRankUser(int level) const;
     void SetDone();
     void UpdateRank();
+    // A new board with the player drawn in from 4th down; a reshuffle for the player's progress.
+    void InitFirstRankRaceTournament();
+    void InitRankRaceTournamentBase();
     void SetUserAvatar();
     void GetReward();
 

@@ -78,6 +78,7 @@ TEST_F(RankingTest, AReshuffleKeepsEveryRivalRaisesNoneDownAndPutsThoseAboveAtTh
 TEST_F(RankingTest, RivalsInPlayThinOutTowardsTheTarget) {
     const std::pair<int, int> cases[] = {{27, 19}, {30, 15}, {34, 9}, {37, 6}, {39, 5}, {40, 3}, {41, 0}, {42, 2}};
     for (auto [level, rivals] : cases) EXPECT_EQ(RivalsInPlay(level, 23, 43), rivals) << level;
+    EXPECT_EQ(PlayerLine("Ann|Bo", 30).Name, "Ann Bo") << "the saved names' separator stays out of a name";
     EXPECT_EQ(PlaceSuffix(1) + PlaceSuffix(2) + PlaceSuffix(3) + PlaceSuffix(4) + PlaceSuffix(11), "stndrdthth");
 }
 
