@@ -182,6 +182,18 @@ TEST_F(CompetitionScenario, JoiningTheRacePaysOnceMovesTheFlagAndTheBoardOpensFr
 namespace gb::drive {
 namespace {
 
+TEST_F(CompetitionScenario, WithTheNetworkDownTheRaceOfferOpensAndIsDeclined) {
+    ok("service network down");
+    to_map(23);
+    ASSERT_TRUE(wait_for("UIRequestRaceTournament/close", 10));
+    ok("wait 0.5");
+    ok("tap UIRequestRaceTournament/close");
+    ASSERT_TRUE(wait_for("FormPopupPlay/close", 3)) << "declining goes on to the level";
+    EXPECT_EQ(ok("get RaceTournament")["value"], 0);
+    EXPECT_EQ(coins(), 1050);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 TEST_F(CompetitionScenario, ARaceThatRunsOutOfTimeIsClaimedOnceFromItsBoard) {
     to_map(23);
     ASSERT_TRUE(wait_for("UIRequestRaceTournament/join", 10));
