@@ -63,7 +63,8 @@ void UIPVPReward::Init() {
     show(objBarTopLose, !isYouWin);
     if (txtButton) txtButton->set_text(unicode::upper(text_of(isYouWin ? Key::GetNow : Key::TryLater)));
     Open();
-    if (You) You->Init(isYouWin ? static_cast<int>(std::trunc(LevelData::WinAmount)) : 0);
+    // The moves left at the win, also when they fall short of the rival; a level given up left none.
+    if (You) You->Init(static_cast<int>(std::trunc(LevelData::WinAmount)));
     if (Rival) Rival->Init(pvp.RivalBall);
     after(0, [top = objTop] { play(top, "In"); });
     SetItemsRemainingActive(false);

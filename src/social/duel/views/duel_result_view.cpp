@@ -118,7 +118,7 @@ void reward_slots(Object& root, UIPVPReward& result) {
 PopupRewardPVPInGame& claim_popup(Object& canvas, UIPVPReward& result) {
     auto parts =
         kit::popup(canvas, {.name = "PopupRewardPVPInGame", .title = "Rewards", .size = {620, 560}, .close = false});
-    localize(*parts.title, Key::YouWin);
+    localize(*parts.title, Key::Reward);
     Object& root = parts.root;
     auto& claim = root.add<PopupRewardPVPInGame>();
     claim.myParent = result;
