@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/level_data.h"
 #include "platform/content/resources.h"
 #include "scenario.h"
 
@@ -136,6 +137,30 @@ TEST_F(DuelGivenUpScenario, GivingUpLosesTheDuelAndGoesOnToGameOver) {
     ok("until form FormGameOver 8");
     EXPECT_EQ(ok("get PersonVersusPerson")["value"], 0);
     EXPECT_EQ(ok("get PersonVersusPersonDone0")["value"], 1);
+}
+
+// The same seed and the same taps play the same game: a first run learns the moves that the win leaves, and a
+// second, whose rival finishes with exactly those, ties.
+TEST(DuelTied, ATieWithTheRivalLosesTheDuel) {
+    struct Run : DuelPlayScenario {
+        Run(const char* name, int rival) : DuelPlayScenario(duel_content(name, rival)) {}
+        void TestBody() override {}
+    };
+    int left = 0;
+    {
+        Run first("duel_learn", 0);
+        first.accept_and_play();
+        left = static_cast<int>(LevelData::WinAmount);
+    }
+    ASSERT_GT(left, 0);
+    Run tied("duel_tied", left);
+    tied.accept_and_play();
+    EXPECT_EQ(static_cast<int>(LevelData::WinAmount), left) << "the second run plays as the first";
+    EXPECT_EQ(tied.stock("Dragon"), 0) << "a tie pays nothing";
+    tied.ok("tap UIPVPReward/getnow");
+    tied.ok("wait 2");
+    EXPECT_FALSE(tied.can_tap("PopupRewardPVPInGame/claim"));
+    EXPECT_EQ(tied.ok("get PersonVersusPerson")["value"], 0);
 }
 
 struct DuelLostScenario : DuelPlayScenario {
