@@ -1,5 +1,8 @@
 #include "social/duel/duel_slots.h"
 
+#include <functional>
+
+#include "data/download/game_managers.h"
 #include "platform/core/object.h"
 #include "platform/services/services.h"
 #include "platform/services/social_network.h"
@@ -30,6 +33,13 @@ std::string OfferRewardTime(int minutes) {
 
 std::string ResultRewardTime(int minutes) {
     return reward_time(minutes, "Min");
+}
+
+SpriteRef RivalFace(const std::vector<SpriteRef>& faces) {
+    if (faces.empty()) return nullptr;
+    auto managers = GameManagers::Instance();
+    const std::string name = managers ? managers->GetRivalNamePVP() : std::string();
+    return faces[std::hash<std::string>{}(name) % faces.size()];
 }
 
 void ShowProfilePicture(Image* face, Image* fallback, const std::string& id) {

@@ -9,6 +9,7 @@
 
 #include "data/boost_type.h"
 #include "data/design/pvp.h"
+#include "platform/render/sprite.h"
 
 namespace gb {
 
@@ -27,6 +28,9 @@ DuelSlotNumbers DuelSlotsOf(const std::vector<PVPReward>& rewards);
 std::string OfferRewardTime(int minutes);
 // The result's slot writes it without the blank: "45Min", "2H".
 std::string ResultRewardTime(int minutes);
+
+// One of the drawn rival faces, the same for the same rival on every screen; none for an empty list.
+SpriteRef RivalFace(const std::vector<SpriteRef>& faces);
 
 // Shows `face` with the profile picture of `id` while signed in to the social network, else `fallback`; a
 // picture that has not arrived leaves the face as it is.

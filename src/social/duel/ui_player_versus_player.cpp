@@ -50,6 +50,7 @@ void UIPlayerVersusPlayer::SetMyAvatar() {
 }
 
 void UIPlayerVersusPlayer::SetRivalAvatar() {
+    if (SpriteRef drawn = RivalFace(rivalFaces); drawn && rivalAvatarDefault) rivalAvatarDefault->sprite = drawn;
     ShowProfilePicture(rivalAvatar.get(), rivalAvatarDefault.get(), Prefs::get_text(KeyData::keyFbIdPvP));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/design/pvp.h"
+#include "platform/render/sprite.h"
 #include "social/duel/duel_slots.h"
 #include "ui/forms/form_base.h"
 
@@ -24,6 +25,7 @@ public:
     std::array<Ref<Object>, kDuelSlotCount> lstReward;
     std::array<Ref<Text>, kDuelSlotCount> lstRewardText;
     Ref<TweenSet> popup;
+    std::vector<SpriteRef> rivalFaces;  // drawn faces for a rival without a picture
 
     PVP pvp;
     int levelPVP = 0;

@@ -56,6 +56,7 @@ void UIPVPNotify::Init() {
     if (txtMyName) txtMyName->set_text("YOU");
     if (txtMyBallNumber)
         txtMyBallNumber->set_text(std::to_string(static_cast<int>(std::trunc(LevelData::limitAmount))));
+    if (SpriteRef drawn = RivalFace(rivalFaces); drawn && rivalAvatarDefault) rivalAvatarDefault->sprite = drawn;
     ShowProfilePicture(rivalAvatar.get(), rivalAvatarDefault.get(), Prefs::get_text(KeyData::keyFbIdPvP));
     if (txtRivalName) txtRivalName->set_text(GameManagers::Instance()->GetRivalNamePVP());
     if (txtRivalBallNumber) txtRivalBallNumber->set_text(std::to_string(pvp.RivalBall));

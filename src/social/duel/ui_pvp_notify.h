@@ -4,7 +4,10 @@
 // the rival panel. In a level without a duel it stays hidden. The ends of the logo's and the player side's "In"
 // call _DoneLogo and _DoneYou.
 
+#include <vector>
+
 #include "data/design/pvp.h"
+#include "platform/render/sprite.h"
 #include "ui/forms/form_base.h"
 
 namespace gb {
@@ -20,6 +23,7 @@ public:
     Ref<TweenSet> mySide, rivalSide, logo, vs;  // "In" and "Out"; the VS mark's "In"
     Ref<Object> objVS, btnGotIt;
     float TimeToLive = 4;
+    std::vector<SpriteRef> rivalFaces;  // drawn faces for a rival without a picture
     PVP pvp;
 
     void Open() override;

@@ -32,6 +32,7 @@ void UIRivalGamePlay::Open() {
     SetBallNumberText(pvp.RivalBall);
     CrownActive(false);
     BallNumberActive(false);
+    if (SpriteRef drawn = RivalFace(rivalFaces); drawn && avtDefault) avtDefault->sprite = drawn;
     ShowProfilePicture(avt.get(), avtDefault.get(), Prefs::get_text(KeyData::keyFbIdPvP));
     FrameActive(true);
     if (panel) panel->set_active(true);

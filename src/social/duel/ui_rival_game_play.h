@@ -3,8 +3,11 @@
 // gone. It turns to its warning when the player's moves come within 5 of the rival's number. The end of the
 // frame's "Open" calls _DoneFrameOpen.
 
+#include <vector>
+
 #include "data/design/pvp.h"
 #include "platform/core/component.h"
+#include "platform/render/sprite.h"
 
 namespace gb {
 
@@ -21,6 +24,7 @@ public:
     Ref<Image> avt, avtDefault;
     Ref<Text> txtBallNumber;
     Ref<Object> warning, panel;
+    std::vector<SpriteRef> rivalFaces;  // drawn faces for a rival without a picture
     PVP pvp;
 
     virtual void Warning();

@@ -16,6 +16,7 @@ void UserPVP::Init(int number) {
     ballNumber = number;
     Open();
     const bool you = type == PVPType::YOU;
+    if (SpriteRef drawn = you ? nullptr : RivalFace(rivalFaces); drawn && avatarDefault) avatarDefault->sprite = drawn;
     ShowProfilePicture(avatar.get(), avatarDefault.get(),
                        you ? VariableSystem::UserId() : Prefs::get_text(KeyData::keyFbIdPvP));
     const std::string name = you ? std::string("YOU") : GetRivalName();

@@ -3,8 +3,10 @@
 // is the tween set's "In" and "Out"; the crown's own motion ends in the result's _DoneCrown.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
+#include "platform/render/sprite.h"
 
 namespace gb {
 
@@ -23,6 +25,7 @@ public:
     Ref<TweenSet> myCrown;  // "In"
     Ref<Image> avatar, avatarDefault;
     int ballNumber = 0;
+    std::vector<SpriteRef> rivalFaces;  // drawn faces for a rival without a picture
 
     PVPType Type() const { return type; }
     void Init(int number);

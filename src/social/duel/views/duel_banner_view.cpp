@@ -101,6 +101,7 @@ UIPVPNotify& duel_banner_view(Object& canvas) {
     Card rival = card(root, "Rival", "duel/rival_0", kCardX, style::kRedOutline);
     banner.rivalAvatar = rival.face.picture;
     banner.rivalAvatarDefault = rival.face.fallback;
+    banner.rivalFaces = rival_faces();
     banner.txtRivalName = rival.name;
     banner.txtRivalBallNumber = rival.balls;
     banner.rivalSide = slide(rival.root, kCardX, kHiddenX);
@@ -145,6 +146,7 @@ UIRivalGamePlay& rival_panel_view(Object& canvas) {
     Face rival = face(frameRoot, "Face", "duel/rival_0", RectSpec::stretch());
     panel.avt = rival.picture;
     panel.avtDefault = rival.fallback;
+    panel.rivalFaces = rival_faces();
     Image& glow = kit::picture(frameRoot, "Warning",
                                {.picture = "duel/badge",
                                 .rect = RectSpec::stretch(-14, -14, -14, -14),

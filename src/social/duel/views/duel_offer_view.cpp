@@ -47,6 +47,7 @@ void add_players(UIPlayerVersusPlayer& offer, Object& content) {
     Face rival = face(stage, "Rival", "duel/rival_0", centred({180, 20}, {170, 170}));
     offer.rivalAvatar = rival.picture;
     offer.rivalAvatarDefault = rival.fallback;
+    offer.rivalFaces = rival_faces();
     offer.txtRivalName = kit::label(
         stage, "RivalName",
         {.text = "", .rect = centred({180, -95}, {230, 50}), .color = style::kWhite, .outline = style::kRedOutline});

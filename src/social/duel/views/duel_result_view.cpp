@@ -55,6 +55,7 @@ UserPVP& user_card(Object& parent, UIPVPReward& result, PVPType type) {
     Face picture = face(root, "Face", you ? "duel/player" : "duel/rival_0", centred({0, 60}, {190, 190}));
     user.avatar = picture.picture;
     user.avatarDefault = picture.fallback;
+    if (!you) user.rivalFaces = rival_faces();
     user.arrTextName.emplace_back(kit::label(root, "Name",
                                              {.text = "",
                                               .rect = centred({0, -66}, {250, 54}),

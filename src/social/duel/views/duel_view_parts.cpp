@@ -1,6 +1,7 @@
 #include "social/duel/views/duel_view_parts.h"
 
 #include "platform/core/object.h"
+#include "platform/render/sprites.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/localization/localized_text.h"
@@ -27,6 +28,13 @@ Face face(Object& parent, std::string name, const char* drawn, RectSpec rect) {
     picture.preserve_aspect = true;
     picture.object().set_active(false);
     return {root, picture, fallback};
+}
+
+std::vector<SpriteRef> rival_faces() {
+    constexpr int kFaces = 6;
+    std::vector<SpriteRef> faces;
+    for (int i = 0; i < kFaces; ++i) faces.push_back(Sprites::get("duel/rival_" + std::to_string(i)));
+    return faces;
 }
 
 const char* reward_icon(BoostType type) {

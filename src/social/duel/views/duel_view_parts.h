@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "data/boost_type.h"
 #include "platform/core/ref.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/key.h"
@@ -39,6 +41,9 @@ struct Face {
 };
 // A round face of `size` with the drawn face `drawn` ("duel/player", "duel/rival_0").
 Face face(Object& parent, std::string name, const char* drawn, RectSpec rect);
+
+// The drawn faces a rival without a picture may wear.
+std::vector<SpriteRef> rival_faces();
 
 // The icon of a reward kind ("icons/dragon").
 const char* reward_icon(BoostType type);
