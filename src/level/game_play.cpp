@@ -22,6 +22,7 @@
 #include "platform/scene.h"
 #include "platform/system/random.h"
 #include "shop/hx_interface.h"
+#include "social/duel/ui_rival_game_play.h"
 #include "social/ui_pvp_notify.h"
 #include "ui/audio/sound_base.h"
 #include "ui/forms/form_base.h"
@@ -370,6 +371,14 @@ void GamePlay::wintest() {
 void GamePlay::losttest() {
     LevelData::LimitAmount(3);
     if (mainscript::Instance) mainscript::Instance->ChangeLimitCount(0);
+}
+
+// In a duel, every shot that leaves the moves within reach of the rival's number warns again.
+void GamePlay::CheckPVPNumberBall() {
+    auto managers = GameManagers::Instance();
+    if (!managers || !managers->CheckOpenPVPInGame() || !UIRivalGamePlay) return;
+    const int rivalBall = managers->GetPvP(VariableSystem::levelCurrent).RivalBall;
+    if (UIRivalGamePlay::IsWarningDue(LevelData::limitAmount, rivalBall)) UIRivalGamePlay->Warning();
 }
 
 }  // namespace gb

@@ -34,6 +34,7 @@ class UIBoosterInformation;
 class FormPopupNoCoin;
 class FormShop;
 class UIPVPNotify;
+class UIRivalGamePlay;
 class DrawLine;
 class FormPopupPlay;
 class UIWatchVideoGiftBox;
@@ -91,8 +92,9 @@ public:
     Ref<FormShop> formShop;
     Ref<FormPopupPlay> formPopupPlay;  // the pre-level popup shown over the level
     Ref<UIWatchVideoGiftBox> uiWatchVideoGiftBox;
-    Ref<UIYourIslandInGame> uiYourIsland;  // the island panel of a mini game; may be absent
-    Ref<gb::UIPVPNotify> UIPVPNotify;      // the duel notice; the level-start offer reads whether it is open
+    Ref<UIYourIslandInGame> uiYourIsland;      // the island panel of a mini game; may be absent
+    Ref<gb::UIPVPNotify> UIPVPNotify;          // the duel notice; the level-start offer reads whether it is open
+    Ref<gb::UIRivalGamePlay> UIRivalGamePlay;  // the duel's rival panel; may be absent
     std::vector<Ref<DrawLine>> drawLines;
     Ref<Object> objLoadingIAP, objWhirlPool, transTargetPos, transBabyGr, effShowTextPlusMoves;
     glm::vec3 posDropFinal{0};  // where the freed figures gather
@@ -146,7 +148,7 @@ public:
     void CheckUsingItemInMap();
     void ShowPreOutofmove();
     // In a duel level, the rival panel's warning when the moves run low.
-    void CheckPVPNumberBall() {}
+    void CheckPVPNumberBall();
     void ChangeBoost();
     void OnClickPause();
     void LoadScene(std::string_view name);

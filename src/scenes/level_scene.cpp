@@ -47,7 +47,7 @@
 #include "platform/scene.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
-#include "social/ui_pvp_notify.h"
+#include "social/duel/views/duel_level_view.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 
@@ -118,10 +118,6 @@ void Build(Scene&) {
     Character(main);
     lines.characterController = Char_controller::main;
 
-    // The level-start offer asks whether the duel notice is open, so the scene always holds one.
-    Object& notice = Object::create("UIPVPNotify");
-    play.UIPVPNotify = notice.add<UIPVPNotify>();
-
     add_score_text_templates();
     build_score_canvas(main);
     // The top bar: targets, score and stars.
@@ -141,6 +137,9 @@ void Build(Scene&) {
     build_partner_heroes(play);
     // The level's screens, over everything else.
     Object& canvas = add_level_screens_canvas();
+    // The duel's banner, rival panel and result; the level-start offer asks whether the banner is open, so the
+    // scene always holds one.
+    add_duel_level_views(canvas, play);
     // The booster bar under the shooter, and its shop over the level.
     build_booster_bar(play, main, canvas);
     // The screens that end a level: the boss transition and game over, a partner's thanks and the level-complete

@@ -3,8 +3,8 @@
 #include "boosters/ui_story.h"
 #include "boosters/views/conversation_view.h"
 #include "boosters/views/story_view.h"
-#include "daily/views/daily_screens_view.h"
 #include "daily/views/daily_map_view.h"
+#include "daily/views/daily_screens_view.h"
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island.h"
@@ -31,6 +31,7 @@
 #include "platform/ui/text.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
+#include "social/views/competition_screens_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -132,6 +133,8 @@ void add_map_scene() {
                     // The story and the conversations play over everything else of the map.
                     map.UIStory = Ref<UIStory>(story_view(ui, *map.levelManager));
                     add_conversations(ui, map);
+                    // The duel offer, and the race's offer, board and left-column button.
+                    add_map_competition_screens(ui, map);
                 },
                 {"mapNew"});
 }

@@ -1,4 +1,4 @@
 #pragma once
-// The map's duel offer; it is declared with the race screens.
+// The map's duel offer; declared with the duel.
 
-#include "social/race_screens.h"
+#include "social/duel/ui_player_versus_player.h"

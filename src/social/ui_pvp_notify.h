@@ -1,15 +1,4 @@
 #pragma once
-// The duel notice shown at ready-go in a duel level.
+// The duel banner; declared with the duel.
 
-#include "platform/core/component.h"
-
-namespace gb {
-
-class UIPVPNotify : public Component {
-public:
-    // TODO: the social branch fills these in.
-    bool isOpened = false;
-    virtual void Init() {}
-};
-
-}  // namespace gb
+#include "social/duel/ui_pvp_notify.h"

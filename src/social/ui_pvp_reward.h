@@ -1,14 +1,4 @@
 #pragma once
-// The duel reward screen after a win or a give-up in a duel level.
+// The duel result; declared with the duel.
 
-#include "platform/core/component.h"
-
-namespace gb {
-
-class UIPVPReward : public Component {
-public:
-    // TODO: the social branch fills this in.
-    virtual void Init() {}
-};
-
-}  // namespace gb
+#include "social/duel/ui_pvp_reward.h"

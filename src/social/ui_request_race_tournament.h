@@ -1,4 +1,4 @@
 #pragma once
-// The map's race offer; it is declared with the race screens.
+// The map's race offer; declared with the race.
 
-#include "social/race_screens.h"
+#include "social/race/ui_request_race_tournament.h"

@@ -563,7 +563,11 @@ namespace gb {
     X(NotEnoughCoins) \
     X(Achievements) \
     X(ShareWithFriends) \
-    X(GoalReached)
+    X(GoalReached) \
+    X(Duel) \
+    X(FinishWithMoreMovesThanYourRival) \
+    X(Hours) \
+    X(CurrentLevel)
 // clang-format on
 
 enum class Key {

@@ -1,0 +1,57 @@
+#include "social/duel/duel_slots.h"
+
+#include <functional>
+
+#include "data/download/game_managers.h"
+#include "platform/core/object.h"
+#include "platform/services/services.h"
+#include "platform/services/social_network.h"
+#include "platform/ui/image.h"
+#include "social/util.h"
+
+namespace gb {
+
+DuelSlotNumbers DuelSlotsOf(const std::vector<PVPReward>& rewards) {
+    DuelSlotNumbers numbers{};
+    for (const auto& reward : rewards)
+        for (int slot = 0; slot < kDuelSlotCount; ++slot)
+            if (kDuelSlots[static_cast<size_t>(slot)] == reward.Type)
+                numbers[static_cast<size_t>(slot)] = reward.Number;
+    return numbers;
+}
+
+namespace {
+std::string reward_time(int minutes, const char* unit) {
+    if (minutes < 60) return std::to_string(minutes) + unit;
+    return std::to_string(minutes / 60) + "H";
+}
+}  // namespace
+
+std::string OfferRewardTime(int minutes) {
+    return reward_time(minutes, " Min");
+}
+
+std::string ResultRewardTime(int minutes) {
+    return reward_time(minutes, "Min");
+}
+
+SpriteRef RivalFace(const std::vector<SpriteRef>& faces) {
+    if (faces.empty()) return nullptr;
+    auto managers = GameManagers::Instance();
+    const std::string name = managers ? managers->GetRivalNamePVP() : std::string();
+    return faces[std::hash<std::string>{}(name) % faces.size()];
+}
+
+void ShowProfilePicture(Image* face, Image* fallback, const std::string& id) {
+    if (face) face->object().set_active(false);
+    if (fallback) fallback->object().set_active(false);
+    if (!Services::social_network().logged_in() || id.empty()) {
+        if (fallback) fallback->object().set_active(true);
+        return;
+    }
+    if (!face) return;
+    face->object().set_active(true);
+    if (SpriteRef picture = Util::GetSpriteAvtFriend(id)) face->sprite = picture;
+}
+
+}  // namespace gb

@@ -1,0 +1,39 @@
+#pragma once
+// The seven reward slots that every duel screen shows, in their fixed order, and the pictures of the two players.
+// A reward of another kind is paid on a win but shown in no slot; of two rewards of one kind the later one's
+// number is shown.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/boost_type.h"
+#include "data/design/pvp.h"
+#include "platform/render/sprite.h"
+
+namespace gb {
+
+class Image;
+
+inline constexpr std::array kDuelSlots = {BoostType::Dragon,      BoostType::RainBow,         BoostType::ThreeBallShow,
+                                          BoostType::ShowMoreWay, BoostType::UnLimitTimePlay, BoostType::LockDead,
+                                          BoostType::LocksubHolo};
+inline constexpr int kDuelSlotCount = static_cast<int>(kDuelSlots.size());
+inline constexpr int kTimeSlot = 4;  // unlimited lives: a duration in minutes
+
+using DuelSlotNumbers = std::array<int, kDuelSlots.size()>;
+DuelSlotNumbers DuelSlotsOf(const std::vector<PVPReward>& rewards);
+
+// A duration as the offer writes it: "45 Min" under an hour, else whole hours, "2H".
+std::string OfferRewardTime(int minutes);
+// The result's slot writes it without the blank: "45Min", "2H".
+std::string ResultRewardTime(int minutes);
+
+// One of the drawn rival faces, the same for the same rival on every screen; none for an empty list.
+SpriteRef RivalFace(const std::vector<SpriteRef>& faces);
+
+// Shows `face` with the profile picture of `id` while signed in to the social network, else `fallback`; a
+// picture that has not arrived leaves the face as it is.
+void ShowProfilePicture(Image* face, Image* fallback, const std::string& id);
+
+}  // namespace gb

@@ -1,0 +1,135 @@
+// The duel's rules: the reward slots, the warning, the outcome and the fee and the rewards each taken or paid once.
+
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "data/download/game_managers.h"
+#include "data/variable_system.h"
+#include "level/level_data.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
+#include "platform/testing/engine_fixture.h"
+#include "social/duel/duel_slots.h"
+#include "social/duel/ui_player_versus_player.h"
+#include "social/duel/ui_pvp_reward.h"
+#include "social/duel/ui_rival_game_play.h"
+
+namespace gb {
+namespace {
+
+struct QuietManagers : GameManagers {
+    void RequestRival() override {}
+};
+
+struct DuelTest : EngineFixture {
+    QuietManagers* game;
+    DuelTest() {
+        Prefs::erase_all();
+        game = &Object::create("GameManagers").add<QuietManagers>();
+        game->lstPVP = {{.Level = 40,
+                         .Coin = 50,
+                         .RivalBall = 5,
+                         .Rewards = {{BoostType::Dragon, 1}, {BoostType::Gold, 60}, {BoostType::Dragon, 2}}}};
+        VariableSystem::LevelMax(40);
+        VariableSystem::levelCurrent = 40;
+    }
+};
+
+TEST_F(DuelTest, SlotsShowTheLaterRewardOfAKindAndDurationsReadAsMinutesOrWholeHours) {
+    const auto slots = DuelSlotsOf(
+        {{BoostType::Dragon, 1}, {BoostType::Gold, 60}, {BoostType::Dragon, 2}, {BoostType::UnLimitTimePlay, 90}});
+    EXPECT_EQ(slots, (DuelSlotNumbers{2, 0, 0, 0, 90, 0, 0}));
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {45, "45 Min", "45Min"}, {60, "1H", "1H"}, {90, "1H", "1H"}, {150, "2H", "2H"}};
+    for (auto [minutes, offer, result] : cases) {
+        EXPECT_EQ(OfferRewardTime(minutes), offer);
+        EXPECT_EQ(ResultRewardTime(minutes), result);
+    }
+}
+
+TEST_F(DuelTest, TheWarningStartsWithinFiveMovesOfTheRival) {
+    EXPECT_FALSE(UIRivalGamePlay::IsWarningDue(16, 10));
+    EXPECT_TRUE(UIRivalGamePlay::IsWarningDue(15, 10));
+    EXPECT_TRUE(UIRivalGamePlay::IsWarningDue(3, 10));
+}
+
+TEST_F(DuelTest, AcceptTakesTheFeeOnceAndALateDeclineDoesNotUndoIt) {
+    VariableSystem::Coins(50);
+    auto& offer = Object::create("Offer").add<UIPlayerVersusPlayer>();
+    offer.Init();
+    offer._AcceptClick();
+    offer._AcceptClick();
+    offer._CloseClick();
+    EXPECT_EQ(VariableSystem::Coins(), 0) << "coins equal to the fee are enough, and only once";
+    EXPECT_TRUE(VariableSystem::IsPVP());
+    EXPECT_FALSE(game->CheckOpenPVPOnMap());
+}
+
+TEST_F(DuelTest, TooFewCoinsLeaveTheOfferAsItWas) {
+    VariableSystem::Coins(49);
+    auto& offer = Object::create("Offer").add<UIPlayerVersusPlayer>();
+    offer.Init();
+    offer._AcceptClick();
+    EXPECT_EQ(VariableSystem::Coins(), 49);
+    EXPECT_FALSE(VariableSystem::IsPVP());
+    offer._CloseClick();
+    EXPECT_TRUE(game->CheckOpenPVPOnMap()) << "a declined duel is offered again";
+}
+
+TEST_F(DuelTest, ATieLosesAndAWinPaysEveryRewardOnceAndEndsTheDuelOfItsOwnLevel) {
+    const std::tuple<float, bool> outcomes[] = {{5, false}, {6, true}};
+    for (auto [left, won] : outcomes) {
+        VariableSystem::IsPVP(true);
+        VariableSystem::levelCurrent = 40;
+        game->SetPVPStatus(40, false);
+        const int dragons = VariableSystem::GetBoosterNumber(BoostType::Dragon);
+        const int coins = VariableSystem::Coins();
+        LevelData::WinAmount = left;
+        auto& result = Object::create("Result").add<UIPVPReward>();
+        result.Init();
+        result.Init();
+        EXPECT_EQ(result.isYouWin, won) << left;
+        EXPECT_EQ(VariableSystem::GetBoosterNumber(BoostType::Dragon) - dragons, won ? 3 : 0);
+        EXPECT_EQ(VariableSystem::Coins() - coins, won ? 60 : 0);
+        EXPECT_FALSE(VariableSystem::IsPVP());
+        // The win has moved the current level on by the time the result closes.
+        VariableSystem::levelCurrent = 41;
+        result._ClaimClick();
+        result._ClaimClick();
+        result.Close();
+        EXPECT_TRUE(VariableSystem::ListPVPDone()[0]);
+        EXPECT_EQ(Prefs::get_text("FbIdPvpRandom"), "");
+        frame();
+    }
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+struct DuelTableTest : EngineFixture {};
+
+// The shipped table: a duel never shares a level with a race offer or a level's own first-win screen, and every
+// win shows at least one reward in the slots.
+TEST_F(DuelTableTest, EveryDuelIsOfferableAndShowsWhatItPays) {
+    auto& game = Object::create("GameManagers").add<GameManagers>();
+    ASSERT_FALSE(game.lstPVP.empty());
+    std::set<int> levels, begins;
+    for (const auto& race : game.lstRaceTournament) begins.insert(race.beginLevel);
+    for (const auto& duel : game.lstPVP) {
+        SCOPED_TRACE(duel.Level);
+        EXPECT_TRUE(levels.insert(duel.Level).second) << "one duel a level";
+        EXPECT_FALSE(begins.contains(duel.Level));
+        EXPECT_FALSE(std::set<int>({4, 7, 12, 13, 14, 17, 22}).contains(duel.Level));
+        EXPECT_GE(duel.RivalBall, 0);
+        const auto slots = DuelSlotsOf(duel.Rewards);
+        EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](int n) { return n > 0; }));
+    }
+}
+
+}  // namespace
+}  // namespace gb
