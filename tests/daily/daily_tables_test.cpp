@@ -11,13 +11,15 @@
 #include "data/player_fixture.h"
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
+#include "platform/system/scratch_folder.h"
 
 namespace gb {
 namespace {
 
 struct DailyTables : testing::PlayerFixture {
     std::vector<std::string> logged;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "daily_tables_test";
+    testing::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     DailyTables() {
         log::set_listener([this](log::Level level, std::string_view line) {
             if (level >= log::Level::Warning) logged.emplace_back(line);
@@ -27,7 +29,6 @@ struct DailyTables : testing::PlayerFixture {
     }
     ~DailyTables() override {
         Resources::set_override_folder({});
-        std::filesystem::remove_all(folder);
         log::set_listener({});
     }
     void write(const char* name, const char* text) { std::ofstream(folder / "Tables" / name) << text; }

@@ -77,21 +77,6 @@ void tap_world(Driver& driver, glm::vec2 world) {
     driver.step();
 }
 
-// A tutorial's card waits for a tap anywhere before the lesson goes on; a player reads it, then taps.
-bool tapped_tutorial_card(Driver& driver) {
-    constexpr float kCardRestSeconds = 0.4f;
-    for (const ButtonInfo& button : Interface::buttons()) {
-        if (button.name != "TutorialManager/next") continue;
-        driver.step_until([] { return false; }, kCardRestSeconds);
-        Input::feed_press(0, button.centre);
-        for (int i = 0; i < kPressFrames; ++i) driver.step();
-        Input::feed_release(0, button.centre);
-        driver.step();
-        return true;
-    }
-    return false;
-}
-
 bool clear_of_interface(glm::vec2 world) {
     return Interface::raycast(Camera::main()->world_to_screen(world)).empty();
 }
@@ -232,7 +217,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             result = "won";
             break;
         }
-        if (read_tutorial_card(driver) || follow_tutorial_hand(driver, followed_turn)) continue;
+        if (follow_tutorial_hand(driver, followed_turn)) continue;
         if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;
             last_shot = Time::unscaled_time;
@@ -241,7 +226,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
         // Looking over the buttons costs a walk of the interface: while nothing can be shot, a glance now and then.
         if (Time::unscaled_time - last_look >= kLookEverySeconds) {
             last_look = Time::unscaled_time;
-            if (tapped_tutorial_card(driver)) continue;
+            if (read_tutorial_card(driver)) continue;
         }
         driver.step();
     }

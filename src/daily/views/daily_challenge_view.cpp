@@ -14,6 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
+#include "shop/price_labels.h"
+#include "shop/purchase_items.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
@@ -37,7 +39,14 @@ constexpr glm::vec2 kBoosterCell{92, 92};
 // The replay panel stacks its rewards, the level's boosters and its button between the trophy and the footer.
 constexpr float kBoostersY = -600;
 constexpr float kBoostersHeight = 104;
-constexpr glm::vec2 kReplayButtonAt{0, 140};
+constexpr glm::vec2 kReplayButtonAt{-50, 140};  // beside it, its price
+
+// A label that shows the store's price of a purchase item.
+void show_price(Text& label, int item) {
+    auto& price = label.object().add<LocalizePrice>();
+    price.idProduct = std::string(purchase_items::ProductOf(item).value_or(""));
+    price.localizePrice = Ref<Text>(label);
+}
 constexpr float kBoosterGap = 116;
 
 // By kind: 0 coins, then Telescope, Rainbow, Godsea, SuperSwap, UnlimitedLives, LockDevil, LockDead, LocksubHolo.
@@ -141,6 +150,19 @@ Object& add_replay_panel(Object& content, UIDailyChallenge& form) {
                                       .sound = nullptr,
                                       .on_click = on(form, [](UIDailyChallenge& f) { f._ReplayClick(); })});
     localize(replay.label, Key::Replay);
+    // The replay is a purchase: its store price stands beside the button as a green tag.
+    Image& tag = kit::picture(
+        replay.button.object(), "PriceTag",
+        {.picture = "kit/button_green",
+         .rect = {.anchor_min = {1, 0.5f}, .anchor_max = {1, 0.5f}, .position = {80, 0}, .size = {136, 64}},
+         .sliced = true});
+    Text& price = kit::label(tag.object(), "Price",
+                             {.text = "",
+                              .rect = RectSpec::stretch(6, 4, 6, 6),
+                              .size = kit::style::kBodySize,
+                              .color = kit::style::kWhite,
+                              .outline = kit::style::kGreenOutline});
+    show_price(price, UIDailyChallenge::kReplayItem);
     return panel;
 }
 }  // namespace
@@ -175,11 +197,14 @@ UINotHaveBall& not_have_ball_view(Object& canvas) {
     struct Offer {
         const char* role;
         int balls;
+        int item;
         float x;
         void (UINotHaveBall::*buy)();
     };
-    for (const Offer& offer : {Offer{"five", UINotHaveBall::kFewBalls, -140, &UINotHaveBall::_Buy5BallClick},
-                               Offer{"twelve", UINotHaveBall::kManyBalls, 140, &UINotHaveBall::_Buy12BallClick}}) {
+    for (const Offer& offer :
+         {Offer{"five", UINotHaveBall::kFewBalls, UINotHaveBall::kItemFiveBalls, -140, &UINotHaveBall::_Buy5BallClick},
+          Offer{"twelve", UINotHaveBall::kManyBalls, UINotHaveBall::kItemTwelveBalls, 140,
+                &UINotHaveBall::_Buy12BallClick}}) {
         Object& card = kit::element(content, std::string("Offer_") + offer.role, top({offer.x, -330}, {250, 300}));
         kit::picture(card, "Back", {.picture = kit::style::kPanel, .sliced = true});
         Image& moves =
@@ -192,13 +217,13 @@ UINotHaveBall& not_have_ball_view(Object& canvas) {
                     .color = kit::style::kWhite,
                     .outline = kit::style::kBlueOutline});
         auto buy = kit::button(content, {.role = std::string(kNoBall) + "/" + offer.role,
-                                         .text = "Buy",
+                                         .text = "",
                                          .rect = top({offer.x, -560}, {240, 104}),
                                          .sound = nullptr,
                                          .on_click = [ref = Ref<UINotHaveBall>(form), buy = offer.buy] {
                                              if (ref) ((*ref).*buy)();
                                          }});
-        localize(buy.label, Key::Buy);
+        show_price(buy.label, offer.item);
     }
     return form;
 }
