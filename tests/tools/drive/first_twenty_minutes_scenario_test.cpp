@@ -36,7 +36,7 @@ constexpr int kRelaunchAt = 10;  // the highest level when the app is closed and
 // lesson's gift).
 constexpr const char* kWaysOn[] = {"/accept",   "/go",    "/play",  "/playfree", "/nothanks", "/free",
                                    "/giftnext", "/claim", "/next",  "/continue", "/collect",  "/thanks",
-                                   "/ok",       "/close", "/later", "/skip"};
+                                   "/ok",       "/close", "/later", "/skip",     "/getnow"};
 
 const std::set<std::string> kColours{"blue", "green", "red", "yellow", "violet", "pink", ""};
 
