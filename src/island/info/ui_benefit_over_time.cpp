@@ -106,12 +106,12 @@ void UIBenefitOverTime::Close() {
 }
 
 void UIBenefitOverTime::Init(std::vector<BenefitOverTimeLevel> normals, std::vector<BenefitOverTimeLevel> vips) {
-    open_tween(popup);
     ResetContent();
     Normals = std::move(normals);
     Vips = std::move(vips);
     Open();
     isOpened = true;
+    open_tween(popup);
     SetAllLevel();
 }
 

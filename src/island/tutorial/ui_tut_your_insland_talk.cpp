@@ -175,7 +175,11 @@ void UITutYourInslandTalk::SetBackground(float alpha) {
 }
 
 void UITutYourInslandTalk::LiftLighthouse(bool lifted) {
-    if (canvasLightHouse) canvasLightHouse->order = lifted ? kLiftedOrder : kRestingOrder;
+    // At rest it draws with the rest of the island's interface, under its popups.
+    if (canvasLightHouse) {
+        canvasLightHouse->override_sorting = lifted;
+        canvasLightHouse->order = lifted ? kLiftedOrder : kRestingOrder;
+    }
     for (auto& renderer : lighthouseRenderers)
         if (renderer) renderer->order = lifted ? kLiftedOrder - 1 : lighthouseRestingOrder;
 }

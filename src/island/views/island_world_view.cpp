@@ -246,7 +246,7 @@ void add_lighthouse(Object& world, Plates where, YourIslandManager& manager, Isl
     // Its own drawing layer, which the tutorial raises above its dimming.
     Object& group = *unlocked.parent();
     auto& layer = group.add<Canvas>();
-    layer.override_sorting = true;
+    layer.override_sorting = false;  // raised only while the first visit points at it
     layer.order = 2;
     parts.lighthouseLayer = Ref<Canvas>(layer);
     group.add<Raycaster>();
