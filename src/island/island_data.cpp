@@ -110,10 +110,11 @@ std::vector<BenefitOverTimeLevel> over_time_levels(const json& doc, const char* 
     return out;
 }
 
-BenefitOverTimeScriptableObject producer(const json& doc, const Products& products) {
+template <class Table>
+Table producer(const json& doc, const Products& products) {
     const std::string at = products.building;
     const json& entry = member(doc, products.building, "");
-    BenefitOverTimeScriptableObject b;
+    Table b;
     b.LevelUnlock = whole(entry, "LevelUnlock", at, 1);
     b.Stars = stars(entry, at);
     b.Normals = over_time_levels(entry, "Normals", at, products, b.Stars.size());
@@ -145,10 +146,10 @@ std::vector<BenefitPlayGameLevel> play_levels(const json& doc, const char* name,
 
 IslandTables read(const json& doc) {
     IslandTables t;
-    t.Lighthouse = producer(doc, kProducts[0]);
-    t.Castle = producer(doc, kProducts[1]);
-    t.Forest = producer(doc, kProducts[2]);
-    t.Goldmine = producer(doc, kProducts[3]);
+    t.Lighthouse = producer<LighthouseScriptable>(doc, kProducts[0]);
+    t.Castle = producer<CastleScriptable>(doc, kProducts[1]);
+    t.Forest = producer<ForestScriptable>(doc, kProducts[2]);
+    t.Goldmine = producer<GoldmineScriptable>(doc, kProducts[3]);
     const json& play = member(doc, "PlayGround", "");
     t.PlayGround.LevelUnlock = whole(play, "LevelUnlock", "PlayGround", 1);
     t.PlayGround.Stars = stars(play, "PlayGround");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/boost_type.h"
+#include "platform/render/color.h"
 #include "ui/time/time_type.h"
 
 namespace gb {
@@ -37,7 +38,14 @@ struct BenefitOverTimeScriptableObject {
     int LevelUnlock = 0;
     std::vector<StarUpgrade> Stars;  // entry i is the step to level i + 1; their count is the top level
     std::vector<BenefitOverTimeLevel> Normals, Vips;
+
+    // The colour the table's editors mark these tables with.
+    static constexpr Color GetButtonColor() { return {0, 1, 1, 1}; }
 };
+struct LighthouseScriptable : BenefitOverTimeScriptableObject {};
+struct CastleScriptable : BenefitOverTimeScriptableObject {};
+struct ForestScriptable : BenefitOverTimeScriptableObject {};
+struct GoldmineScriptable : BenefitOverTimeScriptableObject {};
 
 // One mini-game mode of one playground level.
 struct BenefitPlayGameSimple {
@@ -56,6 +64,7 @@ struct BenefitPlayGame {
     std::vector<StarUpgrade> Stars;
     std::vector<BenefitPlayGameLevel> Normals, Vips;
 };
+struct PlayGroundScriptable : BenefitPlayGame {};
 
 // One line of an information popup's column: a product, its cap and its production as texts.
 struct BenefitOverTimePopup {
@@ -70,8 +79,11 @@ struct UserBenefitOverTime {
 };
 
 struct IslandTables {
-    BenefitOverTimeScriptableObject Lighthouse, Castle, Forest, Goldmine;
-    BenefitPlayGame PlayGround;
+    LighthouseScriptable Lighthouse;
+    CastleScriptable Castle;
+    ForestScriptable Forest;
+    GoldmineScriptable Goldmine;
+    PlayGroundScriptable PlayGround;
 };
 
 inline constexpr std::string_view kIslandTablesResource = "Design/island_buildings";

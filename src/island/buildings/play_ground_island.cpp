@@ -54,17 +54,32 @@ int PlayGroundIsland::GetBenefitNumber(BoostType type) const {
     return -1;
 }
 
+void PlayGroundIsland::ReadLimit(BoostType mode, int& limit) const {
+    for (const auto& gift : lstBenefit)
+        if (gift.GameMode == mode) {
+            limit = gift.Turn;
+            return;
+        }
+}
+
+void PlayGroundIsland::SetGodseaData() {
+    ReadLimit(BoostType::Dragon, godseaTurnLimited);
+}
+void PlayGroundIsland::SetRainbowData() {
+    ReadLimit(BoostType::RainBow, rainbowTurnLimited);
+}
+void PlayGroundIsland::SetSuperSwapData() {
+    ReadLimit(BoostType::ThreeBallShow, superSwapTurnLimited);
+}
+void PlayGroundIsland::SetTelescopeData() {
+    ReadLimit(BoostType::ShowMoreWay, telescopeTurnLimited);
+}
+
 void PlayGroundIsland::ReadLimits() {
-    const std::pair<BoostType, int*> limits[] = {{BoostType::Dragon, &godseaTurnLimited},
-                                                 {BoostType::RainBow, &rainbowTurnLimited},
-                                                 {BoostType::ThreeBallShow, &superSwapTurnLimited},
-                                                 {BoostType::ShowMoreWay, &telescopeTurnLimited}};
-    for (auto [mode, field] : limits)
-        for (const auto& gift : lstBenefit)
-            if (gift.GameMode == mode) {
-                *field = gift.Turn;
-                break;
-            }
+    SetGodseaData();
+    SetRainbowData();
+    SetSuperSwapData();
+    SetTelescopeData();
 }
 
 void PlayGroundIsland::SetData() {

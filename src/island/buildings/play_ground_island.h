@@ -40,12 +40,18 @@ public:
     virtual void _PlayMiniGameClick();
 
     void SetData();
+    // Each copies its mode's games a day from the current level's list; a mode it leaves out keeps its limit.
+    void SetGodseaData();
+    void SetRainbowData();
+    void SetSuperSwapData();
+    void SetTelescopeData();
     void ReadLimits();
 
 protected:
     const std::vector<StarUpgrade>* StarTable() const override { return Data ? &Data->Stars : nullptr; }
 
 private:
+    void ReadLimit(BoostType mode, int& limit) const;
     void UpgradeStep();
     void PlayStep();
     static std::optional<BenefitPlayGameLevel> Entry(const std::vector<BenefitPlayGameLevel>& list, int level);

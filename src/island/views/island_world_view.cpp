@@ -37,7 +37,7 @@ constexpr glm::vec2 kBadgeAt{0, 3.95f};     // the storages, over the roof
 constexpr glm::vec2 kMarkerAt{0, 0.55f};    // the upgrade offer
 constexpr glm::vec2 kHandLift{0, 0.9f};
 
-struct BuildingSpec {
+struct BuildingPlace {
     const char* name;   // "Lighthouse": the object's name and the buttons' roles
     const char* sheet;  // "island/buildings/lighthouse"
     glm::vec2 at;       // the foot of the building, world units
@@ -45,15 +45,15 @@ struct BuildingSpec {
     const char* product;  // the icon of the second storage; null for coins only
 };
 
-const BuildingSpec kLighthouse{
+const BuildingPlace kLighthouse{
     "Lighthouse", "island/buildings/lighthouse", {5.35f, -2.5f}, Key::Lighthouse, "icons/show_more_way"};
-const BuildingSpec kCastle{"Castle", "island/buildings/castle", {0, 2.7f}, Key::Castle, "icons/unlimited_lives"};
-const BuildingSpec kForest{"Forest", "island/buildings/forest", {-5, -0.5f}, Key::Forest, "icons/three_ball_show"};
-const BuildingSpec kGoldmine{"Goldmine", "island/buildings/goldmine", {-3, -6.1f}, Key::Goldmine, nullptr};
-const BuildingSpec kPlayground{"Playground", "island/buildings/playground", {2.2f, -6.5f}, Key::Playground, nullptr};
+const BuildingPlace kCastle{"Castle", "island/buildings/castle", {0, 2.7f}, Key::Castle, "icons/unlimited_lives"};
+const BuildingPlace kForest{"Forest", "island/buildings/forest", {-5, -0.5f}, Key::Forest, "icons/three_ball_show"};
+const BuildingPlace kGoldmine{"Goldmine", "island/buildings/goldmine", {-3, -6.1f}, Key::Goldmine, nullptr};
+const BuildingPlace kPlayground{"Playground", "island/buildings/playground", {2.2f, -6.5f}, Key::Playground, nullptr};
 
-std::string role(const BuildingSpec& spec, const char* what) {
-    return std::string("YourIsland/") + spec.name + "/" + what;
+std::string role(const BuildingPlace& place, const char* what) {
+    return std::string("YourIsland/") + place.name + "/" + what;
 }
 
 SpriteRenderer& sprite(Object& parent, std::string name, const std::string& picture, int order, glm::vec2 at = {0, 0}) {
@@ -74,11 +74,11 @@ Object& follower(Object& plates, Object& canvas, Object& building, std::string n
     return o;
 }
 
-Text& plate(Object& parent, const BuildingSpec& spec) {
+Text& plate(Object& parent, const BuildingPlace& place) {
     kit::picture(parent, "Plate", {.picture = "island/ui/badge", .rect = {.size = {230, 74}}, .sliced = true});
     Text& title = kit::label(parent, "Title", kit::on_colour("", kit::style::kInk, 26));
     title.object().get<RectTransform>()->set({.position = {0, 13}, .size = {210, 32}});
-    localize(title, spec.title);
+    localize(title, place.title);
     Text& level = kit::label(parent, "Level",
                              {.text = "",
                               .rect = {.position = {0, -16}, .size = {200, 28}},
@@ -88,16 +88,16 @@ Text& plate(Object& parent, const BuildingSpec& spec) {
 }
 
 // The building's looks: the padlock while locked, then one look a level, 0 being the empty plot.
-void looks(Object& building, IslandBase& base, const BuildingSpec& spec, std::vector<Ref<Renderer>>* renderers) {
+void looks(Object& building, IslandBase& base, const BuildingPlace& place, std::vector<Ref<Renderer>>* renderers) {
     Object& foot = Object::create("Looks", &building);
     foot.set_local_position(kLookOffset);
-    auto& lock = sprite(foot, "Locked", std::string(spec.sheet) + "/locked", kBuildingOrder);
+    auto& lock = sprite(foot, "Locked", std::string(place.sheet) + "/locked", kBuildingOrder);
     base.objLockLook = Ref<Object>(lock.object());
     Object& built = Object::create("Built", &foot);
     base.objUnlockLook = Ref<Object>(built);
     for (int level = 0; level <= kLevels; ++level) {
         auto& look = sprite(built, "Level" + std::to_string(level),
-                            std::string(spec.sheet) + "/level" + std::to_string(level), kBuildingOrder);
+                            std::string(place.sheet) + "/level" + std::to_string(level), kBuildingOrder);
         look.object().set_active(false);
         base.lstLevelUnlock.emplace_back(look.object());
         if (renderers) renderers->emplace_back(look);
@@ -125,8 +125,8 @@ std::function<void()> pressed(Ref<IslandBase> building, void (IslandBase::*actio
     };
 }
 
-ConstructionUpgrade& upgrade_marker(Object& parent, const BuildingSpec& spec, Ref<IslandBase> building) {
-    Button& button = kit::icon_button(parent, {.role = role(spec, "upgrade"),
+ConstructionUpgrade& upgrade_marker(Object& parent, const BuildingPlace& place, Ref<IslandBase> building) {
+    Button& button = kit::icon_button(parent, {.role = role(place, "upgrade"),
                                                .picture = "island/ui/upgrade",
                                                .rect = {.size = {150, 72}},
                                                .on_click = pressed(building, &IslandBase::_UpgradeClick)});
@@ -175,14 +175,14 @@ struct Plates {
 };
 
 // The interface of one building: plate and lock sign, badge, marker and buttons.
-Object& building_interface(Plates where, Object& building, IslandBase& base, const BuildingSpec& spec) {
-    Object& group = kit::element(where.plates, std::string(spec.name) + "Interface");
+Object& building_interface(Plates where, Object& building, IslandBase& base, const BuildingPlace& place) {
+    Object& group = kit::element(where.plates, std::string(place.name) + "Interface");
     Object& locked = kit::element(group, "Locked");
     Object& lockPlate = follower(locked, where.canvas, building, "Plate", kPlateAt, {230, 74});
     kit::picture(lockPlate, "Back", {.picture = "island/ui/badge", .rect = {.size = {230, 74}}, .sliced = true});
     Text& lockTitle = kit::label(lockPlate, "Title", kit::on_colour("", kit::style::kInk, 26));
     lockTitle.object().get<RectTransform>()->set({.position = {0, 13}, .size = {210, 32}});
-    localize(lockTitle, spec.title);
+    localize(lockTitle, place.title);
     base.txtLock = Ref<Text>(kit::label(lockPlate, "Unlock",
                                         {.text = "",
                                          .rect = {.position = {0, -16}, .size = {200, 28}},
@@ -190,18 +190,18 @@ Object& building_interface(Plates where, Object& building, IslandBase& base, con
                                          .color = Color::bytes(0xff, 0xb0, 0xa0)}));
     Object& unlocked = kit::element(group, "Unlocked");
     Object& namePlate = follower(unlocked, where.canvas, building, "Plate", kPlateAt, {230, 74});
-    base.txtLevel = Ref<Text>(plate(namePlate, spec));
+    base.txtLevel = Ref<Text>(plate(namePlate, place));
     Object& marker = follower(unlocked, where.canvas, building, "Upgrade", kMarkerAt, {150, 72});
-    base.uiUpgrade = Ref<ConstructionUpgrade>(upgrade_marker(marker, spec, Ref<IslandBase>(base)));
+    base.uiUpgrade = Ref<ConstructionUpgrade>(upgrade_marker(marker, place, Ref<IslandBase>(base)));
     base.objLock = Ref<Object>(locked);
     base.objUnlock = Ref<Object>(unlocked);
     return unlocked;
 }
 
 template <class T>
-T& building_object(Object& world, const BuildingSpec& spec) {
-    Object& o = Object::create(spec.name, &world);
-    o.set_local_position(spec.at);
+T& building_object(Object& world, const BuildingPlace& place) {
+    Object& o = Object::create(place.name, &world);
+    o.set_local_position(place.at);
     T& building = o.add<T>();
     building.clipBtnClick = kit::style::kClick;
     return building;
@@ -209,23 +209,23 @@ T& building_object(Object& world, const BuildingSpec& spec) {
 
 // A producing building's storages on its badge and its information and harvest buttons beside the plate.
 void producer_interface(Plates where, Object& unlocked, Object& building, ProducingIsland& base,
-                        const BuildingSpec& spec, std::vector<Ref<CountDownOverTime>*> timers) {
+                        const BuildingPlace& place, std::vector<Ref<CountDownOverTime>*> timers) {
     for (auto* timer : timers) *timer = Ref<CountDownOverTime>(building.add<CountDownOverTime>());
     Object& badge = follower(unlocked, where.canvas, building, "Storages", kBadgeAt, {260, 80});
     kit::picture(
         badge, "Back",
-        {.picture = "island/ui/badge", .rect = {.size = {spec.product ? 260.0f : 140.0f, 80}}, .sliced = true});
+        {.picture = "island/ui/badge", .rect = {.size = {place.product ? 260.0f : 140.0f, 80}}, .sliced = true});
     auto& show = badge.add<UIBenefitShow>();
-    const float goldX = spec.product ? 64.0f : 0.0f;
+    const float goldX = place.product ? 64.0f : 0.0f;
     CountDownOverTime* goldTimer = timers.back()->get();
     show.lstBenefitShow.emplace_back(storage_slot(badge, kit::style::kCoin, goldX, goldTimer));
-    if (spec.product) show.lstBenefitShow.emplace_back(storage_slot(badge, spec.product, -64, timers.front()->get()));
+    if (place.product) show.lstBenefitShow.emplace_back(storage_slot(badge, place.product, -64, timers.front()->get()));
     badge.set_active(false);
     base.uiBenefitShow = Ref<UIBenefitShow>(show);
     Object& buttons = follower(unlocked, where.canvas, building, "Buttons", kPlateAt, {420, 90});
-    round_button(buttons, role(spec, "info"), "island/ui/info", {-162, 0},
+    round_button(buttons, role(place, "info"), "island/ui/info", {-162, 0},
                  pressed(Ref<IslandBase>(base), &IslandBase::_InforClick));
-    round_button(buttons, role(spec, "harvest"), "island/ui/harvest", {162, 0},
+    round_button(buttons, role(place, "harvest"), "island/ui/harvest", {162, 0},
                  pressed(Ref<IslandBase>(base), &IslandBase::_GetBenefitOverTime));
 }
 
@@ -259,12 +259,12 @@ void add_lighthouse(Object& world, Plates where, YourIslandManager& manager, Isl
 }
 
 template <class T>
-T& add_producer(Object& world, Plates where, const BuildingSpec& spec,
+T& add_producer(Object& world, Plates where, const BuildingPlace& place,
                 std::vector<Ref<CountDownOverTime>*> timers_of(T&)) {
-    auto& b = building_object<T>(world, spec);
-    looks(b.object(), b, spec, nullptr);
-    Object& unlocked = building_interface(where, b.object(), b, spec);
-    producer_interface(where, unlocked, b.object(), b, spec, timers_of(b));
+    auto& b = building_object<T>(world, place);
+    looks(b.object(), b, place, nullptr);
+    Object& unlocked = building_interface(where, b.object(), b, place);
+    producer_interface(where, unlocked, b.object(), b, place, timers_of(b));
     b.Setup();
     return b;
 }

@@ -253,5 +253,34 @@ TEST_F(Island, AWonMiniGamePaysItsBoosterAndReturnsToTheIsland) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+// Every mode once, by a VIP player: each win pays its own booster and leaves lives and level progress alone.
+TEST_F(Island, EveryModeIsWonForItsOwnBooster) {
+    visited(0);
+    ok("set PlayGroundLevel 2");
+    ok("set SubcriptionRemoveAds 1");
+    to_island();
+    const auto levels = ok("get Level_data_key")["value"];
+    const int lives = get("heart");
+    const std::pair<const char*, const char*> modes[] = {
+        {"godsea", "Dragon"}, {"rainbow", "RainBow"}, {"superswap", "ThreeBallShow"}, {"telescope", "ShowMoreWay"}};
+    for (const auto& [row, booster] : modes) {
+        const int before = get(booster);
+        tap_when("YourIsland/Playground/play", 6);
+        ok("wait 0.6");
+        tap_when(std::string("UIPlayGround/") + row + "/play");
+        ok("until scene gameNew 10");
+        ok("until state Playing 20");
+        const auto played = ok("autoplay");
+        EXPECT_EQ(played["result"], "won") << row << " " << played.dump();
+        ok("until scene YourIsland 30");
+        ok("wait 1.5");
+        EXPECT_EQ(get(booster), before + 1) << row;
+    }
+    EXPECT_EQ(ok("get Level_data_key")["value"], levels);
+    EXPECT_EQ(get("heart"), lives);
+    EXPECT_EQ(get("levelMax"), kLevelMax);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 }  // namespace
 }  // namespace gb::drive
