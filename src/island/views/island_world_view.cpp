@@ -251,7 +251,7 @@ void add_lighthouse(Object& world, Plates where, YourIslandManager& manager, Isl
     parts.lighthouseLayer = Ref<Canvas>(layer);
     group.add<Raycaster>();
     producer_interface(where, unlocked, b.object(), b, kLighthouse, {&b.telescopeCountDown, &b.goldCountDown});
-    b.objTutorialHandUpgrade = Ref<Object>(hand(*unlocked.find_child("Upgrade"), "Hand", {60, -70}));
+    b.objTutorialHandUpgrade = Ref<Object>(hand(*unlocked.find_child("Upgrade"), "Hand", {0, 90}));
     b.objTutorialHandGetBenefit = Ref<Object>(hand(*unlocked.find_child("Buttons"), "Hand", {190, 70}));
     parts.lighthouseGoldHand = Ref<Object>(hand(*unlocked.find_child("Buttons"), "TutorialHand", {190, 70}));
     b.Setup();
