@@ -1,5 +1,6 @@
 #pragma once
-// The island panel of a level played as an island mini game.
+// The hint of a level played as an island mini game: a hand on the mode's booster, shown two seconds after the
+// board is built, until the player first uses a booster. The rainbow mode shoots rainbows by itself and has none.
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
@@ -8,12 +9,15 @@ namespace gb {
 
 class UIYourIslandInGame : public Component {
 public:
-    // After timeDelay seconds, shows the mini game's hint when it is due.
-    // TODO: island fills this in.
-    Routine IEInit(float timeDelay) { co_await seconds(timeDelay); }
-    // Hides the mini game's hint hand.
-    // TODO: filled in by its owner (the island).
-    void OffHand() {}
+    Ref<Object> objHand;
+
+    virtual Routine IEInit(float timeDelay);
+    virtual void OffHand();
+    bool CheckOn() const;
+    void OnHand();
 };
+
+// Marks the rainbow mode's level objects; it has no behaviour of its own.
+class RainbowMiniGame : public Component {};
 
 }  // namespace gb

@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "scenes/daily_challenge_scene.h"
+#include "scenes/island_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
@@ -36,6 +37,8 @@ void install() {
     add_level_scene();
     // The daily challenge: the level scene around the challenge's own controller and offers.
     add_daily_challenge_scene();
+    // The island and its buildings, reached from the map's island button.
+    add_island_scene();
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "boosters/views/partner_heroes_view.h"
 #include "boosters/views/tutorial_view.h"
 #include "daily/views/daily_screens_view.h"
+#include "island/ui_your_island_in_game.h"
+#include "island/views/in_level_hint_view.h"
 #include "level/char_controller.h"
 #include "level/creator_ball/creator_ball.h"
 #include "level/draw_line.h"
@@ -142,6 +144,8 @@ void Build(Scene&) {
     add_duel_level_views(canvas, play);
     // The booster bar under the shooter, and its shop over the level.
     build_booster_bar(play, main, canvas);
+    // An island mini game's hand on its booster.
+    play.uiYourIsland = in_level_hint_view(canvas);
     // The screens that end a level: the boss transition and game over, a partner's thanks and the level-complete
     // transition, which lie under the win screen and the pre-level popup; the pause screen lies over everything.
     play.popUpPreGameOver = add_game_over_screens(canvas);

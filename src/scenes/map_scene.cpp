@@ -8,6 +8,7 @@
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island.h"
+#include "island/views/map_entry_view.h"
 #include "map/bottom_bar/ui_map_bottom.h"
 #include "map/bottom_bar/views/bottom_bar_view.h"
 #include "map/costumes/ui_costumes.h"
@@ -135,6 +136,8 @@ void add_map_scene() {
                     add_conversations(ui, map);
                     // The duel offer, and the race's offer, board and left-column button.
                     add_map_competition_screens(ui, map);
+                    // The island button's padlock, its first-visit hint and the island's download popup.
+                    if (map.uiYourIsland) island_entry_view(ui, map, *map.uiYourIsland);
                 },
                 {"mapNew"});
 }

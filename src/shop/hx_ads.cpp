@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/variable_system.h"
+#include "island/your_island_manager.h"
 #include "level/game_play.h"
 #include "map/map_controller.h"
 #include "map/menu_control.h"
@@ -84,6 +85,8 @@ void HX_Ads::SetWaitingOverlay(bool active) {
         GamePlay::Instance->SetIAPLoadingActive(active);
     } else if (MenuControl::instance) {
         MenuControl::instance->SetIAPLoadingActive(active);
+    } else if (YourIslandManager::Instance) {
+        YourIslandManager::Instance->OnSetActiveIAPLoading(active);
     } else {
         log::info("no scene with a waiting overlay for the app-open advert");
     }

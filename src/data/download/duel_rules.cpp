@@ -2,6 +2,7 @@
 
 #include "data/download/game_managers.h"
 #include "data/variable_system.h"
+#include "level/game_play.h"
 
 namespace gb {
 
@@ -36,6 +37,8 @@ bool GameManagers::CheckOpenPVPOnMap() const {
 }
 
 bool GameManagers::CheckOpenPVPInGame() const {
+    // An island mini game plays at the highest level but is never that level's duel.
+    if (GamePlay::Instance && GamePlay::Instance->isMiniGameYourIsland) return false;
     return VariableSystem::IsPVP() && VariableSystem::levelCurrent == VariableSystem::LevelMax() &&
            FindDuel(lstPVP, VariableSystem::levelCurrent) >= 0;
 }

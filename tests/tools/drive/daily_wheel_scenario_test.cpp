@@ -49,6 +49,7 @@ struct DailyScreens : ScenarioTest {
         ok("set keyStory 1");
         ok("set RateGame 1");
         ok("set levelMax " + std::to_string(kLevelMax));
+        ok("set YourIslandFirstOpen 1");  // the island's first-visit hint was taken
         ok("set KeyShowFirstWorld4 \"true\"");
         ok("set Level_data_key \"" + levels + "\"");
         ok("launch");

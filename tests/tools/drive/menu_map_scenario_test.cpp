@@ -50,6 +50,7 @@ TEST_F(FirstLaunch, TheMapOfALaterPlayerScrollsByWheelAndByDrag) {
     ok("set LauchedPolicy 1");
     ok("set keyStory 1");
     ok("set levelMax 34");
+    ok("set YourIslandFirstOpen 1");  // the island's first-visit hint was taken
     ok("set KeyShowFirstWorld4 \"true\"");
     ok("set Level_data_key \"" + levels + "\"");
     ok("launch");

@@ -1,0 +1,215 @@
+#include "island/ui_your_island.h"
+
+#include "daily/form_daily_reward.h"
+#include "data/download/game_managers.h"
+#include "data/variable_system.h"
+#include "island/island_base.h"
+#include "map/map_controller.h"
+#include "map/world_reveal/boss_move_on_map.h"
+#include "map/world_reveal/ui_boss_open_new_map.h"
+#include "platform/anim/tween_set.h"
+#include "platform/base/log.h"
+#include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raycaster.h"
+#include "platform/ui/text.h"
+#include "platform/ui/unicode.h"
+#include "ui/forms/ui_internet_disconnect.h"
+#include "ui/localization/localization_manager.h"
+
+namespace gb {
+
+namespace {
+constexpr std::string_view kFirstOpen = "YourIslandFirstOpen";
+
+void show(const Ref<Object>& object, bool shown) {
+    if (object) object->set_active(shown);
+}
+
+void play(const Ref<Object>& popup, std::string_view id) {
+    if (!popup) return;
+    if (id == "Open") popup->set_active(true);
+    auto* tweens = popup->get<TweenSet>();
+    if (tweens && tweens->has(id))
+        tweens->restart(id);
+    else if (id == "Close")
+        popup->set_active(false);
+}
+
+int unlock_level() {
+    auto managers = GameManagers::Instance();
+    return managers ? managers->YourIslandLevelUnlock : 0;
+}
+}  // namespace
+
+void YourIslandLockAnimation::SetLock() {
+    if (!lockAnim.empty()) SetAnimation(lockAnim, true);
+}
+void YourIslandLockAnimation::SetUnlock() {
+    if (!unlockAnim.empty()) SetAnimation(unlockAnim, true);
+}
+void YourIslandLockAnimation::SetOpen() {
+    if (!openAnim.empty()) SetAnimation(openAnim, false);
+}
+
+void UIYourIslandUnlock::Open() {
+    object().set_active(true);
+    if (myAnim) myAnim->SetUnlock();
+}
+
+void UIYourIslandUnlock::Close() {
+    object().set_active(false);
+}
+
+void UIYourIslandUnlock::_UnlockClick() {
+    start_routine(IEUnlock());
+}
+
+Routine UIYourIslandUnlock::IEUnlock() {
+    show(objLight, false);
+    show(objButtonUnlock, false);
+    show(objTextUnlock, false);
+    if (myAnim) myAnim->SetOpen();
+    co_await seconds(kOpenSeconds);
+    if (uiParent) uiParent->DoneUnlock();
+}
+
+void UITutorialYourIsland::Open() {
+    isOpened = true;
+    object().set_active(true);
+    show(objDim, true);
+    show(popupTut, false);
+    play(popupUnlock, "Open");
+}
+
+void UITutorialYourIsland::Close() {
+    isOpened = false;
+    object().set_active(false);
+}
+
+void UITutorialYourIsland::_OnClickUnlockNow() {
+    play(popupUnlock, "Close");
+}
+
+void UITutorialYourIsland::OnPopupUnlockClose() {
+    play(popupUnlock, "Close");
+}
+
+void UITutorialYourIsland::SetUnlockYourInsland() {
+    Prefs::set_int(kFirstOpen, 1);
+    isOpened = false;
+    show(objDim, false);
+    if (uiParent) {
+        uiParent->SetUnlock();
+        uiParent->OnSetAutoUnlock();
+    }
+}
+
+void UITutorialYourIsland::OpenTutorialPlay() {
+    play(popupTut, "Open");
+}
+
+void UIYourIsland::Open() {
+    object().set_active(true);
+}
+
+void UIYourIsland::Close() {
+    object().set_active(false);
+}
+
+bool UIYourIsland::CheckActive() const {
+    return VariableSystem::LevelMax() >= unlock_level();
+}
+
+void UIYourIsland::Init() {
+    if (VariableSystem::LevelMax() < kFirstLevel) {
+        Close();
+        return;
+    }
+    Open();
+    if (!CheckActive()) {
+        SetLock();
+        return;
+    }
+    if (Prefs::get_int(kFirstOpen, -1) > 0) {
+        SetOpened();
+        return;
+    }
+    SetLock();
+    start_routine(IEOpenHint());
+    auto map = MapController::instance;
+    if (map && map->formDailyReward && map->formDailyReward->isOpened) map->formDailyReward->Close();
+}
+
+Routine UIYourIsland::IEOpenHint() {
+    co_await seconds(kHintDelay);
+    auto map = MapController::instance;
+    std::function<bool()> revealed = [map] {
+        return !map || !map->bossMoveOnMap || !map->bossMoveOnMap->UIFade || !map->bossMoveOnMap->UIFade->isOpened;
+    };
+    co_await until(revealed);
+    if (uiTutorialYourIsland) uiTutorialYourIsland->Open();
+}
+
+void UIYourIsland::SetLock() {
+    show(objLock, true);
+    if (uiUnlock) uiUnlock->Close();
+    show(objOpened, false);
+    SetTextLock();
+}
+
+void UIYourIsland::SetTextLock() {
+    if (txtLock)
+        txtLock->set_text(unicode::upper(LocalizationManager::Install().GetLocalizedValue(Key::Level)) + " " +
+                          std::to_string(unlock_level()));
+}
+
+void UIYourIsland::SetOpened() {
+    show(objLock, false);
+    if (uiUnlock) uiUnlock->Close();
+    show(objOpened, true);
+}
+
+// The button rises above the map's other elements while the padlock opens.
+void UIYourIsland::SetUnlock() {
+    if (!object().get<Canvas>()) {
+        auto& canvas = object().add<Canvas>();
+        canvas.override_sorting = true;
+        canvas.sorting_layer = "UI";
+        canvas.order = kLiftedOrder;
+        object().add<Raycaster>();
+    }
+    show(objLock, false);
+    if (uiUnlock) uiUnlock->Open();
+    show(objOpened, false);
+}
+
+void UIYourIsland::OnSetAutoUnlock() {
+    if (uiUnlock) uiUnlock->_UnlockClick();
+}
+
+void UIYourIsland::DoneUnlock() {
+    SetOpened();
+    if (uiTutorialYourIsland) uiTutorialYourIsland->OpenTutorialPlay();
+}
+
+void UIYourIsland::Drop() {
+    if (auto* raycaster = object().get<Raycaster>()) object().remove(*raycaster);
+    if (auto* canvas = object().get<Canvas>()) object().remove(*canvas);
+}
+
+void UIYourIsland::_Click() {
+    PlaySound(clipBtnClick);
+    if (uiTutorialYourIsland) uiTutorialYourIsland->Close();
+    Drop();
+    start_routine(CheckInternet([](bool connected) {
+        auto map = MapController::instance;
+        if (!map) return;
+        if (connected) return map->OpenYourIslandClick();
+        log::debug("========================> Internet disconnect!!!");
+        map->LoadYourIsland(false);
+    }));
+}
+
+}  // namespace gb

@@ -1,0 +1,115 @@
+#include "island/views/information_view.h"
+
+#include <string>
+
+#include "island/info/ui_benefit_over_time.h"
+#include "island/views/island_popups.h"
+#include "island/your_island_manager.h"
+#include "platform/anim/tween_set.h"
+#include "platform/core/object.h"
+#include "platform/render/sprites.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localized_text.h"
+
+namespace gb {
+
+namespace {
+constexpr int kRows = 3;
+constexpr float kRowHeight = 236, kColumn = 262, kCell = 44;
+
+const std::pair<BoostType, const char*> kIcons[] = {{BoostType::Gold, "kit/coin"},
+                                                    {BoostType::ShowMoreWay, "icons/show_more_way"},
+                                                    {BoostType::ThreeBallShow, "icons/three_ball_show"},
+                                                    {BoostType::UnLimitTimePlay, "icons/unlimited_lives"}};
+
+BenefitInformation& cell(Object& column, std::string name, float y, Color color) {
+    Object& o = kit::element(column, std::move(name), {.position = {0, y}, .size = {kColumn - 20, kCell}});
+    auto& info = o.add<BenefitInformation>();
+    info.Icon =
+        Ref<Image>(kit::picture(o, "Icon", {.rect = {.position = {-(kColumn - 20) / 2 + 24, 0}, .size = {38, 38}}}));
+    info.txtShow = Ref<Text>(kit::label(o, "Text",
+                                        {.text = "",
+                                         .rect = {.position = {22, 0}, .size = {kColumn - 80, kCell}},
+                                         .size = 24,
+                                         .color = color,
+                                         .alignment = Align::MiddleLeft}));
+    return info;
+}
+
+// Two gifts at most: their caps first, then what each earns.
+template <class Column>
+Column& column(Object& row, float x, bool vip) {
+    Object& o = kit::element(row, vip ? "Vip" : "Free", {.position = {x, -22}, .size = {kColumn, 190}});
+    kit::picture(o, "Back",
+                 {.picture = vip ? "island/ui/col_vip" : "island/ui/col_free",
+                  .rect = {.size = {kColumn, 190}},
+                  .sliced = true});
+    auto& col = o.add<Column>();
+    const Color ink = vip ? Color::bytes(0xa3, 0x5a, 0x08) : kit::style::kInk;
+    Text& head = kit::label(
+        o, "Head", {.text = "", .rect = {.position = {0, 72}, .size = {kColumn - 20, 36}}, .size = 24, .color = ink});
+    localize(head, vip ? Key::VIPMember : Key::FreeMember);
+    for (int i = 0; i < 2; ++i)
+        col.lstStorage.emplace_back(cell(o, "Storage" + std::to_string(i), 34 - i * kCell, ink));
+    for (int i = 0; i < 2; ++i)
+        col.lstBenefitOverTime.emplace_back(cell(o, "Benefit" + std::to_string(i), -54 - i * kCell, ink));
+    return col;
+}
+
+UIBenefitOverTimeLevel& level_row(Object& content, int index) {
+    Object& row = kit::element(content, "Level" + std::to_string(index + 1),
+                               {.anchor_min = {0.5f, 1},
+                                .anchor_max = {0.5f, 1},
+                                .pivot = {0.5f, 1},
+                                .position = {0, -10 - index * (kRowHeight + 8)},
+                                .size = {580, kRowHeight}});
+    kit::picture(row, "Back", {.picture = "island/ui/row", .rect = {.size = {580, kRowHeight}}, .sliced = true});
+    auto& level = row.add<UIBenefitOverTimeLevel>();
+    level.txtName = Ref<Text>(kit::label(row, "Name",
+                                         {.text = "",
+                                          .rect = {.position = {-60, 92}, .size = {400, 40}},
+                                          .size = 28,
+                                          .color = kit::style::kBrown,
+                                          .alignment = Align::MiddleLeft}));
+    kit::picture(row, "Star", {.picture = kit::style::kStar, .rect = {.position = {190, 92}, .size = {40, 40}}});
+    level.txtStarUpgrade = Ref<Text>(kit::label(
+        row, "Cost",
+        {.text = "", .rect = {.position = {240, 92}, .size = {70, 40}}, .size = 28, .color = kit::style::kBrown}));
+    level.uiFree = Ref<FreePopupInformation>(column<FreePopupInformation>(row, -140, false));
+    level.uiVIP = Ref<VIPPopupInformation>(column<VIPPopupInformation>(row, 140, true));
+    for (auto [type, icon] : kIcons) level.lstBoosterShow.push_back({type, Sprites::get(icon)});
+    return level;
+}
+
+template <class Popup>
+Popup& building_popup(Object& canvas, std::string name, Key title) {
+    auto parts = kit::popup(canvas, {.name = std::move(name), .title = " ", .size = {660, 900}});
+    localize(*parts.title, title);
+    auto& form = parts.root.add<Popup>();
+    form.clipBtnClick = kit::style::kClick;
+    form.popup = Ref<TweenSet>(popup_tweens(parts));
+    parts.close->on_click.add(form, [f = Ref<Popup>(form)] {
+        if (f) f->_CloseClick();
+    });
+    Object& rows = kit::element(parts.content, "Rows");
+    form.rectTransformContent = Ref<Object>(rows);
+    for (int i = 0; i < kRows; ++i) form.lstLevel.emplace_back(level_row(rows, i));
+    return form;
+}
+}  // namespace
+
+void add_information_views(Object& canvas, YourIslandManager& manager) {
+    manager.uiLighthouseInformation = Ref<UIBenefitOverTime>(
+        building_popup<UILighthouseInformation>(canvas, "UILighthouseInformation", Key::Lighthouse));
+    manager.uiGoldmineInformation =
+        Ref<UIBenefitOverTime>(building_popup<UIGoldmineInformation>(canvas, "UIGoldmineInformation", Key::Goldmine));
+    manager.uiForestInformation =
+        Ref<UIBenefitOverTime>(building_popup<UIForestInformation>(canvas, "UIForestInformation", Key::Forest));
+    manager.uiCastleInformation =
+        Ref<UIBenefitOverTime>(building_popup<UICastleInformation>(canvas, "UICastleInformation", Key::Castle));
+}
+
+}  // namespace gb

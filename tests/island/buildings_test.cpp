@@ -1,0 +1,78 @@
+// Building and upgrading: the unlock by the player's level, the offer while the stars suffice, the step itself,
+// and the refresh that follows.
+
+#include <gtest/gtest.h>
+
+#include "island/island_fixture.h"
+
+namespace gb {
+namespace {
+
+struct Buildings : IslandFixture {
+    BenefitOverTimeScriptableObject t = table({50, 150}, 100, 10, 60);
+};
+
+TEST_F(Buildings, UnlockByTheHighestLevelReached) {
+    for (int levelMax : {30, 31}) {
+        VariableSystem::LevelMax(levelMax);
+        auto& b = lighthouse(t);
+        b.Init();
+        EXPECT_EQ(b.IsUnlocked, levelMax >= 31) << levelMax;
+    }
+}
+
+TEST_F(Buildings, TheOfferShowsWhileTheStarsSuffice) {
+    struct Case {
+        int level, stars;
+        bool offered;
+    };
+    const Case cases[] = {{0, 49, false}, {0, 50, true}, {1, 149, false}, {1, 500, true}, {2, 5000, false}};
+    for (const Case& c : cases) {
+        VariableSystem::LightHouseLevel(c.level);
+        VariableSystem::TotalStar(c.stars);
+        auto& b = lighthouse(t);
+        b.Init();
+        EXPECT_EQ(b.uiUpgrade->object().active_self(), c.offered) << c.level << " " << c.stars;
+    }
+}
+
+TEST_F(Buildings, AnUpgradeSpendsItsStarsAndRaisesTheLevel) {
+    VariableSystem::TotalStar(50);
+    auto& b = lighthouse(t);
+    b.Init();
+    b._UpgradeClick();
+    settle();
+    EXPECT_EQ(VariableSystem::LightHouseLevel(), 1);
+    EXPECT_EQ(VariableSystem::TotalStar(), 0);
+    EXPECT_EQ(b.Level, 1) << "refreshed";
+    EXPECT_TRUE(b.goldCountDown->isRun) << "level 1 starts production";
+    EXPECT_FALSE(b.uiUpgrade->object().active_self());
+}
+
+TEST_F(Buildings, TwoQuickPressesTakeTwoSteps) {
+    VariableSystem::TotalStar(200);
+    auto& b = lighthouse(t);
+    b.Init();
+    b._UpgradeClick();
+    b._UpgradeClick();
+    settle();
+    EXPECT_EQ(VariableSystem::LightHouseLevel(), 2);
+    EXPECT_EQ(VariableSystem::TotalStar(), 0);
+    b._UpgradeClick();
+    settle();
+    EXPECT_EQ(VariableSystem::LightHouseLevel(), 2) << "the top level";
+}
+
+TEST_F(Buildings, AVipPurchaseSwitchesEveryBuildingToItsVipRow) {
+    VariableSystem::LightHouseLevel(1);
+    auto& b = lighthouse(t);
+    b.Init();
+    EXPECT_EQ(b.GetBenefitSimple(BoostType::Gold)->Store, 100);
+    manager->SubPurchaseSuccessful();
+    EXPECT_TRUE(manager->IsVip);
+    EXPECT_EQ(b.GetBenefitSimple(BoostType::Gold)->Store, 200);
+    EXPECT_EQ(manager->lstItemRewardResult->size(), 4u);
+}
+
+}  // namespace
+}  // namespace gb

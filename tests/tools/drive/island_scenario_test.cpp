@@ -1,0 +1,286 @@
+// The island by taps: the map's first-visit hint, the download and the guided first visit; the four producers
+// built, upgraded and harvested with time away; the playground's mini games won, lost and replayed; and the
+// offline popup that changes nothing.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "../../level/level_file.h"
+#include "platform/content/resources.h"
+#include "tools/drive/scenario.h"
+
+namespace gb::drive {
+namespace {
+
+constexpr int kLevelMax = 45;
+
+// The mini games as shipped, but with one move each, which loses them.
+std::filesystem::path one_move_mini_games() {
+    const auto folder = gb::testing::own_folder("island-one-move");
+    std::filesystem::create_directories(folder / "Levels");
+    for (const char* mode : {"Rainbow1", "Rainbow2", "Rainbow3", "Rainbow4"}) {
+        const auto level =
+            Resources::read_file(Resources::default_content_folder() / "Levels" / (std::string(mode) + ".xml"));
+        std::ofstream(folder / "Levels" / (std::string(mode) + ".xml")) << with_moves(level.value_or(""), 1);
+    }
+    return folder;
+}
+
+struct Island : ScenarioTest {
+    explicit Island(Options options = {}) : ScenarioTest(std::move(options)) {}
+
+    void player(int stars) {
+        std::string levels;
+        for (int level = 1; level < kLevelMax; ++level) levels += std::to_string(level) + "-500-3-1,";
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set RateGame 1");
+        ok("set KeyShowFirstWorld5 \"true\"");
+        ok("set levelMax " + std::to_string(kLevelMax));
+        ok("set Level_data_key \"" + levels + "\"");
+        ok("set totalStarInGame " + std::to_string(stars));
+    }
+    // A player who has been on the island before.
+    void visited(int stars) {
+        player(stars);
+        ok("set YourIslandFirstOpen 1");
+        ok("set YourIslandAddressableFirstLoaded 1");
+        ok("set TutorialInslandTalk 1");
+        ok("set TutorialUpgradeLightHouse 1");
+        ok("set TutorialGetBenefitLightHouse 1");
+    }
+    void to_map() {
+        ok("launch");
+        ok("wait 8.2");
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+    }
+    void to_island() {
+        to_map();
+        to_island_again();
+    }
+    void to_island_again() {
+        ok("wait 2");
+        for (int i = 0; i < 6 && !can_tap("UIMapBottom/island"); ++i) close_one();
+        ASSERT_TRUE(wait_for("UIMapBottom/island", 5));
+        ok("tap UIMapBottom/island");
+        ok("until scene YourIsland 10");
+        ok("wait 1.5");
+    }
+    // Closes whichever of the map's arrival popups is on top.
+    void close_one() {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"]) {
+            const std::string name = b["name"];
+            if (name.ends_with("/close") && !name.starts_with("Map") && !name.starts_with("UITutorialYourIsland")) {
+                ok("tap " + name);
+                break;
+            }
+        }
+        ok("wait 0.8");
+    }
+    int get(const std::string& key) {
+        const auto value = ok("get " + key)["value"];
+        return value.is_number() ? value.get<int>() : 0;
+    }
+    void tap_when(const std::string& name, float seconds = 4) {
+        ASSERT_TRUE(wait_for(name, seconds)) << name;
+        ok("tap " + name);
+    }
+};
+
+TEST_F(Island, TheHintTheDownloadAndTheFirstVisitLeadThroughTheLighthouse) {
+    player(60);
+    to_map();
+    tap_when("UITutorialYourIsland/unlock", 6);
+    ok("wait 1.5");  // the padlock springs open
+    EXPECT_EQ(get("YourIslandFirstOpen"), 1);
+    tap_when("UIMapBottom/island");
+    ASSERT_TRUE(ok("until form UIYourIslandLoadData 3")["ok"]);
+    ok("until scene YourIsland 20");
+    EXPECT_EQ(get("YourIslandAddressableFirstLoaded"), 1);
+    // The guide's three opening lines, then the lighthouse.
+    for (int line = 0; line < 3; ++line) tap_when("UITutYourInslandTalk/Talk/next", 8);
+    tap_when("YourIsland/Lighthouse/upgrade");
+    ok("wait 0.5");
+    EXPECT_EQ(get("LightHouseLevel"), 1);
+    EXPECT_EQ(get("totalStarInGame"), 10);
+    EXPECT_EQ(get("TutorialInslandTalk"), 1);
+    // Its first coins come in a few seconds and are harvested.
+    ok("wait 6");
+    const int coins = get("coin");
+    tap_when("YourIsland/Lighthouse/harvest");
+    ok("wait 0.5");
+    EXPECT_GT(get("coin"), coins);
+    tap_when("UITutYourInslandTalk/Main/next", 6);
+    tap_when("UITutYourInslandTalk/Tour/next", 6);  // after the tour's line, which advances by itself
+    ok("wait 3");
+    ok("shot /tmp/island-tutorial-back.png");
+    tap_when("YourIsland/back", 6);
+    ok("until scene MapNew 10");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
+    visited(3000);
+    to_island();
+    ok("wheel -1");
+    for (const char* building : {"Lighthouse", "Goldmine", "Forest", "Castle"}) {
+        for (int step = 0; step < 2; ++step) {
+            const std::string upgrade = std::string("YourIsland/") + building + "/upgrade";
+            ASSERT_TRUE(wait_for(upgrade, 3)) << upgrade;
+            ok("tap " + upgrade);
+            ok("wait 0.6");
+        }
+    }
+    EXPECT_EQ(get("LightHouseLevel"), 2);
+    EXPECT_EQ(get("GoldmineLevel"), 2);
+    EXPECT_EQ(get("ForestLevel"), 2);
+    EXPECT_EQ(get("CastleLevel"), 2);
+    // A day away from the island: every storage fills to its cap and waits there.
+    ok("tap YourIsland/back");
+    ok("until scene MapNew 10");
+    ok("away 86400");
+    ok("wait 2");
+    to_island_again();
+    EXPECT_EQ(get("GoldGoldmine"), 200);
+    EXPECT_EQ(get("GoldLighthouse"), 120);
+    EXPECT_EQ(get("TelescopeLighthouse"), 3);
+    EXPECT_EQ(get("SuperSwapForest"), 3);
+    EXPECT_EQ(get("UnlimitedTimeCastle"), 60);
+    const int coins = get("coin"), telescopes = get("ShowMoreWay"), swaps = get("ThreeBallShow");
+    for (const char* building : {"Lighthouse", "Goldmine", "Forest", "Castle"}) {
+        ok(std::string("tap YourIsland/") + building + "/harvest");
+        ok("wait 0.4");
+    }
+    EXPECT_EQ(get("coin"), coins + 120 + 200 + 140 + 150);
+    EXPECT_EQ(get("ShowMoreWay"), telescopes + 3);
+    EXPECT_EQ(get("ThreeBallShow"), swaps + 3);
+    EXPECT_EQ(get("UnlimitedTimeCastle"), 0);
+    // The information of a building lists every level.
+    ok("tap YourIsland/Forest/info");
+    ASSERT_TRUE(ok("until form UIForestInformation 2")["ok"]);
+    ok("wait 0.5");
+    ok("tap UIForestInformation/close");
+    ok("wait 0.5");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Island, WithTheNetworkDownTheOfflinePopupShowsAndNothingChanges) {
+    visited(3000);
+    to_island();
+    ok("service network down");
+    ok("tap YourIsland/Lighthouse/upgrade");
+    ASSERT_TRUE(ok("until form UIInternetDisconnect 5")["ok"]);
+    EXPECT_EQ(get("LightHouseLevel"), 0);
+    EXPECT_EQ(get("totalStarInGame"), 3000);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
+    visited(3000);
+    ok("set LightHouseLevel 1");
+    to_island();
+    ok("service store approve");
+    tap_when("YourIsland/vip");
+    ok("wait 1");  // the offer comes in
+    tap_when("UISubcription/buy");
+    ASSERT_TRUE(wait_for("Result_Pop/get", 6)) << ok("screen").dump().substr(0, 600);
+    EXPECT_FALSE(can_tap("YourIsland/vip"));
+    EXPECT_EQ(get("SubcriptionRemoveAds"), 1);
+    // The information shows both columns, whatever the tier.
+    ok("tap Result_Pop/get");
+    ok("wait 1");
+    tap_when("YourIsland/Lighthouse/info");
+    ASSERT_TRUE(ok("until form UILighthouseInformation 2")["ok"]);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+struct MiniGames : Island {
+    MiniGames() : Island({.content = one_move_mini_games()}) {}
+};
+
+TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
+    visited(0);
+    ok("set PlayGroundLevel 1");
+    to_island();
+    tap_when("YourIsland/Playground/play");
+    tap_when("UIPlayGround/rainbow/play");
+    ok("until scene gameNew 10");
+    EXPECT_EQ(get("levelMax"), kLevelMax);
+    ok("until state Playing 20");
+    const auto played = ok("autoplay");
+    EXPECT_EQ(played["result"], "lost");
+    ok("wait 3");  // the replay panel comes in
+    tap_when("PreGameOver/replay", 8);
+    ASSERT_TRUE(wait_for("TestAdvert/close", 5));
+    ok("wait 6");  // the whole video
+    ok("tap TestAdvert/close");
+    ok("wait 2");
+    ok("until state Playing 20");
+    EXPECT_EQ(ok("get MiniGameMod")["value"].get<std::string>().rfind("Rainbow", 0), 0u) << "the same mode again";
+    ok("autoplay");
+    ok("wait 3");
+    tap_when("PreGameOver/island", 8);
+    ok("until scene YourIsland 10");
+    // One game spent in all, and the day's only one: the row shows it played.
+    EXPECT_EQ(ok("get :Vector2:RainbowTurn")["value"], "1,1");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Island, AWonMiniGamePaysItsBoosterAndReturnsToTheIsland) {
+    visited(0);
+    ok("set PlayGroundLevel 1");
+    to_island();
+    const int swaps = get("ThreeBallShow");
+    tap_when("YourIsland/Playground/play");
+    tap_when("UIPlayGround/telescope/info");
+    ASSERT_TRUE(ok("until form UIPlayGroundInformation 2")["ok"]);
+    ok("wait 0.5");
+    ok("tap UIPlayGroundInformation/close");
+    ok("wait 0.5");
+    const int telescopes = get("ShowMoreWay");
+    tap_when("UIPlayGround/telescope/play");
+    ok("until scene gameNew 10");
+    ok("until state Playing 20");
+    const auto played = ok("autoplay");
+    ASSERT_EQ(played["result"], "won") << played.dump();
+    ok("until scene YourIsland 20");
+    EXPECT_EQ(get("ShowMoreWay"), telescopes + 1);
+    EXPECT_EQ(get("ThreeBallShow"), swaps);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// Every mode once, by a VIP player: each win pays its own booster and leaves lives and level progress alone.
+TEST_F(Island, EveryModeIsWonForItsOwnBooster) {
+    visited(0);
+    ok("set PlayGroundLevel 2");
+    ok("set SubcriptionRemoveAds 1");
+    to_island();
+    const auto levels = ok("get Level_data_key")["value"];
+    const int lives = get("heart");
+    const std::pair<const char*, const char*> modes[] = {
+        {"godsea", "Dragon"}, {"rainbow", "RainBow"}, {"superswap", "ThreeBallShow"}, {"telescope", "ShowMoreWay"}};
+    for (const auto& [row, booster] : modes) {
+        const int before = get(booster);
+        tap_when("YourIsland/Playground/play", 6);
+        ok("wait 0.6");
+        tap_when(std::string("UIPlayGround/") + row + "/play");
+        ok("until scene gameNew 10");
+        ok("until state Playing 20");
+        const auto played = ok("autoplay");
+        EXPECT_EQ(played["result"], "won") << row << " " << played.dump();
+        ok("until scene YourIsland 30");
+        ok("wait 1.5");
+        EXPECT_EQ(get(booster), before + 1) << row;
+    }
+    EXPECT_EQ(ok("get Level_data_key")["value"], levels);
+    EXPECT_EQ(get("heart"), lives);
+    EXPECT_EQ(get("levelMax"), kLevelMax);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
