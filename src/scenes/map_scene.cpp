@@ -3,8 +3,8 @@
 #include "boosters/ui_story.h"
 #include "boosters/views/conversation_view.h"
 #include "boosters/views/story_view.h"
-#include "daily/views/daily_screens_view.h"
 #include "daily/views/daily_map_view.h"
+#include "daily/views/daily_screens_view.h"
 #include "data/display_variables.h"
 #include "data/variable_system.h"
 #include "island/ui_your_island.h"
@@ -22,6 +22,7 @@
 #include "map/views/level_map_view.h"
 #include "map/world_reveal/new_world_reveal.h"
 #include "map/world_reveal/views/world_reveal_view.h"
+#include "net/hx_fb_analytics.h"
 #include "net/views/service_objects.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
@@ -127,6 +128,8 @@ void add_map_scene() {
                     add_daily_map_screens(ui, map);
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
+                    // Each map start registers the install with the referral service, unless a link did this run.
+                    if (HX_FB_Analytics::Instance) HX_FB_Analytics::Instance->CreateUserNotDynamicLink();
                     // The coin shop, lives, no-coin and VIP popups, with the shop's cover over every popup.
                     add_map_shops(canvas, map);
                     // The story and the conversations play over everything else of the map.
