@@ -59,6 +59,7 @@ class FormLuckyWheel;
 class UILuckyWheel;
 class UIWatchVideoGetGift;
 class FormPopupNoCoin;
+class FormLeaderboard;
 
 class MapController : public Component {
 public:
@@ -112,6 +113,7 @@ public:
     Ref<FormLuckyWheel> formLuckyWheelNormal, formLuckyWheelVideo;
     Ref<gb::UILuckyWheel> UILuckyWheel;
     Ref<UIWatchVideoGetGift> uiWatchVideoOnDay;
+    Ref<FormLeaderboard> formLeaderboard;  // the friends' screens
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;

@@ -126,6 +126,12 @@ void LocalSocialNetwork::logout() {
 }
 
 GraphResult LocalSocialNetwork::answer(const std::string& path) const {
+    // Profile pictures are public; everything about "me" needs the sign-in.
+    if (path.find("/picture") != std::string::npos) {
+        const std::string owner = picture_owner(path);
+        if (owner.empty()) return {.error = "no such picture"};
+        return {.text = "picture", .texture = picture_of(owner)};
+    }
     if (!m_logged_in) return {.error = "not signed in"};
     if (path.starts_with("me?")) return {.text = nlohmann::json{{"id", m_id}, {"name", m_name}}.dump()};
     if (path.starts_with("me/friends")) {
@@ -133,11 +139,6 @@ GraphResult LocalSocialNetwork::answer(const std::string& path) const {
         for (const LocalFriend& f : m_friends)
             data.push_back({{"id", f.id}, {"name", f.name}, {"first_name", f.name.substr(0, f.name.find(' '))}});
         return {.text = nlohmann::json{{"data", data}}.dump()};
-    }
-    if (path.find("/picture") != std::string::npos) {
-        const std::string owner = picture_owner(path);
-        if (owner.empty()) return {.error = "no such picture"};
-        return {.text = "picture", .texture = picture_of(owner)};
     }
     return {.error = "unknown graph path " + path};
 }

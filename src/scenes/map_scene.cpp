@@ -32,6 +32,8 @@
 #include "platform/ui/text.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
+#include "social/leaderboard/form_leaderboard.h"
+#include "social/views/leaderboard_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -83,7 +85,13 @@ BottomBarSpec bottom_bar_spec() {
     return {.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
                         {.role = "freecoins", .icon = "bottom_bar/free_coins"},
                         {.role = "shop", .icon = "bottom_bar/shop"},
-                        {.role = "leaderboard", .icon = "bottom_bar/leaderboard"}},
+                        {.role = "leaderboard",
+                         .icon = "bottom_bar/leaderboard",
+                         .on_click =
+                             [] {
+                                 if (MapController::instance && MapController::instance->formLeaderboard)
+                                     MapController::instance->formLeaderboard->Open();
+                             }}},
             .on_island = [] {
                 if (MapController::instance) MapController::instance->OpenYourIslandClick();
             }};
@@ -126,6 +134,8 @@ void add_map_scene() {
                     add_map_pack_screens(ui, side, map);
                     // The daily challenge, the prize wheels and the video gift boxes, with their buttons.
                     add_daily_map_screens(ui, map);
+                    // The friends' screens: the leaderboard with its sign-in panel, under the reward popup.
+                    map.formLeaderboard = Ref<FormLeaderboard>(leaderboard_view(ui));
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // Each map start registers the install with the referral service, unless a link did this run.

@@ -563,7 +563,15 @@ namespace gb {
     X(NotEnoughCoins) \
     X(Achievements) \
     X(ShareWithFriends) \
-    X(GoalReached)
+    X(GoalReached) \
+    X(Leaderboard) \
+    X(WorldRanking) \
+    X(FriendsRanking) \
+    X(NoPlayersYet) \
+    X(LogInToSeeYourFriends) \
+    X(SignInWithApple) \
+    X(NoMessagesYet) \
+    X(RecruitedFriends)
 // clang-format on
 
 enum class Key {
