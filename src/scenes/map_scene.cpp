@@ -33,7 +33,9 @@
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
 #include "social/leaderboard/form_leaderboard.h"
+#include "social/ui_share_link.h"
 #include "social/views/leaderboard_view.h"
+#include "social/views/share_link_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -134,8 +136,10 @@ void add_map_scene() {
                     add_map_pack_screens(ui, side, map);
                     // The daily challenge, the prize wheels and the video gift boxes, with their buttons.
                     add_daily_map_screens(ui, map);
-                    // The friends' screens: the leaderboard with its sign-in panel, under the reward popup.
+                    // The friends' screens: the leaderboard with its sign-in panel and the recruit popup, under the
+                    // reward popup.
                     map.formLeaderboard = Ref<FormLeaderboard>(leaderboard_view(ui));
+                    map.uiShareLink = Ref<UIShareLink>(share_link_view(ui));
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // Each map start registers the install with the referral service, unless a link did this run.
