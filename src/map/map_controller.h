@@ -60,6 +60,7 @@ class UILuckyWheel;
 class UIWatchVideoGetGift;
 class FormPopupNoCoin;
 class FormLeaderboard;
+class UISendFriends;
 
 class MapController : public Component {
 public:
@@ -114,6 +115,7 @@ public:
     Ref<gb::UILuckyWheel> UILuckyWheel;
     Ref<UIWatchVideoGetGift> uiWatchVideoOnDay;
     Ref<FormLeaderboard> formLeaderboard;  // the friends' screens
+    Ref<UISendFriends> uiSendFriends;
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 
 namespace gb::sandbox {
 
@@ -54,7 +54,9 @@ float triangle(float x, float y, std::array<float, 6> p) {
 }  // namespace
 
 Bitmap drawn_avatar(std::string_view id, int texels) {
-    const size_t hash = std::hash<std::string_view>{}(id);
+    // FNV-1a: ids that differ in one digit still get different faces.
+    uint32_t hash = 2166136261u;
+    for (const char c : id) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     const Fur& fur = kFurs[hash % kFurs.size()];
     const bool stripes = (hash / 7) % 2 == 0;
     Bitmap image = Bitmap::filled({texels, texels}, Color::clear());

@@ -32,8 +32,11 @@
 #include "platform/ui/text.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
+#include "social/form_message.h"
+#include "social/hearts/ui_send_friends.h"
 #include "social/leaderboard/form_leaderboard.h"
 #include "social/ui_share_link.h"
+#include "social/views/hearts_view.h"
 #include "social/views/leaderboard_view.h"
 #include "social/views/share_link_view.h"
 #include "ui/kit/kit.h"
@@ -136,10 +139,13 @@ void add_map_scene() {
                     add_map_pack_screens(ui, side, map);
                     // The daily challenge, the prize wheels and the video gift boxes, with their buttons.
                     add_daily_map_screens(ui, map);
-                    // The friends' screens: the leaderboard with its sign-in panel and the recruit popup, under the
-                    // reward popup.
+                    // The friends' screens: the leaderboard with its sign-in panel, the recruit popup and the hearts,
+                    // under the reward popup.
                     map.formLeaderboard = Ref<FormLeaderboard>(leaderboard_view(ui));
                     map.uiShareLink = Ref<UIShareLink>(share_link_view(ui));
+                    map.formMessage = Ref<FormMessage>(messages_view(ui));
+                    map.buttonMessages = Ref<ButtonMessages>(messages_button(side, *map.formMessage));
+                    map.uiSendFriends = Ref<UISendFriends>(send_friends_view(ui));
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
                     // Each map start registers the install with the referral service, unless a link did this run.

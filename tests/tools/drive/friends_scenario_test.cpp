@@ -1,0 +1,224 @@
+// Two copies of the game, each with its own save folder, against one game server and referral service on loopback:
+// they sign in, one recruits the other by its link, they ask for, send and claim hearts by taps, and each copy's
+// friends' screens open and close signed out and with the network down.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "../../platform/net/loopback_server.h"
+#include "drive/driver.h"
+#include "sandbox/game_server_host.h"
+#include "sandbox/link_standins.h"
+#include "sandbox/referral_host.h"
+#include "tools/drive/scenario.h"
+
+namespace gb::drive {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+constexpr const char* kAna = "3000000000000001";
+constexpr const char* kBen = "3000000000000002";
+
+// What a player closes to have the map free: the arrival popups, then the friends' screens.
+constexpr const char* kArrivalButtons[] = {"Result_Pop/get",        "FormDailyReward/claim", "FormDailyReward/close",
+                                           "FormPopupPlay/close",   "UIPack/close",          "FormPackSpecial/close",
+                                           "FormLeaderboard/close", "UIShareLink/close",     "FormFreeCoin/close"};
+
+struct FriendsScenario : ::testing::Test {
+    fs::path root = fs::temp_directory_path() / ("friends-scenario-" + std::to_string(::getpid()));
+    std::unique_ptr<sandbox::GameServerHost> game = std::make_unique<sandbox::GameServerHost>(root / "server.json");
+    std::unique_ptr<sandbox::ReferralHost> referrals = std::make_unique<sandbox::ReferralHost>(root / "referrals.json");
+    testing::LoopbackServer server{[this](const HttpRequest& request) {
+        return request.url.find("/api/referral/") != std::string::npos ? referrals->answer(request)
+                                                                       : game->answer(request);
+    }};
+    std::unique_ptr<Driver> driver;
+
+    FriendsScenario() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        server.start();
+    }
+    ~FriendsScenario() override {
+        driver.reset();
+        fs::remove_all(root);
+    }
+
+    // A copy of the game as `id`, whose one friend on this machine is `other`.
+    // The runs follow each other on one Monday morning; minute says when this one starts.
+    void run_copy(int minute, const char* id, const char* name, const char* other, std::string opened_with = {}) {
+        driver.reset();
+        const fs::path save = root / id;
+        fs::create_directories(save);
+        json settings = {{"game_server", {{"host", server.address()}}},
+                         {"referral", {{"host", server.address()}}},
+                         {"social_standin",
+                          {{"player_id", id}, {"player_name", name}, {"friends", std::string(other) + ":Friend"}}}};
+        if (!opened_with.empty()) settings["link_standin"] = {{"opened_with", opened_with}};
+        std::ofstream(save / "settings.json") << settings.dump();
+        driver = std::make_unique<Driver>(Options{.save = save, .now = fmt::format("2025-03-10T08:{:02}:00", minute)});
+    }
+    json ok(std::string_view line) { return expect_ok(*driver, line); }
+    bool wait_for(std::string_view name, float seconds) { return drive::wait_for(*driver, name, seconds); }
+    // Waits for the button and for the popup around it to settle, then taps it.
+    void tap(std::string_view name, float seconds = 4) {
+        ASSERT_TRUE(wait_for(name, seconds)) << name;
+        ok("wait 0.6");
+        ok("tap " + std::string(name));
+    }
+    void to_map(int heart = -1) {
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set levelMax 12");
+        if (heart >= 0) ok("set heart " + std::to_string(heart));
+        ok("launch");
+        ok("wait 8.2");
+        ok("tap MenuControl/play");
+        ok("until scene MapNew 10");
+        ok("wait 2");
+    }
+    // Closes what the arrival opens until the button can be tapped.
+    void clear_arrival_until(std::string_view wanted) {
+        for (int i = 0; i < 40 && !drive::can_tap(*driver, wanted); ++i) {
+            for (const char* b : kArrivalButtons)
+                if (drive::can_tap(*driver, b)) ok("tap " + std::string(b));
+            ok("wait 0.5");
+        }
+        ASSERT_TRUE(drive::can_tap(*driver, wanted)) << wanted << " " << ok("screen")["forms"].dump();
+    }
+    // Through the leaderboard's login panel. A player the server knows has the map reloaded with that progress.
+    void sign_in() {
+        clear_arrival_until("UIMapBottom/leaderboard");
+        tap("UIMapBottom/leaderboard");
+        tap("FormLeaderboard/login");
+        tap("LocalSocial/signin");
+        ok("wait 4");
+        if (drive::can_tap(*driver, "FormLeaderboard/close")) ok("tap FormLeaderboard/close");
+        clear_arrival_until("UIMapBottom/leaderboard");
+    }
+    int value(std::string_view key) { return ok("get " + std::string(key))["value"].get<int>(); }
+    std::string requests_of(const char* id, const char* list) {
+        const HttpReply reply =
+            game->answer({.url = server.address() + "/Glintbay/api/user/getallrequest.php?FbId=" + id});
+        return json::parse(reply.text)["data"][list].get<std::string>();
+    }
+    bool has_text(std::string_view text) {
+        const auto screen = ok("screen");
+        for (const auto& t : screen["texts"])
+            if (t["text"] == std::string(text)) return true;
+        return false;
+    }
+};
+
+TEST_F(FriendsScenario, TwoCopiesRecruitEachOtherAndTradeHearts) {
+    // Ana signs in, is paid once for it, and shares her link.
+    run_copy(0, kAna, "Ana", kBen);
+    to_map();
+    const int coins = value("coin");
+    sign_in();
+    EXPECT_EQ(value("coin"), coins + 400);
+    clear_arrival_until("UIMapBottom/freecoins");
+    tap("UIMapBottom/freecoins");
+    tap("FormFreeCoin/recruit");
+    ok("wait 1");
+    tap("UIShareLink/share");
+    ok("wait 1");
+    const auto shared = sandbox::take_shared_texts();
+    ASSERT_FALSE(shared.empty());
+    const std::string link = shared.back().substr(shared.back().rfind(' ') + 1);
+    EXPECT_NE(link.find("referralID="), std::string::npos) << link;
+    tap("UIShareLink/close");
+
+    // Ben's game opens through Ana's link; he signs in too.
+    run_copy(5, kBen, "Ben", kAna, link);
+    to_map();
+    sign_in();
+
+    // Ana sends Ben a heart and asks him for one, through the lives popup's friend picker.
+    run_copy(10, kAna, "Ana", kBen);
+    to_map();
+    clear_arrival_until("Map/messages");
+    tap("Map/messages");
+    tap("FormMessage/send");
+    tap("UISendFriends/send");
+    ok("wait 1");
+    clear_arrival_until("MapTop/lives");
+    tap("MapTop/lives");
+    tap("FormPopupBuyLives/ask");
+    tap("UISendFriends/ask");
+    ok("wait 1");
+    EXPECT_NE(requests_of(kBen, "SendRequest").find(kAna), std::string::npos);
+    EXPECT_NE(requests_of(kBen, "AskRequest").find(kAna), std::string::npos);
+
+    // Ben, at one life, claims the three hearts waiting (two from the stand-in's friends, one from Ana), the first
+    // one tapped twice, and answers Ana's ask.
+    run_copy(12, kBen, "Ben", kAna);  // too soon after his last run for a life to come back
+    to_map(1);
+    clear_arrival_until("Map/messages");
+    tap("Map/messages");
+    ASSERT_TRUE(wait_for("FormMessage/row/5", 4));
+    ok("tap FormMessage/row/1");
+    ok("tap FormMessage/row/1");
+    ok("wait 1");
+    tap("FormMessage/row/2");
+    ok("wait 1");
+    tap("FormMessage/row/3");
+    ok("wait 1");
+    EXPECT_EQ(value("heart"), 4) << "one life a heart, double taps included";
+    EXPECT_EQ(requests_of(kBen, "SendRequest").find(kAna), std::string::npos);
+    tap("FormMessage/row/5");
+    ok("wait 1");
+    EXPECT_EQ(requests_of(kBen, "AskRequest").find(kAna), std::string::npos);
+    EXPECT_NE(requests_of(kAna, "SendRequest").find(kBen), std::string::npos);
+    tap("FormMessage/close");
+
+    // Ana's recruit popup counts Ben.
+    run_copy(20, kAna, "Ana", kBen);
+    to_map();
+    clear_arrival_until("UIMapBottom/freecoins");
+    tap("UIMapBottom/freecoins");
+    tap("FormFreeCoin/recruit");
+    ok("wait 1.5");
+    EXPECT_TRUE(has_text("1/5"));
+    EXPECT_TRUE(driver->all_ok());
+}
+
+TEST_F(FriendsScenario, SignedOutOrOfflineEveryFriendsScreenOpensAndCloses) {
+    run_copy(0, kAna, "Ana", kBen);
+    to_map();
+    for (const char* network : {"up", "down"}) {
+        ok(std::string("service network ") + network);
+        clear_arrival_until("UIMapBottom/leaderboard");
+        tap("UIMapBottom/leaderboard");
+        ok("wait 1");
+        EXPECT_TRUE(wait_for("FormLeaderboard/login", 2)) << "signed out: the login panel";
+        tap("FormLeaderboard/close");
+        tap("UIMapBottom/freecoins");
+        tap("FormFreeCoin/recruit");
+        ok("wait 1");
+        EXPECT_TRUE(has_text("0/5"));
+        tap("UIShareLink/share");
+        tap("UIShareLink/close");
+        ok("wait 1");
+        if (drive::can_tap(*driver, "FormFreeCoin/close")) ok("tap FormFreeCoin/close");
+        ok("wait 1");
+    }
+    // Signed in with the network down: the messages popup opens empty and closes.
+    sign_in();
+    ok("service network down");
+    clear_arrival_until("MapTop/lives");
+    tap("MapTop/lives");
+    tap("FormPopupBuyLives/ask");
+    tap("UISendFriends/close");
+    EXPECT_TRUE(driver->all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
