@@ -34,9 +34,11 @@
 #include "shop/views/pack_screens_view.h"
 #include "social/form_message.h"
 #include "social/hearts/ui_send_friends.h"
+#include "social/leaderboard/form_infor.h"
 #include "social/leaderboard/form_leaderboard.h"
 #include "social/ui_share_link.h"
 #include "social/views/hearts_view.h"
+#include "social/views/infor_view.h"
 #include "social/views/leaderboard_view.h"
 #include "social/views/share_link_view.h"
 #include "ui/kit/kit.h"
@@ -142,6 +144,7 @@ void add_map_scene() {
                     // The friends' screens: the leaderboard with its sign-in panel, the recruit popup and the hearts,
                     // under the reward popup.
                     map.formLeaderboard = Ref<FormLeaderboard>(leaderboard_view(ui));
+                    map.formLeaderboard->formInfor = Ref<FormInfor>(infor_view(ui));
                     map.uiShareLink = Ref<UIShareLink>(share_link_view(ui));
                     map.formMessage = Ref<FormMessage>(messages_view(ui));
                     map.buttonMessages = Ref<ButtonMessages>(messages_button(side, *map.formMessage));

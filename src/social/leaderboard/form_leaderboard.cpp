@@ -11,6 +11,7 @@
 #include "social/avatar.h"
 #include "social/felbo.h"
 #include "social/felbo_steps.h"
+#include "social/leaderboard/form_infor.h"
 #include "social/leaderboard/item_leaderboard.h"
 
 namespace gb {
@@ -49,6 +50,11 @@ void FormLeaderboard::update() {
 void FormLeaderboard::LoginFb() {
     PlaySound(clipBtnClick);
     Felbo::FBLogin();
+}
+
+void FormLeaderboard::OpenInfor() {
+    PlaySound(clipBtnClick);
+    if (formInfor) formInfor->Open();
 }
 
 void FormLeaderboard::CheckLoginFb() {

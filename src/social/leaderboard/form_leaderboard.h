@@ -13,6 +13,7 @@
 namespace gb {
 
 class Avatar;
+class FormInfor;
 class ItemLeaderboard;
 class Image;
 class RectTransform;
@@ -32,7 +33,8 @@ public:
     Ref<ItemLeaderboard> objTop1Global, objTop2Global, objTop3Global;
     Ref<RectTransform> gridLbGlobal;
     Ref<Text> txtNodataGlobal;
-    Ref<Avatar> imgAvt;  // the player's own picture on the signed-in panel
+    Ref<Avatar> imgAvt;        // the player's own picture on the signed-in panel
+    Ref<FormInfor> formInfor;  // opened from the player's own card
     bool isCommingSoon = false;
 
     void Open() override;
@@ -40,6 +42,7 @@ public:
     void ChangeTabs(int id);
     void LoginFb();
     void CheckLoginFb();
+    void OpenInfor();
     void OnLeaderboard(std::string_view reply);
 
 protected:

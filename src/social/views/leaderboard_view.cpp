@@ -1,6 +1,7 @@
 #include "social/views/leaderboard_view.h"
 
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
@@ -134,6 +135,13 @@ void signed_in_panel(Object& content, FormLeaderboard& form) {
         {.picture = "social/avatar_default",
          .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {80, 0}, .size = {100, 100}}});
     form.imgAvt = Ref<Avatar>(face.object().add<Avatar>());
+    auto& open = card.object().add<Button>();
+    kit::add_press_motion(open, nullptr);
+    card.raycast_target = true;
+    open.role = std::string(kName) + "/me";
+    open.on_click.add(form, [f = Ref<FormLeaderboard>(form)] {
+        if (f) f->OpenInfor();
+    });
     Text& words =
         kit::label(card.object(), "Hint",
                    {.text = "",

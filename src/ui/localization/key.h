@@ -571,7 +571,8 @@ namespace gb {
     X(LogInToSeeYourFriends) \
     X(SignInWithApple) \
     X(NoMessagesYet) \
-    X(RecruitedFriends)
+    X(RecruitedFriends) \
+    X(PlayerInfo)
 // clang-format on
 
 enum class Key {

@@ -2,9 +2,11 @@
 // they sign in, one recruits the other by its link, they ask for, send and claim hearts by taps, and each copy's
 // friends' screens open and close signed out and with the network down.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -66,11 +68,25 @@ struct FriendsScenario : ::testing::Test {
         driver = std::make_unique<Driver>(Options{.save = save, .now = fmt::format("2025-03-10T08:{:02}:00", minute)});
     }
     json ok(std::string_view line) { return expect_ok(*driver, line); }
-    bool wait_for(std::string_view name, float seconds) { return drive::wait_for(*driver, name, seconds); }
+    // The driver runs far ahead of real time, and the loopback server answers in real time: each tenth of a second
+    // of the game gives the server a few milliseconds.
+    void wait(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            ok("wait 0.1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    bool wait_for(std::string_view name, float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            if (drive::can_tap(*driver, name)) return true;
+            wait(0.1f);
+        }
+        return drive::can_tap(*driver, name);
+    }
     // Waits for the button and for the popup around it to settle, then taps it.
     void tap(std::string_view name, float seconds = 4) {
         ASSERT_TRUE(wait_for(name, seconds)) << name;
-        ok("wait 0.6");
+        wait(0.6f);
         ok("tap " + std::string(name));
     }
     void to_map(int heart = -1) {
@@ -79,17 +95,17 @@ struct FriendsScenario : ::testing::Test {
         ok("set levelMax 12");
         if (heart >= 0) ok("set heart " + std::to_string(heart));
         ok("launch");
-        ok("wait 8.2");
+        wait(8.2f);
         ok("tap MenuControl/play");
         ok("until scene MapNew 10");
-        ok("wait 2");
+        wait(2);
     }
     // Closes what the arrival opens until the button can be tapped.
     void clear_arrival_until(std::string_view wanted) {
         for (int i = 0; i < 40 && !drive::can_tap(*driver, wanted); ++i) {
             for (const char* b : kArrivalButtons)
                 if (drive::can_tap(*driver, b)) ok("tap " + std::string(b));
-            ok("wait 0.5");
+            wait(0.5f);
         }
         ASSERT_TRUE(drive::can_tap(*driver, wanted)) << wanted << " " << ok("screen")["forms"].dump();
     }
@@ -99,7 +115,7 @@ struct FriendsScenario : ::testing::Test {
         tap("UIMapBottom/leaderboard");
         tap("FormLeaderboard/login");
         tap("LocalSocial/signin");
-        ok("wait 4");
+        wait(4);
         if (drive::can_tap(*driver, "FormLeaderboard/close")) ok("tap FormLeaderboard/close");
         clear_arrival_until("UIMapBottom/leaderboard");
     }
@@ -123,13 +139,17 @@ TEST_F(FriendsScenario, TwoCopiesRecruitEachOtherAndTradeHearts) {
     to_map();
     const int coins = value("coin");
     sign_in();
-    EXPECT_EQ(value("coin"), coins + 400);
+    // The gift comes once; the arrival may add a few coins of its own meanwhile.
+    const int gained = value("coin") - coins;
+    EXPECT_GE(gained, 400);
+    EXPECT_LT(gained, 800);
+    EXPECT_EQ(value("GiftedLoginFb"), 1);
     clear_arrival_until("UIMapBottom/freecoins");
     tap("UIMapBottom/freecoins");
     tap("FormFreeCoin/recruit");
-    ok("wait 1");
+    wait(1);
     tap("UIShareLink/share");
-    ok("wait 1");
+    wait(1);
     const auto shared = sandbox::take_shared_texts();
     ASSERT_FALSE(shared.empty());
     const std::string link = shared.back().substr(shared.back().rfind(' ') + 1);
@@ -148,12 +168,12 @@ TEST_F(FriendsScenario, TwoCopiesRecruitEachOtherAndTradeHearts) {
     tap("Map/messages");
     tap("FormMessage/send");
     tap("UISendFriends/send");
-    ok("wait 1");
+    wait(1);
     clear_arrival_until("MapTop/lives");
     tap("MapTop/lives");
     tap("FormPopupBuyLives/ask");
     tap("UISendFriends/ask");
-    ok("wait 1");
+    wait(1);
     EXPECT_NE(requests_of(kBen, "SendRequest").find(kAna), std::string::npos);
     EXPECT_NE(requests_of(kBen, "AskRequest").find(kAna), std::string::npos);
 
@@ -166,15 +186,15 @@ TEST_F(FriendsScenario, TwoCopiesRecruitEachOtherAndTradeHearts) {
     ASSERT_TRUE(wait_for("FormMessage/row/5", 4));
     ok("tap FormMessage/row/1");
     ok("tap FormMessage/row/1");
-    ok("wait 1");
+    wait(1);
     tap("FormMessage/row/2");
-    ok("wait 1");
+    wait(1);
     tap("FormMessage/row/3");
-    ok("wait 1");
+    wait(1);
     EXPECT_EQ(value("heart"), 4) << "one life a heart, double taps included";
     EXPECT_EQ(requests_of(kBen, "SendRequest").find(kAna), std::string::npos);
     tap("FormMessage/row/5");
-    ok("wait 1");
+    wait(1);
     EXPECT_EQ(requests_of(kBen, "AskRequest").find(kAna), std::string::npos);
     EXPECT_NE(requests_of(kAna, "SendRequest").find(kBen), std::string::npos);
     tap("FormMessage/close");
@@ -185,7 +205,7 @@ TEST_F(FriendsScenario, TwoCopiesRecruitEachOtherAndTradeHearts) {
     clear_arrival_until("UIMapBottom/freecoins");
     tap("UIMapBottom/freecoins");
     tap("FormFreeCoin/recruit");
-    ok("wait 1.5");
+    wait(1.5f);
     EXPECT_TRUE(has_text("1/5"));
     EXPECT_TRUE(driver->all_ok());
 }
@@ -197,21 +217,27 @@ TEST_F(FriendsScenario, SignedOutOrOfflineEveryFriendsScreenOpensAndCloses) {
         ok(std::string("service network ") + network);
         clear_arrival_until("UIMapBottom/leaderboard");
         tap("UIMapBottom/leaderboard");
-        ok("wait 1");
+        wait(1);
         EXPECT_TRUE(wait_for("FormLeaderboard/login", 2)) << "signed out: the login panel";
         tap("FormLeaderboard/close");
         tap("UIMapBottom/freecoins");
         tap("FormFreeCoin/recruit");
-        ok("wait 1");
+        wait(1);
         EXPECT_TRUE(has_text("0/5"));
         tap("UIShareLink/share");
         tap("UIShareLink/close");
-        ok("wait 1");
+        wait(1);
         if (drive::can_tap(*driver, "FormFreeCoin/close")) ok("tap FormFreeCoin/close");
-        ok("wait 1");
+        wait(1);
     }
-    // Signed in with the network down: the messages popup opens empty and closes.
+    // Signed in, the player's own card opens the info panel with its shortcuts; then with the network down the
+    // friend picker opens and closes.
     sign_in();
+    tap("UIMapBottom/leaderboard");
+    tap("FormLeaderboard/me");
+    EXPECT_TRUE(wait_for("FormInfor/recruit", 2)) << "shortcuts from level 2";
+    tap("FormInfor/close");
+    tap("FormLeaderboard/close");
     ok("service network down");
     clear_arrival_until("MapTop/lives");
     tap("MapTop/lives");
