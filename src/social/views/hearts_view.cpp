@@ -169,16 +169,24 @@ FormMessage& messages_view(Object& canvas) {
 }
 
 ButtonMessages& messages_button(Object& parent, FormMessage& form) {
-    Button& button = kit::icon_button(
+    // In the map's right column, between the prize wheel and the daily challenge, in their style.
+    auto made = kit::button(
         parent, {.role = "Map/messages",
-                 .picture = "social/envelope",
-                 .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-62, -300}, .size = {104, 104}},
+                 .text = "",
+                 .tone = kit::Tone::Blue,
+                 .rect = {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-82, -400}, .size = {112, 112}},
                  .on_click = [f = Ref<FormMessage>(form)] {
                      if (f) f->Open();
                  }});
-    Object& root = button.object();
+    Object& root = made.button.object();
+    Image& icon =
+        kit::picture(root, "Envelope", {.picture = "social/envelope", .rect = {.position = {0, 4}, .size = {92, 92}}});
+    Text& name = kit::label(root, "Name", kit::on_colour("Messages", style::kBlueOutline, style::kSmallSize));
+    name.object().get<RectTransform>()->set(
+        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -22}, .size = {164, 60}});
+    localize(name, Key::Messages);
     auto& messages = root.add<ButtonMessages>();
-    messages.myAnim = Ref<Object>(root);
+    messages.myAnim = Ref<Object>(icon.object());
     Text& count = kit::badge(root, "!");
     messages.objNotify = Ref<Object>(count.object().parent() ? *count.object().parent() : count.object());
     messages.SetNotifyActive(false);
