@@ -85,7 +85,7 @@ public:
     Ref<UIDailyChallenge> uiDailyChallenge;
     Ref<UIYourIslandLoadData> uiYourIslandLoadData;
     // Screens that their own views place; any may be unset.
-    // TODO: the island (uiYourIsland) and the social screens (races, duels, sign-in, share) set theirs once built.
+    // TODO: the island (uiYourIsland) and the duel and race screens set theirs once built.
     Ref<FormMission> formMission;
     Ref<FormFreeCoin> formFreeCoin;
     Ref<FormPopupBuyLives> formPopupBuyLives;

@@ -3,6 +3,7 @@
 // duel and race screens read, the login and its one-time gift, and the restore of progress from the game server.
 // Signed in means the network's client says so; Felbo keeps no flag of its own. Answers arrive on the main thread.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,20 @@ struct GraphResult;
 
 class Felbo {
 public:
+    // The game server's user record; only data.Level is used.
+    struct SCGetUser {
+        struct Data {
+            int Coins = 0;
+            int Level = 1;
+            int TotalStar = 0;
+            int Vip = 0;
+            std::string AchievementData, MissionDailyData, LevelData;
+        };
+        Data data;
+        // Nothing when the text is not a JSON object.
+        static std::optional<SCGetUser> Parse(std::string_view text);
+    };
+
     static constexpr int kLoginGift = 400;
     static constexpr const char* kGiftedLoginFb = "GiftedLoginFb";
     static constexpr const char* kDayInstalled = "DayInstalled";

@@ -114,16 +114,36 @@ void Felbo::GetDataInforFromServer() {
     felbo_steps::RunKept(Torvo::GetMeInfor(UserId, [](const HttpReply& reply) { OnUserRecord(reply.text); }));
 }
 
+std::optional<Felbo::SCGetUser> Felbo::SCGetUser::Parse(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    SCGetUser user;
+    const auto data = json.find("data");
+    if (data == json.end() || !data->is_object()) return user;
+    const auto number = [&](const char* name, int fallback) {
+        const auto it = data->find(name);
+        return it != data->end() && it->is_number_integer() ? it->get<int>() : fallback;
+    };
+    const auto text_of = [&](const char* name) {
+        const auto it = data->find(name);
+        return it != data->end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    user.data = {.Coins = number("Coins", 0),
+                 .Level = number("Level", 1),
+                 .TotalStar = number("TotalStar", 0),
+                 .Vip = number("Vip", 0),
+                 .AchievementData = text_of("AchievementData"),
+                 .MissionDailyData = text_of("MissionDailyData"),
+                 .LevelData = text_of("LevelData")};
+    return user;
+}
+
 void Felbo::OnUserRecord(std::string_view reply) {
     if (reply.empty() || reply.find("Level") == std::string_view::npos) return;
     log::info("user record: {}", reply);
-    const auto json = nlohmann::json::parse(reply, nullptr, false);
-    if (!json.is_object()) return;
-    int level = 1;
-    if (auto data = json.find("data"); data != json.end() && data->is_object()) {
-        auto value = data->find("Level");
-        if (value != data->end() && value->is_number_integer()) level = std::max(1, value->get<int>());
-    }
+    const auto user = SCGetUser::Parse(reply);
+    if (!user) return;
+    const int level = std::max(1, user->data.Level);
     const int levels = static_cast<int>(DataCache::dataLevelCache.size());
     if (level > VariableSystem::LevelMax() && level <= levels) {
         VariableSystem::LevelMax(level);

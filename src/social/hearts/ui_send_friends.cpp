@@ -83,11 +83,11 @@ void UISendFriends::Init(std::vector<std::shared_ptr<FriendBase>> friends, bool 
 }
 
 Routine UISendFriends::IESpawn() {
+    formBaseFriend = isLiveFriend ? liveFriend : askFriend;
     co_await seconds(delayFriendSpawn);
     for (size_t i = 0; i < lstFriend.size(); ++i) {
-        const auto& make = isLiveFriend ? liveFriend : askFriend;
-        if (!make || !content) co_return;
-        FriendFormBase& row = make(content->object());
+        if (!formBaseFriend || !content) co_return;
+        FriendFormBase& row = formBaseFriend(content->object());
         row.Init(*this, lstFriend[i], true);
         Friends.emplace_back(row);
         co_await seconds(friendSpawnRate);

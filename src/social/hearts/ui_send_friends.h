@@ -51,6 +51,10 @@ public:
     virtual void _Click();
 };
 
+// The templates of sending and of asking.
+class LiveFriend : public FriendFormBase {};
+class AskFriend : public FriendFormBase {};
+
 class UISendFriends : public FormBase {
 public:
     Ref<Text> txtTitle;
@@ -65,6 +69,7 @@ public:
     // Make a send or an ask row under content; the view supplies them.
     std::function<FriendFormBase&(Object&content)> liveFriend, askFriend;
     Ref<Object> objRecruitFriend;
+    std::function<FriendFormBase&(Object& content)> formBaseFriend;  // the template in use
     std::vector<Ref<FriendFormBase>> Friends;
     bool isLiveFriend = true;
     bool isSelectAll = true;

@@ -97,11 +97,12 @@ ItemMessage& message_row(Object& grid, int n) {
     return item;
 }
 
+template <class Row>
 FriendFormBase& friend_row(Object& content, int n) {
     Image& paper = kit::picture(content, "Friend" + std::to_string(n),
                                 {.picture = "social/row", .rect = {.size = {0, 130}}, .sliced = true});
     Object& row = paper.object();
-    auto& item = row.add<FriendFormBase>();
+    auto& item = row.add<Row>();
     item.avatar = face(row);
     item.txtName = kit::label(row, "Name",
                               {.text = "",
@@ -228,8 +229,8 @@ UISendFriends& send_friends_view(Object& canvas) {
     form.content = Ref<RectTransform>(*rows.get<RectTransform>());
     form.heightAdd = 140;
     auto made = std::make_shared<int>(0);
-    form.liveFriend = [made](Object& into) -> FriendFormBase& { return friend_row(into, ++*made); };
-    form.askFriend = form.liveFriend;
+    form.liveFriend = [made](Object& into) -> FriendFormBase& { return friend_row<LiveFriend>(into, ++*made); };
+    form.askFriend = [made](Object& into) -> FriendFormBase& { return friend_row<AskFriend>(into, ++*made); };
 
     Object& hint = kit::element(content, "Recruit", {.position = {0, 40}, .size = {560, 300}});
     Text& none = kit::label(hint, "Text", {.text = "", .rect = {.position = {0, 60}, .size = {540, 90}}});
