@@ -59,6 +59,8 @@ class FormLuckyWheel;
 class UILuckyWheel;
 class UIWatchVideoGetGift;
 class FormPopupNoCoin;
+class FormLeaderboard;
+class UISendFriends;
 
 class MapController : public Component {
 public:
@@ -83,7 +85,6 @@ public:
     Ref<UIDailyChallenge> uiDailyChallenge;
     Ref<UIYourIslandLoadData> uiYourIslandLoadData;
     // Screens that their own views place; any may be unset.
-    // TODO: the social screens (races, duels, sign-in, share) set theirs once built.
     Ref<FormMission> formMission;
     Ref<FormFreeCoin> formFreeCoin;
     Ref<FormPopupBuyLives> formPopupBuyLives;
@@ -112,6 +113,8 @@ public:
     Ref<FormLuckyWheel> formLuckyWheelNormal, formLuckyWheelVideo;
     Ref<gb::UILuckyWheel> UILuckyWheel;
     Ref<UIWatchVideoGetGift> uiWatchVideoOnDay;
+    Ref<FormLeaderboard> formLeaderboard;  // the friends' screens
+    Ref<UISendFriends> uiSendFriends;
 
     // Unlimited lives: whole seconds left (negative when over) and their parts for the countdown text.
     float countdowntime = 0;

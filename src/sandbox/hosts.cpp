@@ -11,11 +11,13 @@
 #include "sandbox/collector_host.h"
 #include "sandbox/consent_standin.h"
 #include "sandbox/game_server_host.h"
+#include "sandbox/link_standins.h"
 #include "sandbox/logged_services.h"
 #include "sandbox/promotion_host.h"
 #include "sandbox/referral_host.h"
 #include "sandbox/remote_host.h"
 #include "sandbox/request_parts.h"
+#include "sandbox/social_standin.h"
 #include "sandbox/store_host.h"
 
 namespace gb::sandbox {
@@ -80,6 +82,11 @@ void install() {
     set.fallback_adverts = test_fallback_adverts();
     set.consent = std::make_shared<TestConsent>();
     set.in_app_review = std::make_shared<TestReview>();
+    // The social network, deep links, the share sheet and Sign in with Apple, all local.
+    set.social_network = make_local_social();
+    set.deep_links = make_local_links();
+    set.share_sheet = make_local_share_sheet();
+    set.apple_sign_in = make_local_apple_sign_in();
     Services::install(std::move(set));
     ServeCollectorHost();
     ServeRemoteHost();

@@ -22,8 +22,9 @@ NetworkMode network_mode();
 
 // Serves the game server and the referral service, each unless its setting names a host, and installs the logged
 // stand-ins of analytics, attribution and notifications (logged_services.h), of the store (store_host.h), of both
-// advert networks, consent and the in-app review (adverts_standin.h, consent_standin.h) in place of the whole service
-// set.
+// advert networks, consent and the in-app review (adverts_standin.h, consent_standin.h), of the social network
+// (social_standin.h), deep links, the share sheet and Sign in with Apple (link_standins.h) in place of the whole
+// service set.
 // Once the engine has started, so that the records go to the save folder.
 void install();
 // Forgets the served hosts and the mode; Http::reset() drops the handlers themselves.

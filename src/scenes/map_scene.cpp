@@ -23,6 +23,7 @@
 #include "map/views/level_map_view.h"
 #include "map/world_reveal/new_world_reveal.h"
 #include "map/world_reveal/views/world_reveal_view.h"
+#include "net/hx_fb_analytics.h"
 #include "net/views/service_objects.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
@@ -33,6 +34,15 @@
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
 #include "social/views/competition_screens_view.h"
+#include "social/form_message.h"
+#include "social/hearts/ui_send_friends.h"
+#include "social/leaderboard/form_infor.h"
+#include "social/leaderboard/form_leaderboard.h"
+#include "social/ui_share_link.h"
+#include "social/views/hearts_view.h"
+#include "social/views/infor_view.h"
+#include "social/views/leaderboard_view.h"
+#include "social/views/share_link_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -84,7 +94,13 @@ BottomBarSpec bottom_bar_spec() {
     return {.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
                         {.role = "freecoins", .icon = "bottom_bar/free_coins"},
                         {.role = "shop", .icon = "bottom_bar/shop"},
-                        {.role = "leaderboard", .icon = "bottom_bar/leaderboard"}},
+                        {.role = "leaderboard",
+                         .icon = "bottom_bar/leaderboard",
+                         .on_click =
+                             [] {
+                                 if (MapController::instance && MapController::instance->formLeaderboard)
+                                     MapController::instance->formLeaderboard->Open();
+                             }}},
             .on_island = [] {
                 if (MapController::instance) MapController::instance->OpenYourIslandClick();
             }};
@@ -127,8 +143,18 @@ void add_map_scene() {
                     add_map_pack_screens(ui, side, map);
                     // The daily challenge, the prize wheels and the video gift boxes, with their buttons.
                     add_daily_map_screens(ui, map);
+                    // The friends' screens: the leaderboard with its sign-in panel, the recruit popup and the hearts,
+                    // under the reward popup.
+                    map.formLeaderboard = Ref<FormLeaderboard>(leaderboard_view(ui));
+                    map.formLeaderboard->formInfor = Ref<FormInfor>(infor_view(ui));
+                    map.uiShareLink = Ref<UIShareLink>(share_link_view(ui));
+                    map.formMessage = Ref<FormMessage>(messages_view(ui));
+                    map.buttonMessages = Ref<ButtonMessages>(messages_button(side, *map.formMessage));
+                    map.uiSendFriends = Ref<UISendFriends>(send_friends_view(ui));
                     map.resultPopup = result_pop_view(ui);
                     add_analytics_profile();
+                    // Each map start registers the install with the referral service, unless a link did this run.
+                    if (HX_FB_Analytics::Instance) HX_FB_Analytics::Instance->CreateUserNotDynamicLink();
                     // The coin shop, lives, no-coin and VIP popups, with the shop's cover over every popup.
                     add_map_shops(canvas, map);
                     // The story and the conversations play over everything else of the map.

@@ -17,6 +17,7 @@
 #include "shop/hx_interface.h"
 #include "shop/popup_buy_lives_done.h"
 #include "social/felbo.h"
+#include "social/hearts/ui_send_friends.h"
 #include "social/ui_share_link.h"
 #include "ui/localization/localization_manager.h"
 
@@ -90,20 +91,33 @@ void FormPopupBuyLives::WatchVideo() {
     if (HX_Interface::Current) HX_Interface::Current->ShowVideoAd(kLifeVideo);
 }
 
-void FormPopupBuyLives::OpenPopupRequest(bool) {
+void FormPopupBuyLives::OpenPopupRequest(bool isLiveFriend) {
     MapController* map = MapController::instance.get();
     if (Felbo::IsLoggedIn()) {
         lstFriends.clear();
         std::stringstream ids(Felbo::IdUserFriends);
         for (std::string id; std::getline(ids, id, ',');)
             if (!id.empty() && id != Felbo::UserId) lstFriends.push_back(id);
-        // The friend picker belongs to the social screens; without friends the recruit screen opens.
+        // Without friends the recruit screen opens.
         if (lstFriends.empty() && map && map->uiShareLink) map->uiShareLink->Open();
+        if (!lstFriends.empty() && map && map->uiSendFriends) map->uiSendFriends->Init(FriendsToOffer(), isLiveFriend);
     } else if (map && map->UIConnectFacebook) {
         map->UIConnectFacebook->SetShowEveryDay(true);
         map->UIConnectFacebook->Open();
     }
     Close();
+}
+
+// The friends of the two lists, read by position, without the player.
+std::vector<std::shared_ptr<FriendBase>> FormPopupBuyLives::FriendsToOffer() const {
+    std::vector<std::shared_ptr<FriendBase>> friends;
+    std::stringstream ids(Felbo::IdUserFriends), names(Felbo::NameFriends);
+    std::string id, name;
+    while (std::getline(ids, id, ',')) {
+        if (!std::getline(names, name, ',')) name.clear();
+        if (!id.empty() && id != Felbo::UserId) friends.push_back(std::make_shared<FriendBase>(id, nullptr, name));
+    }
+    return friends;
 }
 
 void FormPopupBuyLives::OnclickClose() {

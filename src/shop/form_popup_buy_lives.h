@@ -2,6 +2,7 @@
 // The map's buy-lives popup: refill every life for coinCost coins, one life for a rewarded video, or ask friends.
 // Its caption, title and face follow the lives (LoadData); the coin balance is rewritten every frame.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace gb {
 
+class FriendBase;
 class FormPopupNoCoin;
 class PopupBuyLivesDone;
 class Text;
@@ -34,6 +36,7 @@ public:
     void WatchVideo();
     void OpenPopupRequest(bool isLiveFriend);
     void OnclickClose();
+    std::vector<std::shared_ptr<FriendBase>> FriendsToOffer() const;
 
 protected:
     void update() override;

@@ -1,21 +1,27 @@
 #pragma once
-// A friend's avatar: the picture on its object shows the friend's profile picture.
+// An image that shows the profile picture of a social id, and is shown once the picture is in. Only the latest request
+// counts: an answer for another id, or one that arrives after the image is gone, is dropped.
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/component.h"
-#include "platform/ui/image.h"
-#include "social/util.h"
 
 namespace gb {
 
+class Image;
+
 class Avatar : public Component {
 public:
-    // TODO: filled in by its owner
-    void GetAvtTop(std::string_view id) {
-        if (auto* image = get<Image>())
-            if (SpriteRef face = Util::GetSpriteAvtFriend(id)) image->sprite = face;
-    }
+    Ref<Image> imgAvt;  // the image that receives the picture; the avatar's own image when unset
+
+    void InitInfor(std::string_view id) { GetAvtTop(id); }
+    // Nothing while signed out.
+    void GetAvtTop(std::string_view id);
+    const std::string& shownId() const { return m_id; }
+
+private:
+    std::string m_id;
 };
 
 }  // namespace gb

@@ -17,6 +17,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "social/avatar.h"
 #include "ui/kit/kit.h"
 
 namespace gb {
@@ -149,6 +150,12 @@ Object& add_section(Object& content, int world, LevelManager& manager) {
 void add_markers(Object& content, LevelManager& manager) {
     Image& avatar = kit::picture(content, "Avatar", {.picture = "levelmap/avatar", .rect = {.size = {90, 108}}});
     manager.avt = Ref<RectTransform>(*avatar.object().get<RectTransform>());
+    // The player's profile picture, once signed in, in the round of the marker.
+    Image& face = kit::picture(avatar.object(), "Face", {.rect = {.position = {0, 14}, .size = {64, 64}}});
+    face.object().set_active(false);
+    auto& profile = avatar.object().add<Avatar>();
+    profile.imgAvt = Ref<Image>(face);
+    manager.avatar = Ref<Avatar>(profile);
     Image& boss = kit::picture(content, "Boss", {.picture = "levelmap/boss", .rect = {.size = {140, 130}}});
     boss.object().set_active(false);
     manager.recBoss = Ref<RectTransform>(*boss.object().get<RectTransform>());

@@ -70,7 +70,7 @@ FormPopupBuyLives& buy_lives_view(Object& canvas, PopupBuyLivesDone& done, FormP
                                      .text = "Ask friends",
                                      .tone = kit::Tone::Blue,
                                      .rect = bottom(50, {220, 96}, 120),
-                                     .on_click = on(form, [](FormPopupBuyLives& f) { f.OpenPopupRequest(true); })});
+                                     .on_click = on(form, [](FormPopupBuyLives& f) { f.OpenPopupRequest(false); })});
     localize(ask.label, Key::AskFriends);
     Image& fly = kit::picture(canvas, "HeartFly", {.picture = "icons/lives", .rect = {.size = {120, 120}}});
     auto& flyIn = fly.object().add<UIBuyLiveDone>();

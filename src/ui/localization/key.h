@@ -567,7 +567,16 @@ namespace gb {
     X(Duel) \
     X(FinishWithMoreMovesThanYourRival) \
     X(Hours) \
-    X(CurrentLevel)
+    X(CurrentLevel) \
+    X(Leaderboard) \
+    X(WorldRanking) \
+    X(FriendsRanking) \
+    X(NoPlayersYet) \
+    X(LogInToSeeYourFriends) \
+    X(SignInWithApple) \
+    X(NoMessagesYet) \
+    X(RecruitedFriends) \
+    X(PlayerInfo)
 // clang-format on
 
 enum class Key {

@@ -14,8 +14,12 @@
 #include "map/overview/map_level.h"
 #include "map/overview/mini_map_entry.h"
 #include "platform/core/object.h"
+#include "platform/services/services.h"
+#include "platform/system/save_folder.h"
+#include "platform/system/scratch_folder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "sandbox/social_standin.h"
 #include "social/felbo.h"
 
 namespace gb {
@@ -106,6 +110,12 @@ TEST_F(WorldOverview, PlacesFriendsInTheirWorldsAndClosesThemUpFromTheFourthOn) 
     map.levelManager = Ref<LevelManager>(manager);
     MapController::instance = &map;
     Felbo::UserId = "me";
+    // Friends are placed only while the social network has the player signed in.
+    testing::ScratchFolder folder;
+    SaveFolder::choose(folder.path());
+    auto network = sandbox::make_local_social();
+    Services::install({.social_network = network});
+    network->approve();
     manager.friendData = {{"a", 3}, {"b", 5}, {"c", 7}, {"d", 9}, {"e", 14}};
     form.LoadAvtFriends();
     std::vector<float> xs;
@@ -119,6 +129,7 @@ TEST_F(WorldOverview, PlacesFriendsInTheirWorldsAndClosesThemUpFromTheFourthOn) 
     form.LoadAvtFriends();  // once per popup
     EXPECT_EQ(entry(1).objMap->child_count(), 4u);
     Felbo::UserId.clear();
+    Services::reset();
 }
 
 TEST_F(WorldOverview, AppliesDownloadedMapPiecesOnlyAboveLevelNinety) {

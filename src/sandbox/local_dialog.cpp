@@ -1,0 +1,79 @@
+#include "sandbox/local_dialog.h"
+
+#include <map>
+
+#include "platform/anim/tween.h"
+#include "platform/core/object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raycaster.h"
+#include "platform/ui/text.h"
+#include "ui/kit/kit.h"
+
+namespace gb::sandbox {
+
+namespace {
+constexpr int kDialogOrder = 900;  // over every scene's popups and covers
+constexpr int kNoteOrder = 901;
+
+std::map<std::string, Ref<Object>>& dialogs() {
+    static std::map<std::string, Ref<Object>> open;
+    return open;
+}
+
+RectSpec from_top(float y, glm::vec2 size) {
+    return {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, y}, .size = size};
+}
+}  // namespace
+
+void show_local_dialog(const LocalDialogSpec& spec) {
+    hide_local_dialog(spec.name);
+    Object& root = Object::create(spec.name);
+    root.keep();
+    root.add<Canvas>().order = kDialogOrder;
+    root.add<Raycaster>();
+    auto parts = kit::popup(root, {.name = spec.name, .title = spec.title, .size = {620, 660}, .close = false});
+    kit::label(parts.content, "Notice",
+               {.text = spec.notice,
+                .rect = from_top(-70, {540, 80}),
+                .size = kit::style::kBodySize,
+                .color = kit::style::kRedOutline});
+    kit::label(parts.content, "Detail", {.text = spec.detail, .rect = {.position = {0, 30}, .size = {540, 150}}});
+    const bool two = !spec.cancel_role.empty();
+    kit::button(parts.content, {.role = spec.ok_role,
+                                .text = spec.ok_text,
+                                .rect = {.anchor_min = {0.5f, 0},
+                                         .anchor_max = {0.5f, 0},
+                                         .position = {two ? -135.0f : 0.0f, 90},
+                                         .size = {240, 100}},
+                                .on_click = spec.ok});
+    if (two)
+        kit::button(
+            parts.content,
+            {.role = spec.cancel_role,
+             .text = "Cancel",
+             .tone = kit::Tone::Red,
+             .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {135, 90}, .size = {240, 100}},
+             .on_click = spec.cancel});
+    dialogs()[spec.name] = Ref<Object>(root);
+}
+
+void hide_local_dialog(const std::string& name) {
+    auto it = dialogs().find(name);
+    if (it == dialogs().end()) return;
+    if (Object* open = it->second.get()) Object::destroy(*open);
+    dialogs().erase(it);
+}
+
+void show_local_note(const std::string& text) {
+    Object& root = Object::create("LocalNote");
+    root.keep();
+    root.add<Canvas>().order = kNoteOrder;
+    Object& strip = kit::element(root, "Strip", from_top(-200, {640, 120}));
+    Object& note = kit::toast(strip, text, 2.4f);
+    // The note removes itself; its canvas goes with it.
+    tween::value(note, 0.0f, 1.0f, 3.4f, [](float) {}, {.unscaled = true}).on_complete([ref = Ref<Object>(root)] {
+        if (Object* gone = ref.get()) Object::destroy(*gone);
+    });
+}
+
+}  // namespace gb::sandbox
