@@ -23,7 +23,7 @@
 #include "platform/system/random.h"
 #include "shop/hx_interface.h"
 #include "social/duel/ui_rival_game_play.h"
-#include "social/ui_pvp_notify.h"
+#include "social/duel/ui_pvp_notify.h"
 #include "ui/audio/sound_base.h"
 #include "ui/forms/form_base.h"
 

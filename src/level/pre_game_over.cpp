@@ -26,7 +26,7 @@
 #include "shop/form_popup_no_coin.h"
 #include "shop/hx_ads.h"
 #include "shop/hx_interface.h"
-#include "social/ui_pvp_reward.h"
+#include "social/duel/ui_pvp_reward.h"
 #include "ui/audio/sound_base.h"
 #include "ui/tools/digit_groups.h"
 

@@ -32,7 +32,7 @@
 #include "platform/system/random.h"
 #include "shop/hx_interface.h"
 #include "shop/ui_pack.h"
-#include "social/ui_pvp_reward.h"
+#include "social/duel/ui_pvp_reward.h"
 #include "ui/audio/sound_base.h"
 #include "ui/localization/localization_manager.h"
 

@@ -51,7 +51,7 @@
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
 #include "social/duel/views/duel_level_view.h"
-#include "social/ui_pvp_notify.h"
+#include "social/duel/ui_pvp_notify.h"
 #include "social/ui_share_link.h"
 #include "social/views/share_link_view.h"
 #include "ui/rewards/result_pop.h"

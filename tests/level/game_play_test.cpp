@@ -9,7 +9,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/selectable.h"
 #include "scenes/game.h"
-#include "social/ui_pvp_notify.h"
+#include "social/duel/ui_pvp_notify.h"
 
 namespace gb {
 namespace {

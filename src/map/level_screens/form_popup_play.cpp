@@ -16,8 +16,8 @@
 #include "shop/form_popup_buy_lives.h"
 #include "shop/popup_buy_lives_done.h"
 #include "social/felbo.h"
-#include "social/ui_player_versus_player.h"
-#include "social/ui_request_race_tournament.h"
+#include "social/duel/ui_player_versus_player.h"
+#include "social/race/ui_request_race_tournament.h"
 #include "ui/localization/localized_text.h"
 
 namespace gb {

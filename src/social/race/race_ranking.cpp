@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "social/felbo.h"
 #include "ui/tools/core_utils.h"
 
 namespace gb {
@@ -43,9 +44,7 @@ int RankUser(const RankRaceTournamentBase& base, int level, int savedPlace, doub
 
 Rank PlayerLine(const std::string& name, int level) {
     // The saved board keeps its names in one text, each ended by "|": the player's own may not hold one.
-    std::string shown = name.empty() ? "ME" : name;
-    std::replace(shown.begin(), shown.end(), '|', ' ');
-    return {shown, level, 0};
+    return {name.empty() ? std::string("ME") : Felbo::ListEntry(name, '|'), level, 0};
 }
 
 std::vector<Rank> FirstRanking(int beginLevel, const std::string& playerName, int avatarCount, int& place) {

@@ -21,6 +21,7 @@ struct CompetitionScenario : ScenarioTest {
     void to_map(int level) {
         ok("set LauchedPolicy 1");
         ok("set keyStory 1");
+        ok("set YourIslandFirstOpen 1");  // the island's first-visit hint was taken
         ok("set keyPrevDay 69");
         ok("set DayOfYearPack 69");
         for (int world = 2; world <= 4; ++world) ok("set KeyShowFirstWorld" + std::to_string(world) + " \"True\"");
@@ -272,9 +273,9 @@ TEST(CompetitionOffline, TheOffersOpenAndCloseAndAnAcceptedDuelIsNotChargedAgain
     const auto save = std::filesystem::path(::testing::TempDir()) / "competition_offline";
     std::filesystem::remove_all(save);
     const auto start = [&](Driver& driver, int level) {
-        for (std::string line :
-             {"set LauchedPolicy 1", "set keyStory 1", "set keyPrevDay 69", "set DayOfYearPack 69",
-              "set KeyShowFirstWorld2 \"True\"", "set KeyShowFirstWorld3 \"True\"", "set KeyShowFirstWorld4 \"True\""})
+        for (std::string line : {"set LauchedPolicy 1", "set keyStory 1", "set YourIslandFirstOpen 1",
+                                 "set keyPrevDay 69", "set DayOfYearPack 69", "set KeyShowFirstWorld2 \"True\"",
+                                 "set KeyShowFirstWorld3 \"True\"", "set KeyShowFirstWorld4 \"True\""})
             expect_ok(driver, line);
         expect_ok(driver, "set levelMax " + std::to_string(level));
         // The first launch's coins; later launches keep what the save holds.

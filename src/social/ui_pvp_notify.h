@@ -1,4 +1,0 @@
-#pragma once
-// The duel banner; declared with the duel.
-
-#include "social/duel/ui_pvp_notify.h"
