@@ -563,7 +563,8 @@ namespace gb {
     X(NotEnoughCoins) \
     X(Achievements) \
     X(ShareWithFriends) \
-    X(GoalReached)
+    X(GoalReached) \
+    X(Bonus)
 // clang-format on
 
 enum class Key {
