@@ -76,6 +76,20 @@ TEST_F(ProgressTables, ANewVersionsLevelsOpenTheNextOneOnlyAfterTheOldLastWasWon
     }
 }
 
+// A damaged level table must not hide the levels the player has reached, which the map shows by their records.
+TEST_F(ProgressTables, ALostOrDamagedLevelTableKeepsTheReachedLevelsOpen) {
+    for (const char* text : {"", "x", "1-10-3-1,2-0-0-0,3-5-1-0,4-0-0-0,5-0-0-0,"}) {
+        Prefs::set_text(DataCache::Level_data_key, text);
+        VariableSystem::LevelMax(3);
+        DataCache::GetLevelData();
+        const auto& level = DataCache::dataLevelCache;
+        EXPECT_EQ(level[0].Open, 1) << text;
+        EXPECT_EQ(level[2].Open, 1) << text;
+        EXPECT_EQ(level[3].Open, 0) << text;
+        EXPECT_EQ(VariableSystem::LevelMax(), 3) << text;
+    }
+}
+
 TEST_F(ProgressTables, AShortRaceTableGrowsWithEmptyRaces) {
     std::string text;
     for (int race = 1; race <= 30; ++race) text += table_text::Record(race, std::string("12:30"), 2, 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/data_cache.h"
 #include "data/data_cache/table_text.h"
 #include "data/variable_system.h"
@@ -32,6 +34,16 @@ void follow_extension(int old_last) {
     VariableSystem::LevelMax(old_last + 1);
     VariableSystem::levelCurrent = VariableSystem::LevelMax();
 }
+
+// Every level the player has reached is open in a table this game wrote. A table damaged or lost in the store
+// reads back closed records there, which would hide the player's levels on the map, so the reached ones are
+// opened again.
+void open_reached_levels() {
+    const int reached = std::min(VariableSystem::LevelMax(), static_cast<int>(DataCache::dataLevelCache.size()));
+    for (int i = 0; i < reached; ++i)
+        if (DataCache::dataLevelCache[static_cast<size_t>(i)].Open <= 0)
+            DataCache::dataLevelCache[static_cast<size_t>(i)].Open = 1;
+}
 }  // namespace
 
 void DataCache::GetLevelData() {
@@ -47,6 +59,7 @@ void DataCache::GetLevelData() {
                                                   .Star = fields.Int(2, 0),
                                                   .Open = fields.Int(3, first.Open)};
     }
+    open_reached_levels();
     if (isUpdateLimitData) follow_extension(m_levelsBeforeExtension);
 }
 

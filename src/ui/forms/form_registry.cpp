@@ -41,8 +41,11 @@ void open_internet_disconnect(Object& canvas) {
 }
 
 void open_result_pop(Object& canvas) {
-    auto lines = std::make_shared<std::vector<ItemRewardResult>>(std::vector<ItemRewardResult>{
-        {BoostType::Gold, "400"}, {BoostType::Dragon, "2"}, {BoostType::UnLimitTimePlay, "1 Hr"}});
+    auto lines = std::make_shared<std::vector<ItemRewardResult>>(
+        std::vector<ItemRewardResult>{{BoostType::Gold, "400"},
+                                      {BoostType::Dragon, "2"},
+                                      {BoostType::UnLimitTimePlay, "1 Hr"},
+                                      {BoostType::RemoveAds, "Remove Ads"}});
     result_pop_view(canvas).Init(nullptr, true, lines, false);
 }
 

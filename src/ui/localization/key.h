@@ -576,7 +576,8 @@ namespace gb {
     X(SignInWithApple) \
     X(NoMessagesYet) \
     X(RecruitedFriends) \
-    X(PlayerInfo)
+    X(PlayerInfo) \
+    X(Bonus)
 // clang-format on
 
 enum class Key {

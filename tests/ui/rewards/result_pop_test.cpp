@@ -5,6 +5,7 @@
 #include "ui/rewards/result_pop.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "level/game_play.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/rewards/animation_result.h"
 #include "ui/rewards/item_result.h"
 #include "ui/rewards/views/result_pop_view.h"
@@ -129,6 +131,29 @@ TEST_F(Popup, TheChestOpensRevealsTheLinesAndOffersCollect) {
     seconds_pass(1);
     EXPECT_FALSE(popup.isOpened);
     EXPECT_FALSE(chest.is_pending(&AnimationResult::ClosePopup));
+}
+
+// The words that granting screens write are shown in the player's language; counts stay as written.
+TEST_F(Popup, ShowsTheGrantedWordsInThePlayersLanguage) {
+    LocalizationManager::Install().ChooseLanguage("German");
+    popup.Init(nullptr, true,
+               lines({{BoostType::Gold, "400"}, {BoostType::RemoveAds, "Remove Ads"}, {BoostType::Dragon, "BONUS"}}),
+               false);
+    ASSERT_TRUE(wait_for([&] { return rows_shown() == 3; }));
+    std::map<BoostType, std::string> texts;
+    for (const auto& row : popup.lstItemResult)
+        if (row->object().active_self()) texts[row->Type()] = row->txtNumber->text();
+    EXPECT_EQ(texts[BoostType::Gold], "400");
+    EXPECT_EQ(texts[BoostType::RemoveAds], "Werbung entfernen");
+    EXPECT_EQ(texts[BoostType::Dragon], "BONUS");
+    LocalizationManager::Install().ChooseLanguage("Japanese");
+    popup._GetRewardClick();
+    popup.Init(nullptr, true, lines({{BoostType::Dragon, "BONUS"}}), false);
+    ASSERT_TRUE(wait_for([&] { return rows_shown() == 1; }));
+    for (const auto& row : popup.lstItemResult)
+        if (row->Type() == BoostType::Dragon) {
+            EXPECT_EQ(row->txtNumber->text(), "ボーナス");
+        }
 }
 
 TEST_F(Popup, CollectsByItselfThreeSecondsAfterTheChestHasOpened) {
