@@ -240,9 +240,11 @@ void daily_challenge_button(Object& bar, MapController& map) {
     tween::rotate_local(cup.object(), 8, 0.5f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
     Text& name = kit::label(made.button.object(), "Name",
                             kit::on_colour("Daily Challenge", kit::style::kBlueOutline, kit::style::kSmallSize));
+    // A short name on one line: a second line would run into the button below it in the column.
+    name.wrap = false;
     name.object().get<RectTransform>()->set(
-        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -22}, .size = {164, 60}});
-    localize(name, Key::DailyChallenge);
+        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -16}, .size = {160, 40}});
+    localize(name, Key::MapChallenge);
     map.objButtonDailyChallenge = Ref<Object>(made.button.object());
     made.button.object().set_active(false);
 }

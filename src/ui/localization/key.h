@@ -577,7 +577,8 @@ namespace gb {
     X(NoMessagesYet) \
     X(RecruitedFriends) \
     X(PlayerInfo) \
-    X(Bonus)
+    X(Bonus) \
+    X(MapChallenge)
 // clang-format on
 
 enum class Key {
