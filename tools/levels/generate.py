@@ -15,6 +15,7 @@ import sys
 
 import kinds as K
 from handmade import LEVELS as HANDMADE
+from levelfile import write_level
 from board import COLUMNS, MAX_ROWS, exists, hanging, mirror, neighbours, step
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
@@ -382,20 +383,6 @@ def build(name, n, mini_game=None):
     return level, props, shape
 
 
-def write(folder, name, level, props):
-    rows = max(r for r, _ in level.tiles) + 1
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', f'<level name="{name}" columns="{COLUMNS}" rows="{rows}">',
-             "  <properties>"]
-    lines += [f'    <property name="{key}" value="{value}"/>' for key, value in props.items()]
-    lines += ["  </properties>", "  <board>"]
-    for r in range(rows):
-        row = "".join(f'<tile gid="{level.tiles.get((r, c), 0)}"/>' for c in range(COLUMNS))
-        lines.append(f"    {row}")
-    lines += ["  </board>", "</level>", ""]
-    with open(os.path.join(folder, f"{name}.xml"), "w", encoding="utf-8") as out:
-        out.write("\n".join(lines))
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
@@ -404,12 +391,12 @@ def main():
         if n in HANDMADE:
             continue  # drawn by hand in handmade.py, which writes them
         level, props, _ = build(str(n), n)
-        write(folder, str(n), level, props)
+        write_level(folder, str(n), level.tiles, props)
     for game, variants in MINI_GAMES.items():
         for variant in range(1, variants + 1):
             name = f"{game}{variant}"
             level, props, _ = build(name, 0, game)
-            write(folder, name, level, props)
+            write_level(folder, name, level.tiles, props)
 
 
 if __name__ == "__main__":

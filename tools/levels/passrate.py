@@ -69,7 +69,7 @@ def stars_in(content, level):
         text = open(path, encoding="utf-8").read()
     except OSError:
         return {}
-    return {name: int(value) for name, value in re.findall(r'name="(STAR\d|LMT)" value="(-?\d+)"', text)}
+    return {name: int(value) for name, value in re.findall(r'name="(STAR\d|LMT)"[^>]*value="(-?\d+)"', text)}
 
 
 def main():
