@@ -8,6 +8,7 @@ The same script always writes the same files. Each world of ten levels climbs to
 its tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
 first shows up alone and in small numbers at its first level."""
 
+import json
 import math
 import os
 import random
@@ -15,7 +16,7 @@ import sys
 
 import kinds as K
 from handmade import LEVELS as HANDMADE
-from levelfile import write_level
+from levelfile import level_text, tuning_hash, write_level
 from board import COLUMNS, MAX_ROWS, exists, hanging, mirror, neighbours, step
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
@@ -27,6 +28,12 @@ MINI_GAME_PICTURES = sorted(["heart", "fish", "anchor", "flower", "crab", "crown
 SMALL_SHAPES = {"spiral": 14, "hoops": 14, "hourglass": 20, "pillars": 16}
 
 LEVELS = 1210
+# The moves and stars that tune.py found with the casual bot, by level, for the board they were found on.
+try:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "tuning.json"), encoding="utf-8") as tuning:
+        TUNING = json.load(tuning)
+except OSError:
+    TUNING = {}
 MINI_GAMES = {"Rainbow": 4, "GodSea": 3, "Telescope": 3, "SuperSwap": 3}
 MINI_GAME_BOOSTER = {"Rainbow": K.RAINBOW, "GodSea": K.DRAGON, "Telescope": K.SHOW_MORE_WAY,
                      "SuperSwap": K.THREE_BALL_SHOW}
@@ -438,6 +445,9 @@ def main():
                 break  # no two boards the same
         seen.add(board)
         previous = shape
+        tuned = TUNING.get(str(n))
+        if tuned and tuned["hash"] == tuning_hash(level_text(level.tiles, props)):
+            props.update({name: str(tuned[name]) for name in ("LMT", "STAR1", "STAR2", "STAR3")})
         write_level(folder, str(n), level.tiles, props)
     for game, variants in MINI_GAMES.items():
         for variant in range(1, variants + 1):

@@ -5,7 +5,9 @@ rows are shifted half a cell right, as on the board, and hold 0 in their missing
 bubble kind: the tileset `bubbles.tsx` beside the files lists the kinds in order from gid 1, each with its name and
 picture. Every property is written, with its type, so that the editor shows and keeps them."""
 
+import hashlib
 import os
+import re
 
 from board import COLUMNS
 
@@ -43,3 +45,9 @@ def level_text(tiles, props):
 def write_level(folder, name, tiles, props):
     with open(os.path.join(folder, f"{name}.xml"), "w", encoding="utf-8") as out:
         out.write(level_text(tiles, props))
+
+
+def tuning_hash(text):
+    """A level file's hash without its moves and stars, which the bot's tuning sets: a changed board changes it."""
+    kept = re.sub(r'<property name="(LMT|STAR\d)"[^>]*/>', "", text)
+    return hashlib.sha256(kept.encode()).hexdigest()[:16]
