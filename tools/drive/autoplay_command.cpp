@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "boosters/tutorial/set_pos_tutorial_hand.h"
+#include "boosters/tutorial/tutorial_anchor.h"
+#include "boosters/tutorial_manager.h"
 #include "bubble/ball.h"
 #include "drive/bot.h"
 #include "drive/commands.h"
@@ -23,6 +26,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/game.h"
 
 namespace gb::drive {
@@ -35,6 +39,7 @@ constexpr float kSwapSeconds = 1.5f;  // for a swap to bring the next bubble in
 constexpr float kResultSeconds = 30;  // from the win to its screen
 constexpr int kBoardLayer = 9;
 constexpr int kPressFrames = 2;
+constexpr int kMostLessonTaps = 4;  // taps on what a tutorial hand shows, so that a lesson cannot hold the bot
 
 std::string tag_in(const Ref<Object>& slot) {
     Grid* grid = slot ? slot->get<Grid>() : nullptr;
@@ -64,12 +69,15 @@ void drag_world(Driver& driver, glm::vec2 press, glm::vec2 release) {
     driver.step();
 }
 
-void tap_world(Driver& driver, glm::vec2 world) {
-    const glm::vec2 at = Camera::main()->world_to_screen(world);
+void tap_screen(Driver& driver, glm::vec2 at) {
     Input::feed_press(0, at);
     for (int i = 0; i < kPressFrames; ++i) driver.step();
     Input::feed_release(0, at);
     driver.step();
+}
+
+void tap_world(Driver& driver, glm::vec2 world) {
+    tap_screen(driver, Camera::main()->world_to_screen(world));
 }
 
 bool clear_of_interface(glm::vec2 world) {
@@ -87,6 +95,29 @@ std::optional<glm::vec2> clear_release(glm::vec2 cannon, glm::vec2 release, floa
         if (at.y <= low) break;
         if (clear_of_interface(at)) return at;
     }
+    return std::nullopt;
+}
+
+// A tutorial's card waits for its button before play goes on: the bot reads it and taps on, as a player does.
+bool tap_tutorial_card(Driver& driver) {
+    for (const ButtonInfo& b : Interface::buttons())
+        if (b.name == "TutorialManager/next") {
+            tap_screen(driver, b.centre);
+            return true;
+        }
+    return false;
+}
+
+// Where a shown tutorial hand points on the screen, when it points at a button (an item, a booster) and not at the
+// board: the lesson is that button, and the level may be built to need it.
+std::optional<glm::vec2> tutorial_button() {
+    const TutorialManager* runner = GamePlay::Instance ? GamePlay::Instance->tutorialManager.get() : nullptr;
+    if (!runner || !runner->isHaveTutorial) return std::nullopt;
+    for (const Ref<Object>& hand : runner->lstHand)
+        if (hand && hand->active_in_hierarchy())
+            if (auto* place = hand->get<SetPosTutorialHand>();
+                place && place->ObjNeedTutorial && place->ObjNeedTutorial->get<RectTransform>())
+                return tutorial_screen_point(*place->ObjNeedTutorial);
     return std::nullopt;
 }
 
@@ -146,6 +177,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     const double start = Time::unscaled_time;
     double last_shot = start;
     std::string result = "stuck";
+    int lesson_taps = 0;
     while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
         if (!GamePlay::Instance) break;
         const GameState state = GamePlay::Instance->GameStatus();
@@ -162,6 +194,17 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
                 kResultSeconds);
             result = "won";
             break;
+        }
+        if (tap_tutorial_card(driver)) {
+            last_shot = Time::unscaled_time;
+            continue;
+        }
+        if (lesson_taps < kMostLessonTaps && ready_to_shoot()) {
+            if (const auto button = tutorial_button()) {
+                tap_screen(driver, *button);
+                ++lesson_taps;
+                continue;
+            }
         }
         if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;

@@ -86,7 +86,7 @@ def tune(drive, level, seeds, pool, scratch):
     lowest = min(wins, default=0)
     stars = [max(100, lowest // 2), max(lowest // 2 + 100, quartile(wins, 0.5)), max(quartile(wins, 0.5) + 200,
                                                                                       quartile(wins, 0.75))]
-    return {"hash": tuning_hash(text), "LMT": high + spare, "pass": rate, "aim": goal, "stuck": stuck,
+    return {"hash": tuning_hash(text), "LMT": high + spare, "pass": rate, "aim": round(goal, 2), "stuck": stuck,
             "STAR1": stars[0], "STAR2": stars[1], "STAR3": stars[2]}
 
 
