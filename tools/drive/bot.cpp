@@ -24,6 +24,7 @@ constexpr float kMissValue = -5, kTouchSameValue = 3, kHeightValue = 0.1f;
 // A shot that comes to rest against a death bubble ends the level.
 constexpr float kDeathValue = -1000;
 const std::string kDeathTag = "die";
+const std::string kRainbowTag = "Rainbow";
 
 // The first t > 0 at which origin + t * direction comes within radius of centre.
 std::optional<float> meet(glm::vec2 origin, glm::vec2 direction, glm::vec2 centre, float radius) {
@@ -102,6 +103,14 @@ float value_of(const SeenBoard& board, const Touches& touches, const Landing& la
                const BotRules& rules) {
     for (const SeenBubble& b : board.bubbles)
         if (b.colour == kDeathTag && touching(landing.at, b.at, rules)) return kDeathValue;
+    // A rainbow takes the colour of what it lands against: it is worth the best of those colours.
+    if (colour == kRainbowTag) {
+        float best = kMissValue + kHeightValue * landing.at.y;
+        for (const SeenBubble& b : board.bubbles)
+            if (b.colour != kRainbowTag && touching(landing.at, b.at, rules))
+                best = std::max(best, value_of(board, touches, landing, b.colour, rules));
+        return best;
+    }
     const std::vector<size_t> group = same_colour_group(board, touches, landing.at, colour, rules);
     if (group.size() + 1 >= 3) {
         auto [falling, freed] = falls_after(board, touches, group);

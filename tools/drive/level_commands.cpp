@@ -1,6 +1,7 @@
 // A level started directly, and what its board shows: the state, the moves, the score, the targets and the queue.
 
 #include <algorithm>
+#include <cctype>
 
 #include "bubble/ball.h"
 #include "data/variable_system.h"
@@ -27,8 +28,9 @@ nlohmann::json level(Driver& driver, const Arguments& args) {
     if (args.size() < 1) throw CommandError("level wants a number or a mini-game name");
     if (!driver.launched()) driver.launch();
     const std::string& which = args.text(0);
-    if (auto number = args.optional_number(0)) {
-        int n = static_cast<int>(*number);
+    // A word that starts as a number is a level; any other names an island mini game.
+    if (std::isdigit(static_cast<unsigned char>(which.front())) || which.front() == '-') {
+        int n = static_cast<int>(args.number(0));
         if (n < 1) throw CommandError("levels start at 1");
         VariableSystem::LevelMax(std::max(VariableSystem::LevelMax(), n));
         VariableSystem::levelCurrent = n;

@@ -8,6 +8,7 @@ The same script always writes the same files. Each world of ten levels climbs to
 its tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
 first shows up alone and in small numbers at its first level."""
 
+import json
 import math
 import os
 import random
@@ -15,12 +16,24 @@ import sys
 
 import kinds as K
 from handmade import LEVELS as HANDMADE
+from levelfile import level_text, tuning_hash, write_level
 from board import COLUMNS, MAX_ROWS, exists, hanging, mirror, neighbours, step
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
 ASYMMETRIC_SHAPES = {"stairs"}
+# The island mini games are blocks or one of the first pictures.
+MINI_GAME_PICTURES = sorted(["heart", "fish", "anchor", "flower", "crab", "crown", "mushroom", "boat", "cat", "star",
+                             "jellyfish", "palm"])
+# Outlines that read well only up to so many rows.
+SMALL_SHAPES = {"spiral": 14, "hoops": 14, "hourglass": 20, "pillars": 16}
 
 LEVELS = 1210
+# The moves and stars that tune.py found with the casual bot, by level, for the board they were found on.
+try:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "tuning.json"), encoding="utf-8") as tuning:
+        TUNING = json.load(tuning)
+except OSError:
+    TUNING = {}
 MINI_GAMES = {"Rainbow": 4, "GodSea": 3, "Telescope": 3, "SuperSwap": 3}
 MINI_GAME_BOOSTER = {"Rainbow": K.RAINBOW, "GodSea": K.DRAGON, "Telescope": K.SHOW_MORE_WAY,
                      "SuperSwap": K.THREE_BALL_SHOW}
@@ -248,6 +261,34 @@ def add_plant(level):
             level.tiles[cell] = K.vine(level.colour_of[cell], 1 + (cell[1] % 2))
 
 
+def family(n, rows, rng, avoid):
+    """The layout family of a level: an outline or, on boards of about a screen, now and then a picture; never the
+    family of the level before."""
+    outlines = [name for name in sorted(SHAPES) if name not in ASYMMETRIC_SHAPES or rng.random() < 0.3]
+    if n > 6 and rows <= 13 and rng.random() < 0.4:
+        choices = sorted(PICTURES)
+    else:
+        choices = [name for name in outlines if rows <= SMALL_SHAPES.get(name, rows) + 4]
+    choices = [name for name in choices if name not in avoid] or [name for name in outlines if name not in avoid]
+    return rng.choice(choices)
+
+
+def fresh_kinds(n):
+    """The kinds that level n is still introducing, which it shows alone."""
+    return [name for name, first, _ in K.FEATURES if first <= n < first + 3]
+
+
+def guard_targets(level, hazard):
+    """The idea of a level: its lowest pair of cats sits behind a hazard, so that the way to them is opened first or
+    they are dropped from above."""
+    targets = sorted(level.targets(), key=lambda cell: -cell[0])
+    for group in level.pairs(targets)[:1]:
+        for cell in group:
+            for below in neighbours(*cell):
+                if below[0] > cell[0] and level.tiles.get(below, 99) <= 6:
+                    level.tiles[below] = hazard
+
+
 def choose_features(level, n, d, rng, mini_game):
     if mini_game:
         # Mini games read no level number, so they keep to kinds that act on any level.
@@ -331,8 +372,8 @@ def stars(level):
     return base, base * 2 + 500, base * 3 + 1500
 
 
-def build(name, n, mini_game=None):
-    rng = random.Random(f"glintbay-level-{name}")
+def build(name, n, mini_game=None, avoid=(), salt=0):
+    rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else ""))
     d = difficulty(n) if not mini_game else 0.3
     level = Level(name, n, rng)
     ncolours = colour_count(n, d, rng) if not mini_game else 4
@@ -340,9 +381,12 @@ def build(name, n, mini_game=None):
     rng.shuffle(palette)
     colours = palette[: min(4, ncolours)] + [K.VIOLET, K.PINK][: max(0, ncolours - 4)]
     rows = row_count(n, d, rng) if not mini_game else 8 + rng.randint(0, 3)
-    picture = n > 6 and (n % 7 == 3 or n % 10 == 0) or (mini_game and rng.random() < 0.5)
-    shape = rng.choice(sorted(PICTURES)) if picture else (
-        "block" if n <= 3 else rng.choice(sorted(SHAPES)))
+    if mini_game:
+        picture = rng.random() < 0.5
+        shape = rng.choice(MINI_GAME_PICTURES) if picture else "block"
+    else:
+        shape = family(n, rows, rng, avoid)
+        rows = min(rows, SMALL_SHAPES.get(shape, rows))
     pattern = rng.choice(sorted(PATTERNS)) if n > 3 else "bands"
     k = 1 if n <= 3 else 2 if d < 0.5 else rng.choice([1, 2, 3])
     level.lay_out(shape, rows, colours, pattern, k, patterned=n > 20 or bool(mini_game))
@@ -360,6 +404,9 @@ def build(name, n, mini_game=None):
     target_count = 2 if n <= 3 else min(8, 2 + int(d * 4) + rng.randint(0, 1))
     level.place_targets(target_count, d)
     level.hang()
+    if not mini_game and n % 10 in (2, 4, 6, 8) and not fresh_kinds(n):
+        guard_targets(level, K.ICE if n >= K.FIRST_LEVEL["ice"] else K.IRON)
+        level.hang()
     found = len(level.targets())
     tg = max(1, found if d < 1.0 or found < 3 else found - 1)
 
@@ -382,34 +429,31 @@ def build(name, n, mini_game=None):
     return level, props, shape
 
 
-def write(folder, name, level, props):
-    rows = max(r for r, _ in level.tiles) + 1
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', f'<level name="{name}" columns="{COLUMNS}" rows="{rows}">',
-             "  <properties>"]
-    lines += [f'    <property name="{key}" value="{value}"/>' for key, value in props.items()]
-    lines += ["  </properties>", "  <board>"]
-    for r in range(rows):
-        row = "".join(f'<tile gid="{level.tiles.get((r, c), 0)}"/>' for c in range(COLUMNS))
-        lines.append(f"    {row}")
-    lines += ["  </board>", "</level>", ""]
-    with open(os.path.join(folder, f"{name}.xml"), "w", encoding="utf-8") as out:
-        out.write("\n".join(lines))
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
     os.makedirs(folder, exist_ok=True)
+    seen, previous = set(), None
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
+            previous = None
             continue  # drawn by hand in handmade.py, which writes them
-        level, props, _ = build(str(n), n)
-        write(folder, str(n), level, props)
+        for salt in range(20):
+            level, props, shape = build(str(n), n, avoid={previous}, salt=salt)
+            board = frozenset(level.tiles.items())
+            if board not in seen:
+                break  # no two boards the same
+        seen.add(board)
+        previous = shape
+        tuned = TUNING.get(str(n))
+        if tuned and tuned["hash"] == tuning_hash(level_text(level.tiles, props)):
+            props.update({name: str(tuned[name]) for name in ("LMT", "STAR1", "STAR2", "STAR3")})
+        write_level(folder, str(n), level.tiles, props)
     for game, variants in MINI_GAMES.items():
         for variant in range(1, variants + 1):
             name = f"{game}{variant}"
             level, props, _ = build(name, 0, game)
-            write(folder, name, level, props)
+            write_level(folder, name, level.tiles, props)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ import os
 import sys
 
 from board import COLUMNS, exists, hanging
+from levelfile import write_level
 
 PLAIN = {".": 0, "b": 1, "g": 2, "r": 3, "y": 4, "v": 5, "p": 6, "B": 7, "G": 8, "R": 9, "Y": 10, "V": 11, "P": 12}
 # The plain colour a kind counts as for the colour weights: blue 1, green 2, red 3, yellow 4, violet 5, pink 6.
@@ -666,16 +667,7 @@ def write(folder, number, spec):
     tiles = expand(spec["board"])
     check(number, spec, tiles)
     props = properties(number, spec, tiles)
-    rows = max(r for r, _ in tiles) + 1
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', f'<level name="{number}" columns="{COLUMNS}" rows="{rows}">',
-             "  <properties>"]
-    lines += [f'    <property name="{key}" value="{props[key]}"/>' for key in ORDER]
-    lines += ["  </properties>", "  <board>"]
-    for r in range(rows):
-        lines.append("    " + "".join(f'<tile gid="{tiles.get((r, c), 0)}"/>' for c in range(COLUMNS)))
-    lines += ["  </board>", "</level>", ""]
-    with open(os.path.join(folder, f"{number}.xml"), "w", encoding="utf-8") as out:
-        out.write("\n".join(lines))
+    write_level(folder, number, tiles, {key: props[key] for key in ORDER})
 
 
 def main():

@@ -41,7 +41,7 @@ def levels_of(words):
 
 def play(drive, content, level, seed):
     """One run: (result, moves used, score); the result is "failed" when the driver itself faulted."""
-    command = [drive, "--seed", str(seed)] + (["--content", content] if content else [])
+    command = ["nice", drive, "--seed", str(seed)] + (["--content", content] if content else [])
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
     lines = f"level {level}\nautoplay casual {seed}\nquit\n"
     done = subprocess.run(command, input=lines, capture_output=True, text=True, env=env, timeout=900)
@@ -69,7 +69,7 @@ def stars_in(content, level):
         text = open(path, encoding="utf-8").read()
     except OSError:
         return {}
-    return {name: int(value) for name, value in re.findall(r'name="(STAR\d|LMT)" value="(-?\d+)"', text)}
+    return {name: int(value) for name, value in re.findall(r'name="(STAR\d|LMT)"[^>]*value="(-?\d+)"', text)}
 
 
 def main():

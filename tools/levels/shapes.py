@@ -155,6 +155,132 @@ PICTURES = {
         "...dddddd...",
         "..dddddddd..",
     ],
+    "ship": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "...b.aa.b...",
+        "..bb.aa.bb..",
+        ".bbb.aa.bbb.",
+        "bbbb.aa.bbbb",
+        ".....aa.....",
+        "cccccccccccc",
+        "c*cc*cc*cc*c",
+        ".cccccccccc.",
+        "..dddddddd..",
+    ],
+    "whale": [
+        "aaaaaaaaaaaa",
+        "...a....a...",
+        "..a.a..a.a..",
+        "....a..a....",
+        "..bbbbbbbb..",
+        ".bbbbbbbbbb.",
+        "bb*bbbbbb*bb",
+        "bbbbbbbbbbbb",
+        "cccccccccccc",
+        ".cccccccccc.",
+        "...cc..cc...",
+    ],
+    "octopus": [
+        "aaaaaaaaaaaa",
+        "....aaaa....",
+        "...bbbbbb...",
+        "..bbbbbbbb..",
+        "..b*bbbb*b..",
+        "..bbbbbbbb..",
+        ".c.c.cc.c.c.",
+        "c..c.cc.c..c",
+        ".c.c.cc.c.c.",
+        "..c..cc..c..",
+    ],
+    "lighthouse": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "....bbbb....",
+        "...b*bb*b...",
+        "....cccc....",
+        "....dddd....",
+        "....cccc....",
+        "....dddd....",
+        "...cccccc...",
+        "..dddddddd..",
+        ".cccccccccc.",
+    ],
+    "shell": [
+        "aaaaaaaaaaaa",
+        ".aa..aa..aa.",
+        "bbbbbbbbbbbb",
+        "bcbbcbbcbbcb",
+        "bcbbcbbcbbcb",
+        ".bcbcbbcbcb.",
+        "..bcbbbbcb..",
+        "...bb**bb...",
+        "....bbbb....",
+        ".....bb.....",
+    ],
+    "butterfly": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "bbb..aa..bbb",
+        "bbbb.aa.bbbb",
+        "b*ccbaabcc*b",
+        "bbbb.aa.bbbb",
+        ".bb..aa..bb.",
+        ".dd..aa..dd.",
+        "dddd.aa.dddd",
+        ".dd......dd.",
+    ],
+    "bell": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "....bbbb....",
+        "...bbbbbb...",
+        "...bccccb...",
+        "..bbbbbbbb..",
+        "..bbbbbbbb..",
+        ".bbb*bb*bbb.",
+        "cccccccccccc",
+        ".....dd.....",
+    ],
+    "tree": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "....bbbb....",
+        "...bb*bbb...",
+        "..bbbbbbbb..",
+        "....bbbb....",
+        "...bbbbbb...",
+        "..bb*bbbbb..",
+        ".bbbbbbbbbb.",
+        ".....cc.....",
+        "....cccc....",
+    ],
+    "umbrella": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "...bbbbbb...",
+        ".bbccbbccbb.",
+        "bbccbbbbccbb",
+        "b.b..bb..b.b",
+        ".....cc.....",
+        ".....cc.....",
+        ".....cc.....",
+        "...*.cc.*...",
+        "....ccc.....",
+    ],
+    "key": [
+        "aaaaaaaaaaaa",
+        ".....aa.....",
+        "...bbbbbb...",
+        "..bb....bb..",
+        "..b..**..b..",
+        "..bb....bb..",
+        "...bbbbbb...",
+        ".....cc.....",
+        "...cccc.....",
+        ".....cc.....",
+        "...cccc.....",
+    ],
 }
 
 
@@ -241,6 +367,130 @@ def towers(rows):
     return cells
 
 
+def arch(rows):
+    """A ceiling and two legs, with a keystone hanging in the opening: clearing the keystone's band drops it."""
+    cells = set(block(2))
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        opening = 1.5 + 3.0 * min(1.0, r / max(1, rows - 2))
+        if x >= opening or (r < rows // 2 and x <= 1.0):
+            cells.add((r, c))
+    return cells
+
+
+def chandelier(rows):
+    """A narrow stem under the ceiling that carries a wide mass: one weak link drops it all."""
+    cells = set(block(1))
+    stem = max(2, rows // 3)
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        if (r <= stem and x <= 0.5) or (r > stem and x <= 1.5 + (r - stem) * 1.2 and r < rows - 1):
+            cells.add((r, c))
+        elif r == rows - 1 and 1.5 <= x <= 4.5 and int(x) % 2 == 1:
+            cells.add((r, c))  # drops hanging from the rim
+    return cells
+
+
+def spiral(rows):
+    """Rings around the centre line that open to one side in turn."""
+    cells = set(block(1))
+    centre = rows / 2
+    for (r, c) in block(rows):
+        x = c + 0.5 * (r % 2) - 5.5
+        dy = (r - centre) * 0.87
+        radius = (x * x + dy * dy) ** 0.5
+        ring = int(radius // 1.5)
+        if ring % 2 == 0 or (ring // 2) % 2 == (r < centre):
+            cells.add((r, c))
+    return cells
+
+
+def maze(rows):
+    """Walls and corridors: horizontal runs joined by posts, a gap in each run at alternate sides."""
+    cells = set(block(1))
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        band = r // 3
+        if r % 3 == 0 and not (band % 2 == 1 and 1.5 <= x <= 2.5) and not (band % 2 == 0 and r and x <= 0.5):
+            cells.add((r, c))
+        elif r % 3 and (x >= 5.0 or 3.0 <= x <= 3.5):
+            cells.add((r, c))
+    return cells
+
+
+def waves(rows):
+    """A ceiling whose lower edge rolls in waves."""
+    import math
+    return {(r, c) for (r, c) in block(rows)
+            if r < rows - 2 - 2 * (1 + math.cos((c + 0.5 * (r % 2) - 5.5) * 1.1))}
+
+
+def comb(rows):
+    """A thick spine with teeth of alternate lengths."""
+    cells = set(block(3))
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        tooth = int(x // 2)
+        if int(x) % 2 == 0 and r < rows - 3 * (tooth % 2):
+            cells.add((r, c))
+    return cells
+
+
+def cross(rows):
+    """A ceiling, a thick column down the middle and a crossbar two thirds down."""
+    cells = set(block(2))
+    bar = (2 * rows) // 3
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        if x <= 1.5 or abs(r - bar) <= 1:
+            cells.add((r, c))
+    return cells
+
+
+def funnel(rows):
+    """Wide sides that slope in towards a spout in the middle."""
+    cells = set(block(1))
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        edge = 5.5 - r * 4.5 / max(1, rows - 1)
+        if x >= edge - 1.5 and x >= 0 or x <= 0.5 and r > rows - 3:
+            cells.add((r, c))
+    return cells
+
+
+def rings_outline(rows):
+    """Hoops hanging from the ceiling: a ring each side and one in the middle, hollow inside."""
+    cells = set(block(1))
+    for (r, c) in block(rows):
+        x = c + 0.5 * (r % 2) - 5.5
+        for cx in (-3.5, 0.0, 3.5):
+            d = (((x - cx) ** 2) + (((r - rows / 2) * 0.87) ** 2)) ** 0.5
+            if rows / 2 - 1.6 <= d <= rows / 2 - 0.2 or abs(x - cx) <= 0.5 and r < rows / 2:
+                cells.add((r, c))
+    return cells
+
+
+def curtains(rows):
+    """Two drapes gathered at the sides, a valance across the top."""
+    cells = set(block(3))
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        if x >= 2.0 + 2.5 * abs(((r / max(1, rows)) * 2) - 1):
+            cells.add((r, c))
+    return cells
+
+
+def bridge(rows):
+    """A deck across the middle held by three cables from the ceiling."""
+    cells = set(block(1))
+    deck = rows // 2
+    for (r, c) in block(rows):
+        x = abs(c + 0.5 * (r % 2) - 5.5)
+        if (r < deck and (x <= 0.5 or 4.5 <= x <= 5.0)) or deck <= r <= deck + 2 or (r > deck + 2 and 2.0 <= x <= 3.0):
+            cells.add((r, c))
+    return cells
+
+
 SHAPES = {
     "block": block,
     "pyramid": pyramid,
@@ -250,6 +500,17 @@ SHAPES = {
     "hourglass": hourglass,
     "stairs": stairs,
     "towers": towers,
+    "arch": arch,
+    "chandelier": chandelier,
+    "spiral": spiral,
+    "maze": maze,
+    "waves": waves,
+    "comb": comb,
+    "cross": cross,
+    "funnel": funnel,
+    "hoops": rings_outline,
+    "curtains": curtains,
+    "bridge": bridge,
 }
 
 

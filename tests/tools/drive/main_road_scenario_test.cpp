@@ -112,9 +112,8 @@ TEST(MovesBubbles, TheirBurstTakesTheirMovesAndScores) {
                   : i < 23             ? "1"
                                        : "0") +
                  R"("/>)";
-    level = std::regex_replace(level, std::regex("<board>[^]*</board>"), "<board>" + tiles + "</board>");
-    level = std::regex_replace(level, std::regex(R"(name="LMT" value="\d+")"), R"(name="LMT" value="20")");
-    level = std::regex_replace(level, std::regex(R"(name="FirstColor" value="\d+")"), R"(name="FirstColor" value="1")");
+    level = std::regex_replace(level, std::regex("<data>[^]*</data>"), "<data>" + tiles + "</data>");
+    level = with_property(with_moves(level, 20), "FirstColor", "1");
     std::ofstream(folder / "Levels" / "25.xml") << level;
 
     Driver driver({.content = folder});

@@ -3,6 +3,7 @@
 // that a tap can reach, and shipped level files with their moves changed.
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,13 +39,16 @@ inline bool wait_for(Driver& driver, std::string_view name, float seconds) {
     return can_tap(driver, name);
 }
 
+// A level file's text with one property's value set (a property may carry its type between its name and value).
+inline std::string with_property(std::string level, const std::string& name, const std::string& value) {
+    std::smatch found;
+    if (!std::regex_search(level, found, std::regex("name=\"" + name + "\"[^>]*value=\"([^\"]*)\""))) return level;
+    return level.replace(static_cast<size_t>(found.position(1)), static_cast<size_t>(found.length(1)), value);
+}
+
 // A level file's text with its moves set to moves.
 inline std::string with_moves(std::string level, int moves) {
-    const std::string key = R"(name="LMT" value=")";
-    const size_t at = level.find(key);
-    if (at == std::string::npos) return level;
-    const size_t end = level.find('"', at + key.size());
-    return level.replace(at + key.size(), end - at - key.size(), std::to_string(moves));
+    return with_property(std::move(level), "LMT", std::to_string(moves));
 }
 
 struct ScenarioTest : ::testing::Test {

@@ -44,14 +44,6 @@ const Need kNeeds[] = {
     {18, "item_yellow", "1"},
 };
 
-std::string with_property(std::string level, const std::string& property, const std::string& value) {
-    const std::string key = "name=\"" + property + "\" value=\"";
-    const size_t at = level.find(key);
-    if (at == std::string::npos) return level;
-    const size_t end = level.find('"', at + key.size());
-    return level.replace(at + key.size(), end - at - key.size(), value);
-}
-
 // The shipped levels with their moves set, so that a careless run ends soon and a careful one has room, and
 // with what each lesson needs.
 std::filesystem::path levels_with_moves(const std::string& name, int moves) {

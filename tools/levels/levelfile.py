@@ -1,0 +1,53 @@
+"""Writes a level file: a hexagonal map that the level editor opens as it is and the game reads as it is.
+
+The board is one tile layer, a row of the board a line of the file, with rows below the last bubble left out; odd
+rows are shifted half a cell right, as on the board, and hold 0 in their missing twelfth cell. Each tile's gid is the
+bubble kind: the tileset `bubbles.tsx` beside the files lists the kinds in order from gid 1, each with its name and
+picture. Every property is written, with its type, so that the editor shows and keeps them."""
+
+import hashlib
+import os
+import re
+
+from board import COLUMNS
+
+TILESET = "bubbles.tsx"
+# A cell is 0.6 across and 0.52 down on the board: 60 pixels across, and a row every (69 + 35) / 2 = 52 pixels.
+TILE_WIDTH, TILE_HEIGHT, HEX_SIDE = 60, 69, 35
+INTEGER_PROPERTIES = {"BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4", "TG", "LMT", "FirstColor", "STAR1", "STAR2",
+                      "STAR3"}
+
+
+def property_type(name):
+    return "int" if name in INTEGER_PROPERTIES else "float"
+
+
+def level_text(tiles, props):
+    """The file for a board {(row, column): kind} and its properties {name: value text}, in the order given."""
+    rows = max(r for r, _ in tiles) + 1
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             f'<map version="1.8" tiledversion="1.8.2" orientation="hexagonal" renderorder="right-down" '
+             f'width="{COLUMNS}" height="{rows}" tilewidth="{TILE_WIDTH}" tileheight="{TILE_HEIGHT}" infinite="0" '
+             f'hexsidelength="{HEX_SIDE}" staggeraxis="y" staggerindex="odd" nextlayerid="2" nextobjectid="1">',
+             " <properties>"]
+    lines += [f'  <property name="{name}" type="{property_type(name)}" value="{value}"/>'
+              for name, value in props.items()]
+    lines += [" </properties>",
+              f' <tileset firstgid="1" source="{TILESET}"/>',
+              f' <layer id="1" name="board" width="{COLUMNS}" height="{rows}">',
+              "  <data>"]
+    for r in range(rows):
+        lines.append("   " + "".join(f'<tile gid="{tiles.get((r, c), 0)}"/>' for c in range(COLUMNS)))
+    lines += ["  </data>", " </layer>", "</map>", ""]
+    return "\n".join(lines)
+
+
+def write_level(folder, name, tiles, props):
+    with open(os.path.join(folder, f"{name}.xml"), "w", encoding="utf-8") as out:
+        out.write(level_text(tiles, props))
+
+
+def tuning_hash(text):
+    """A level file's hash without its moves and stars, which the bot's tuning sets: a changed board changes it."""
+    kept = re.sub(r'<property name="(LMT|STAR\d)"[^>]*/>', "", text)
+    return hashlib.sha256(kept.encode()).hexdigest()[:16]

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Has the sharp bot (`autoplay`) play every level file in the real game and shows that each can be won.
+
+    tools/levels/winall.py [--jobs 8] [--drive build/glintbay-drive] [--batch 12] [LEVEL...]
+
+Without LEVELs it plays all 1,210 levels and the 13 island mini games. The levels are shared among --jobs driver
+processes (run at low priority: the machine is shared), each playing --batch levels in a row; a progress bar counts
+them. A level passes when the bot wins it, no run is stuck and no driver command reports a failed callback. Prints
+the levels that did not pass and exits non-zero when there are any. A lost level is tried again with the next
+seeds, up to --tries runs, since the bot aims by what it sees and a start can be unlucky."""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+import time
+
+from passrate import default_drive, levels_of
+
+MINI_GAMES = [f"{game}{v}" for game, variants in (("Rainbow", 4), ("GodSea", 3), ("Telescope", 3), ("SuperSwap", 3))
+              for v in range(1, variants + 1)]
+
+
+def play_batch(drive, content, levels, seed):
+    """{level: (result, callbacks ok)} for one driver process that plays the levels one after another."""
+    command = ["nice", drive, "--seed", str(seed)] + (["--content", content] if content else [])
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
+    lines = "".join(f"level {level}\nautoplay\n" for level in levels) + "quit\n"
+    try:
+        done = subprocess.run(command, input=lines, capture_output=True, text=True, env=env, timeout=120 * len(levels))
+        replies = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    except (subprocess.TimeoutExpired, json.JSONDecodeError):
+        replies = []
+    results = {}
+    for i, level in enumerate(levels):
+        loaded, played = replies[2 * i:2 * i + 2] if len(replies) >= 2 * i + 2 else ({}, {})
+        ok = bool(loaded.get("ok")) and bool(played.get("ok"))
+        results[level] = (played.get("result", "failed") if ok else "failed", ok)
+    return results
+
+
+def bar(done, total, failed, started):
+    width = 40
+    filled = width * done // max(1, total)
+    rate = done / max(1e-6, time.time() - started)
+    left = (total - done) / rate if rate else 0
+    sys.stderr.write(f"\r[{'#' * filled}{'.' * (width - filled)}] {done}/{total}  not won {failed}  "
+                     f"about {int(left // 60)}:{int(left % 60):02d} left ")
+    sys.stderr.flush()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("levels", nargs="*")
+    parser.add_argument("--jobs", type=int, default=8)
+    parser.add_argument("--batch", type=int, default=12)
+    parser.add_argument("--tries", type=int, default=3)
+    parser.add_argument("--drive", default=default_drive())
+    parser.add_argument("--content", default=None)
+    args = parser.parse_args()
+
+    levels = list(levels_of(args.levels)) if args.levels else [str(n) for n in range(1, 1211)] + MINI_GAMES
+    started = time.time()
+    outcome = {}
+    todo = levels
+    for attempt in range(1, args.tries + 1):
+        batches = [todo[i:i + args.batch] for i in range(0, len(todo), args.batch)]
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            runs = [pool.submit(play_batch, args.drive, args.content, batch, attempt) for batch in batches]
+            for run in concurrent.futures.as_completed(runs):
+                outcome.update(run.result())
+                settled = sum(1 for level in levels if level in outcome and (outcome[level][0] == "won" or
+                                                                            level not in todo or attempt == args.tries))
+                bar(settled, len(levels), sum(1 for r, _ in outcome.values() if r != "won"), started)
+        # Only a loss is tried again; a stuck run or a failed callback is a fault of its own.
+        todo = [level for level in todo if outcome[level][0] == "lost"]
+        if not todo:
+            break
+    sys.stderr.write("\n")
+    faults = {level: result for level, (result, ok) in outcome.items() if result != "won"}
+    for level, result in sorted(faults.items(), key=lambda item: (len(item[0]), item[0])):
+        print(f"{level}: {result}")
+    print(f"{len(levels) - len(faults)} of {len(levels)} levels won in {time.time() - started:.0f} s")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
