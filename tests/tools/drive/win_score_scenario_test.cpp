@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
-#include "platform/content/resources.h"
 #include "tools/drive/scenario.h"
 
 namespace gb::drive {
@@ -15,12 +14,28 @@ namespace {
 
 constexpr int kLevel = 30;
 
+// Two rows of blue with a cat among them and only blue to shoot: the first shot drops the lot, and two moves are
+// left for bonus bubbles.
 std::filesystem::path three_moves() {
     const auto folder = gb::testing::own_folder("win-score");
     std::filesystem::create_directories(folder / "Levels");
-    const auto file = std::to_string(kLevel) + ".xml";
-    const auto shipped = Resources::read_file(Resources::default_content_folder() / "Levels" / file).value();
-    std::ofstream(folder / "Levels" / file) << with_moves(shipped, 3);
+    gb::testing::LevelFile level;
+    for (const auto& [name, value] : {std::pair{"TG", "1"},
+                                      {"LMT", "3"},
+                                      {"FirstColor", "1"},
+                                      {"prob_blue", "1"},
+                                      {"STAR1", "100"},
+                                      {"STAR2", "2000"},
+                                      {"STAR3", "4000"},
+                                      {"BOOST_1", "-1"},
+                                      {"BOOST_2", "-1"},
+                                      {"BOOST_3", "-1"},
+                                      {"BOOST_4", "-1"}})
+        level.set(name, value);
+    constexpr int kBlue = 1, kBlueCat = 7;
+    for (int column = 0; column < 12; ++column) level.tile(0, column, kBlue);
+    for (int column = 0; column < 11; ++column) level.tile(1, column, column == 5 ? kBlueCat : kBlue);
+    std::ofstream(folder / "Levels" / (std::to_string(kLevel) + ".xml")) << level.text();
     return folder;
 }
 
@@ -34,11 +49,8 @@ TEST_F(WinScore, TheWinScreenOpensOnTheFinalScore) {
     ok("level " + std::to_string(kLevel));
     ok("until state Playing 30");
     ok("wait 2");
-    // Up the middle into the big groups: the level falls in two shots, and one move is left for a bonus bubble.
-    for (const char* aim : {"shoot 0 4", "shoot 1 4"}) {
-        ok(aim);
-        ok("wait 3");
-    }
+    ok("shoot 0 4");
+    ok("wait 3");
     ASSERT_EQ(ok("board")["state"], "Win");
     ok("until form FormPopupWin 20");
     const int shown = ok("board")["score"];
