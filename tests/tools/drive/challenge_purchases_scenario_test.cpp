@@ -37,40 +37,7 @@ struct ChallengePurchases : ScenarioTest {
     ChallengePurchases() : ScenarioTest({.content = short_challenge(2), .now = "2026-12-30T10:00:00"}) {}
     ~ChallengePurchases() override { std::filesystem::remove_all(gb::testing::own_folder("challenge-purchases")); }
 
-    void arrive() {
-        std::string levels;
-        for (int level = 1; level < kLevelMax; ++level) levels += std::to_string(level) + "-500-2-1,";
-        ok("set LauchedPolicy 1");
-        ok("set keyStory 1");
-        ok("set RateGame 1");
-        ok("set levelMax " + std::to_string(kLevelMax));
-        ok("set KeyShowFirstWorld4 \"true\"");
-        ok("set Level_data_key \"" + levels + "\"");
-        ok("launch");
-        ok("wait 8.2");
-        ok("tap MenuControl/play");
-        ok("until scene MapNew 10");
-        ok("wait 4");
-        close_arrival_popups();
-    }
-    // The day's calendar and offers open on arrival; a player closes them first.
-    void close_arrival_popups() {
-        static const std::set<std::string> kMapParts{"UIMapBottom", "UILeftMap", "UIPackOnMap"};
-        for (int step = 0; step < 20; ++step) {
-            const auto screen = ok("screen");
-            bool popup = false;
-            for (const auto& form : screen["forms"]) popup = popup || !kMapParts.contains(form.get<std::string>());
-            if (!popup) return;
-            for (const auto& b : screen["buttons"]) {
-                const std::string name = b["name"];
-                if (name.ends_with("/close") && !name.starts_with("Map")) {
-                    ok("tap " + name);
-                    break;
-                }
-            }
-            ok("wait 0.8");
-        }
-    }
+    void arrive() { arrive_on_map(kLevelMax); }
     bool shown(std::string_view button, float seconds) {
         if (!wait_for(button, seconds)) return false;
         ok("wait 0.8");

@@ -42,41 +42,7 @@ struct DailyScreens : ScenarioTest {
     explicit DailyScreens(Options options = {}) : ScenarioTest(std::move(options)) {}
 
     // A player at level 34 arriving on the map.
-    void arrive() {
-        std::string levels;
-        for (int level = 1; level < kLevelMax; ++level) levels += std::to_string(level) + "-500-2-1,";
-        ok("set LauchedPolicy 1");
-        ok("set keyStory 1");
-        ok("set RateGame 1");
-        ok("set levelMax " + std::to_string(kLevelMax));
-        ok("set YourIslandFirstOpen 1");  // the island's first-visit hint was taken
-        ok("set KeyShowFirstWorld4 \"true\"");
-        ok("set Level_data_key \"" + levels + "\"");
-        ok("launch");
-        ok("wait 8.2");
-        ok("tap MenuControl/play");
-        ok("until scene MapNew 10");
-        ok("wait 4");
-        close_arrival_popups();
-    }
-    // The day's calendar and offers open on arrival over the map's buttons; a player closes them first.
-    void close_arrival_popups() {
-        static const std::set<std::string> kMapParts{"UIMapBottom", "UILeftMap", "UIPackOnMap"};
-        for (int step = 0; step < 20; ++step) {
-            const auto screen = ok("screen");
-            bool popup = false;
-            for (const auto& form : screen["forms"]) popup = popup || !kMapParts.contains(form.get<std::string>());
-            if (!popup) return;
-            for (const auto& b : screen["buttons"]) {
-                const std::string name = b["name"];
-                if (name.ends_with("/close") && !name.starts_with("Map")) {
-                    ok("tap " + name);
-                    break;
-                }
-            }
-            ok("wait 0.8");
-        }
-    }
+    void arrive() { arrive_on_map(kLevelMax); }
     void open_offer() {
         ASSERT_TRUE(wait_for("Map/dailychallenge", 3));
         ok("tap Map/dailychallenge");

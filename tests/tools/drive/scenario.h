@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,39 @@ struct ScenarioTest : ::testing::Test {
     nlohmann::json ok(std::string_view line) { return expect_ok(driver, line); }
     bool can_tap(std::string_view name) { return drive::can_tap(driver, name); }
     bool wait_for(std::string_view name, float seconds) { return drive::wait_for(driver, name, seconds); }
+
+    // A player who has played every level below levelMax with two stars, seen the story, the fourth world and the
+    // island's hint, arrives on the map and closes what the day opens there.
+    void arrive_on_map(int levelMax) {
+        std::string levels;
+        for (int level = 1; level < levelMax; ++level) levels += std::to_string(level) + "-500-2-1,";
+        for (const std::string& line :
+             {std::string("set LauchedPolicy 1"), std::string("set keyStory 1"), std::string("set RateGame 1"),
+              "set levelMax " + std::to_string(levelMax), std::string("set YourIslandFirstOpen 1"),
+              std::string("set KeyShowFirstWorld4 \"true\""), "set Level_data_key \"" + levels + "\"",
+              std::string("launch"), std::string("wait 8.2"), std::string("tap MenuControl/play"),
+              std::string("until scene MapNew 10"), std::string("wait 4")})
+            ok(line);
+        close_arrival_popups();
+    }
+    // The day's calendar and offers open on arrival over the map's buttons; a player closes them first.
+    void close_arrival_popups() {
+        static const std::set<std::string> kMapParts{"UIMapBottom", "UILeftMap", "UIPackOnMap"};
+        for (int step = 0; step < 20; ++step) {
+            const auto screen = ok("screen");
+            bool popup = false;
+            for (const auto& form : screen["forms"]) popup = popup || !kMapParts.contains(form.get<std::string>());
+            if (!popup) return;
+            for (const auto& b : screen["buttons"]) {
+                const std::string name = b["name"];
+                if (name.ends_with("/close") && !name.starts_with("Map")) {
+                    ok("tap " + name);
+                    break;
+                }
+            }
+            ok("wait 0.8");
+        }
+    }
 };
 
 }  // namespace gb::drive
