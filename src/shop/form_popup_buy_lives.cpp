@@ -111,11 +111,13 @@ void FormPopupBuyLives::OpenPopupRequest(bool isLiveFriend) {
 // The friends of the two lists, read by position, without the player.
 std::vector<std::shared_ptr<FriendBase>> FormPopupBuyLives::FriendsToOffer() const {
     std::vector<std::shared_ptr<FriendBase>> friends;
+    MapController* map = MapController::instance.get();
     std::stringstream ids(Felbo::IdUserFriends), names(Felbo::NameFriends);
     std::string id, name;
     while (std::getline(ids, id, ',')) {
         if (!std::getline(names, name, ',')) name.clear();
-        if (!id.empty() && id != Felbo::UserId) friends.push_back(std::make_shared<FriendBase>(id, nullptr, name));
+        if (!id.empty() && id != Felbo::UserId)
+            friends.push_back(std::make_shared<FriendBase>(id, map ? map->GetSpriteAvtFriend(id) : nullptr, name));
     }
     return friends;
 }

@@ -107,7 +107,11 @@ void HX_Interface::PurchaseErrorCallBack() {
         YourIslandManager::Instance->SubPurchaseFailed();
     }
     // VIP offer: its own waiting cover ends with the purchase too, so that the offer stays usable.
-    if (ItemId == purchase_items::kVip && map && map->uiSubcription) map->uiSubcription->HideLoading();
+    if (ItemId == purchase_items::kVip) {
+        if (map && map->uiSubcription) map->uiSubcription->HideLoading();
+        if (YourIslandManager::Instance && YourIslandManager::Instance->uiSubcription)
+            YourIslandManager::Instance->uiSubcription->HideLoading();
+    }
     after(kPurchaseFlagSeconds, &HX_Interface::ClearOnPurchase);
 }
 
