@@ -173,10 +173,14 @@ bool play_one(Driver& driver, const Hand& hand) {
     const SeenBoard seen = look(main);
     const auto release = clear_release(seen.cannon, aim->release, seen.low + 0.1f);
     if (!release || !clear_of_interface(aim->press)) return false;
+    // The game spends the move as the bubble leaves; it holds off the next shot only while a match pops, so a shot
+    // that lands on no match of its own is seen by the move it took.
+    const float moves = LevelData::limitAmount;
     drag_world(driver, aim->press, *release);
-    const bool launched =
-        driver.step_until([] { return over() || !mainscript::Instance || !mainscript::Instance->nextShoot; }, 1)
-            .has_value();
+    const auto left_the_cannon = [moves] {
+        return over() || !mainscript::Instance || !mainscript::Instance->nextShoot || LevelData::limitAmount < moves;
+    };
+    const bool launched = driver.step_until(left_the_cannon, 1).has_value();
     driver.step_until([] { return over() || ready_to_shoot(); }, kSettleSeconds);
     return launched;
 }

@@ -1,0 +1,57 @@
+// The bot counts every bubble it sends off, whether or not the bubble matches where it lands.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "../../level/level_file.h"
+#include "tools/drive/scenario.h"
+
+namespace gb::drive {
+namespace {
+
+constexpr int kLevel = 30;
+constexpr int kMoves = 2;
+
+// One row of red, blue and green in turn around a cat, so no shot of the level's two finds two of its colour to
+// join: every shot lands without popping anything.
+std::filesystem::path no_matches() {
+    const auto folder = gb::testing::own_folder("bot-shots");
+    std::filesystem::create_directories(folder / "Levels");
+    gb::testing::LevelFile level;
+    for (const auto& [name, value] : {std::pair{"TG", "1"},
+                                      {"LMT", "2"},
+                                      {"STAR1", "100"},
+                                      {"STAR2", "2000"},
+                                      {"STAR3", "4000"},
+                                      {"BOOST_1", "-1"},
+                                      {"BOOST_2", "-1"},
+                                      {"BOOST_3", "-1"},
+                                      {"BOOST_4", "-1"}})
+        level.set(name, value);
+    constexpr int kRed = 3, kBlue = 1, kGreen = 2, kRedCat = 9;
+    constexpr int kColours[3] = {kRed, kBlue, kGreen};
+    for (int column = 0; column < 12; ++column) level.tile(0, column, column == 6 ? kRedCat : kColours[column % 3]);
+    std::ofstream(folder / "Levels" / (std::to_string(kLevel) + ".xml")) << level.text();
+    return folder;
+}
+
+struct BotShots : ScenarioTest {
+    BotShots() : ScenarioTest(Options{.content = no_matches()}) {}
+};
+
+TEST_F(BotShots, ShotsThatMatchNothingAreCounted) {
+    ok("set LauchedPolicy 1");
+    ok("set RateGame 1");
+    ok("level " + std::to_string(kLevel));
+    ok("until state Playing 30");
+    ok("wait 2");
+    const auto played = ok("autoplay casual 1");
+    EXPECT_EQ(ok("board")["moves"], 0) << played.dump();
+    EXPECT_EQ(played["shots"], kMoves) << played.dump();
+    EXPECT_TRUE(driver.all_ok());
+}
+
+}  // namespace
+}  // namespace gb::drive
