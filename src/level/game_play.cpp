@@ -22,8 +22,8 @@
 #include "platform/scene.h"
 #include "platform/system/random.h"
 #include "shop/hx_interface.h"
-#include "social/duel/ui_rival_game_play.h"
 #include "social/duel/ui_pvp_notify.h"
+#include "social/duel/ui_rival_game_play.h"
 #include "ui/audio/sound_base.h"
 #include "ui/forms/form_base.h"
 
@@ -75,7 +75,9 @@ void GamePlay::set_GameStatus(GameState state) {
     }
     switch (state) {
         case GameState::GameOver:
-            if (HX_Interface::Current) HX_Interface::Current->LogEvtLevel(VariableSystem::levelCurrent);
+            // A mini game is no level: its one level event is the one logged as it starts.
+            if (HX_Interface::Current && !isMiniGameYourIsland)
+                HX_Interface::Current->LogEvtLevel(VariableSystem::levelCurrent);
             gameStatus = state;
             start_routine(LoseAction());
             return;
@@ -148,6 +150,10 @@ void GamePlay::OnTestPush() {
 void GamePlay::start() {
     if (HX_Interface::Current) HX_Interface::Current->LogEvtLevel(VariableSystem::levelCurrent);
     if (pnHack) pnHack->set_active(VariableSystem::devMode);
+    // A mini game has no pause screen.
+    if (isMiniGameYourIsland && mainscript::Instance)
+        for (const Ref<Object>& pause : {mainscript::Instance->btnPause, mainscript::Instance->btnPause2})
+            if (pause) pause->set_active(false);
     if (VariableSystem::levelCurrent < kMoreWayBelowLevel && gameStatus == GameState::Playing && mainscript::Instance)
         mainscript::Instance->ShowMoreWayLevel1To15();
 }

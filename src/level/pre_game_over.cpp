@@ -13,7 +13,6 @@
 #include "level/mainscript.h"
 #include "level/offers/plus_moves_text.h"
 #include "map/level_screens/form_pre_game_over.h"
-#include "map/level_screens/form_pre_game_over.h"
 #include "net/log_manager.h"
 #include "net/remote_config_manager.h"
 #include "net/torvo.h"
@@ -68,7 +67,7 @@ void PreGameOver::Open() {
     if (isMiniGameYourIsland) {
         if (popupMiniGameYourIsland) popupMiniGameYourIsland->restart("Open");
         // The free replay is a VIP benefit; everyone else replays after a video.
-        const bool vip = VariableSystem::Vip() > 0;
+        const bool vip = VariableSystem::IsSubcriptionRemoveAds();
         show(objButtonReplayNormal, !vip);
         show(objButtonReplayVip, vip);
         return;

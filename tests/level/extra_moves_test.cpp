@@ -138,13 +138,16 @@ TEST_F(ExtraMoves, UnlimitedLivesHideTheLifeThatALossCosts) {
 TEST_F(ExtraMoves, TheIslandPanelOffersTheFreeReplayToVipPlayersOnly) {
     PreGameOver& offer = scene_offer();
     play->isMiniGameYourIsland = true;
-    for (int vip : {0, 1}) {
-        VariableSystem::Vip(vip);
+    // The ad-free tier is the island's VIP, whatever the player's VIP level.
+    VariableSystem::Vip(3);
+    for (bool vip : {false, true}) {
+        VariableSystem::IsSubcriptionRemoveAds(vip);
         offer.Open();
         EXPECT_FALSE(offer.popupNormal->active_self());
-        EXPECT_EQ(offer.objButtonReplayVip->active_self(), vip > 0);
-        EXPECT_EQ(offer.objButtonReplayNormal->active_self(), vip == 0);
+        EXPECT_EQ(offer.objButtonReplayVip->active_self(), vip);
+        EXPECT_EQ(offer.objButtonReplayNormal->active_self(), !vip);
     }
+    VariableSystem::IsSubcriptionRemoveAds(false);
     VariableSystem::Vip(0);
     play->isMiniGameYourIsland = false;
 }

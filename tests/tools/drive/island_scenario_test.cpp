@@ -2,6 +2,7 @@
 // built, upgraded and harvested with time away; the playground's mini games won, lost and replayed; and the
 // offline popup that changes nothing.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -211,9 +212,14 @@ TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
     ok("until scene gameNew 10");
     EXPECT_EQ(get("levelMax"), kLevelMax);
     ok("until state Playing 20");
+    ok("wait 3");
+    EXPECT_FALSE(can_tap("GamePlay/pause")) << "a mini game has no pause screen";
     const auto played = ok("autoplay");
     EXPECT_EQ(played["result"], "lost");
     ok("wait 3");  // the replay panel comes in
+    const auto events = ok("sent")["events"];
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "level_up"; }), 1);
+    EXPECT_FALSE(can_tap("PreGameOver/replayvip"));
     tap_when("PreGameOver/replay", 8);
     ASSERT_TRUE(wait_for("TestAdvert/close", 5));
     ok("wait 6");  // the whole video
@@ -227,6 +233,27 @@ TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
     ok("until scene YourIsland 10");
     // One game spent in all, and the day's only one: the row shows it played.
     EXPECT_EQ(ok("get :Vector2:RainbowTurn")["value"], "1,1");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The ad-free tier replays a lost mini game at once, with no video.
+TEST_F(MiniGames, AreReplayedAtOnceByAVipPlayer) {
+    visited(0);
+    ok("set PlayGroundLevel 1");
+    ok("set SubcriptionRemoveAds 1");
+    to_island();
+    tap_when("YourIsland/Playground/play");
+    tap_when("UIPlayGround/rainbow/play");
+    ok("until scene gameNew 10");
+    ok("until state Playing 20");
+    EXPECT_EQ(ok("autoplay")["result"], "lost");
+    ok("wait 3");
+    EXPECT_FALSE(can_tap("PreGameOver/replay"));
+    tap_when("PreGameOver/replayvip", 8);
+    ok("wait 1");
+    EXPECT_FALSE(can_tap("TestAdvert/close"));
+    ok("until state Playing 20");
+    EXPECT_EQ(ok("get :Vector2:RainbowTurn")["value"], "1,2") << "a replay spends no turn";
     EXPECT_TRUE(driver.all_ok());
 }
 
