@@ -24,6 +24,14 @@ struct LevelFile {
         properties.emplace_back(std::move(name), std::move(value));
         return *this;
     }
+    // A playable level of `moves` moves and `targets` cats, with easy stars and an empty booster bar.
+    static LevelFile playable(int moves, int targets) {
+        LevelFile level;
+        level.set("TG", std::to_string(targets)).set("LMT", std::to_string(moves));
+        level.set("STAR1", "100").set("STAR2", "2000").set("STAR3", "4000");
+        for (int slot = 1; slot <= 4; ++slot) level.set("BOOST_" + std::to_string(slot), "-1");
+        return level;
+    }
     // Sets the tile at (row, column), padding with empty tiles up to it.
     LevelFile& tile(int row, int column, int gid) {
         const size_t index = static_cast<size_t>(row * 12 + column);

@@ -19,17 +19,7 @@ constexpr int kMoves = 2;
 std::filesystem::path no_matches() {
     const auto folder = gb::testing::own_folder("bot-shots");
     std::filesystem::create_directories(folder / "Levels");
-    gb::testing::LevelFile level;
-    for (const auto& [name, value] : {std::pair{"TG", "1"},
-                                      {"LMT", "2"},
-                                      {"STAR1", "100"},
-                                      {"STAR2", "2000"},
-                                      {"STAR3", "4000"},
-                                      {"BOOST_1", "-1"},
-                                      {"BOOST_2", "-1"},
-                                      {"BOOST_3", "-1"},
-                                      {"BOOST_4", "-1"}})
-        level.set(name, value);
+    auto level = gb::testing::LevelFile::playable(kMoves, 1);
     constexpr int kRed = 3, kBlue = 1, kGreen = 2, kRedCat = 9;
     constexpr int kColours[3] = {kRed, kBlue, kGreen};
     for (int column = 0; column < 12; ++column) level.tile(0, column, column == 6 ? kRedCat : kColours[column % 3]);

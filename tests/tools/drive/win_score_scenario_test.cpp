@@ -19,19 +19,8 @@ constexpr int kLevel = 30;
 std::filesystem::path three_moves() {
     const auto folder = gb::testing::own_folder("win-score");
     std::filesystem::create_directories(folder / "Levels");
-    gb::testing::LevelFile level;
-    for (const auto& [name, value] : {std::pair{"TG", "1"},
-                                      {"LMT", "3"},
-                                      {"FirstColor", "1"},
-                                      {"prob_blue", "1"},
-                                      {"STAR1", "100"},
-                                      {"STAR2", "2000"},
-                                      {"STAR3", "4000"},
-                                      {"BOOST_1", "-1"},
-                                      {"BOOST_2", "-1"},
-                                      {"BOOST_3", "-1"},
-                                      {"BOOST_4", "-1"}})
-        level.set(name, value);
+    auto level = gb::testing::LevelFile::playable(3, 1);
+    level.set("FirstColor", "1").set("prob_blue", "1");
     constexpr int kBlue = 1, kBlueCat = 7;
     for (int column = 0; column < 12; ++column) level.tile(0, column, kBlue);
     for (int column = 0; column < 11; ++column) level.tile(1, column, column == 5 ? kBlueCat : kBlue);
