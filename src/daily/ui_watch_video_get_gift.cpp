@@ -108,10 +108,7 @@ void UIWatchVideoGetGift::Open() {
 }
 
 void UIWatchVideoGetGift::Close() {
-    if (popupMotion && popupMotion->has("Close"))
-        popupMotion->restart("Close");
-    else
-        _DoneOffPopup();
+    if (!restart_if_present(popupMotion.get(), "Close")) _DoneOffPopup();
 }
 
 void UIWatchVideoGetGift::_CloseClick() {

@@ -4,10 +4,10 @@
 #include "data/download/game_managers.h"
 #include "data/variable_system.h"
 #include "island/island_base.h"
+#include "island/popup_motion.h"
 #include "map/map_controller.h"
 #include "map/world_reveal/boss_move_on_map.h"
 #include "map/world_reveal/ui_boss_open_new_map.h"
-#include "platform/anim/tween_set.h"
 #include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
@@ -25,16 +25,6 @@ constexpr std::string_view kFirstOpen = "YourIslandFirstOpen";
 
 void show(const Ref<Object>& object, bool shown) {
     if (object) object->set_active(shown);
-}
-
-void play(const Ref<Object>& popup, std::string_view id) {
-    if (!popup) return;
-    if (id == "Open") popup->set_active(true);
-    auto* tweens = popup->get<TweenSet>();
-    if (tweens && tweens->has(id))
-        tweens->restart(id);
-    else if (id == "Close")
-        popup->set_active(false);
 }
 
 int unlock_level() {
@@ -80,7 +70,7 @@ void UITutorialYourIsland::Open() {
     object().set_active(true);
     show(objDim, true);
     show(popupTut, false);
-    play(popupUnlock, "Open");
+    play_popup_motion(popupUnlock, "Open");
 }
 
 void UITutorialYourIsland::Close() {
@@ -89,11 +79,11 @@ void UITutorialYourIsland::Close() {
 }
 
 void UITutorialYourIsland::_OnClickUnlockNow() {
-    play(popupUnlock, "Close");
+    play_popup_motion(popupUnlock, "Close");
 }
 
 void UITutorialYourIsland::OnPopupUnlockClose() {
-    play(popupUnlock, "Close");
+    play_popup_motion(popupUnlock, "Close");
 }
 
 void UITutorialYourIsland::SetUnlockYourInsland() {
@@ -107,7 +97,7 @@ void UITutorialYourIsland::SetUnlockYourInsland() {
 }
 
 void UITutorialYourIsland::OpenTutorialPlay() {
-    play(popupTut, "Open");
+    play_popup_motion(popupTut, "Open");
 }
 
 void UIYourIsland::Open() {

@@ -4,26 +4,14 @@
 #include <cmath>
 
 #include "data/download/game_managers.h"
+#include "island/popup_motion.h"
 #include "map/map_controller.h"
 #include "platform/anim/tween.h"
-#include "platform/anim/tween_set.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace gb {
-
-namespace {
-void play(const Ref<Object>& popup, std::string_view id) {
-    if (!popup) return;
-    if (id == "Open") popup->set_active(true);
-    auto* tweens = popup->get<TweenSet>();
-    if (tweens && tweens->has(id))
-        tweens->restart(id);
-    else if (id == "Close")
-        popup->set_active(false);
-}
-}  // namespace
 
 void UIYourIslandLoadData::Open() {
     object().set_active(true);
@@ -41,7 +29,7 @@ void UIYourIslandLoadData::Init() {
     count = managers ? static_cast<int>(managers->lstYourIslandReference.size()) : 0;
     Open();
     LoadData(0);
-    play(popupLoad, "Open");
+    play_popup_motion(popupLoad, "Open");
     if (popupNotification) popupNotification->set_active(false);
 }
 
@@ -68,18 +56,18 @@ Routine UIYourIslandLoadData::IEEnter() {
 
 void UIYourIslandLoadData::_CloseClick() {
     PlaySound(clipBtnClick);
-    play(popupNotification, "Open");
+    play_popup_motion(popupNotification, "Open");
 }
 
 void UIYourIslandLoadData::_OKClick() {
     PlaySound(clipBtnClick);
     isCancelLoadData = true;
-    play(popupNotification, "Close");
+    play_popup_motion(popupNotification, "Close");
 }
 
 void UIYourIslandLoadData::_CancelClick() {
     PlaySound(clipBtnClick);
-    play(popupNotification, "Close");
+    play_popup_motion(popupNotification, "Close");
 }
 
 void UIYourIslandLoadData::_DoneCloseNotification() {

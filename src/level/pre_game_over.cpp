@@ -215,10 +215,7 @@ void PreGameOver::_WatchAdsReplaySuccessful() {
 
 void PreGameOver::_CloseReplayMiniGameClick() {
     PlaySound(clipBtnClick);
-    if (popupMiniGameYourIsland && popupMiniGameYourIsland->has("Close"))
-        popupMiniGameYourIsland->restart("Close");
-    else
-        _DoneClosePopupMiniGame();
+    if (!restart_if_present(popupMiniGameYourIsland.get(), "Close")) _DoneClosePopupMiniGame();
 }
 
 void PreGameOver::_DoneClosePopupMiniGame() {

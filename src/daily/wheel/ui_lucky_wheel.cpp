@@ -67,10 +67,7 @@ void UILuckyWheel::_VideoClick() {
 void UILuckyWheel::_CloseClick() {
     if (CheckSpinning()) return;
     PlaySound(clipBtnClick);
-    if (popup && popup->has("Close"))
-        popup->restart("Close");
-    else
-        DoneClose();
+    if (!restart_if_present(popup.get(), "Close")) DoneClose();
     if (SoundBase::Instance) SoundBase::Instance->TurnOffMusicLuckyWheel();
 }
 

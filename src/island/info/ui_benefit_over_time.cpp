@@ -156,10 +156,7 @@ void UIBenefitOverTime::SetAllLevel() {
 void UIBenefitOverTime::_CloseClick() {
     PlaySound(clipBtnClick);
     isOpened = false;
-    if (popup && popup->has("Close"))
-        popup->restart("Close");
-    else
-        Close();
+    if (!restart_if_present(popup.get(), "Close")) Close();
 }
 
 int UILighthouseInformation::StarUpgrade(int level) const {
@@ -217,10 +214,7 @@ void UIPlayGroundInformation::Init(std::string name, int lvl, BoostType type, st
 void UIPlayGroundInformation::_CloseClick() {
     PlaySound(clipBtnClick);
     isOpened = false;
-    if (popup && popup->has("Close"))
-        popup->restart("Close");
-    else
-        Close();
+    if (!restart_if_present(popup.get(), "Close")) Close();
 }
 
 }  // namespace gb

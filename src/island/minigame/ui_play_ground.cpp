@@ -43,10 +43,7 @@ void UIPlayGround::Init(bool isLock, bool vip, int level) {
 void UIPlayGround::_CloseClick() {
     PlaySound(clipBtnClick);
     isOpened = false;
-    if (popup && popup->has("Close"))
-        popup->restart("Close");
-    else
-        Close();
+    if (!restart_if_present(popup.get(), "Close")) Close();
 }
 
 void UIPlayGround::_PlayRandomBoosterClick() {

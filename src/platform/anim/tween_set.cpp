@@ -114,6 +114,12 @@ bool TweenSet::has(std::string_view id) const {
     return entry && !entry->steps.empty();
 }
 
+bool restart_if_present(TweenSet* set, std::string_view id) {
+    if (!set || !set->has(id)) return false;
+    set->restart(id);
+    return true;
+}
+
 std::vector<TweenStep>* TweenSet::steps(std::string_view id) {
     Entry* entry = find(id);
     return entry ? &entry->steps : nullptr;

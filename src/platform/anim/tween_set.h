@@ -102,4 +102,8 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
 };
 
+// Restarts the set's motion of that id; false when there is no set or it has no such motion, so that the caller
+// does at once what the motion's end would have done.
+bool restart_if_present(TweenSet* set, std::string_view id);
+
 }  // namespace gb
