@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/design/table_field.h"
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
 
@@ -12,9 +13,7 @@ namespace gb {
 namespace {
 using json = nlohmann::json;
 
-struct Fault {
-    std::string field;
-};
+using Fault = TableError;  // names the field at fault
 
 constexpr std::array kTimeTypes = {"Year",    "Month",   "Week",        "Day", "Hours",
                                    "Minutes", "Seconds", "Miniseconds", "None"};
@@ -160,17 +159,7 @@ IslandTables read(const json& doc) {
 }  // namespace
 
 std::optional<IslandTables> ParseIslandTables(std::string_view text, std::string& error) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
-    try {
-        return read(doc);
-    } catch (const Fault& fault) {
-        error = fault.field;
-        return std::nullopt;
-    }
+    return ParseJsonTable<IslandTables>(text, error, [](const json& root) { return read(root); });
 }
 
 const IslandTables& LoadIslandTables() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/design/table_field.h"
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
 
@@ -13,9 +14,7 @@ constexpr std::string_view kResource = "Design/coin_shop";
 constexpr int kUnreadEntry = 7;
 constexpr int kMaxPercent = 500;
 
-struct Fault {
-    std::string field;
-};
+using Fault = TableError;  // names the field at fault
 
 const json& member(const json& parent, const char* name, const std::string& at) {
     auto it = parent.find(name);
@@ -76,17 +75,7 @@ int CoinShopTable::WithSale(int coins) const {
 }
 
 std::optional<CoinShopTable> ParseCoinShopTable(std::string_view text, std::string& error) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
-    try {
-        return read(doc);
-    } catch (const Fault& fault) {
-        error = fault.field;
-        return std::nullopt;
-    }
+    return ParseJsonTable<CoinShopTable>(text, error, [](const json& root) { return read(root); });
 }
 
 const CoinShopTable& CoinShop() {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/design/table_field.h"
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
 
@@ -12,9 +13,7 @@ namespace gb {
 namespace {
 using json = nlohmann::json;
 
-struct Fault {
-    std::string field;
-};
+using Fault = TableError;  // names the field at fault
 
 std::string text_of(const json& entry, const char* name, const std::string& at) {
     auto it = entry.find(name);
@@ -36,12 +35,7 @@ IdProduct product_of(const json& entry, const std::string& at) {
 }  // namespace
 
 std::optional<std::vector<IdProduct>> ParseProductTable(std::string_view text, std::string& error) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
-    try {
+    return ParseJsonTable<std::vector<IdProduct>>(text, error, [](const json& doc) {
         auto list = doc.find("products");
         if (list == doc.end() || !list->is_array()) throw Fault{"products"};
         std::vector<IdProduct> out;
@@ -52,10 +46,7 @@ std::optional<std::vector<IdProduct>> ParseProductTable(std::string_view text, s
             if (!seen.insert(out.back().idProd).second) throw Fault{at + ".idProd (repeated)"};
         }
         return out;
-    } catch (const Fault& fault) {
-        error = fault.field;
-        return std::nullopt;
-    }
+    });
 }
 
 std::vector<IdProduct> LoadProductTable(std::string_view resource) {

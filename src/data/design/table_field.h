@@ -3,6 +3,7 @@
 // "boosters[3].Price: must be above 0". The first fault throws TableError; the loader adds the file's name.
 // Include this only where tables are read: the JSON library is heavy.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,5 +46,22 @@ private:
     const nlohmann::json& m_value;
     std::string m_path;
 };
+
+// Reads text as one JSON object through read(root). A text that is not one, or a read that throws TableError, gives
+// nothing, with the reason (the field at fault) in error.
+template <class T, class Read>
+std::optional<T> ParseJsonTable(std::string_view text, std::string& error, Read&& read) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    try {
+        return read(doc);
+    } catch (const TableError& fault) {
+        error = fault.what();
+        return std::nullopt;
+    }
+}
 
 }  // namespace gb
