@@ -26,6 +26,7 @@
 #include "net/hx_fb_analytics.h"
 #include "net/views/service_objects.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -33,12 +34,12 @@
 #include "platform/ui/text.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
-#include "social/views/competition_screens_view.h"
 #include "social/form_message.h"
 #include "social/hearts/ui_send_friends.h"
 #include "social/leaderboard/form_infor.h"
 #include "social/leaderboard/form_leaderboard.h"
 #include "social/ui_share_link.h"
+#include "social/views/competition_screens_view.h"
 #include "social/views/hearts_view.h"
 #include "social/views/infor_view.h"
 #include "social/views/leaderboard_view.h"
@@ -47,6 +48,7 @@
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/fix_resolution_canvas.h"
+#include "ui/screen/screen_class.h"
 #include "ui/screen/set_aspect_ratio.h"
 #include "ui/settings/form_setting.h"
 #include "ui/settings/views/setting_view.h"
@@ -118,6 +120,8 @@ void add_map_scene() {
                     canvas.add<Raycaster>();
                     canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
                     canvas.add<SetAspectRatio>();
+                    // The screen's ratio text, by which the story places its boss lower on the long screens.
+                    canvas.get<FixResolutionCanvas>()->screenRatio = screen_ratio_text(Screen::aspect());
                     Object& levels = kit::element(canvas, "Levels");
                     Object& hub = Object::create("MapController", &canvas);
                     hub.add<MapLevelData>();

@@ -7,8 +7,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
-#include "ui/audio/audio_managers.h"
-#include "ui/audio/effectsound.h"
+#include "ui/audio/legacy/audio_managers.h"
+#include "ui/audio/legacy/effectsound.h"
 
 namespace gb {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/ui/canvas.h"
-#include "ui/display/self_hiding.h"
+#include "ui/display/legacy/self_hiding.h"
 #include "ui/display/setup_animation.h"
 
 namespace gb {

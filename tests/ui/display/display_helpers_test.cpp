@@ -8,10 +8,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/display/auto_fill_amount.h"
-#include "ui/display/change_color_skeleton.h"
 #include "ui/display/grid_view.h"
-#include "ui/display/light_auto_on_off.h"
+#include "ui/display/legacy/auto_fill_amount.h"
+#include "ui/display/legacy/change_color_skeleton.h"
+#include "ui/display/legacy/light_auto_on_off.h"
 #include "ui/display/rotates.h"
 
 namespace gb {

@@ -11,8 +11,8 @@
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
 #include "ui/screen/camera_bounds_2d.h"
-#include "ui/screen/camera_controller.h"
-#include "ui/screen/scale_background.h"
+#include "ui/screen/legacy/camera_controller.h"
+#include "ui/screen/legacy/scale_background.h"
 
 namespace gb {
 namespace {

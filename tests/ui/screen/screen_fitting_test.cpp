@@ -1,5 +1,7 @@
 // Screen classes and what is fitted by them: the canvas blend, the first menu, popups, the older ratio text.
 
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "platform/anim/animator.h"
@@ -16,7 +18,7 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/screen/fix_resolution_canvas.h"
 #include "ui/screen/fix_resolution_menu.h"
-#include "ui/screen/other_fitters.h"
+#include "ui/screen/legacy/other_fitters.h"
 #include "ui/screen/popup_fitters.h"
 #include "ui/screen/screen_class.h"
 #include "ui/screen/set_aspect_ratio.h"
@@ -177,6 +179,8 @@ TEST_F(Fitting, OlderRatioTextHasTwoDecimals) {
     auto& older = Object::create("Older").add<FixResolutions>();
     EXPECT_EQ(older.screenRatio, "0.56");
     EXPECT_EQ(FixResolutions::Instance.get(), &older);
+    EXPECT_EQ(screen_ratio_text(0.5f), "0.50");
+    EXPECT_EQ(screen_ratio_text(9 / 19.5f), "0.46");
 }
 
 // The menu and the map fit their canvas by the screen's class: height on a tablet, width on a long phone.
@@ -194,6 +198,10 @@ TEST_F(Fitting, TheMenuAndTheMapFitTheirCanvasByTheScreensClass) {
             EXPECT_EQ(canvas->get<Canvas>()->match, match) << scene << " " << width << "x" << height;
             ASSERT_TRUE(SetAspectRatio::current) << scene;
             EXPECT_EQ(SetAspectRatio::current->indexScreen, screen_class(float(width) / float(height))) << scene;
+            // The map's story places its boss by the canvas's ratio text.
+            if (std::string_view(scene) == "MapNew") {
+                EXPECT_EQ(FixResolutionCanvas::current->screenRatio, width == 900 ? "0.75" : "0.46");
+            }
         }
     }
 }

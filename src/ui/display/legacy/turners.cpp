@@ -1,4 +1,4 @@
-#include "ui/display/turners.h"
+#include "ui/display/legacy/turners.h"
 
 #include "platform/core/object.h"
 #include "platform/core/time.h"

@@ -1,4 +1,4 @@
-#include "ui/screen/camera_controller.h"
+#include "ui/screen/legacy/camera_controller.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/display/auto_fill_amount.h"
+#include "ui/display/legacy/auto_fill_amount.h"
 
 #include <algorithm>
 

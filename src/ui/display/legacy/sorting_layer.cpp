@@ -1,4 +1,4 @@
-#include "ui/display/sorting_layer.h"
+#include "ui/display/legacy/sorting_layer.h"
 
 #include "platform/core/object.h"
 #include "platform/render/renderer.h"

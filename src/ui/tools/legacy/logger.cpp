@@ -1,4 +1,4 @@
-#include "ui/tools/logger.h"
+#include "ui/tools/legacy/logger.h"
 
 #include "platform/base/log.h"
 

@@ -1,4 +1,4 @@
-#include "ui/audio/audio_managers.h"
+#include "ui/audio/legacy/audio_managers.h"
 
 #include <algorithm>
 

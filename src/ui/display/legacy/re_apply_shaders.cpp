@@ -1,4 +1,4 @@
-#include "ui/display/re_apply_shaders.h"
+#include "ui/display/legacy/re_apply_shaders.h"
 
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/particle_graphic.h"

@@ -1,4 +1,4 @@
-#include "ui/audio/effectsound.h"
+#include "ui/audio/legacy/effectsound.h"
 
 #include "data/variable_system.h"
 #include "platform/audio/audio_source.h"

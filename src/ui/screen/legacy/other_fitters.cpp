@@ -1,18 +1,16 @@
-#include "ui/screen/other_fitters.h"
-
-#include <fmt/format.h>
+#include "ui/screen/legacy/other_fitters.h"
 
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "ui/screen/element_fit.h"
+#include "ui/screen/screen_class.h"
 #include "ui/screen/set_aspect_ratio.h"
 
 namespace gb {
 
 namespace {
 constexpr int kShopFitClass = 2;
-constexpr size_t kRatioChars = 4;
 }  // namespace
 
 void FixResoulutionGame::ResizeObj() {
@@ -36,8 +34,7 @@ void FixResoulutionGame::ResizeObj() {
 void FixResolutions::SetWindowAspectRatio() {
     if (!Instance) Instance = this;
     cam = Camera::main();
-    // The saved formats are en-US on every machine, so the decimal separator is a point.
-    screenRatio = fmt::format("{:.2f}", cam ? cam->aspect() : Screen::aspect()).substr(0, kRatioChars);
+    screenRatio = screen_ratio_text(cam ? cam->aspect() : Screen::aspect());
 }
 
 }  // namespace gb

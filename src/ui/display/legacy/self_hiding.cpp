@@ -1,4 +1,4 @@
-#include "ui/display/self_hiding.h"
+#include "ui/display/legacy/self_hiding.h"
 
 #include "platform/anim/skeleton.h"
 #include "platform/core/object.h"

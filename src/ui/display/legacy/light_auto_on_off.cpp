@@ -1,4 +1,4 @@
-#include "ui/display/light_auto_on_off.h"
+#include "ui/display/legacy/light_auto_on_off.h"
 
 #include "platform/core/object.h"
 #include "platform/core/time.h"

@@ -1,4 +1,4 @@
-#include "ui/display/change_color_skeleton.h"
+#include "ui/display/legacy/change_color_skeleton.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/display/auto_run_animation_skeleton.h"
+#include "ui/display/legacy/auto_run_animation_skeleton.h"
 
 namespace gb {
 

@@ -1,4 +1,4 @@
-#include "ui/screen/scale_background.h"
+#include "ui/screen/legacy/scale_background.h"
 
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
