@@ -21,13 +21,14 @@ void TestReview::request_flow(std::function<void(bool, const std::string&)> done
     if (done) MainThread::post([done] { done(true, std::string()); });
 }
 
-void TestReview::launch_flow(std::function<void()> done) {
-    if (m_flow) {
+void TestReview::launch_flow(std::function<void(const std::string&)> done) {
+    const bool had_flow = m_flow;
+    if (had_flow) {
         ++m_launched;
         log::info("review (stand-in): the review screen opened and closed");
     }
     m_flow = false;
-    if (done) MainThread::post([done] { done(); });
+    if (done) MainThread::post([done, had_flow] { done(had_flow ? std::string() : std::string("no review flow")); });
 }
 
 }  // namespace gb::sandbox

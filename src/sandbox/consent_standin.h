@@ -19,7 +19,7 @@ public:
 class TestReview final : public InAppReview {
 public:
     void request_flow(std::function<void(bool, const std::string&)> done) override;
-    void launch_flow(std::function<void()> done) override;
+    void launch_flow(std::function<void(const std::string&)> done) override;
     int launched() const { return m_launched; }
 
 private:

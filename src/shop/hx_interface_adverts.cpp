@@ -144,7 +144,10 @@ Routine HX_Interface::IERate() {
     // A review flow is used once a run.
     hasReviewInfo = false;
     auto ended = std::make_shared<bool>(false);
-    Services::in_app_review().launch_flow([ended] { *ended = true; });
+    Services::in_app_review().launch_flow([ended](const std::string& error) {
+        if (!error.empty()) log::info("Error Rate");
+        *ended = true;
+    });
     log::info("Run launcher Review Flow");
     bool* flag = ended.get();
     co_await until([flag] { return *flag; });

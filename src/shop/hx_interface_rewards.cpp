@@ -25,6 +25,7 @@
 #include "platform/system/random.h"
 #include "shop/form_popup_buy_lives.h"
 #include "shop/hx_interface.h"
+#include "shop/legacy/older_packs.h"
 #include "ui/rewards/result_pop.h"
 
 namespace gb {
@@ -77,11 +78,14 @@ void grant_double_calendar() {
     }
 }
 
+// The older gift box: one of three boosters, drawn here and shown opening by the box.
 void grant_gift_box_booster() {
-    if (!Object::find("Gift_Box")) return;
+    Ref<Object> box = Object::find("Gift_Box");
+    if (!box) return;
     constexpr std::array kBoosters = {BoostType::RainBow, BoostType::Dragon, BoostType::ThreeBallShow};
-    const BoostType type = kBoosters[static_cast<size_t>(Random::range(0, 3))];
-    VariableSystem::AddBoost(type, 1);
+    const int drawn = Random::range(0, static_cast<int>(kBoosters.size()));
+    VariableSystem::AddBoost(kBoosters[static_cast<size_t>(drawn)], 1);
+    if (Gift* gift = box->get<Gift>()) gift->SetAni(drawn);
 }
 
 void grant_upto_coins() {

@@ -19,6 +19,7 @@
 #include "platform/system/links.h"
 #include "platform/ui/image.h"
 #include "sandbox/logged_services.h"
+#include "shop/legacy/older_packs.h"
 
 namespace gb {
 namespace {
@@ -132,6 +133,29 @@ TEST_F(HubAdverts, AVideoThatDidNotFinishOrWhoseScreenIsGonePaysNothing) {
     h.OnRewardAdcallback(true);
     EXPECT_EQ(VariableSystem::Coins(), coins);
     EXPECT_EQ(Prefs::get_int("total_reward"), 2);  // the counter still moved
+}
+
+TEST_F(HubAdverts, TheGiftBoxVideoGivesOneOfItsThreeBoostersAndTheBoxOpensOnIt) {
+    HX_Interface& h = hub();
+    const auto stock = [] {
+        return VariableSystem::GetBoosterNumber(BoostType::RainBow) +
+               VariableSystem::GetBoosterNumber(BoostType::Dragon) +
+               VariableSystem::GetBoosterNumber(BoostType::ThreeBallShow);
+    };
+    const int before = stock();
+    h.RewardId = 4;
+    h.OnRewardAdcallback(true);  // no box in the scene: nothing
+    EXPECT_EQ(stock(), before);
+
+    Object& box = Object::create("Gift_Box");
+    auto& gift = box.add<Gift>();
+    gift.btn_get = Ref<Object>(Object::create("Get", &box));
+    gift.btn_ok = Ref<Object>(Object::create("Ok", &box));
+    gift.btn_ok->set_active(false);
+    h.OnRewardAdcallback(true);
+    EXPECT_EQ(stock(), before + 1);
+    EXPECT_FALSE(gift.btn_get->active_self());
+    EXPECT_TRUE(gift.btn_ok->active_self());
 }
 
 TEST_F(HubAdverts, ThePlayersWatchingGoesThroughTheStandInAndPaysOnlyAfterTheEnd) {

@@ -13,8 +13,8 @@ public:
 
     // obtained is false with an error text when the store offers no flow now.
     virtual void request_flow(std::function<void(bool obtained, const std::string& error)> done) = 0;
-    // Uses up the flow obtained last; done when the store's screen has closed.
-    virtual void launch_flow(std::function<void()> done) = 0;
+    // Uses up the flow obtained last; done when the store's screen has closed, with an error text when it failed.
+    virtual void launch_flow(std::function<void(const std::string& error)> done) = 0;
 };
 
 }  // namespace gb

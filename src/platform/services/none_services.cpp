@@ -134,7 +134,9 @@ public:
     void request_flow(std::function<void(bool, const std::string&)> done) override {
         later(done, false, std::string("no review flow here"));
     }
-    void launch_flow(std::function<void()> done) override { later(done); }
+    void launch_flow(std::function<void(const std::string&)> done) override {
+        later(done, std::string("no review flow here"));
+    }
 };
 
 class NoneLocalNotifications final : public LocalNotifications {

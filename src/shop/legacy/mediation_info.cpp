@@ -55,7 +55,9 @@ std::string instance_id(const nlohmann::json& record, int& taken) {
     const auto* list = record.contains("controllerConfig") ? &record["controllerConfig"] : nullptr;
     if (!list || !list->contains("instancesMap") || !(*list)["instancesMap"].contains("rewardedVideo")) return {};
     for (const auto& entry : (*list)["instancesMap"]["rewardedVideo"]) {
-        if (entry.value("demandGroupName", "") != kDemandGroup || !entry.contains("instances")) continue;
+        if (entry.value("demandGroupName", "") != kDemandGroup) continue;
+        // The group's first entry decides, with or without instances.
+        if (!entry.contains("instances")) return {};
         const auto& instances = entry["instances"];
         const int n = taken;
         if (n >= static_cast<int>(instances.size())) return {};

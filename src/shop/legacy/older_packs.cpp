@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "level/mainscript.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/base/log.h"
+#include "platform/content/settings.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
@@ -20,6 +22,12 @@ namespace gb {
 
 namespace {
 constexpr int kSeasonalGems = 300;
+constexpr std::string_view kPurchaseEventSetting = "older_shop.purchase_event";
+
+// The purchase event both older shops log before their grant; its name is a setting.
+void log_purchase(game_controller& legacy) {
+    legacy.LogEventString(Settings::text(kPurchaseEventSetting, "iap_purchase"));
+}
 
 std::string noel_key(int index) {
     return std::string(GlobalData::keyBuyNoelPack) + std::to_string(index);
@@ -117,12 +125,12 @@ void NoelPackManager::CallbackNoelPack(int id) {
     // Items 30 to 33 dress a character in a skin.
     constexpr std::array<Outfit, 4> kOutfits{{{1, 11}, {0, 11}, {2, 6}, {3, 5}}};
     game_controller& legacy = game_controller::Install();
-    legacy.LogEventString("ad_IAPCost_" + std::string(id == 34   ? "20"
-                                                      : id == 35 ? "10"
-                                                      : id == 36 ? "15"
-                                                      : id == 37 ? "5"
-                                                                 : "1"));
+    log_purchase(legacy);
     arritem.fill("0");
+    if (id >= 30 && id <= 37) {
+        const char* cost = id == 34 ? "20" : id == 35 ? "10" : id == 36 ? "15" : id == 37 ? "5" : "1";
+        legacy.LogEventString(std::string("ad_IAPCost_") + cost);
+    }
     if (id >= 30 && id <= 33) {
         Prefs::set_int(noel_key(id - 30), 1);
         const Outfit& outfit = kOutfits[static_cast<size_t>(id - 30)];
@@ -140,6 +148,7 @@ void NoelPackManager::CallbackNoelPack(int id) {
         ExtendDays("DayEnd_RewardNoelPack7", 7);
         Prefs::set_int(noel_key(6), today_number());
         arritem[3] = "3";
+        if (scene_is("game") && mainscript::Instance) mainscript::Instance->touch = false;
     } else if (id == 37) {
         Prefs::set_int(noel_key(7), 2);
         Prefs::set_int(noel_key(7), today_number());
@@ -152,13 +161,16 @@ void NoelPackManager::CallbackNoelPack(int id) {
     if (!scene_is("game")) CheckPack();
 }
 
+void DonateManager::awake() {
+    arritem.fill("0");
+}
+
 void DonateManager::start() {
     instance = Ref<DonateManager>(*this);
 }
 
 void DonateManager::on_enable() {
     if (!gameController) gameController = Ref<game_controller>(game_controller::Install());
-    arritem.fill("0");
     show(objEffectEndgame, false);
     if (idPack == 0) coinAdd = 500;
     if (idPack == 1) coinAdd = 2500;
@@ -219,6 +231,7 @@ void DonateManager::CallBackBuy(int id) {
     Prefs::set_int("Total_IAP", Prefs::get_int("Total_IAP") + 1);
     game_controller& legacy = game_controller::Install();
     legacy.UserId(1);
+    log_purchase(legacy);
     legacy.AddGems(coinAdd);
     log::info("call back donate");
     Prefs::set_int("countShowDonate", 0);

@@ -93,6 +93,7 @@ public:
     void SetDefaultPopup();
 
 protected:
+    void awake() override;
     void start() override;
     void on_enable() override;
 };

@@ -14,6 +14,7 @@ namespace gb {
 namespace {
 constexpr float kEffectSeconds = 0.8f;
 constexpr float kEffectDelay = 0.4f;
+constexpr glm::vec2 kEffectAt{0, -1.5f};
 
 void show(const Ref<Object>& object, bool shown) {
     if (object) object->set_active(shown);
@@ -111,7 +112,10 @@ Routine EffectPackNoel::IEChange(float time, bool isActive) {
     if (isActive) {
         co_await seconds(kEffectDelay);
         if (objEff && posInsEff) {
-            objEff->set_position(posInsEff->position());
+            // The sparkle hangs from the anchor, just under the dressed hero.
+            objEff->set_parent(posInsEff.get());
+            objEff->set_position(kEffectAt);
+            objEff->set_local_scale(1);
             objEff->set_active(true);
             after(kEffectSeconds, [effect = objEff] {
                 if (effect) effect->set_active(false);

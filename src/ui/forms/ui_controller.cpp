@@ -37,6 +37,10 @@ bool UIController::has_graph() {
     return animator() && animator()->has_controller();
 }
 
+bool UIController::isShowAsked() {
+    return has_graph() ? animator()->get_bool(kIsShow) : isShowWhenNoController;
+}
+
 bool UIController::isShow() {
     if (!has_graph()) return isShowWhenNoController;
     return animator()->initialized() && animator()->get_bool(kIsShow);

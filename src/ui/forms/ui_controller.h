@@ -43,6 +43,8 @@ public:
     PlayAsync HideAsync() { return PlayAsync(*this, false); }
 
     bool isShow();
+    // Whether its graph has been asked to show, bound to its object yet or not.
+    bool isShowAsked();
     void set_isShow(bool shown);
     bool isPlaying();
     bool canTransitionToSelf();

@@ -29,6 +29,10 @@ void FixResolutionCanvas::setWindowAspectRatio() {
     log::debug("screenRatio: {}--index: {}", aspect, indexScreen);
 }
 
+int FixResolutionCanvas::screen_class_now() {
+    return s_index > 0 ? s_index : screen_class(Screen::aspect());
+}
+
 bool FixResolutionCanvas::CheckLongDisplay() const {
     return is_long_screen(indexScreen);
 }

@@ -23,8 +23,10 @@ public:
 
     void setWindowAspectRatio();
     bool CheckLongDisplay() const;
-    // The class of the latest canvas fitted, 0 before any; and its ratio text.
-    static int screen_class_now() { return s_index; }
+    // The class of the latest canvas fitted, else the screen's own: the first scene builds its popups before its
+    // canvas is fitted, and a popup that took another class then would change its motion as it opens. And the
+    // latest canvas's ratio text.
+    static int screen_class_now();
     static const std::string& screen_ratio_now() { return s_ratio; }
 
 protected:

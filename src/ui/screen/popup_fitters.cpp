@@ -4,6 +4,7 @@
 #include "platform/anim/tween_set.h"
 #include "platform/base/log.h"
 #include "platform/core/object.h"
+#include "ui/forms/ui_controller.h"
 #include "ui/screen/fix_resolution_canvas.h"
 
 namespace gb {
@@ -54,9 +55,14 @@ void ChangeAnimatorPopup::SetAnimatorByScreen() {
             case Fit::Long: myAnimator = sets.PopupLarge; break;
         }
     }
-    // Binding a graph anew resets it: only a change of set is bound.
+    // Binding a graph anew resets it: only a change of set is bound, and a form opened in this frame is shown again
+    // by the new one, which would otherwise rest on its first, faint pose.
     auto* animator = get<Animator>();
-    if (animator && myAnimator && animator->controller() != myAnimator.get()) animator->set_controller(myAnimator);
+    if (!animator || !myAnimator || animator->controller() == myAnimator.get()) return;
+    UIController* form = get<UIController>();
+    const bool shown = form && form->isShowAsked();
+    animator->set_controller(myAnimator);
+    if (shown) form->Show();
 }
 
 void AnimatorManager::awake() {

@@ -37,6 +37,17 @@ TEST_F(MediationInfoTest, AnIdMissingIsTakenFromTheDemandGroupsInstancesInTurn) 
     EXPECT_EQ((*records)[1].Id, "b");
 }
 
+TEST_F(MediationInfoTest, OnlyTheDemandGroupsFirstEntryGivesInstances) {
+    MediationInfo::bridge = [] {
+        return std::optional<std::string>(
+            R"(1~~~X~~~1~~~{"controllerConfig":{"instancesMap":{"rewardedVideo":[)"
+            R"({"demandGroupName":"SupersonicAds"},{"demandGroupName":"SupersonicAds","instances":["late"]}]}}})");
+    };
+    const auto records = MediationInfo::GetAdsInformation();
+    ASSERT_EQ(records->size(), 1u);
+    EXPECT_EQ((*records)[0].Id, "");
+}
+
 TEST_F(MediationInfoTest, AFailingOrMissingPluginGivesNone) {
     EXPECT_FALSE(MediationInfo::GetAdsInformation());
     MediationInfo::bridge = []() -> std::optional<std::string> { throw std::runtime_error("no bridge"); };

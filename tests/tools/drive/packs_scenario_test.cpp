@@ -130,6 +130,11 @@ TEST_F(PacksScenario, TheSpendPackOfTheBoosterInUseIsShownOnceADayAndBought) {
     ASSERT_TRUE(shown("FormPackSpecial/buy", 6));
     const int before = coins();
     ok("tap FormPackSpecial/buy");
+    decline();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(stock("ShowMoreWay"), 0);
+    ASSERT_TRUE(can_tap("FormPackSpecial/buy")) << "a cancel leaves the offer usable";
+    ok("tap FormPackSpecial/buy");
     pay(true);
     collect();
     EXPECT_EQ(coins(), before + 3500);

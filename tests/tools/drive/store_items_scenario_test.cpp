@@ -75,8 +75,8 @@ TEST_F(StoreItems, TheCoinShopsRowsEachGrantTheirEntryOnce) {
     to_map(12);
     const CoinShopTable& table = CoinShop();
     ok("tap MapTop/coins");
-    for (const ShopRow row :
-         {ShopRow{0, false}, ShopRow{1, false}, ShopRow{2, false}, ShopRow{4, true}, ShopRow{5, true}}) {
+    for (const ShopRow row : {ShopRow{0, false}, ShopRow{1, false}, ShopRow{2, false}, ShopRow{3, true},
+                              ShopRow{4, true}, ShopRow{5, true}}) {
         SCOPED_TRACE(row.item);
         if (shown("FormShop/more", 2)) ok("tap FormShop/more");
         const int coins = VariableSystem::Coins();

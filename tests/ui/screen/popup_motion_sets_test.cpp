@@ -54,6 +54,22 @@ TEST_F(MotionSets, AFormTakesItsClassSetAndStillOpensAndCloses) {
     }
 }
 
+// The first scene builds its forms before its canvas is fitted: a form that took another class's set then, and
+// opens as its canvas's class arrives, still comes to rest in full view.
+TEST_F(MotionSets, AFormBuiltBeforeItsCanvasIsFittedOpensFully) {
+    form_on({900, 1200});  // the class of an earlier screen
+    app.resize({720, 1280});
+    Object& later = make_canvas();
+    auto parts = kit::popup(later, {.name = "FormTest", .title = "Test"});
+    auto& form = add_form<PlainForm>(parts);
+    later.add<FixResolutionCanvas>();
+    form.Open();
+    seconds_pass(0.6f);
+    EXPECT_EQ(parts.panel.get<Animator>()->controller(), AnimatorManager::current->PopupNormal.get());
+    EXPECT_EQ(parts.panel.get<Animator>()->current_state().name, "Show");
+    EXPECT_NEAR(parts.panel.local_scale().x, 1.0f, 0.01f);
+}
+
 // A second start in one process (the driver, a test) keeps the first sets, so forms already built stay on theirs.
 TEST_F(MotionSets, ASecondStartKeepsTheFirstSets) {
     const Ref<AnimatorManager> first = AnimatorManager::current;
