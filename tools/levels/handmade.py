@@ -50,7 +50,7 @@ LEVELS = {
         "b Y r r y y",
         ". b b y b b",
         ". . . . . r",
-    ], moves=19, stars=(1200, 7100, 8300), first=3, lesson=[(4, 5), (4, 6)],
+    ], moves=19, stars=(1800, 6600, 9700), first=3, lesson=[(4, 5), (4, 6)],
         teaches="a red pair right above the cannon: the first shot makes three; the cats sit in the yellow corners"),
     2: level([
         "g g r r b b",
@@ -59,7 +59,7 @@ LEVELS = {
         "b b g g r r",
         "b g G r r b",
         ". g g b B .",
-    ], moves=15, stars=(3300, 8800, 10300), first=1, lesson=[(5, 4), (5, 6), (4, 2), (4, 9)],
+    ], moves=17, stars=(3700, 10300, 12000), first=1, lesson=[(5, 4), (5, 6), (4, 2), (4, 9)],
         teaches="six cats in red, green and blue nests; the two blue ones share a nest at the foot"),
     3: level([
         "y y g g r r",
@@ -69,7 +69,7 @@ LEVELS = {
         "g . r R . g",
         "g . r g . r",
         ". . g g . .",
-    ], moves=25, stars=(3200, 12600, 15600), first=4, lesson=[(6, 2), (6, 3), (6, 8), (6, 9)],
+    ], moves=25, stars=(4100, 11700, 13200), first=4, lesson=[(6, 2), (6, 3), (6, 8), (6, 9)],
         teaches="the first bubble is yellow, which lies only in the top corners: swapping brings a red or green "
                 "for the strands at the foot"),
     4: level([
@@ -84,7 +84,7 @@ LEVELS = {
         ". . . . . y",
         ". . . . y y",
         ". . . . b b",
-    ], moves=12, stars=(1600, 6200, 6800), first=4, targets=1, weights={1: 7, 3: 7, 4: 6},
+    ], moves=12, stars=(900, 5800, 6700), first=4, targets=1, weights={1: 7, 3: 7, 4: 6},
         lesson=[(4, 4), (5, 4)],
         teaches="an anchor: Alfred's cage hangs on the shank's hidden side beside one red, out of a straight "
                 "shot's reach; the first bubble is yellow, so the cage waits for a red banked off the left wall"),
@@ -98,7 +98,7 @@ LEVELS = {
         ". . b r r .",
         ". . g r g .",
         ". . . g r .",
-    ], moves=23, stars=(3300, 11300, 12900), first=3, items=(0.5, 0, 0, 0), lesson=[(6, 3), (6, 4), (7, 3)],
+    ], moves=23, stars=(2100, 10700, 13400), first=3, items=(0.5, 0, 0, 0), lesson=[(6, 3), (6, 4), (7, 3)],
         teaches="two towers hang from the crown with red pairs and threes all the way down: two matches fill "
                 "Alfred's dynamite"),
     6: level([
@@ -110,7 +110,7 @@ LEVELS = {
         ". . . r y r",
         ". . . . y y",
         ". . . . g 13",
-    ], moves=32, stars=(2500, 12200, 15000), first=2, items=(0.25, 0, 0, 0), lesson=[(7, 5)],
+    ], moves=32, stars=(2700, 11400, 13400), first=2, items=(0.25, 0, 0, 0), lesson=[(7, 5)],
         teaches="a mushroom whose stem ends in a dynamite straight above the cannon: any shot that lands by it "
                 "sets it off"),
     7: level([
@@ -122,7 +122,7 @@ LEVELS = {
         ". y r r b b",
         ". . y r b b",
         ". . . y y .",
-    ], moves=25, stars=(2400, 11300, 12300), first=1, items=(0.25, 0, 0, 0), targets=1, lesson=[(3, 5)],
+    ], moves=28, stars=(1900, 11700, 14000), first=1, items=(0.25, 0, 0, 0), targets=1, lesson=[(3, 5)],
         teaches="Curly's cage in the middle of a green patch; the red item starts empty, so its button opens the shop"),
     8: level([
         "r r y y b b",
@@ -133,7 +133,7 @@ LEVELS = {
         ". g . g g .",
         ". g . . g .",
         ". Y . . . .",
-    ], moves=21, stars=(1600, 8500, 10400), first=2, items=(0, 0.5, 0, 0), lesson=[(5, 3), (5, 4), (6, 4)],
+    ], moves=27, stars=(2500, 11700, 13000), first=2, items=(0, 0.5, 0, 0), lesson=[(5, 3), (5, 4), (6, 4)],
         teaches="green strands hang from the crown like kelp and fill Curly's seaweed in two matches; the yellow cats hang at the ends of the outer strands"),
     9: level([
         "b b r r y y",
@@ -144,7 +144,7 @@ LEVELS = {
         "r . . y . r",
         ". . . . . g",
         ". . . . . 15",
-    ], moves=31, stars=(1900, 11600, 14000), first=2, items=(0.25, 0.25, 0, 0), lesson=[(7, 5)],
+    ], moves=31, stars=(1300, 11600, 13100), first=2, items=(0.25, 0.25, 0, 0), lesson=[(7, 5)],
         teaches="three strands of a curtain; the middle one ends in a seaweed bubble right above the cannon: "
                 "popped, it clears its column"),
     10: level([
@@ -158,7 +158,7 @@ LEVELS = {
         ". . . . . r",
         ". . . . r r",
         ". . . . g .",
-    ], moves=28, stars=(2400, 10500, 12400), first=3, items=(5, 5, 0, 0), lesson=[(8, 4), (8, 5), (7, 5), (9, 4)],
+    ], moves=29, stars=(1500, 11000, 13500), first=3, items=(5, 5, 0, 0), lesson=[(8, 4), (8, 5), (7, 5), (9, 4)],
         teaches="a red drop with a green on each side: the first red shot straight up matches it, filling the "
                 "dynamite, and the greens fall, filling the seaweed"),
     11: level([
@@ -170,7 +170,7 @@ LEVELS = {
         ". r b y y g",
         ". . 17 r r g",
         ". . . 17 g g",
-    ], moves=46, stars=(2100, 11900, 15900), first=3, items=(0.2, 0.2, 0, 0), lesson=[(6, 2), (7, 3)],
+    ], moves=46, stars=(3900, 15800, 17200), first=3, items=(0.2, 0.2, 0, 0), lesson=[(6, 2), (7, 3)],
         teaches="iron hangs under the red keel: it takes no colour, but drops with what holds it"),
     12: level([
         "r r y y b b",
@@ -181,7 +181,7 @@ LEVELS = {
         ". . g b y b",
         ". . . y g g",
         ". . . . r .",
-    ], moves=12, stars=(1700, 5900, 6000), first=2, boosters=[0, -1, -1, -1], lesson=[],
+    ], moves=12, stars=(2700, 7400, 7900), first=2, boosters=[0, -1, -1, -1], lesson=[],
         teaches="a diamond of four colours in small groups that a rainbow joins: the rainbow is free all level"),
     13: level([
         "r r b b y y",
@@ -193,7 +193,7 @@ LEVELS = {
         ". . y y r r",
         ". b y r r g",
         "b b g g y y",
-    ], moves=28, stars=(3100, 11600, 13900), first=4, items=(0.2, 0.2, 0, 0), boosters=[0, 2, -1, -1],
+    ], moves=28, stars=(1500, 10300, 11000), first=4, items=(0.2, 0.2, 0, 0), boosters=[0, 2, -1, -1],
         teaches="an hourglass: cats high behind a narrow waist, where the longer aim line of the telescope helps"),
     14: level([
         "g g y y r r",
@@ -205,7 +205,7 @@ LEVELS = {
         ". . b g y y",
         ". . . b r .",
         ". . . . r r",
-    ], moves=28, stars=(3400, 12100, 14900), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
+    ], moves=28, stars=(2200, 12300, 14500), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
         lesson=[(3, 5)],
         teaches="Mermew's cage (blue) sits in a blue pocket, with colours in short runs where seeing three shots "
                 "ahead pays"),
@@ -218,7 +218,7 @@ LEVELS = {
         ". . . b g g b b g g g",
         ". . . b b g g . . . . .",
         ". . . . b b . . . . .",
-    ], moves=29, stars=(2100, 11300, 14300), first=1, items=(0, 0, 0.5, 0), lesson=[(6, 3), (6, 4), (7, 4)],
+    ], moves=29, stars=(2500, 11400, 14600), first=1, items=(0, 0, 0.5, 0), lesson=[(6, 3), (6, 4), (7, 4)],
         teaches="a wave rolling in from the right, its blue crest breaking low on the left: its blue pairs and "
                 "threes fill Mermew's tide in two matches"),
     16: level([
@@ -230,7 +230,7 @@ LEVELS = {
         "g r . . b g",
         "y y . . r r",
         "y . . . r 16",
-    ], moves=31, stars=(2800, 11900, 15600), first=3, items=(0.2, 0.2, 0.2, 0), lesson=[(7, 5)],
+    ], moves=37, stars=(1700, 14600, 18500), first=3, items=(0.2, 0.2, 0.2, 0), lesson=[(7, 5)],
         teaches="three arches; the middle pillar ends in a tide bubble above the cannon: popped, it washes its whole row away"),
     17: level([
         "r r y y b b",
@@ -243,7 +243,7 @@ LEVELS = {
         ". . . . . r",
         ". . . . r r",
         ". . . . g . b . . . .",
-    ], moves=19, stars=(2400, 7400, 8400), first=3, items=(5, 5, 5, 0), targets=1,
+    ], moves=19, stars=(2900, 8200, 9000), first=3, items=(5, 5, 5, 0), targets=1,
         lesson=[(8, 4), (8, 5), (7, 5), (9, 4), (9, 6)],
         teaches="a red drop hung with a green and a blue: the first shot fills three items at once; Arthur's cage "
                 "waits in the yellow above"),
@@ -256,7 +256,7 @@ LEVELS = {
         "g . . . y y",
         ". . . . y y",
         ". . . . y .",
-    ], moves=24, stars=(2600, 8900, 10500), first=4, items=(0, 0, 0, 0.5), lesson=[(6, 4), (6, 5), (7, 4)],
+    ], moves=24, stars=(1800, 9500, 10600), first=4, items=(0, 0, 0, 0.5), lesson=[(6, 4), (6, 5), (7, 4)],
         teaches="a trident: yellow fills its long middle prong, so its matches fill Arthur's trident and little "
                 "yellow ever falls"),
     19: level([
@@ -268,7 +268,7 @@ LEVELS = {
         "r . y . . g",
         "R . b . . b",
         ". . b . . b",
-    ], moves=45, stars=(4400, 15700, 18200), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
+    ], moves=55, stars=(2600, 18000, 23600), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
         teaches="a chandelier of four colours whose outer arms hold the red cats: pop where an arm hangs and it falls"),
     20: level([
         ". g r r . .",
@@ -280,7 +280,7 @@ LEVELS = {
         ". . . r y y",
         ". . . . g g",
         ". . . . . b",
-    ], moves=40, stars=(2100, 8400, 11400), first=2, items=(1, 1, 1, 1), boosters=[0, 2, 5, -1], lesson=[],
+    ], moves=58, stars=(1400, 19000, 21000), first=2, items=(1, 1, 1, 1), boosters=[0, 2, 5, -1], lesson=[],
         teaches="a heart of four colours: one charge of each fills all four items on the first shot; the four "
                 "together call Poseidon"),
     21: level([
@@ -292,7 +292,7 @@ LEVELS = {
         ". . 18 . g .",
         ". . g . 18 .",
         ". . . . g .",
-    ], moves=34, stars=(2400, 13600, 15900), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
+    ], moves=34, stars=(1900, 11300, 15400), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
         lesson=[(5, 2), (5, 8), (6, 4), (6, 7)],
         teaches="icicles: ice sits in the green strands hanging from the crown; popping the green beside it "
                 "gives it that colour"),
@@ -310,7 +310,7 @@ LEVELS = {
         ". . y y r r",
         ". . . g g g",
         ". . . . b b",
-    ], moves=33, stars=(7200, 20400, 23000), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=33, stars=(7600, 20200, 21200), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         teaches="a deep board of diagonal bands that Poseidon's bubble cuts through, eleven rows at a time"),
     31: level([
         "b b r r y y",
@@ -323,7 +323,7 @@ LEVELS = {
         ". r y g g b",
         ". . b b r r",
         ". . . 19 r .",
-    ], moves=35, stars=(2500, 14700, 18400), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, -1],
+    ], moves=35, stars=(2300, 14200, 16600), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, -1],
         lesson=[(9, 3), (9, 7)],
         teaches="a ship whose keel carries two spikes beside a red pair: a shot that lands by a spike without a "
                 "match is lost"),
@@ -338,7 +338,7 @@ LEVELS = {
         ". g b r r y",
         ". . g g y y",
         ". . . 20 b 21",
-    ], moves=47, stars=(2100, 13700, 17900), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=52, stars=(2000, 17100, 21600), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(9, 3), (9, 5), (9, 7)],
         teaches="a chandelier with three bumpers on its foot, one right above the cannon: straight shots bounce "
                 "back off it, so the blue beside it is reached at an angle"),
@@ -353,7 +353,7 @@ LEVELS = {
         ". b 23 r y g",
         ". . b 25 g g",
         ". . . g g .",
-    ], moves=23, stars=(2900, 10800, 13200), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=32, stars=(2400, 12100, 16700), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 2), (7, 8), (8, 3), (8, 8)],
         teaches="four morph bubbles low in the hull change colour every shot: wait for the colour that joins"),
     61: level([
@@ -367,7 +367,7 @@ LEVELS = {
         ". y b g g r",
         ". . y y r r",
         ". . r 44 41 41",
-    ], moves=36, stars=(1900, 12200, 14200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=45, stars=(2100, 13200, 15900), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(9, 3), (9, 4), (9, 5), (9, 6), (9, 7)],
         teaches="a red chain hangs across the foot between two locks; popping a lock with reds breaks the chain"),
     71: level([
@@ -381,7 +381,7 @@ LEVELS = {
         ". g y r r b",
         ". . g 67 b b",
         ". . . b b .",
-    ], moves=35, stars=(2900, 11000, 13300), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 3, 5],
+    ], moves=46, stars=(2100, 14300, 18300), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 3, 5],
         lesson=[(8, 3), (8, 8)],
         teaches="two thieving red bubbles sit at the foot beside the blue: popping them costs two shots each"),
     81: level([
@@ -395,7 +395,7 @@ LEVELS = {
         ". r g 73 b y",
         ". . r 73 y y",
         ". . . r r .",
-    ], moves=24, stars=(2500, 11900, 15100), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=26, stars=(1900, 10300, 12200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
         teaches="red gift bubbles sit in the red at the foot: popping them gives two more shots each"),
     91: level([
@@ -409,7 +409,7 @@ LEVELS = {
         ". r b y y 77",
         ". . r b y y",
         ". . . r b .",
-    ], moves=32, stars=(2300, 11400, 14700), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 4, 5],
+    ], moves=33, stars=(1500, 9700, 10600), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 4, 5],
         lesson=[(7, 5)],
         teaches="a death bubble wrapped in yellow above the cannon: popping the yellow drops it safely, touching "
                 "it ends the level"),
@@ -424,7 +424,7 @@ LEVELS = {
         ". y r 81 g b",
         ". . y g g b",
         ". . . b b .",
-    ], moves=25, stars=(2400, 12000, 13600), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=26, stars=(2300, 12100, 16000), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7)],
         teaches="two clouds hold up the green and blue at the foot: hit them and what they hold drops"),
     141: level([
@@ -438,7 +438,7 @@ LEVELS = {
         ". g 83 b 85 y",
         ". . g 82 b y",
         ". . . g y .",
-    ], moves=37, stars=(2600, 12300, 16100), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=46, stars=(2400, 13300, 15000), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 2), (7, 4), (7, 6), (7, 8), (8, 3), (8, 8)],
         teaches="glowing blue, green and yellow bubbles at the foot: popping one fills its partner's item"),
     161: level([
@@ -452,7 +452,7 @@ LEVELS = {
         ". b g r r y",
         ". . b 86 y y",
         ". . . b y .",
-    ], moves=33, stars=(2000, 10200, 13500), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 5, 6],
+    ], moves=48, stars=(2400, 16300, 19500), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 5, 6],
         lesson=[(8, 3), (8, 8)],
         teaches="two dark bubbles at the foot drain every item when hit; the rest of the board fills them"),
     231: level([
@@ -465,7 +465,7 @@ LEVELS = {
         "r r g g y y",
         ". r g y y b",
         ". . r b b 87",
-    ], moves=31, stars=(2800, 9600, 14800), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=48, stars=(2000, 15800, 20000), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(8, 5), (8, 6)],
         teaches="two gifts wait among the blue at the foot: a pop beside them opens them"),
     261: level([
@@ -478,7 +478,7 @@ LEVELS = {
         "y y r r b b",
         ". y r 88 b g",
         ". . y r g g",
-    ], moves=35, stars=(2200, 9600, 12900), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=35, stars=(2000, 7700, 11500), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7)],
         teaches="a crown, its points along the top, with two smoke bubbles on its rim that cloud their "
                 "neighbours every other shot"),
@@ -493,7 +493,7 @@ LEVELS = {
         ". b r y y v",
         ". . 92 r v v",
         ". . . r v .",
-    ], moves=35, stars=(3000, 11800, 14400), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=44, stars=(2400, 15500, 18000), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(8, 2), (8, 9)],
         teaches="two bubble cannons at the ends of the keel fire new bubbles into the free cells beside them"),
     421: level([
@@ -507,7 +507,7 @@ LEVELS = {
         ". v g 94 b r",
         ". . v g r r",
         ". . . g r .",
-    ], moves=38, stars=(3000, 11500, 14500), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=40, stars=(2500, 10600, 13500), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7)],
         teaches="two puffer fish on the hull turn spiky every other shot"),
     461: level([
@@ -521,7 +521,7 @@ LEVELS = {
         ". y v 100 r b",
         ". . y 101 b b",
         ". . . b b .",
-    ], moves=37, stars=(2800, 12900, 16300), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=40, stars=(2400, 11500, 14100), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
         teaches="masked reds at the foot: closed, a mask guards its bubble; open, it matches red"),
     561: level([
@@ -534,7 +534,7 @@ LEVELS = {
         "v v b . . g",
         ". v b . g g",
         ". . v 108 y y",
-    ], moves=37, stars=(2500, 13300, 16400), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=52, stars=(1900, 16800, 19000), first=4, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(8, 3), (8, 8)],
         teaches="a butterfly: two seeds at the foot of its wings hatch when a shot lands beside them"),
     601: level([
@@ -548,7 +548,7 @@ LEVELS = {
         ". b r 115 v g",
         ". . b r g g",
         ". . . r g .",
-    ], moves=37, stars=(2300, 13600, 16100), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 5, 6],
+    ], moves=41, stars=(1900, 12100, 16100), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 5, 6],
         lesson=[(7, 3), (7, 7)],
         teaches="two clocks on the hull count down seven shots, then drain the items: pop them first"),
     641: level([
@@ -562,7 +562,7 @@ LEVELS = {
         ". y v 118 b r",
         ". . y 119 b b",
         ". . . b b .",
-    ], moves=32, stars=(2300, 12100, 13000), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=47, stars=(2500, 16400, 17800), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
         teaches="blue jellyfish at the foot: the dark ones let shots pass through, the light ones take them"),
     681: level([
@@ -576,7 +576,7 @@ LEVELS = {
         ". v y 136 r b",
         ". . v r 136 b",
         ". . . b b .",
-    ], moves=42, stars=(2200, 12900, 16700), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=42, stars=(3400, 13700, 16700), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7), (8, 4), (8, 7)],
         teaches="red balloons tied into the red at the foot: matched, they float off and drop what they hold"),
     741: level([
@@ -590,7 +590,7 @@ LEVELS = {
         ". r g 142 b v",
         ". . r 141 v v",
         ". . . v v .",
-    ], moves=34, stars=(2000, 11300, 13200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=34, stars=(2400, 9900, 11900), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
         teaches="dice at the foot: match one with its colour, or hit it with another to roll it"),
     801: level([
@@ -604,7 +604,7 @@ LEVELS = {
         ". b y y 150 147",
         ". . b y v 150",
         ". . . b v .",
-    ], moves=39, stars=(2500, 11600, 16500), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=50, stars=(3900, 16600, 20200), first=2, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 5), (6, 5), (6, 6), (7, 4), (7, 6), (8, 5), (8, 6)],
         teaches="an ivy bulb above the cannon with its vines round the bubbles beside it: matches next to the "
                 "vines clear them, and a hit on the bulb destroys it"),
