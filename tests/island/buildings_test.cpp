@@ -74,5 +74,31 @@ TEST_F(Buildings, AVipPurchaseSwitchesEveryBuildingToItsVipRow) {
     EXPECT_EQ(manager->lstItemRewardResult->size(), 4u);
 }
 
+// The guide opens for a player with the stars for the lighthouse who has built nothing and not finished it before.
+TEST_F(Buildings, TheGuideIsDueOnlyForAnUnbuiltIslandWithTheStars) {
+    struct Case {
+        int stars;
+        void (*built)(int);  // a building that stands at level 1, if any
+        int talkDone;
+        bool due;
+    };
+    const Case cases[] = {{59, nullptr, 0, false},
+                          {60, nullptr, 0, true},
+                          {60, &VariableSystem::LightHouseLevel, 0, false},
+                          {900, &VariableSystem::PlayGroundLevel, 0, false},
+                          {900, &VariableSystem::CastleLevel, 0, false},
+                          {60, nullptr, 1, false}};
+    for (const Case& c : cases) {
+        Loop::shut_down();
+        Prefs::erase_all();
+        VariableSystem::TotalStar(c.stars);
+        if (c.built) c.built(1);
+        Prefs::set_int("TutorialInslandTalk", c.talkDone);
+        manager = &Object::create("YourIslandManager").add<YourIslandManager>();
+        frame();  // the island's first frame
+        EXPECT_EQ(!manager->BuildingPressesAllowed(), c.due) << c.stars << " " << c.talkDone;
+    }
+}
+
 }  // namespace
 }  // namespace gb
