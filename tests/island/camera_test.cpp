@@ -14,6 +14,9 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/testing/engine_fixture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raycaster.h"
+#include "ui/kit/kit.h"
 #include "ui/screen/camera_bounds_2d.h"
 
 namespace gb {
@@ -98,6 +101,26 @@ TEST_F(IslandTaps, APressHeldPastTheWindowOrOffTheBuildingsIsNoTap) {
     run(0.5f);
     EXPECT_EQ(target.taps + target.doubleTaps, 0);
     EXPECT_EQ(c.clicked, 0);
+}
+
+// A button over the building takes the press: the camera neither counts a tap nor moves under the drag.
+TEST_F(IslandTaps, InputOverTheInterfaceIsLeftToIt) {
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    canvas.add<Raycaster>();
+    kit::button(canvas, {.role = "Test/cover", .text = "", .rect = {.size = {720, 1280}}});
+    frame();
+    const glm::vec3 before = c.cam->object().position();
+    const glm::vec2 at = c.cam->world_to_screen(kAt);
+    Input::feed_press(0, at);
+    frame();
+    Input::feed_move(0, at + glm::vec2(-300, 300));
+    frame();
+    Input::feed_release(0, at + glm::vec2(-300, 300));
+    run(0.6f);
+    EXPECT_EQ(target.taps + target.doubleTaps, 0);
+    EXPECT_EQ(c.clicked, 0);
+    EXPECT_EQ(c.cam->object().position(), before);
 }
 
 TEST_F(IslandCamera, TheZoomTargetStopsAtItsLimits) {
