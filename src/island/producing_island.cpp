@@ -33,7 +33,7 @@ void ProducingIsland::Init() {
     ShowUpgradeOffer();
     if (Level == 0) return;
     SetBenefitShow();
-    RunTimers();
+    CountDownInit();
     AfterInit();
 }
 
@@ -47,11 +47,7 @@ void ProducingIsland::ResetInformationProducing() {
     SetConstruction();
     ShowUpgradeOffer();
     SetBenefitShow();
-    RunTimers();
-}
-
-void ProducingIsland::RunTimers() {
-    if (Level > 0 && !lstBenefit.empty()) CountDownInit();
+    CountDownInit();
 }
 
 void ProducingIsland::SetDataCurrent() {
@@ -97,6 +93,7 @@ void ProducingIsland::SetBenefitShow() {
 }
 
 void ProducingIsland::CountDownInit() {
+    if (Level <= 0 || lstBenefit.empty()) return;
     for (size_t i = 0; i < storages.size(); ++i) StartTimer(i);
 }
 

@@ -47,7 +47,7 @@ public:
     // The first entry of the current level for the product; none when the level has none.
     const BenefitOverTimeSimple* GetBenefitSimple(BoostType type) const;
     void SetBenefitShow();
-    // Starts every storage's timer, in table order.
+    // Starts every storage's timer, in table order, once the building is built and its level lists products.
     void CountDownInit();
     // One storage, by its position in storages.
     virtual void StartTimer(size_t index);
@@ -76,7 +76,6 @@ private:
     void UpgradeStep();
     void InformationStep();
     void HarvestStep();
-    void RunTimers();
 };
 
 }  // namespace gb

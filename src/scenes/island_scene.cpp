@@ -1,5 +1,7 @@
 #include "scenes/island_scene.h"
 
+#include <algorithm>
+
 #include "island/buildings/play_ground_island.h"
 #include "island/camera/your_island_camera.h"
 #include "island/minigame/ui_play_ground.h"
@@ -32,7 +34,8 @@
 namespace gb {
 
 namespace {
-constexpr float kStartSize = 8.5f;
+// The view opens as wide as the island was laid out for at 9:16; taller screens see more of it from top to bottom.
+constexpr float kStartSize = 8.5f, kLaidOutAspect = 9.0f / 16;
 constexpr int kOfflineOrder = 20, kCoverOrder = 30;
 constexpr const char* kNewDayKey = "YourIslandPlayGroundNewDay";
 constexpr const char* kRole = "YourIsland";
@@ -98,8 +101,8 @@ void camera(YourIslandManager& manager) {
     Object& eye = Object::create("Main Camera");
     eye.set_tag("MainCamera");
     auto& lens = eye.add<Camera>();
-    lens.size = kStartSize;
     auto& control = eye.add<YourIslandCamera>();
+    lens.size = std::clamp(kStartSize * kLaidOutAspect / lens.aspect(), kStartSize, control.zoomMax);
     control.cam = Ref<Camera>(lens);
     control.bounds = Ref<CameraBounds2D>(area);
     manager.cam = Ref<YourIslandCamera>(control);

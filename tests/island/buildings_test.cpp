@@ -74,5 +74,79 @@ TEST_F(Buildings, AVipPurchaseSwitchesEveryBuildingToItsVipRow) {
     EXPECT_EQ(manager->lstItemRewardResult->size(), 4u);
 }
 
+// The lighthouse's two hands: each shows while its action is there to take and goes for good at the first use.
+TEST_F(Buildings, TheLighthouseHandsShowUntilTheirFirstUse) {
+    const auto hands = [](LighthouseIsland& b) {
+        b.objTutorialHandUpgrade = Ref<Object>(Object::create("UpgradeHand", &b.object()));
+        b.objTutorialHandGetBenefit = Ref<Object>(Object::create("HarvestHand", &b.object()));
+        b.objTutorialHandUpgrade->set_active(false);
+        b.objTutorialHandGetBenefit->set_active(false);
+    };
+    const auto upgradeHand = [](LighthouseIsland& b) { return b.objTutorialHandUpgrade->active_self(); };
+    const auto harvestHand = [](LighthouseIsland& b) { return b.objTutorialHandGetBenefit->active_self(); };
+    struct Case {
+        int stars;
+        bool shown;
+    };
+    for (const Case c : {Case{49, false}, Case{50, true}}) {
+        VariableSystem::TotalStar(c.stars);
+        auto& b = lighthouse(t);
+        hands(b);
+        b.Init();
+        EXPECT_EQ(upgradeHand(b), c.shown) << c.stars;
+    }
+    // The first connected press dismisses it, even when the stars have gone meanwhile.
+    auto& b = lighthouse(t);
+    hands(b);
+    b.Init();
+    VariableSystem::TotalStar(10);
+    b._UpgradeClick();
+    settle();
+    EXPECT_EQ(VariableSystem::LightHouseLevel(), 0);
+    EXPECT_FALSE(upgradeHand(b));
+    VariableSystem::TotalStar(50);
+    b.Init();
+    EXPECT_FALSE(upgradeHand(b)) << "dismissed for good";
+    // The harvest hand waits for something to harvest.
+    VariableSystem::LightHouseLevel(1);
+    auto& built = lighthouse(t);
+    hands(built);
+    built.Init();
+    EXPECT_FALSE(harvestHand(built));
+    VariableSystem::TelescopeLighthouse(1);
+    built.Init();
+    EXPECT_TRUE(harvestHand(built));
+    built._GetBenefitOverTime();
+    settle();
+    EXPECT_FALSE(harvestHand(built));
+    EXPECT_EQ(Prefs::get_int("TutorialGetBenefitLightHouse", 0), 1);
+}
+
+// The guide opens for a player with the stars for the lighthouse who has built nothing and not finished it before.
+TEST_F(Buildings, TheGuideIsDueOnlyForAnUnbuiltIslandWithTheStars) {
+    struct Case {
+        int stars;
+        void (*built)(int);  // a building that stands at level 1, if any
+        int talkDone;
+        bool due;
+    };
+    const Case cases[] = {{59, nullptr, 0, false},
+                          {60, nullptr, 0, true},
+                          {60, &VariableSystem::LightHouseLevel, 0, false},
+                          {900, &VariableSystem::PlayGroundLevel, 0, false},
+                          {900, &VariableSystem::CastleLevel, 0, false},
+                          {60, nullptr, 1, false}};
+    for (const Case& c : cases) {
+        Loop::shut_down();
+        Prefs::erase_all();
+        VariableSystem::TotalStar(c.stars);
+        if (c.built) c.built(1);
+        Prefs::set_int("TutorialInslandTalk", c.talkDone);
+        manager = &Object::create("YourIslandManager").add<YourIslandManager>();
+        frame();  // the island's first frame
+        EXPECT_EQ(!manager->BuildingPressesAllowed(), c.due) << c.stars << " " << c.talkDone;
+    }
+}
+
 }  // namespace
 }  // namespace gb

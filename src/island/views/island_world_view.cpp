@@ -33,7 +33,7 @@ constexpr int kLevels = 3;
 constexpr glm::vec2 kPlotSize{2.6f, 2.4f};  // the tap area, world units
 constexpr glm::vec2 kLookOffset{0, 1.5f};   // the sheet's centre above the building's foot
 constexpr glm::vec2 kPlateAt{0, -0.55f};    // the name plate, under the foot
-constexpr glm::vec2 kBadgeAt{0, 3.95f};     // the storages, over the roof
+constexpr glm::vec2 kBadgeAt{0, 3.95f};     // the storages or the playground's start, over the roof
 constexpr glm::vec2 kMarkerAt{0, 0.55f};    // the upgrade offer
 constexpr glm::vec2 kHandLift{0, 0.9f};
 
@@ -42,14 +42,15 @@ struct BuildingPlace {
     const char* sheet;  // "island/buildings/lighthouse"
     glm::vec2 at;       // the foot of the building, world units
     Key title;
-    const char* product;  // the icon of the second storage; null for coins only
+    const char* product;      // the icon of the second storage; null for coins only
+    float roof = kBadgeAt.y;  // the storages' badge, above the foot: the gold mine is lower than the others
 };
 
 const BuildingPlace kLighthouse{
     "Lighthouse", "island/buildings/lighthouse", {5.35f, -2.5f}, Key::Lighthouse, "icons/show_more_way"};
 const BuildingPlace kCastle{"Castle", "island/buildings/castle", {0, 2.7f}, Key::Castle, "icons/unlimited_lives"};
 const BuildingPlace kForest{"Forest", "island/buildings/forest", {-5, -0.5f}, Key::Forest, "icons/three_ball_show"};
-const BuildingPlace kGoldmine{"Goldmine", "island/buildings/goldmine", {-3, -6.1f}, Key::Goldmine, nullptr};
+const BuildingPlace kGoldmine{"Goldmine", "island/buildings/goldmine", {-3, -6.1f}, Key::Goldmine, nullptr, 3.1f};
 const BuildingPlace kPlayground{"Playground", "island/buildings/playground", {2.2f, -6.5f}, Key::Playground, nullptr};
 
 std::string role(const BuildingPlace& place, const char* what) {
@@ -155,8 +156,9 @@ BenefitShow& storage_slot(Object& badge, const char* icon, float x, CountDownOve
                                                    .size = 28,
                                                    .color = kit::style::kWhite,
                                                    .outline = kit::style::kInk}));
+    // A full storage shows its tick where the time to the next period would be, clear of the amount.
     Image& tick =
-        kit::picture(slot, "Full", {.picture = "island/ui/tick", .rect = {.position = {34, 18}, .size = {34, 34}}});
+        kit::picture(slot, "Full", {.picture = "island/ui/tick", .rect = {.position = {8, -20}, .size = {28, 28}}});
     tick.object().set_active(false);
     shown.objTick = Ref<Object>(tick.object());
     Text& time = kit::label(slot, "Time",
@@ -211,7 +213,7 @@ T& building_object(Object& world, const BuildingPlace& place) {
 void producer_interface(Plates where, Object& unlocked, Object& building, ProducingIsland& base,
                         const BuildingPlace& place, std::vector<Ref<CountDownOverTime>*> timers) {
     for (auto* timer : timers) *timer = Ref<CountDownOverTime>(building.add<CountDownOverTime>());
-    Object& badge = follower(unlocked, where.canvas, building, "Storages", kBadgeAt, {260, 80});
+    Object& badge = follower(unlocked, where.canvas, building, "Storages", {0, place.roof}, {260, 80});
     kit::picture(
         badge, "Back",
         {.picture = "island/ui/badge", .rect = {.size = {place.product ? 260.0f : 140.0f, 80}}, .sliced = true});

@@ -124,6 +124,26 @@ TEST_F(Island, TheHintTheDownloadAndTheFirstVisitLeadThroughTheLighthouse) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+// Between the loading cover lifting and the guide opening, a press on the lighthouse builds nothing: the guide
+// would otherwise wait for a step the player can no longer afford.
+TEST_F(Island, PressesOnTheBuildingsWaitForTheGuideAboutToOpen) {
+    player(60);
+    ok("set YourIslandFirstOpen 1");
+    ok("set YourIslandAddressableFirstLoaded 1");
+    to_map();
+    ok("wait 2");
+    for (int i = 0; i < 6 && !can_tap("UIMapBottom/island"); ++i) close_one();
+    tap_when("UIMapBottom/island", 5);
+    ok("until scene YourIsland 10");
+    ASSERT_TRUE(wait_for("YourIsland/Lighthouse/upgrade", 1.4f)) << "the cover lifts before the guide opens";
+    ok("tap YourIsland/Lighthouse/upgrade");
+    ok("wait 0.5");
+    EXPECT_EQ(get("LightHouseLevel"), 0);
+    EXPECT_EQ(get("totalStarInGame"), 60);
+    tap_when("UITutYourInslandTalk/Talk/next", 4);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
     visited(3000);
     to_island();
@@ -140,6 +160,18 @@ TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
     EXPECT_EQ(get("GoldmineLevel"), 2);
     EXPECT_EQ(get("ForestLevel"), 2);
     EXPECT_EQ(get("CastleLevel"), 2);
+    // 65 minutes away: each storage gains one amount of the new level for every period that ended since the first
+    // began (30 minutes for the lighthouse's and the gold mine's coins, 35 the forest's, 40 the castle's), and the
+    // hours-long ones nothing yet.
+    ok("tap YourIsland/back");
+    ok("until scene MapNew 10");
+    ok("away 3900");
+    ok("wait 2");
+    to_island_again();
+    const std::pair<const char*, int> caughtUp[] = {{"GoldGoldmine", 2 * 25},   {"GoldLighthouse", 2 * 15},
+                                                    {"GoldForest", 15},         {"GoldCastle", 15},
+                                                    {"TelescopeLighthouse", 0}, {"UnlimitedTimeCastle", 0}};
+    for (const auto& [key, amount] : caughtUp) EXPECT_EQ(get(key), amount) << key;
     // A day away from the island: every storage fills to its cap and waits there.
     ok("tap YourIsland/back");
     ok("until scene MapNew 10");
