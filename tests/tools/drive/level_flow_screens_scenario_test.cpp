@@ -1,8 +1,8 @@
 // The screens around a level by taps alone, each button pressed twice as an eager thumb would: the map's pre-level
-// popup (a booster chosen and dropped again by closing, the booster information, the coin gift for a video), Play,
-// the pause screen's switches and replay, a loss through the boss to the game-over screen and its replay, the level's
-// own pre-level popup, and a win through the gift box's video to the win screen and Next. Two taps spend one life
-// and load one scene.
+// popup (a free booster for a video, chosen and dropped again by closing, the booster information, the coin gift for
+// a video), Play, the pause screen's switches and replay, a loss through the boss to the game-over screen and its
+// replay, the level's own pre-level popup, and a win through the gift box's video to the win screen and Next. Two
+// taps spend one life and load one scene.
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +22,7 @@
 namespace gb::drive {
 namespace {
 
-constexpr int kLevel = 28;  // no lesson, which would keep the pause closed; its file offers the Telescope
+constexpr int kLevel = 28;  // no lesson, which would keep the pause closed; its file offers the Telescope alone
 constexpr const char* kMarker = "LevelFlowMarker";
 constexpr float kRewardedVideo = 3.5f;  // the stand-in video pays after three seconds
 
@@ -64,7 +64,7 @@ struct LevelFlowScreens : ScenarioTest {
     void watch_video() {
         ok(fmt::format("wait {}", kRewardedVideo));
         ok("tap TestAdvert/close");
-        ok("wait 0.5");
+        ok("wait 1");  // the placeholder has gone
     }
     std::string play_button() {
         return can_tap("FormPopupPlay/playfree") ? "FormPopupPlay/playfree" : "FormPopupPlay/play";
@@ -77,13 +77,19 @@ struct LevelFlowScreens : ScenarioTest {
 };
 
 TEST_F(LevelFlowScreens, EachScreenIsUsedAndLeftAndTwoTapsDoOneThing) {
-    ok("set ShowMoreWay 2");
     ok("set KeyShowFirstWorld3 \"true\"");
     arrive_on_map(kLevel);
 
-    // The map's popup: a booster chosen, the information panel, the coin gift; closing drops the choice.
+    // The map's popup: with no Telescope in stock it offers one for a video, which selects it; the booster is
+    // dropped and taken again, the information panel and the coin gift are seen, and closing drops the choice.
     ok("tap Map/level/" + std::to_string(kLevel));
-    ASSERT_TRUE(wait_for("FormPopupPlay/close", 3));
+    ASSERT_TRUE(wait_for("FormPopupPlay/video", 3));
+    press("FormPopupPlay/video");
+    watch_video();
+    EXPECT_TRUE(VariableSystem::IsUseShowMoreWay && VariableSystem::IsUseShowMoreWayFree);
+    ASSERT_TRUE(wait_for("FormPopupPlay/play", 1)) << "the video's booster stands in for the offer";
+    press("FormPopupPlay/booster/1");
+    EXPECT_FALSE(VariableSystem::IsUseShowMoreWay);
     press("FormPopupPlay/booster/1");
     EXPECT_TRUE(VariableSystem::IsUseShowMoreWay);
     press("FormPopupPlay/info");
@@ -101,7 +107,8 @@ TEST_F(LevelFlowScreens, EachScreenIsUsedAndLeftAndTwoTapsDoOneThing) {
     press("FormPopupPlay/close");
     ok("wait 0.8");
     EXPECT_FALSE(can_tap("FormPopupPlay/close"));
-    EXPECT_FALSE(VariableSystem::IsUseShowMoreWay) << "a booster chosen for a level not started stays unspent";
+    EXPECT_FALSE(VariableSystem::IsUseShowMoreWay || VariableSystem::IsUseShowMoreWayFree)
+        << "a booster chosen for a level not started stays unspent";
 
     // Play, twice: one life, one level.
     ok("tap Map/level/" + std::to_string(kLevel));
