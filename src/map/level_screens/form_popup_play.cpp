@@ -1,5 +1,7 @@
 #include "map/level_screens/form_popup_play.h"
 
+#include <algorithm>
+
 #include "data/data_cache.h"
 #include "data/download/game_managers.h"
 #include "data/variable_system.h"
@@ -7,16 +9,18 @@
 #include "level/game_play.h"
 #include "level/level_data.h"
 #include "map/level_screens/booster.h"
+#include "map/level_screens/item_friend_bot.h"
 #include "map/level_screens/item_friend_in_popup_play.h"
 #include "map/map_controller.h"
 #include "map/map_level_data.h"
 #include "net/remote_config_manager.h"
 #include "platform/core/object.h"
+#include "platform/system/random.h"
 #include "platform/ui/text.h"
 #include "shop/form_popup_buy_lives.h"
 #include "shop/popup_buy_lives_done.h"
-#include "social/felbo.h"
 #include "social/duel/ui_player_versus_player.h"
+#include "social/felbo.h"
 #include "social/race/ui_request_race_tournament.h"
 #include "ui/localization/localized_text.h"
 
@@ -187,6 +191,20 @@ void FormPopupPlay::OnClickClose() {
     PendingFreeBooster() = BoostType::None;
     if (!MapController::instance) leave_level_to(kMapScene);
     Close();
+}
+
+std::vector<int> FormPopupPlay::GetListScoreBot() {
+    std::vector<int> scores;
+    if (!LevelData::LoadDataFromXML(VariableSystem::levelCurrent)) return scores;
+    const int low = LevelData::star1(), high = std::max(LevelData::star1(), LevelData::star3());
+    for (const auto& row : lstItemFriendBoot) {
+        const int score = Random::cosmetic().range(low, high + 1);
+        scores.push_back(score);
+        if (!row) continue;
+        row->scoreBot = score;
+        if (row->txtScore) row->txtScore->set_text(std::to_string(score));
+    }
+    return scores;
 }
 
 void FormPopupPlay::LoginFb() {

@@ -90,6 +90,9 @@ public:
     void LockHoloClick() { click_widget(5); }
     void LoginFb();
     void CheckFacebook() { PopupVideoRewardInit(); }
+    // Reads the current level's file and gives each rival row a score between the level's one-star and three-star
+    // scores; the scores in row order. No flow shows the rival rows.
+    std::vector<int> GetListScoreBot();
 
     // Which of the candidates the free-booster draw picks for a roulette result: never past the last one.
     static size_t OfferPosition(int drawn, size_t candidates);

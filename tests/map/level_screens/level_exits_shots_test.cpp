@@ -1,5 +1,5 @@
-// Pictures of the level's end screens in English, German and Japanese at three screen shapes, for looking at. Run
-// by hand: --gtest_also_run_disabled_tests --gtest_filter='*LevelExitShots*'.
+// Pictures of the level's end screens in English, German and Japanese on a tablet, an ordinary and a long phone, for
+// looking at. Run by hand: --gtest_also_run_disabled_tests --gtest_filter='*LevelExitShots*'.
 
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +28,7 @@ TEST_F(LevelExitShots, DISABLED_WritesEachScreenInThreeLanguages) {
                                                                  {"gift_box_win", open_gift_box_win_sample}};
     for (const char* language : {"English", "German", "Japanese"}) {
         LocalizationManager::Install().ChooseLanguage(language);
-        for (glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{540, 1260}}) {
+        for (glm::ivec2 size : {glm::ivec2{720, 960}, glm::ivec2{720, 1280}, glm::ivec2{720, 1680}}) {
             app.resize(size);
             for (const auto& [name, open] : screens) {
                 Object& screen = make_canvas();
@@ -36,7 +36,8 @@ TEST_F(LevelExitShots, DISABLED_WritesEachScreenInThreeLanguages) {
                 open(screen);
                 // The game-over buttons are in and the cheer is not yet over; the gift-box panel has its box.
                 seconds_pass(std::string_view(name) == "gift_box_win" ? 5.5f : 2.6f);
-                const auto file = folder / (std::string(name) + "_" + language + "_" + std::to_string(size.x) + ".png");
+                const auto file = folder / (std::string(name) + "_" + language + "_" + std::to_string(size.x) + "x" +
+                                            std::to_string(size.y) + ".png");
                 EXPECT_TRUE(app.shot(file)) << file;
                 Object::destroy(screen);
                 frames(1);

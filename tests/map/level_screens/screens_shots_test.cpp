@@ -1,5 +1,6 @@
-// Pictures of the pre-level popup, the win screen and its gift box in English, German and Japanese at two screen
-// shapes, for looking at. Run by hand: --gtest_also_run_disabled_tests --gtest_filter='*LevelScreenShots*'.
+// Pictures of the pre-level popup, the win screen and its gift box in English, German and Japanese on a tablet, an
+// ordinary and a long phone, for looking at. Run by hand: --gtest_also_run_disabled_tests
+// --gtest_filter='*LevelScreenShots*'.
 
 #include <filesystem>
 
@@ -26,7 +27,7 @@ TEST_F(LevelScreenShots, DISABLED_WritesEachScreenInThreeLanguages) {
          }}};
     for (const char* language : {"English", "German", "Japanese"}) {
         LocalizationManager::Install().ChooseLanguage(language);
-        for (glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{540, 1170}}) {
+        for (glm::ivec2 size : {glm::ivec2{720, 960}, glm::ivec2{720, 1280}, glm::ivec2{720, 1680}}) {
             app.resize(size);
             for (const auto& [name, open] : screens) {
                 Object& screen = make_canvas();
@@ -34,7 +35,8 @@ TEST_F(LevelScreenShots, DISABLED_WritesEachScreenInThreeLanguages) {
                 screen.get<Canvas>()->match = size.y * 720 > size.x * 1280 * 1.1f ? 0.0f : 0.5f;
                 open(screen);
                 seconds_pass(2.5f);
-                const auto file = folder / (std::string(name) + "_" + language + "_" + std::to_string(size.x) + ".png");
+                const auto file = folder / (std::string(name) + "_" + language + "_" + std::to_string(size.x) + "x" +
+                                            std::to_string(size.y) + ".png");
                 EXPECT_TRUE(app.shot(file)) << file;
                 Object::destroy(screen);
                 frames(1);

@@ -10,8 +10,6 @@
 
 #include "../../level/level_file.h"
 #include "data/variable_system.h"
-#include "level/game_play.h"
-#include "map/level_screens/form_pre_game_over.h"
 #include "platform/content/resources.h"
 #include "platform/prefs/prefs.h"
 #include "tools/drive/scenario.h"
@@ -40,6 +38,12 @@ struct LevelExits : ScenarioTest {
         ok("until state Playing 20");
         ok("wait 1");
         VariableSystem::SpendHeart(1);
+    }
+    // The out-of-moves offer declined: the boss and the game-over screen follow.
+    void give_up() {
+        ASSERT_TRUE(wait_for("PreGameOver/giveup", 6));
+        ok("wait 1.5");  // the offer's motion
+        ok("tap PreGameOver/giveup");
     }
     void pause() {
         ASSERT_TRUE(wait_for("GamePlay/pause", 3));
@@ -93,9 +97,7 @@ TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
     // Lost: the extra-moves offer's give-up hands over to the boss and the game-over screen.
     ok("wait 1");
     EXPECT_EQ(ok("autoplay")["result"], "lost");
-    ok("wait 2.5");
-    ASSERT_TRUE(GamePlay::Instance && GamePlay::Instance->popUpPreGameOver);
-    GamePlay::Instance->popUpPreGameOver->Open();  // as the offer's give-up does
+    give_up();
     ok("until form FormGameOver 8");
     ASSERT_TRUE(wait_for("FormGameOver/replay", 4));
     EXPECT_EQ(Prefs::get_int("CountLevelLose28"), 1);
@@ -105,8 +107,7 @@ TEST_F(LevelExits, PauseQuitLoseAndWinByTaps) {
     ok("until state Playing 20");
     ok("wait 1");
     EXPECT_EQ(ok("autoplay")["result"], "lost");
-    ok("wait 2.5");
-    GamePlay::Instance->popUpPreGameOver->Open();
+    give_up();
     ASSERT_TRUE(wait_for("FormGameOver/close", 8));
     ok("tap FormGameOver/close");
     ok("until scene MapNew 10");

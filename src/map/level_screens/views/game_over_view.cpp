@@ -136,7 +136,7 @@ FormGameOver& add_game_over(Object& canvas) {
     auto& kitten = title.add<SkeletonGraphic>("kitten");
     if (kitten.valid()) kitten.skeleton().set_animation(0, "cry", true);
     form.anim = pop_in(title, "Open");
-    Text& failed = kit::label(body, "Failed", {.text = "", .rect = top_rect({0, -262}, {500, 96})});
+    Text& failed = kit::label(body, "Failed", {.text = "", .rect = top_rect({0, -262}, {540, 96})});
     localize(failed, Key::YouFailedToSaveAllTheBabies);
     add_hearts(body, form);
     add_buttons(parts.panel, form);

@@ -50,7 +50,7 @@ FormShowPartner& add_thanks(Object& canvas) {
     }
     for (const char* voice : kVoices) form.lstTalkPartner.push_back(voice);
     Text& line = kit::label(speech.object(), "Thanks",
-                            {.text = "", .rect = RectSpec::stretch(260, 30, 30, 30), .size = kit::style::kBodySize});
+                            {.text = "", .rect = RectSpec::stretch(285, 26, 24, 26), .size = kit::style::kBodySize});
     form.txtDes = line;
     root.set_active(false);
     return form;
