@@ -3,7 +3,11 @@
 //     autoplay                 the sharp player: exact aim, and a swap when the next bubble suits the board better
 //     autoplay casual [SEED]   a casual one: a few degrees off, no swaps; SEED (the driver's --seed unless given)
 //                              decides the misses
+//
+// The reply: the result (won, lost, stuck), the shots, the score and the score as the last target went, the moves
+// left, and the moves the run needed (the most it was ever behind its start), which the level tuning reads.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -204,6 +208,11 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     double last_shot = start, last_look = start;
     std::string result = "stuck";
     int followed_turn = -1;
+    // The most moves the run was ever behind its start, bonus moves counted: a game given that many moves, played
+    // the same way, would have gone just as far.
+    const float start_moves = LevelData::limitAmount;
+    float fewest_left = start_moves;
+    int score_at_win = 0;
     while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
         if (!GamePlay::Instance) break;
         const GameState state = GamePlay::Instance->GameStatus();
@@ -212,6 +221,8 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             break;
         }
         if (state == GameState::Win) {
+            // The score as the last target went, before the spare moves fly off as bonus bubbles.
+            score_at_win = mainscript::Instance ? mainscript::Instance->Score() : 0;
             driver.step_until(
                 [] {
                     return !GamePlay::Instance ||
@@ -224,6 +235,7 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
         if (follow_tutorial_hand(driver, followed_turn)) continue;
         if (ready_to_shoot() && play_one(driver, hand)) {
             ++shots;
+            fewest_left = std::min(fewest_left, LevelData::limitAmount);
             last_shot = Time::unscaled_time;
             continue;
         }
@@ -236,7 +248,13 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     }
     const int score = mainscript::Instance ? mainscript::Instance->Score() : 0;
     const float left = result == "won" ? LevelData::WinAmount : LevelData::limitAmount;
-    return {{"result", result}, {"shots", shots}, {"score", score}, {"movesLeft", static_cast<int>(left)}};
+    fewest_left = std::min(fewest_left, left);
+    return {{"result", result},
+            {"shots", shots},
+            {"score", score},
+            {"scoreAtWin", score_at_win},
+            {"movesLeft", static_cast<int>(left)},
+            {"movesNeeded", static_cast<int>(start_moves - fewest_left)}};
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 """The board's geometry: 12 columns, odd rows shifted half a cell right and one cell short."""
 
+import functools
+
 COLUMNS = 12
 MAX_ROWS = 90
 
@@ -8,13 +10,14 @@ def exists(row, column):
     return 0 <= column < COLUMNS - (row % 2) and row >= 0
 
 
+@functools.cache  # the generator's shot search asks it millions of times
 def neighbours(row, column):
     """The up to six cells that touch (row, column)."""
     found = [(row, column - 1), (row, column + 1)]
     shift = 0 if row % 2 else -1  # the columns of the rows above and below that touch this one
     for other in (row - 1, row + 1):
         found += [(other, column + shift), (other, column + shift + 1)]
-    return [(r, c) for r, c in found if exists(r, c)]
+    return tuple((r, c) for r, c in found if exists(r, c))
 
 
 def mirror(row, column):

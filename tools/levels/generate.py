@@ -4,8 +4,8 @@ of handmade.py, which it leaves as they are.
 
     tools/levels/generate.py [content/Levels]
 
-The same script always writes the same files. Each world of ten levels climbs to a hard ninth level and rests on
-its tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
+The same script always writes the same files. Each world of ten levels climbs, with small rests, to its hardest
+level, the tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
 first shows up alone and in small numbers at its first level."""
 
 import json
@@ -17,6 +17,7 @@ import sys
 import kinds as K
 from handmade import LEVELS as HANDMADE
 from levelfile import level_text, tuning_hash, write_level
+from one_shot import best_single_shot, greedy_shots
 from board import COLUMNS, MAX_ROWS, exists, hanging, mirror, neighbours, step
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
@@ -37,10 +38,15 @@ except OSError:
 MINI_GAMES = {"Rainbow": 4, "GodSea": 3, "Telescope": 3, "SuperSwap": 3}
 MINI_GAME_BOOSTER = {"Rainbow": K.RAINBOW, "GodSea": K.DRAGON, "Telescope": K.SHOW_MORE_WAY,
                      "SuperSwap": K.THREE_BALL_SHOW}
-# Offsets of difficulty within a world: a climb to the ninth level, a breather on the tenth.
-WORLD_CURVE = [0.0, 0.08, 0.16, 0.1, 0.28, 0.18, 0.34, 0.45, 0.62, 0.02]
+# Offsets of difficulty within a world: a sawtooth that climbs, with a breather on the fourth and sixth levels, to
+# the tenth; the next world starts easy again.
+WORLD_CURVE = [0.0, 0.08, 0.16, 0.1, 0.26, 0.18, 0.32, 0.4, 0.48, 0.58]
 # Every fifth level from 15 may host a duel, won by finishing with more moves left than the rival.
 DUEL_FIRST = 15
+# Boards tried for each level, for one that is new and that no single shot wins.
+SALTS = 40
+# How much higher than its difficulty asks a board may hold its cats, tried in turn.
+LIFTS = (0.0, 0.3, 0.6)
 
 
 def difficulty(level):
@@ -297,8 +303,8 @@ def choose_features(level, n, d, rng, mini_game):
     fresh = [name for name in unlocked if K.FIRST_LEVEL[name] <= n < K.FIRST_LEVEL[name] + 3]
     if fresh:
         return [(fresh[-1], 3 if n == K.FIRST_LEVEL[fresh[-1]] else 4)]
-    if not unlocked or n % 10 == 0:
-        return [(unlocked[-1], 2)] if unlocked and n > 20 else []
+    if not unlocked:
+        return []
     count = min(len(unlocked), 1 + int(d * 2.2) + (1 if rng.random() < 0.3 else 0))
     # The latest kinds come up most, older ones now and then.
     recent = sorted(unlocked, key=lambda name: -K.FIRST_LEVEL[name])
@@ -372,7 +378,7 @@ def stars(level):
     return base, base * 2 + 500, base * 3 + 1500
 
 
-def build(name, n, mini_game=None, avoid=(), salt=0):
+def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0):
     rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else ""))
     d = difficulty(n) if not mini_game else 0.3
     level = Level(name, n, rng)
@@ -402,7 +408,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0):
     level.hang()
 
     target_count = 2 if n <= 3 else min(8, 2 + int(d * 4) + rng.randint(0, 1))
-    level.place_targets(target_count, d)
+    level.place_targets(target_count, d + lift)
     level.hang()
     if not mini_game and n % 10 in (2, 4, 6, 8) and not fresh_kinds(n):
         guard_targets(level, K.ICE if n >= K.FIRST_LEVEL["ice"] else K.IRON)
@@ -429,6 +435,34 @@ def build(name, n, mini_game=None, avoid=(), salt=0):
     return level, props, shape
 
 
+def fewest_shots(n):
+    """The shots that a board of level n must take at the least, even for a player given every colour they ask for:
+    more as the game goes on."""
+    return 3 if n <= 40 else 4 if n <= 120 else 5 if n <= 400 else 6
+
+
+def pick(n, previous, seen):
+    """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
+    that no single shot wins (its best shot frees at most half the cats it needs) and that takes its fewest shots.
+    When none does, the new board that comes nearest."""
+    best = None
+    for salt in range(SALTS):
+        for lift in LIFTS:
+            level, props, shape = build(str(n), n, avoid={previous}, salt=salt, lift=lift)
+            board = frozenset(level.tiles.items())
+            if board in seen:
+                continue  # no two boards the same
+            cats, least = int(props["TG"]), fewest_shots(n)
+            one_shot = best_single_shot(level.tiles) > max(1, cats // 2)
+            shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
+            if shots >= least:
+                return level, props, shape, board
+            rank = (not one_shot, shots)
+            if best is None or rank > best[0]:
+                best = (rank, (level, props, shape, board))
+    return best[1]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
@@ -438,11 +472,7 @@ def main():
         if n in HANDMADE:
             previous = None
             continue  # drawn by hand in handmade.py, which writes them
-        for salt in range(20):
-            level, props, shape = build(str(n), n, avoid={previous}, salt=salt)
-            board = frozenset(level.tiles.items())
-            if board not in seen:
-                break  # no two boards the same
+        level, props, shape, board = pick(n, previous, seen)
         seen.add(board)
         previous = shape
         tuned = TUNING.get(str(n))

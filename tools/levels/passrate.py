@@ -39,16 +39,23 @@ def levels_of(words):
             yield word
 
 
-def play(drive, content, level, seed):
-    """One run: (result, moves used, score); the result is "failed" when the driver itself faulted."""
+def run(drive, content, level, seed):
+    """The bot's reply for one fresh game, or None when the driver itself faulted."""
     command = ["nice", drive, "--seed", str(seed)] + (["--content", content] if content else [])
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
     lines = f"level {level}\nautoplay casual {seed}\nquit\n"
     done = subprocess.run(command, input=lines, capture_output=True, text=True, env=env, timeout=900)
     replies = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
     if len(replies) < 2 or not replies[1].get("ok"):
+        return None
+    return replies[1]
+
+
+def play(drive, content, level, seed):
+    """One run: (result, moves used, score); the result is "failed" when the driver itself faulted."""
+    reply = run(drive, content, level, seed)
+    if reply is None:
         return "failed", 0, 0
-    reply = replies[1]
     return reply["result"], moves_in(content, level) - reply["movesLeft"], reply["score"]
 
 

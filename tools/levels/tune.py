@@ -3,11 +3,13 @@
 
     tools/levels/tune.py [--seeds 20] [--jobs 8] [--drive build/glintbay-drive] [LEVEL...]
 
-For each level (all generated ones when none are named) it looks for the fewest moves at which the casual bot,
-over --seeds fresh games, wins at least the level's aim: 90% on the first 22 levels, and from there on a sawtooth
-from about 80% on a world's first level down to about 35% on its tenth, never under 20%. A duel level (ending in 5
-from 15 on) keeps its eight spare moves on top. The stars follow the wins at those moves: STAR3 the score of about
-the best quarter of them, STAR2 their median, STAR1 half the lowest, so that any win earns a star.
+For each level (all generated ones when none are named) it finds the fewest moves at which the casual bot, over
+--seeds fresh games, wins at least the level's aim: 90% on the first 22 levels, and from there on a sawtooth from
+about 80% on a world's first level down to about 35% on its tenth, never under 20%. A duel level (ending in 5 from
+15 on) keeps its eight spare moves on top. The bot plays the same whatever its moves, so one game a seed with moves
+to spare shows the moves each win needs, and so the share of wins at any count. The stars follow the wins at the
+count found: STAR3 the score of about the best quarter of them, STAR2 their median, STAR1 half the lowest, so that
+any win earns a star.
 
 Each level's result is stored under its number with a hash of its board and the rest of its file, so that a run can
 stop at any time and go on later, and a board that generate.py has changed is tuned again. generate.py reads
@@ -16,16 +18,19 @@ tuning.json and writes the tuned moves and stars into the files. Runs at low pri
 import argparse
 import concurrent.futures
 import json
+import math
 import os
 import re
 import sys
 
 from levelfile import tuning_hash
-from passrate import ROOT, default_drive, levels_of, play, quartile
+from passrate import ROOT, default_drive, levels_of, quartile, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TUNING = os.path.join(HERE, "tuning.json")
 DUEL_SPARE = 8
+MOST_MOVES = 250
+LEVELS_AT_ONCE = 3
 
 
 def aim(level):
@@ -44,50 +49,55 @@ def with_moves(text, moves):
     return re.sub(r'(name="LMT"[^>]*value=")-?\d+"', lambda m: f'{m[1]}{moves}"', text, count=1)
 
 
-def pass_rate(drive, content, level, moves, seeds, pool):
-    """Share of wins and the winning scores at a number of moves, played from a copy of the file."""
+def games(drive, content, level, moves, seeds, pool):
+    """The bot's replies over the seeds at a number of moves, played from a copy of the file (None: a fault)."""
     folder = os.path.join(content, str(moves))
     os.makedirs(os.path.join(folder, "Levels"), exist_ok=True)
     with open(file_of(level), encoding="utf-8") as source, \
             open(os.path.join(folder, "Levels", f"{level}.xml"), "w", encoding="utf-8") as out:
         out.write(with_moves(source.read(), moves))
-    runs = [pool.submit(play, drive, folder, str(level), seed) for seed in range(1, seeds + 1)]
-    results = [run.result() for run in runs]
-    wins = [score for result, _, score in results if result == "won"]
-    stuck = sum(result in ("stuck", "failed") for result, _, _ in results)
-    return len(wins) / seeds, wins, stuck
+    return list(pool.map(lambda seed: run(drive, folder, str(level), seed), range(1, seeds + 1)))
+
+
+def fewest_reaching(needed, seeds, goal):
+    """The fewest moves at which `goal` of the seeds win, from the moves that each won game needed, or None when
+    too few won at all."""
+    wins_wanted = max(1, math.ceil(goal * seeds - 1e-9))
+    return max(3, needed[wins_wanted - 1]) if len(needed) >= wins_wanted else None
+
+
+def score_with(reply, start, moves):
+    """A won game's score had it started with `moves`: the score as its last target went, and the bonus of the
+    moves it would then have had left, at what each of its spare moves paid."""
+    left = reply["movesLeft"]
+    per_move = (reply["score"] - reply["scoreAtWin"]) / left if left > 0 else 0
+    return round(reply["scoreAtWin"] + per_move * max(0, moves - (start - left)))
 
 
 def tune(drive, level, seeds, pool, scratch):
+    """A game a seed, with moves to spare, shows the moves that each win needs; the bot plays the same with any
+    number of moves, so the fewest that give the aim follow from them, and so do the scores of those wins."""
     text = open(file_of(level), encoding="utf-8").read()
-    moves = int(re.search(r'name="LMT"[^>]*value="(\d+)"', text)[1])
     spare = DUEL_SPARE if level >= 15 and level % 10 == 5 else 0
     goal = aim(level)
     content = os.path.join(scratch, str(level))
-    low, high = 3, None  # fewest moves known to miss the aim, most known to reach it
-    tried = {}
+    generous = min(MOST_MOVES, max(40, 2 * int(re.search(r'name="LMT"[^>]*value="(\d+)"', text)[1])))
     while True:
-        rate, wins, stuck = tried.get(moves) or pass_rate(drive, content, level, moves, seeds, pool)
-        tried[moves] = (rate, wins, stuck)
-        if rate >= goal:
-            high = moves
-        else:
-            low = moves
-        if high is None:
-            moves = min(250, max(moves + 4, int(moves * 1.5)))
-            if moves == 250 and 250 in tried:
-                high = 250
-                break
-            continue
-        if high - low <= 1 or high <= 3:
+        replies = games(drive, content, level, generous, seeds, pool)
+        won = sorted((reply for reply in replies if reply and reply["result"] == "won"),
+                     key=lambda reply: reply["movesNeeded"])
+        moves = fewest_reaching([reply["movesNeeded"] for reply in won], seeds, goal)
+        if moves is not None or generous == MOST_MOVES:
             break
-        moves = (low + high) // 2
-    rate, wins, stuck = tried[high]
+        generous = min(MOST_MOVES, generous * 2)
+    moves = moves or MOST_MOVES
+    wins = [score_with(reply, generous, moves) for reply in won if reply["movesNeeded"] <= moves]
+    stuck = sum(not reply or reply["result"] == "stuck" for reply in replies)
     lowest = min(wins, default=0)
-    stars = [max(100, lowest // 2), max(lowest // 2 + 100, quartile(wins, 0.5)), max(quartile(wins, 0.5) + 200,
-                                                                                      quartile(wins, 0.75))]
-    return {"hash": tuning_hash(text), "LMT": high + spare, "pass": rate, "aim": round(goal, 2), "stuck": stuck,
-            "STAR1": stars[0], "STAR2": stars[1], "STAR3": stars[2]}
+    median, best_quarter = quartile(wins, 0.5), quartile(wins, 0.75)
+    stars = [max(100, lowest // 2), max(lowest // 2 + 100, median), max(median + 200, best_quarter)]
+    return {"hash": tuning_hash(text), "LMT": moves + spare, "pass": len(wins) / seeds, "aim": round(goal, 2),
+            "stuck": stuck, "STAR1": stars[0], "STAR2": stars[1], "STAR3": stars[2]}
 
 
 def load():
@@ -126,12 +136,14 @@ def main():
         text = open(file_of(level), encoding="utf-8").read()
         if not entry or entry["hash"] != tuning_hash(text):
             todo.append(level)
-    drive = args.drive
-    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for done, level in enumerate(todo, start=1):
-            tuning[str(level)] = tune(drive, level, args.seeds, pool, args.scratch)
+    # Several levels at a time share the games' workers, so that no worker waits for a level's last seeds.
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool, \
+            concurrent.futures.ThreadPoolExecutor(LEVELS_AT_ONCE) as levels:
+        runs = {levels.submit(tune, args.drive, level, args.seeds, pool, args.scratch): level for level in todo}
+        for done, finished in enumerate(concurrent.futures.as_completed(runs), start=1):
+            level = runs[finished]
+            entry = tuning[str(level)] = finished.result()
             save(tuning)
-            entry = tuning[str(level)]
             print(f"[{done}/{len(todo)}] level {level}: {entry['LMT']} moves, {entry['pass']:.0%} of "
                   f"{args.seeds} (aim {entry['aim']:.0%}), stars {entry['STAR1']} {entry['STAR2']} {entry['STAR3']}",
                   flush=True)

@@ -19,6 +19,7 @@ import time
 
 from passrate import default_drive, levels_of
 
+HUNG_SECONDS = 900  # a level's wall-clock time past which its driver is taken to hang
 MINI_GAMES = [f"{game}{v}" for game, variants in (("Rainbow", 4), ("GodSea", 3), ("Telescope", 3), ("SuperSwap", 3))
               for v in range(1, variants + 1)]
 
@@ -29,7 +30,10 @@ def play_batch(drive, content, levels, seed):
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
     lines = "".join(f"level {level}\nautoplay\n" for level in levels) + "quit\n"
     try:
-        done = subprocess.run(command, input=lines, capture_output=True, text=True, env=env, timeout=120 * len(levels))
+        # The driver ends a stuck game by itself, in game time; this only guards against a hung process, and is
+        # generous because a loaded machine (a sanitizer build, a parallel test run) may play many times slower.
+        done = subprocess.run(command, input=lines, capture_output=True, text=True, env=env,
+                              timeout=HUNG_SECONDS * len(levels))
         replies = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
     except (subprocess.TimeoutExpired, json.JSONDecodeError):
         replies = []

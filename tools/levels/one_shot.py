@@ -1,0 +1,99 @@
+"""What the best single shot can do to a board: the most cats that one match, with everything it cuts loose, frees.
+
+A board that one lucky shot clears is no puzzle, so the generator keeps a board only when its best shot leaves most
+of the cats to win. The shot may land in any empty cell that touches the board and that a bubble can reach from
+below, going round the board if need be; it matches the plain and cat bubbles of its colour, three or more pop, and
+whatever then hangs from nothing falls. Other kinds neither match nor give way, which errs on the side of calling a
+board hard."""
+
+import kinds as K
+from board import exists, hanging, neighbours
+
+
+def colour_of_kind(kind):
+    """The colour that a plain or cat bubble matches with, or None."""
+    if 1 <= kind <= 6:
+        return kind - 1
+    if 7 <= kind <= 12:
+        return kind - 7
+    return None
+
+
+def landing_cells(tiles):
+    """Empty cells beside the board that a shot from below can reach through empty cells."""
+    bottom = max(row for row, _ in tiles) + 1
+    todo = [(bottom, column) for column in range(12) if exists(bottom, column)]
+    reached = set(todo)
+    while todo:
+        cell = todo.pop()
+        for other in neighbours(*cell):
+            if other[0] <= bottom and other not in tiles and other not in reached:
+                reached.add(other)
+                todo.append(other)
+    return [cell for cell in reached if cell[0] == 0 or any(other in tiles for other in neighbours(*cell))]
+
+
+def freed_by(tiles, cell, colour):
+    """The cats that a shot of `colour` landing in `cell` frees, by popping or by dropping them."""
+    group, todo = {cell}, [cell]
+    while todo:
+        for other in neighbours(*todo.pop()):
+            if other not in group and other in tiles and colour_of_kind(tiles[other]) == colour:
+                group.add(other)
+                todo.append(other)
+    if len(group) < 3:
+        return 0
+    left = set(tiles) - group
+    kept = hanging(left)
+    return sum(1 for other in group | (left - kept) if tiles.get(other) in K.TARGET_KINDS)
+
+
+def shots(tiles):
+    """Every shot that can pop something: a landing cell with the colour of a bubble beside it."""
+    for cell in sorted(landing_cells(tiles)):
+        beside = {colour_of_kind(tiles[other]) for other in neighbours(*cell) if other in tiles} - {None}
+        for colour in sorted(beside):
+            yield cell, colour
+
+
+def best_single_shot(tiles):
+    """The most cats that any one shot frees."""
+    return max((freed_by(tiles, cell, colour) for cell, colour in shots(tiles)), default=0)
+
+
+def after_shot(tiles, cell, colour):
+    """The board after a shot of `colour` into `cell`: its match popped and what then hangs from nothing dropped."""
+    group, todo = {cell}, [cell]
+    while todo:
+        for other in neighbours(*todo.pop()):
+            if other not in group and other in tiles and colour_of_kind(tiles[other]) == colour:
+                group.add(other)
+                todo.append(other)
+    if len(group) < 3:
+        return {**tiles, cell: K.plain(colour)}
+    left = set(tiles) - group
+    kept = hanging(left)
+    return {other: kind for other, kind in tiles.items() if other in kept}
+
+
+def greedy_shots(tiles, cats, most=40):
+    """Shots that a player who always takes the shot freeing most cats (then clearing most bubbles) needs to free
+    `cats`, given any colour they ask for; `most` when that is not enough. A low count marks a board that a good
+    player clears at once."""
+    freed = 0
+    for shot in range(1, most + 1):
+        cats_now = sum(1 for kind in tiles.values() if kind in K.TARGET_KINDS)
+        best = None
+        for cell, colour in shots(tiles):
+            board = after_shot(tiles, cell, colour)
+            gain = cats_now - sum(1 for kind in board.values() if kind in K.TARGET_KINDS)
+            score = (gain, len(tiles) - len(board))
+            if best is None or score > best[0]:
+                best = (score, board)
+        if best is None:
+            return most
+        freed += best[0][0]
+        tiles = best[1]
+        if freed >= cats or not tiles:
+            return shot
+    return most
