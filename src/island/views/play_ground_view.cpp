@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/unicode.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/localization/localized_text.h"
@@ -135,7 +136,7 @@ UIGodseaMiniGame& godsea_row(Object& content, UIPlayGroundInformation& info) {
     Object& frame = row_frame(content, 0, kGodsea);
     auto& row = frame.add<UIGodseaMiniGame>();
     row.clipBtnClick = kit::style::kClick;
-    row.Name = text(kGodsea.title);
+    row.Name = unicode::upper(text(kGodsea.title));
     row.LevelUnlock = kGodsea.levelUnlock;
     row.uiInformation = Ref<UIPlayGroundInformation>(info);
     title(frame).set_text(row.Name);
