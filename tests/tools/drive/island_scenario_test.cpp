@@ -119,6 +119,7 @@ TEST_F(Island, TheHintTheDownloadAndTheFirstVisitLeadThroughTheLighthouse) {
     EXPECT_EQ(get("YourIslandAddressableFirstLoaded"), 1);
     // The guide's three opening lines, then the lighthouse.
     for (int line = 0; line < 3; ++line) tap_when("UITutYourInslandTalk/Talk/next", 8);
+    ok("wait 1.5");  // the camera glides to the lighthouse
     tap_when("YourIsland/Lighthouse/upgrade");
     ok("wait 0.5");
     EXPECT_EQ(get("LightHouseLevel"), 1);
@@ -192,6 +193,21 @@ TEST_F(Island, WithTheNetworkDownTheOfflinePopupShowsAndNothingChanges) {
     ASSERT_TRUE(ok("until form UIInternetDisconnect 5")["ok"]);
     EXPECT_EQ(get("LightHouseLevel"), 0);
     EXPECT_EQ(get("totalStarInGame"), 3000);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The map's island button asks for the network before anything else: without it the map stays, with its offline
+// popup.
+TEST_F(Island, WithTheNetworkDownTheIslandButtonKeepsThePlayerOnTheMap) {
+    visited(3000);
+    to_map();
+    ok("wait 2");
+    for (int i = 0; i < 6 && !can_tap("UIMapBottom/island"); ++i) close_one();
+    ok("service network down");
+    tap_when("UIMapBottom/island", 5);
+    ASSERT_TRUE(ok("until form UIInternetDisconnect 5")["ok"]);
+    ok("wait 2.5");
+    EXPECT_EQ(ok("screen")["scene"], "MapNew");
     EXPECT_TRUE(driver.all_ok());
 }
 
