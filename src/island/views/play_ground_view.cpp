@@ -170,6 +170,11 @@ UIPlayGroundInformation& mode_information(Object& canvas) {
     parts.close->on_click.add(form, [f = Ref<UIPlayGroundInformation>(form)] {
         if (f) f->_CloseClick();
     });
+    // A mode's name in capitals is long in some languages: it keeps to one line on the ribbon and shrinks there.
+    parts.title->wrap = false;
+    parts.title->best_fit = true;
+    parts.title->max_size = parts.title->font_size;
+    parts.title->min_size = 18;
     form.txtName = Ref<Text>(*parts.title);
     for (const char* icon :
          {"icons/dragon", "icons/rainbow", "icons/show_more_way", "icons/three_ball_show", "icons/random"}) {
