@@ -140,6 +140,42 @@ TEST_F(Island, TheHintTheDownloadAndTheFirstVisitLeadThroughTheLighthouse) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+// The download's cancel keeps the player on the map, though the pictures come in; keeping on enters the island. There
+// the mini-game popup closes by its cross, and the sea-god mode offers the VIP tier to a free player.
+TEST_F(Island, TheDownloadAndTheMiniGamePopupAreLeftByTheirOwnButtons) {
+    visited(0);
+    ok("set PlayGroundLevel 1");
+    ok("unset YourIslandAddressableFirstLoaded");
+    to_map();
+    ok("wait 2");
+    for (int i = 0; i < 6 && !can_tap("UIMapBottom/island"); ++i) close_one();
+    tap_when("UIMapBottom/island");
+    ok("wait 0.5");  // every picture is in, and the island is a second away
+    tap_when("UIYourIslandLoadData/close", 2);
+    tap_when("UIYourIslandLoadData/stop", 2);
+    ok("wait 3");
+    EXPECT_EQ(ok("screen")["scene"], "MapNew");
+    EXPECT_FALSE(can_tap("UIYourIslandLoadData/close"));
+    EXPECT_EQ(get("YourIslandAddressableFirstLoaded"), 1) << "the pictures came in all the same";
+    ok("unset YourIslandAddressableFirstLoaded");
+    tap_when("UIMapBottom/island");
+    tap_when("UIYourIslandLoadData/close", 2);
+    tap_when("UIYourIslandLoadData/keep", 2);
+    ok("until scene YourIsland 6");
+    ok("wait 1.5");
+    tap_when("YourIsland/Playground/play");
+    ok("wait 0.6");
+    tap_when("UIPlayGround/close");
+    ok("wait 0.8");
+    EXPECT_FALSE(can_tap("UIPlayGround/rainbow/play"));
+    tap_when("YourIsland/Playground/play");
+    tap_when("UIPlayGround/godsea/play");
+    ASSERT_TRUE(ok("until form UISubcription 3")["ok"]);
+    EXPECT_FALSE(can_tap("UIPlayGround/rainbow/play"));
+    EXPECT_EQ(ok("get MiniGameMod")["value"], "None");
+    EXPECT_TRUE(driver.all_ok());
+}
+
 TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
     visited(3000);
     to_island();
