@@ -117,8 +117,8 @@ Row& mode_row(Object& content, int index, const ModeLook& look, BoostType mode, 
                   .sliced = true,
                   .takes_pointer = true});
     // The padlock sits on the mode's icon; the level it waits for takes the place of the bar.
-    for (const char* part : {"island/ui/lock/body", "island/ui/lock/shackle"})
-        kit::picture(lock, part, {.picture = part, .rect = {.position = {-236, 8}, .size = {78, 90}}});
+    for (const char* picture : {"island/ui/lock/body", "island/ui/lock/shackle"})
+        kit::picture(lock, picture, {.picture = picture, .rect = {.position = {-236, 8}, .size = {78, 90}}});
     row.txtLock = Ref<Text>(kit::label(lock, "Text", kit::on_colour("", kit::style::kInk, 28)));
     row.txtLock->object().template get<RectTransform>()->set({.position = {-20, -20}, .size = {300, 60}});
     lock.set_active(false);
