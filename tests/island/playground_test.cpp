@@ -5,7 +5,9 @@
 
 #include "data/download/game_managers.h"
 #include "island/buildings/play_ground_island.h"
+#include "island/info/ui_benefit_over_time.h"
 #include "island/island_fixture.h"
+#include "island/minigame/legacy/ui_random_mini_game.h"
 #include "island/minigame/ui_mini_game.h"
 #include "level/level_data.h"
 #include "ui/timers/new_day_count_down_time.h"
@@ -75,6 +77,7 @@ TEST_F(Playground, TheResetWaitsForABuiltPlayground) {
 TEST_F(Playground, AStartedGameSpendsATurnAndRemembersItsPayout) {
     VariableSystem::PlayGroundLevel(1);
     VariableSystem::levelCurrent = 12;
+    if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
     auto& b = ground();
     b.Init();
     struct Case {
@@ -85,12 +88,30 @@ TEST_F(Playground, AStartedGameSpendsATurnAndRemembersItsPayout) {
     const Case cases[] = {{BoostType::RainBow, 2}, {BoostType::ThreeBallShow, 0}};
     for (const Case& c : cases) {
         minigame::Start(c.mode, 0);
-        EXPECT_EQ(GameManagers::Instance() ? GameManagers::Instance()->YourIslandNumberBenefit : c.payout, c.payout);
+        EXPECT_EQ(GameManagers::Instance()->YourIslandNumberBenefit, c.payout);
         EXPECT_EQ(minigame::Turns(c.mode).x, 1);
         const std::string mode = VariableSystem::MiniGameMode();
         EXPECT_EQ(mode.rfind(std::string(minigame::Prefix(c.mode)), 0), 0u) << mode;
         EXPECT_EQ(VariableSystem::levelCurrent, VariableSystem::LevelMax()) << "no rules of the map's last level";
     }
+}
+
+// The unfinished random mode starts nothing and explains itself with its own icon.
+TEST_F(Playground, TheRandomRowOnlyExplainsItself) {
+    VariableSystem::PlayGroundLevel(1);
+    ground().Init();
+    auto& info = Object::create("Information").add<UIPlayGroundInformation>();
+    for (int i = 0; i < 5; ++i) info.lstIcon.emplace_back(Object::create("Icon", &info.object()));
+    auto& row = Object::create("Random").add<UIRandomMiniGame>();
+    row.uiInformation = Ref<UIPlayGroundInformation>(info);
+    row.Init(1, false, 1, 0);
+    row._PlayClick();
+    EXPECT_EQ(VariableSystem::MiniGameMode(), "None");
+    row._InformationClick();
+    EXPECT_TRUE(info.isOpened);
+    EXPECT_TRUE(info.lstIcon[4]->active_self());
+    EXPECT_FALSE(info.lstIcon[1]->active_self());
+    EXPECT_EQ(info.strGift, "Mỗi lượt chơi bạn sẽ nhận được 0 random");
 }
 
 TEST_F(Playground, EveryModeHasItsLevelFiles) {

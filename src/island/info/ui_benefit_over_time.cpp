@@ -21,6 +21,12 @@ std::string text(Key key) {
     return LocalizationManager::Install().GetLocalizedValue(key);
 }
 
+std::string trimmed(std::string value) {
+    const auto first = value.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 std::string shortest(float value) {
     return fmt::format("{}", value);
 }
@@ -191,7 +197,7 @@ void UIPlayGroundInformation::Init(std::string name, int lvl, BoostType type, st
     Open();
     isOpened = true;
     open_tween(popup);
-    if (txtName) txtName->set_text(unicode::upper(strName));
+    if (txtName) txtName->set_text(trimmed(unicode::upper(strName)));
     int icon = -1;
     switch (boosterType) {
         case BoostType::Dragon: icon = 0; break;

@@ -69,6 +69,7 @@ void UITutYourInslandTalk::RunText(std::string line, Ref<Text> field) {
     isDone = false;
     // A text still being typed would mix its letters into this one.
     m_typing.stop();
+    isRunning = false;
     m_typing = start_routine(IERunText(std::move(line), field));
 }
 

@@ -18,7 +18,7 @@ namespace gb {
 
 namespace {
 constexpr int kRows = 3;
-constexpr float kRowHeight = 236, kColumn = 262, kCell = 44;
+constexpr float kRowHeight = 236, kColumn = 262, kCell = 36;
 
 const std::pair<BoostType, const char*> kIcons[] = {{BoostType::Gold, "kit/coin"},
                                                     {BoostType::ShowMoreWay, "icons/show_more_way"},
@@ -29,7 +29,7 @@ BenefitInformation& cell(Object& column, std::string name, float y, Color color)
     Object& o = kit::element(column, std::move(name), {.position = {0, y}, .size = {kColumn - 20, kCell}});
     auto& info = o.add<BenefitInformation>();
     info.Icon =
-        Ref<Image>(kit::picture(o, "Icon", {.rect = {.position = {-(kColumn - 20) / 2 + 24, 0}, .size = {38, 38}}}));
+        Ref<Image>(kit::picture(o, "Icon", {.rect = {.position = {-(kColumn - 20) / 2 + 24, 0}, .size = {34, 34}}}));
     info.txtShow = Ref<Text>(kit::label(o, "Text",
                                         {.text = "",
                                          .rect = {.position = {22, 0}, .size = {kColumn - 80, kCell}},
@@ -52,10 +52,11 @@ Column& column(Object& row, float x, bool vip) {
     Text& head = kit::label(
         o, "Head", {.text = "", .rect = {.position = {0, 72}, .size = {kColumn - 20, 36}}, .size = 24, .color = ink});
     localize(head, vip ? Key::VIPMember : Key::FreeMember);
+    // Four lines under the head, all inside the column.
     for (int i = 0; i < 2; ++i)
-        col.lstStorage.emplace_back(cell(o, "Storage" + std::to_string(i), 34 - i * kCell, ink));
+        col.lstStorage.emplace_back(cell(o, "Storage" + std::to_string(i), 40 - i * kCell, ink));
     for (int i = 0; i < 2; ++i)
-        col.lstBenefitOverTime.emplace_back(cell(o, "Benefit" + std::to_string(i), -54 - i * kCell, ink));
+        col.lstBenefitOverTime.emplace_back(cell(o, "Benefit" + std::to_string(i), -34 - i * kCell, ink));
     return col;
 }
 

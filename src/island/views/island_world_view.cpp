@@ -35,6 +35,7 @@ constexpr glm::vec2 kLookOffset{0, 1.5f};   // the sheet's centre above the buil
 constexpr glm::vec2 kPlateAt{0, -0.55f};    // the name plate, under the foot
 constexpr glm::vec2 kBadgeAt{0, 3.95f};     // the storages or the playground's start, over the roof
 constexpr glm::vec2 kMarkerAt{0, 0.55f};    // the upgrade offer
+constexpr glm::vec2 kPlayAt{0, 2.2f};       // the playground's start button
 constexpr glm::vec2 kHandLift{0, 0.9f};
 
 struct BuildingPlace {
@@ -275,7 +276,8 @@ void add_playground(Object& world, Plates where, YourIslandManager& manager) {
     auto& b = building_object<PlayGroundIsland>(world, kPlayground);
     looks(b.object(), b, kPlayground, nullptr);
     Object& unlocked = building_interface(where, b.object(), b, kPlayground);
-    Object& play = follower(unlocked, where.canvas, b.object(), "Play", kBadgeAt, {260, 100});
+    // Just over the swings, which stand lower than the other buildings' roofs.
+    Object& play = follower(unlocked, where.canvas, b.object(), "Play", kPlayAt, {260, 100});
     auto start = kit::button(play, {.role = role(kPlayground, "play"),
                                     .text = "",
                                     .rect = {.size = {250, 96}},

@@ -98,14 +98,17 @@ UITutorialYourIsland& hint_view(Object& ui, UIYourIsland& entry) {
 
     Object& prompt = kit::element(
         root, "Enter", {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-240, 470}, .size = {400, 170}});
-    kit::picture(prompt, "Bubble",
-                 {.picture = "island/ui/bubble", .rect = {.size = {400, 150}}, .sliced = true, .takes_pointer = true});
+    Image& bubble = kit::picture(
+        prompt, "Bubble",
+        {.picture = "island/ui/bubble", .rect = {.size = {400, 150}}, .sliced = true, .takes_pointer = true});
+    bubble.object().set_local_scale(glm::vec2{-1, 1});  // its tail towards the button, on the right
     Text& enter = kit::label(
         prompt, "Text",
         {.text = "", .rect = {.position = {0, 8}, .size = {360, 120}}, .size = 30, .color = kit::style::kInk});
     localize(enter, Key::EnterYourInsland);
-    Image& paw =
-        kit::picture(prompt, "Hand", {.picture = "prompts/paw", .rect = {.position = {150, -140}, .size = {96, 96}}});
+    // The paw bobs inside a spot of its own, which keeps it under the bubble, pointing at the button.
+    Object& spot = kit::element(prompt, "Hand", {.position = {150, -140}, .size = {96, 96}});
+    Image& paw = kit::picture(spot, "Paw", {.picture = "prompts/paw", .rect = {.size = {96, 96}}});
     paw.object().set_local_rotation(200);
     tween::move_local_y(paw.object(), -16, 0.5f,
                         {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo, .relative = true});
@@ -183,8 +186,9 @@ UIYourIslandLoadData& download_view(Object& ui) {
 
 void island_entry_view(Object& ui, MapController& map, UIYourIsland& entry) {
     button_looks(entry);
-    // The button probes the connection through the entry before the map enters the island.
-    if (Button* button = entry.object().get_in_children<Button>()) {
+    // The button probes the connection through the entry before the map enters the island. The bar is still
+    // hidden while the map is put together.
+    if (Button* button = entry.object().get_in_children<Button>(true)) {
         button->on_click.clear();
         button->on_click.add(entry, [e = Ref<UIYourIsland>(entry)] {
             if (e) e->_Click();

@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/unicode.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/localization/localized_text.h"
@@ -115,10 +116,11 @@ Row& mode_row(Object& content, int index, const ModeLook& look, BoostType mode, 
                   .color = Color::black(0.45f),
                   .sliced = true,
                   .takes_pointer = true});
-    kit::picture(lock, "Padlock",
-                 {.picture = "island/buildings/castle/locked", .rect = {.position = {-150, -10}, .size = {160, 160}}});
-    row.txtLock = Ref<Text>(kit::label(lock, "Text", kit::on_colour("", kit::style::kInk, 30)));
-    row.txtLock->object().template get<RectTransform>()->set({.position = {70, -10}, .size = {360, 60}});
+    // The padlock sits on the mode's icon; the level it waits for takes the place of the bar.
+    for (const char* picture : {"island/ui/lock/body", "island/ui/lock/shackle"})
+        kit::picture(lock, picture, {.picture = picture, .rect = {.position = {-236, 8}, .size = {78, 90}}});
+    row.txtLock = Ref<Text>(kit::label(lock, "Text", kit::on_colour("", kit::style::kInk, 28)));
+    row.txtLock->object().template get<RectTransform>()->set({.position = {-20, -20}, .size = {300, 60}});
     lock.set_active(false);
     row.objLock = Ref<Object>(lock);
     play_button(frame, look, [r = Ref<Row>(row)] {
@@ -135,10 +137,11 @@ UIGodseaMiniGame& godsea_row(Object& content, UIPlayGroundInformation& info) {
     Object& frame = row_frame(content, 0, kGodsea);
     auto& row = frame.add<UIGodseaMiniGame>();
     row.clipBtnClick = kit::style::kClick;
-    row.Name = text(kGodsea.title);
+    // Its information names it in capitals, as the other modes' information does.
+    row.Name = unicode::upper(text(kGodsea.title));
     row.LevelUnlock = kGodsea.levelUnlock;
     row.uiInformation = Ref<UIPlayGroundInformation>(info);
-    title(frame).set_text(row.Name);
+    title(frame).set_text(text(kGodsea.title));
     Text& only = kit::label(frame, "Vip",
                             {.text = "",
                              .rect = {.position = {-20, -10}, .size = {300, 40}},
@@ -167,6 +170,11 @@ UIPlayGroundInformation& mode_information(Object& canvas) {
     parts.close->on_click.add(form, [f = Ref<UIPlayGroundInformation>(form)] {
         if (f) f->_CloseClick();
     });
+    // A mode's name in capitals is long in some languages: it keeps to one line on the ribbon and shrinks there.
+    parts.title->wrap = false;
+    parts.title->best_fit = true;
+    parts.title->max_size = parts.title->font_size;
+    parts.title->min_size = 18;
     form.txtName = Ref<Text>(*parts.title);
     for (const char* icon :
          {"icons/dragon", "icons/rainbow", "icons/show_more_way", "icons/three_ball_show", "icons/random"}) {

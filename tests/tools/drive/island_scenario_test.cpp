@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,21 @@ namespace gb::drive {
 namespace {
 
 constexpr int kLevelMax = 45;
+// Every booster kind a player can hold, with the lives: a mini game touches none of them but for its prize.
+constexpr const char* kStocks[] = {"heart",           "ThreeBallShow",   "ShowMoreWay",    "RainBow",
+                                   "Dragon",          "TenBallsBoost",   "LockDevil",      "LockDead",
+                                   "LocksubHolo",     "BlueBallBoost",   "GreenBallBoost", "RedBallBoost",
+                                   "YellowBallBoost", "ThreeBallsBoost", "FiveBallsBoost"};
+// The four modes: the popup's row and the booster a win pays.
+constexpr std::pair<const char*, const char*> kModes[] = {
+    {"godsea", "Dragon"}, {"rainbow", "RainBow"}, {"superswap", "ThreeBallShow"}, {"telescope", "ShowMoreWay"}};
 
 // The mini games as shipped, but with one move each, which loses them.
 std::filesystem::path one_move_mini_games() {
     const auto folder = gb::testing::own_folder("island-one-move");
     std::filesystem::create_directories(folder / "Levels");
-    for (const char* mode : {"Rainbow1", "Rainbow2", "Rainbow3", "Rainbow4"}) {
+    for (const char* mode : {"GodSea1", "GodSea2", "GodSea3", "Rainbow1", "Rainbow2", "Rainbow3", "Rainbow4",
+                             "SuperSwap1", "SuperSwap2", "SuperSwap3", "Telescope1", "Telescope2", "Telescope3"}) {
         const auto level =
             Resources::read_file(Resources::default_content_folder() / "Levels" / (std::string(mode) + ".xml"));
         std::ofstream(folder / "Levels" / (std::string(mode) + ".xml")) << with_moves(level.value_or(""), 1);
@@ -86,6 +96,11 @@ struct Island : ScenarioTest {
         const auto value = ok("get " + key)["value"];
         return value.is_number() ? value.get<int>() : 0;
     }
+    std::map<std::string, int> stocks() {
+        std::map<std::string, int> all;
+        for (const char* key : kStocks) all[key] = get(key);
+        return all;
+    }
     void tap_when(const std::string& name, float seconds = 4) {
         ASSERT_TRUE(wait_for(name, seconds)) << name;
         ok("tap " + name);
@@ -104,6 +119,7 @@ TEST_F(Island, TheHintTheDownloadAndTheFirstVisitLeadThroughTheLighthouse) {
     EXPECT_EQ(get("YourIslandAddressableFirstLoaded"), 1);
     // The guide's three opening lines, then the lighthouse.
     for (int line = 0; line < 3; ++line) tap_when("UITutYourInslandTalk/Talk/next", 8);
+    ok("wait 1.5");  // the camera glides to the lighthouse
     tap_when("YourIsland/Lighthouse/upgrade");
     ok("wait 0.5");
     EXPECT_EQ(get("LightHouseLevel"), 1);
@@ -141,6 +157,42 @@ TEST_F(Island, PressesOnTheBuildingsWaitForTheGuideAboutToOpen) {
     EXPECT_EQ(get("LightHouseLevel"), 0);
     EXPECT_EQ(get("totalStarInGame"), 60);
     tap_when("UITutYourInslandTalk/Talk/next", 4);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The download's cancel keeps the player on the map, though the pictures come in; keeping on enters the island. There
+// the mini-game popup closes by its cross, and the sea-god mode offers the VIP tier to a free player.
+TEST_F(Island, TheDownloadAndTheMiniGamePopupAreLeftByTheirOwnButtons) {
+    visited(0);
+    ok("set PlayGroundLevel 1");
+    ok("unset YourIslandAddressableFirstLoaded");
+    to_map();
+    ok("wait 2");
+    for (int i = 0; i < 6 && !can_tap("UIMapBottom/island"); ++i) close_one();
+    tap_when("UIMapBottom/island");
+    ok("wait 0.5");  // every picture is in, and the island is a second away
+    tap_when("UIYourIslandLoadData/close", 2);
+    tap_when("UIYourIslandLoadData/stop", 2);
+    ok("wait 3");
+    EXPECT_EQ(ok("screen")["scene"], "MapNew");
+    EXPECT_FALSE(can_tap("UIYourIslandLoadData/close"));
+    EXPECT_EQ(get("YourIslandAddressableFirstLoaded"), 1) << "the pictures came in all the same";
+    ok("unset YourIslandAddressableFirstLoaded");
+    tap_when("UIMapBottom/island");
+    tap_when("UIYourIslandLoadData/close", 2);
+    tap_when("UIYourIslandLoadData/keep", 2);
+    ok("until scene YourIsland 6");
+    ok("wait 1.5");
+    tap_when("YourIsland/Playground/play");
+    ok("wait 0.6");
+    tap_when("UIPlayGround/close");
+    ok("wait 0.8");
+    EXPECT_FALSE(can_tap("UIPlayGround/rainbow/play"));
+    tap_when("YourIsland/Playground/play");
+    tap_when("UIPlayGround/godsea/play");
+    ASSERT_TRUE(ok("until form UISubcription 3")["ok"]);
+    EXPECT_FALSE(can_tap("UIPlayGround/rainbow/play"));
+    EXPECT_EQ(ok("get MiniGameMod")["value"], "None");
     EXPECT_TRUE(driver.all_ok());
 }
 
@@ -212,6 +264,21 @@ TEST_F(Island, WithTheNetworkDownTheOfflinePopupShowsAndNothingChanges) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+// The map's island button asks for the network before anything else: without it the map stays, with its offline
+// popup.
+TEST_F(Island, WithTheNetworkDownTheIslandButtonKeepsThePlayerOnTheMap) {
+    visited(3000);
+    to_map();
+    ok("wait 2");
+    for (int i = 0; i < 6 && !can_tap("UIMapBottom/island"); ++i) close_one();
+    ok("service network down");
+    tap_when("UIMapBottom/island", 5);
+    ASSERT_TRUE(ok("until form UIInternetDisconnect 5")["ok"]);
+    ok("wait 2.5");
+    EXPECT_EQ(ok("screen")["scene"], "MapNew");
+    EXPECT_TRUE(driver.all_ok());
+}
+
 TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
     visited(3000);
     ok("set LightHouseLevel 1");
@@ -239,6 +306,7 @@ TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
     visited(0);
     ok("set PlayGroundLevel 1");
     to_island();
+    ok("sent");  // what went out before the game
     tap_when("YourIsland/Playground/play");
     tap_when("UIPlayGround/rainbow/play");
     ok("until scene gameNew 10");
@@ -268,24 +336,53 @@ TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
     EXPECT_TRUE(driver.all_ok());
 }
 
-// The ad-free tier replays a lost mini game at once, with no video.
-TEST_F(MiniGames, AreReplayedAtOnceByAVipPlayer) {
+// The ad-free tier loses every mode and replays it at once, with no video; the turns spent come back the next day.
+TEST_F(MiniGames, AreLostAndReplayedAtOnceByAVipPlayerAndTheirTurnsComeBackOnANewDay) {
     visited(0);
-    ok("set PlayGroundLevel 1");
+    ok("set PlayGroundLevel 2");
     ok("set SubcriptionRemoveAds 1");
     to_island();
-    tap_when("YourIsland/Playground/play");
-    tap_when("UIPlayGround/rainbow/play");
-    ok("until scene gameNew 10");
-    ok("until state Playing 20");
-    EXPECT_EQ(ok("autoplay")["result"], "lost");
-    ok("wait 3");
-    EXPECT_FALSE(can_tap("PreGameOver/replay"));
-    tap_when("PreGameOver/replayvip", 8);
-    ok("wait 1");
-    EXPECT_FALSE(can_tap("TestAdvert/close"));
-    ok("until state Playing 20");
-    EXPECT_EQ(ok("get :Vector2:RainbowTurn")["value"], "1,2") << "a replay spends no turn";
+    const auto levels = ok("get Level_data_key")["value"];
+    const auto before = stocks();
+    for (const auto& [row, booster] : kModes) {
+        tap_when("YourIsland/Playground/play", 6);
+        ok("wait 0.6");
+        tap_when(std::string("UIPlayGround/") + row + "/play");
+        ok("until scene gameNew 10");
+        ok("until state Playing 20");
+        const std::string mode = ok("get MiniGameMod")["value"];
+        EXPECT_EQ(ok("autoplay")["result"], "lost") << mode;
+        ok("wait 3");
+        EXPECT_FALSE(can_tap("PreGameOver/replay")) << mode;
+        tap_when("PreGameOver/replayvip", 8);
+        ok("wait 1");
+        EXPECT_FALSE(can_tap("TestAdvert/close")) << mode;
+        ok("until state Playing 20");
+        EXPECT_EQ(ok("get MiniGameMod")["value"], mode) << "the same variant again";
+        EXPECT_EQ(ok("autoplay")["result"], "lost") << mode;
+        ok("wait 3");
+        tap_when("PreGameOver/island", 8);
+        ok("until scene YourIsland 10");
+        ok("wait 1.5");
+    }
+    // One turn a mode, for all the replays; level 2 allows VIP players two sea-god and swap games, four others.
+    EXPECT_EQ(ok("get :Vector2:GodseaTurn")["value"], "1,2");
+    EXPECT_EQ(ok("get :Vector2:RainbowTurn")["value"], "1,4");
+    EXPECT_EQ(ok("get :Vector2:SuperSwapTurn")["value"], "1,2");
+    EXPECT_EQ(ok("get :Vector2:TelescopeTurn")["value"], "1,4");
+    EXPECT_EQ(stocks(), before);
+    EXPECT_EQ(ok("get Level_data_key")["value"], levels);
+    EXPECT_EQ(get("levelMax"), kLevelMax);
+    // The next day on the island the games started are back to none.
+    ok("tap YourIsland/back");
+    ok("until scene MapNew 10");
+    ok("away 86400");
+    ok("wait 2");
+    to_island_again();
+    EXPECT_EQ(ok("get :Vector2:GodseaTurn")["value"], "0,2");
+    EXPECT_EQ(ok("get :Vector2:RainbowTurn")["value"], "0,4");
+    EXPECT_EQ(ok("get :Vector2:SuperSwapTurn")["value"], "0,2");
+    EXPECT_EQ(ok("get :Vector2:TelescopeTurn")["value"], "0,4");
     EXPECT_TRUE(driver.all_ok());
 }
 
@@ -312,18 +409,17 @@ TEST_F(Island, AWonMiniGamePaysItsBoosterAndReturnsToTheIsland) {
     EXPECT_TRUE(driver.all_ok());
 }
 
-// Every mode once, by a VIP player: each win pays its own booster and leaves lives and level progress alone.
+// Every mode once, by a VIP player: each win pays its own booster and leaves the other stocks, the lives and level
+// progress alone.
 TEST_F(Island, EveryModeIsWonForItsOwnBooster) {
     visited(0);
     ok("set PlayGroundLevel 2");
     ok("set SubcriptionRemoveAds 1");
     to_island();
     const auto levels = ok("get Level_data_key")["value"];
-    const int lives = get("heart");
-    const std::pair<const char*, const char*> modes[] = {
-        {"godsea", "Dragon"}, {"rainbow", "RainBow"}, {"superswap", "ThreeBallShow"}, {"telescope", "ShowMoreWay"}};
-    for (const auto& [row, booster] : modes) {
-        const int before = get(booster);
+    for (const auto& [row, booster] : kModes) {
+        auto expected = stocks();
+        expected[booster] += 1;
         tap_when("YourIsland/Playground/play", 6);
         ok("wait 0.6");
         tap_when(std::string("UIPlayGround/") + row + "/play");
@@ -333,10 +429,9 @@ TEST_F(Island, EveryModeIsWonForItsOwnBooster) {
         EXPECT_EQ(played["result"], "won") << row << " " << played.dump();
         ok("until scene YourIsland 30");
         ok("wait 1.5");
-        EXPECT_EQ(get(booster), before + 1) << row;
+        EXPECT_EQ(stocks(), expected) << row;
     }
     EXPECT_EQ(ok("get Level_data_key")["value"], levels);
-    EXPECT_EQ(get("heart"), lives);
     EXPECT_EQ(get("levelMax"), kLevelMax);
     EXPECT_TRUE(driver.all_ok());
 }
