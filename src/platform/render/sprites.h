@@ -20,6 +20,12 @@ public:
     static SpriteRef find(std::string_view name);
     static bool is_missing(const SpriteRef& sprite) { return !sprite || sprite->missing; }
 
+    // Starts decoding the atlas that would hold `name` on a worker thread (one at a time, in the order asked), so
+    // that its first use makes only the texture; faults are logged at that first use. Nothing for a loaded atlas.
+    static void read_ahead(std::string_view name);
+    // Whether `name` can be asked for now without waiting on the worker.
+    static bool ready(std::string_view name);
+
     // The folder of baked atlases; pictures already loaded stay.
     static void set_folder(std::filesystem::path folder);
     static const std::filesystem::path& folder();
