@@ -11,9 +11,23 @@ namespace gb {
 
 namespace {
 // A picture of each atlas that the map scene shows at once: its own, its widgets' and its popups'.
-constexpr std::array kScenePictures{"map/boat",         "levelmap/node",  "bottom_bar/floor",     "level_screens/rays",
-                                    "icons/dragon",     "daily/calendar", "rewards/backdrop",     "shop/coins_1",
-                                    "packs/all_button", "effects/glow",   "worlds/overview/beach"};
+constexpr std::array kScenePictures{"map/boat",
+                                    "levelmap/node",
+                                    "bottom_bar/floor",
+                                    "level_screens/rays",
+                                    "icons/dragon",
+                                    "daily/calendar",
+                                    "rewards/backdrop",
+                                    "shop/coins_1",
+                                    "packs/all_button",
+                                    "effects/glow",
+                                    "worlds/overview/beach",
+                                    "island/ui/back",
+                                    "island/buildings/castle/level0",
+                                    "duel/badge",
+                                    "race/button",
+                                    "social/avatar_default",
+                                    "prompts/paw"};
 constexpr int kLevelsPerWorld = 10;
 }  // namespace
 

@@ -68,8 +68,8 @@ AtlasReader::~AtlasReader() {
         std::scoped_lock lock(m_mutex);
         m_stopping = true;
     }
-    m_wake.notify_one();
-    if (m_thread.joinable()) m_thread.join();
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
 }
 
 std::future<DecodedAtlas> AtlasReader::submit(std::filesystem::path folder, std::string atlas) {
@@ -79,7 +79,7 @@ std::future<DecodedAtlas> AtlasReader::submit(std::filesystem::path folder, std:
     {
         std::scoped_lock lock(m_mutex);
         m_tasks.push_back(std::move(task));
-        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+        while (m_threads.size() < kThreads) m_threads.emplace_back([this] { run(); });
     }
     m_wake.notify_one();
     return result;

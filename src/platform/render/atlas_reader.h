@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/render/atlas.h"
 #include "platform/render/bitmap.h"
@@ -27,10 +28,13 @@ struct DecodedAtlas {
 // that would not decode leaves `image` empty with no `error`, to be read again where its log line may be written.
 DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& atlas, bool quiet);
 
-// One worker thread that reads atlases quietly in the order asked, so that reading ahead takes one core at most.
-// A result nobody waits for any more is dropped when done; the destructor finishes the read under way only.
+// Two worker threads that read atlases quietly in the order asked: reading ahead takes two cores at most, and a map
+// that is flung at once still finds the nearest themes read. A result nobody waits for any more is dropped when
+// done; the destructor finishes only the reads under way.
 class AtlasReader {
 public:
+    static constexpr int kThreads = 2;
+
     ~AtlasReader();
     std::future<DecodedAtlas> submit(std::filesystem::path folder, std::string atlas);
 
@@ -41,7 +45,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::packaged_task<DecodedAtlas()>> m_tasks;
     bool m_stopping = false;
-    std::thread m_thread;  // started by the first submit
+    std::vector<std::thread> m_threads;  // started by the first submit
 };
 
 }  // namespace gb
