@@ -4,6 +4,8 @@
 #include "map/views/map_picture_warmup.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,22 @@ TEST(MapPictureWarmup, NamesRealPicturesAndTheSeasAroundTheHighestWorld) {
         for (int world : c.worlds)
             EXPECT_NE(std::find(pictures.begin(), pictures.end(), map_section_picture(world, "sea")), pictures.end())
                 << c.levelMax << " " << world;
+    }
+}
+
+TEST(MapPictureWarmup, ReadsEveryOtherThemeAheadOnce) {
+    std::set<std::string> themes;
+    for (int world = 1; world <= kMapWorlds; ++world) themes.insert(map_section_picture(world, "sea"));
+    for (int levelMax : {1, 55, 1210}) {
+        const auto first = MapPictureWarmup::FirstPictures(levelMax);
+        const auto later = MapPictureWarmup::LaterPictures(levelMax);
+        std::set<std::string> seen(later.begin(), later.end());
+        EXPECT_EQ(seen.size(), later.size()) << levelMax;  // none twice
+        for (const std::string& picture : first) {
+            if (!picture.ends_with("/map/sea")) continue;
+            EXPECT_TRUE(seen.insert(picture).second) << levelMax << " " << picture;
+        }
+        EXPECT_EQ(seen, themes) << levelMax;
     }
 }
 

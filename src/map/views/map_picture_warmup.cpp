@@ -11,9 +11,23 @@ namespace gb {
 
 namespace {
 // A picture of each atlas that the map scene shows at once: its own, its widgets' and its popups'.
-constexpr std::array kScenePictures{"map/boat",         "levelmap/node",  "bottom_bar/floor",     "level_screens/rays",
-                                    "icons/dragon",     "daily/calendar", "rewards/backdrop",     "shop/coins_1",
-                                    "packs/all_button", "effects/glow",   "worlds/overview/beach"};
+constexpr std::array kScenePictures{"map/boat",
+                                    "levelmap/node",
+                                    "bottom_bar/floor",
+                                    "level_screens/rays",
+                                    "icons/dragon",
+                                    "daily/calendar",
+                                    "rewards/backdrop",
+                                    "shop/coins_1",
+                                    "packs/all_button",
+                                    "effects/glow",
+                                    "worlds/overview/beach",
+                                    "island/ui/back",
+                                    "island/buildings/castle/level0",
+                                    "duel/badge",
+                                    "race/button",
+                                    "social/avatar_default",
+                                    "prompts/paw"};
 constexpr int kLevelsPerWorld = 10;
 }  // namespace
 
@@ -26,14 +40,37 @@ std::vector<std::string> MapPictureWarmup::FirstPictures(int levelMax) {
     return pictures;
 }
 
+std::vector<std::string> MapPictureWarmup::LaterPictures(int levelMax) {
+    const std::vector<std::string> first = FirstPictures(levelMax);
+    std::vector<std::string> later;
+    const int world = (std::max(levelMax, 1) - 1) / kLevelsPerWorld + 1;
+    for (int away = 2; away < kMapWorlds; ++away)
+        for (int w : {world - away, world + away}) {
+            if (w < 1 || w > kMapWorlds) continue;
+            std::string sea = map_section_picture(w, "sea");
+            if (std::find(first.begin(), first.end(), sea) == first.end() &&
+                std::find(later.begin(), later.end(), sea) == later.end())
+                later.push_back(std::move(sea));
+        }
+    return later;
+}
+
 void MapPictureWarmup::start() {
     start_routine(ReadAhead());
 }
 
 Routine MapPictureWarmup::ReadAhead() {
     co_await next_frame();  // the player's state is loaded by the menu's own start
-    for (const std::string& picture : FirstPictures(VariableSystem::LevelMax())) {
+    const int levelMax = VariableSystem::LevelMax();
+    const std::vector<std::string> later = LaterPictures(levelMax);
+    for (const std::string& picture : later) Sprites::read_ahead(picture);
+    for (const std::string& picture : FirstPictures(levelMax)) {
         Sprites::get(picture);
+        co_await next_frame();
+    }
+    for (const std::string& picture : later) {
+        while (!Sprites::ready(picture)) co_await next_frame();
+        Sprites::get(picture);  // the texture, which only this thread may make
         co_await next_frame();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Reads the map's pictures ahead, one atlas a frame, while the menu stands under its launch cover: the first map of
-// an app run then finds them decoded and loads as fast as every later one.
+// Reads the map's pictures ahead while the menu stands under its launch cover. The atlases of the map's first frame
+// load one a frame, so that the first map of an app run loads as fast as every later one; those of every other
+// world theme are decoded on the picture worker and take their textures one a frame once decoded, so that no
+// theme's first visit stalls a frame of the scroll.
 
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ class MapPictureWarmup : public Component {
 public:
     // One picture of each atlas that the map's first frame reads, for a player at that highest level.
     static std::vector<std::string> FirstPictures(int levelMax);
+    // A picture of every theme's atlas that the first pictures leave out, the worlds nearest the player's first.
+    static std::vector<std::string> LaterPictures(int levelMax);
 
 protected:
     void start() override;

@@ -1,14 +1,16 @@
 #include "platform/render/sprites.h"
 
-#include <fstream>
+#include <chrono>
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include <SDL.h>
 
 #include "platform/base/log.h"
 #include "platform/render/atlas.h"
+#include "platform/render/atlas_reader.h"
 #include "platform/render/graphics_device.h"
 
 namespace gb {
@@ -33,6 +35,8 @@ struct Cache {
     std::set<std::string, std::less<>> atlases_tried;
     std::vector<TextureId> textures;
     TextureId placeholder_texture = kWhiteTexture;
+    std::map<std::string, std::future<DecodedAtlas>, std::less<>> reading;  // read ahead, not yet asked for
+    AtlasReader reader;  // last, so that it stops before the futures it feeds go
 };
 
 Cache& cache() {
@@ -49,8 +53,8 @@ Cache& cache() {
     return c;
 }
 
-void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image) {
-    const TextureId texture = Graphics::device().create_texture(image).id;
+void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image, TextureOptions options) {
+    const TextureId texture = Graphics::device().create_texture(image, options).id;
     c.textures.push_back(texture);
     for (auto& entry : atlas.pictures) {
         entry.sprite.texture = texture;
@@ -59,35 +63,37 @@ void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image) {
     }
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+void adopt(Cache& c, DecodedAtlas& decoded) {
+    if (!decoded.error.empty()) log::error("{}", decoded.error);
+    if (decoded.image) register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
 }
 
 void load_atlas(Cache& c, std::string_view atlas) {
+    if (auto ahead = c.reading.find(atlas); ahead != c.reading.end()) {
+        // Wanted before the worker got through its queue to it: read here rather than wait for the atlases before
+        // it, and let the worker's copy go. A picture that would not decode there is read again here too, where
+        // its fault may be logged.
+        const bool done = ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        DecodedAtlas decoded = done ? ahead->second.get() : DecodedAtlas{};
+        c.reading.erase(ahead);
+        if (!done || (decoded.exists && decoded.error.empty() && !decoded.image))
+            decoded = read_atlas(c.folder, std::string(atlas), false);
+        adopt(c, decoded);
+        return;
+    }
     if (!c.atlases_tried.emplace(atlas).second) return;
-    const std::filesystem::path json_path = c.folder / (std::string(atlas) + ".json");
-    if (!std::filesystem::exists(json_path)) return;
-    auto text = read_file(json_path);
-    if (!text) {
-        log::error("{}: cannot read the atlas", json_path.string());
-        return;
+    DecodedAtlas decoded = read_atlas(c.folder, std::string(atlas), false);
+    adopt(c, decoded);
+}
+
+// The deepest atlas under which a picture of that name would be looked for first, if one exists.
+std::optional<std::string> atlas_of(const Cache& c, std::string_view name) {
+    for (size_t slash = name.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = name.rfind('/', slash - 1)) {
+        const std::string atlas(name.substr(0, slash));
+        if (std::filesystem::exists(c.folder / (atlas + ".json"))) return atlas;
     }
-    AtlasDescription description = parse_atlas(atlas, *text);
-    if (!description.error.empty()) {
-        log::error("{}: {}", json_path.string(), description.error);
-        return;
-    }
-    auto image = Bitmap::load_png(json_path.parent_path() / description.image);
-    if (!image) return;
-    if (!description.fit(image->size)) {
-        log::error("{}: {}", json_path.string(), description.error);
-        return;
-    }
-    register_atlas(c, description, *image);
+    return std::nullopt;
 }
 
 SpriteRef lookup(Cache& c, std::string_view name) {
@@ -129,11 +135,29 @@ SpriteRef Sprites::get(std::string_view name) {
     return made;
 }
 
+void Sprites::read_ahead(std::string_view name) {
+    Cache& c = cache();
+    if (c.pictures.contains(name)) return;
+    const auto atlas = atlas_of(c, name);
+    if (!atlas || c.reading.contains(*atlas) || !c.atlases_tried.emplace(*atlas).second) return;
+    c.reading.emplace(*atlas, c.reader.submit(c.folder, *atlas));
+}
+
+bool Sprites::ready(std::string_view name) {
+    Cache& c = cache();
+    if (c.pictures.contains(name)) return true;
+    const auto atlas = atlas_of(c, name);
+    if (!atlas) return true;
+    const auto ahead = c.reading.find(*atlas);
+    return ahead == c.reading.end() || ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Sprites::set_folder(std::filesystem::path folder) {
     Cache& c = cache();
     c.folder = std::move(folder);
     c.atlases_tried.clear();
     c.placeholders.clear();
+    c.reading.clear();  // what the worker still reads from the old folder is dropped when done
 }
 
 const std::filesystem::path& Sprites::folder() {
@@ -159,7 +183,7 @@ bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Bit
     }
     Cache& c = cache();
     c.atlases_tried.emplace(atlas);
-    register_atlas(c, description, image);
+    register_atlas(c, description, image, {});
     return true;
 }
 
@@ -172,6 +196,7 @@ void Sprites::clear() {
     c.atlases_tried.clear();
     c.textures.clear();
     c.placeholder_texture = kWhiteTexture;
+    c.reading.clear();
 }
 
 }  // namespace gb

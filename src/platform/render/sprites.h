@@ -20,6 +20,13 @@ public:
     static SpriteRef find(std::string_view name);
     static bool is_missing(const SpriteRef& sprite) { return !sprite || sprite->missing; }
 
+    // Starts decoding the atlas that would hold `name` on the picture workers (in the order asked), so that its
+    // first use makes only the texture; faults are logged at that first use. Nothing for a loaded atlas. A use
+    // before the workers are done reads the atlas itself rather than wait for them.
+    static void read_ahead(std::string_view name);
+    // Whether the workers are done with what `name` needs, or it needs nothing of them.
+    static bool ready(std::string_view name);
+
     // The folder of baked atlases; pictures already loaded stay.
     static void set_folder(std::filesystem::path folder);
     static const std::filesystem::path& folder();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -131,6 +132,51 @@ TEST_F(SpritesTest, InMemoryPicturesAndAtlases) {
     EXPECT_FALSE(Sprites::add_atlas("tiny", kOnePicture, Bitmap::filled({4, 4}, Color::white()), "tiny atlas"));
     ASSERT_EQ(logged().size(), 1u);
     EXPECT_THAT(logged()[0], HasSubstr("tiny atlas"));
+}
+
+TEST_F(SpritesTest, AnAtlasReadAheadGivesThePictureAsALoadOnFirstUseWould) {
+    write_atlas("worlds/reef", kOnePicture, Color::bytes(0, 0, 255));
+    write_atlas("worlds/ice", kOnePicture, Color::bytes(0, 255, 0));
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    const size_t textures = device.texture_count();
+    Sprites::read_ahead("worlds/reef/floor");
+    Sprites::read_ahead("worlds/reef/floor");  // asked twice, read once
+    while (!Sprites::ready("worlds/reef/floor")) std::this_thread::yield();
+    EXPECT_EQ(device.texture_count(), textures) << "the texture waits for the first use";
+    SpriteRef ahead = Sprites::get("worlds/reef/floor");
+    SpriteRef loaded = Sprites::get("worlds/ice/floor");
+    ASSERT_FALSE(Sprites::is_missing(ahead));
+    EXPECT_EQ(ahead->size, loaded->size);
+    EXPECT_EQ(ahead->uv_max, loaded->uv_max);
+    EXPECT_EQ(device.texture(ahead->texture)->at(3, 3), Color::bytes(0, 0, 255));
+    EXPECT_EQ(Sprites::get("worlds/reef/floor"), ahead);
+    EXPECT_TRUE(Sprites::ready("worlds/nowhere/floor"));  // nothing to wait for
+    EXPECT_TRUE(logged().empty());
+}
+
+TEST_F(SpritesTest, AFaultOfAnAtlasReadAheadIsLoggedAtItsFirstUse) {
+    write_atlas("ui", R"({"pictures": {"floor": {"rect": [0, 0, 80, 8], "size": [4, 4]}}})");
+    std::ofstream(folder / "bad.json") << kOnePicture;
+    std::ofstream(folder / "bad.png") << "not a picture";
+    Sprites::read_ahead("ui/floor");
+    Sprites::read_ahead("bad/floor");
+    while (!Sprites::ready("ui/floor") || !Sprites::ready("bad/floor")) std::this_thread::yield();
+    EXPECT_TRUE(logged().empty());
+    EXPECT_EQ(Sprites::find("ui/floor"), nullptr);
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_THAT(logged()[0], HasSubstr("outside"));
+    EXPECT_EQ(Sprites::find("bad/floor"), nullptr);
+    ASSERT_EQ(logged().size(), 2u);
+    EXPECT_THAT(logged()[1], HasSubstr("bad.png"));
+}
+
+TEST_F(SpritesTest, AReadAheadOfAnotherFolderIsDropped) {
+    write_atlas("ui", kOnePicture, Color::bytes(255, 0, 0));
+    Sprites::read_ahead("ui/floor");
+    const std::filesystem::path other = folder / "other";
+    std::filesystem::create_directories(other);
+    Sprites::set_folder(other);
+    EXPECT_EQ(Sprites::find("ui/floor"), nullptr);
 }
 
 // What the build baked must load without a word.

@@ -4,6 +4,7 @@
 
 #include "map/costumes/hero_animation.h"
 #include "map/costumes/hero_skin.h"
+#include "map/costumes/jack_skin_delivered.h"
 #include "map/costumes/ui_costumes.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/anim/tween_set.h"
@@ -159,6 +160,10 @@ void costumes_button(Object& bar, UICostumes& costumes) {
     face.set_local_scale(0.23f);
     auto& jack = face.add<SkeletonGraphic>("jack");
     if (jack.valid()) jack.skeleton().set_animation(0, "idleNormal", true);
+    // The button's Jack wears the skin the player chose.
+    auto& dressed = face.add<JackSkinDelivered>();
+    dressed.normalSkin = "Normal";
+    dressed.noelSkin = "Noel";
     Text& name = kit::label(made.button.object(), "Name",
                             kit::on_colour("Costumes", kit::style::kBlueOutline, kit::style::kSmallSize));
     name.object().get<RectTransform>()->set(

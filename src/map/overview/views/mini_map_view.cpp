@@ -28,7 +28,10 @@ constexpr glm::vec2 kSize{660, 1060};
 constexpr float kRowHeight = 196;
 constexpr float kRowGap = 14;
 constexpr glm::vec2 kCard{300, 170};
-constexpr float kCardX = -130;
+constexpr float kCardX = -124;
+constexpr float kMarkX = 236;  // the flag or the lock, at the row's right end
+constexpr float kViewportInset = 12;
+constexpr float kRowInset = 6;  // each side, inside the viewport
 constexpr glm::vec2 kFirstAvatar{110, 40};
 constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
                                    "ice",   "night", "storm",  "ruins",   "lair"};
@@ -46,7 +49,7 @@ MiniMapEntry& add_entry(Object& column, FormMiniMap& form, int world) {
     Image& row = kit::picture(
         column, "World" + std::to_string(world),
         {.picture = kit::style::kPanel,
-         .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, y}, .size = {580, kRowHeight}},
+         .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, y}, .size = {-2 * kRowInset, kRowHeight}},
          .sliced = true,
          .takes_pointer = true});
     Object& spot = row.object();
@@ -71,18 +74,18 @@ MiniMapEntry& add_entry(Object& column, FormMiniMap& form, int world) {
                                {.text = "Lv: " + std::to_string(entry.minCheck) + "-" + std::to_string(entry.maxCheck),
                                 .rect = from_left(150, 46, {240, 56}),
                                 .size = kit::style::kBodySize});
-    kit::picture(spot, "Star", {.picture = kit::style::kStar, .rect = from_left(70, -28, {56, 56})});
+    kit::picture(spot, "Star", {.picture = kit::style::kStar, .rect = from_left(60, -28, {56, 56})});
     entry.txtCountStar = kit::label(
-        spot, "Stars", {.text = "0/30", .rect = from_left(170, -28, {130, 56}), .size = kit::style::kBodySize});
-    Image& flag = kit::picture(spot, "Flag", {.picture = "map/flag", .rect = from_left(250, -28, {48, 64})});
+        spot, "Stars", {.text = "0/30", .rect = from_left(150, -28, {130, 56}), .size = kit::style::kBodySize});
+    Image& flag = kit::picture(spot, "Flag", {.picture = "map/flag", .rect = from_left(kMarkX, -28, {48, 64})});
     entry.imgFlag = Ref<Object>(flag.object());
-    Image& lock = kit::picture(spot, "Lock", {.picture = "map/lock", .rect = from_left(250, -28, {54, 64})});
+    Image& lock = kit::picture(spot, "Lock", {.picture = "map/lock", .rect = from_left(kMarkX, -28, {54, 64})});
     entry.imgLock = Ref<Object>(lock.object());
     return entry;
 }
 
 void add_column(Object& content, FormMiniMap& form) {
-    Object& viewport = kit::element(content, "Viewport", RectSpec::stretch(20, 20, 20, 20));
+    Object& viewport = kit::element(content, "Viewport", RectSpec::stretch(kViewportInset, 20, kViewportInset, 20));
     viewport.add<RectMask>();
     kit::picture(viewport, "Back", {.color = Color{0, 0, 0, 0}, .takes_pointer = true});
     Object& column = kit::element(viewport, "Worlds",

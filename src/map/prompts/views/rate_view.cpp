@@ -59,7 +59,7 @@ void add_body(Object& content, FormRate& form) {
         if (f) f->Close();
     });
     add_jack(body, {0, 70}, 0.55f, "humor");
-    auto& ask = kit::label(body, "Ask", {.text = "", .rect = centre_rect({0, -240}, {520, 80})});
+    auto& ask = kit::label(body, "Ask", {.text = "", .rect = centre_rect({0, -170}, {520, 80})});
     localize(ask, Key::TapAStarToRateIt);
     auto rate = kit::button(body, {.role = "FormRate/rate", .text = "", .rect = kit::at_bottom(110, 320, 30)});
     localize(rate.label, Key::RateUs);

@@ -1,0 +1,102 @@
+#include "platform/render/atlas_reader.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace gb {
+
+namespace {
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+// SDL2_image as Bitmap::load_png reads it, without its log line.
+std::optional<Bitmap> decode_png_quietly(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    Bitmap image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    SDL_LockSurface(rgba);
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.rgba[y * row], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+}  // namespace
+
+DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& atlas, bool quiet) {
+    DecodedAtlas made;
+    const std::filesystem::path json_path = folder / (atlas + ".json");
+    if (!std::filesystem::exists(json_path)) return made;
+    made.exists = true;
+    auto text = read_file(json_path);
+    if (!text) {
+        made.error = json_path.string() + ": cannot read the atlas";
+        return made;
+    }
+    made.description = parse_atlas(atlas, *text);
+    if (!made.description.error.empty()) {
+        made.error = json_path.string() + ": " + made.description.error;
+        return made;
+    }
+    const std::filesystem::path png = json_path.parent_path() / made.description.image;
+    made.image = quiet ? decode_png_quietly(png) : Bitmap::load_png(png);
+    if (!made.image) return made;
+    if (!made.description.fit(made.image->size)) {
+        made.error = json_path.string() + ": " + made.description.error;
+        made.image.reset();
+        return made;
+    }
+    bleed_transparent(*made.image);
+    return made;
+}
+
+AtlasReader::~AtlasReader() {
+    {
+        std::scoped_lock lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
+}
+
+std::future<DecodedAtlas> AtlasReader::submit(std::filesystem::path folder, std::string atlas) {
+    std::packaged_task<DecodedAtlas()> task(
+        [folder = std::move(folder), atlas = std::move(atlas)] { return read_atlas(folder, atlas, true); });
+    std::future<DecodedAtlas> result = task.get_future();
+    {
+        std::scoped_lock lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        while (m_threads.size() < kThreads) m_threads.emplace_back([this] { run(); });
+    }
+    m_wake.notify_one();
+    return result;
+}
+
+void AtlasReader::run() {
+    for (;;) {
+        std::packaged_task<DecodedAtlas()> task;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            if (m_stopping) return;
+            task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+        }
+        task();
+    }
+}
+
+}  // namespace gb
