@@ -11,9 +11,12 @@ namespace gb {
 
 namespace {
 // A picture of each atlas that the map scene shows at once: its own, its widgets' and its popups'.
-constexpr std::array kScenePictures{"map/boat",         "levelmap/node",  "bottom_bar/floor",     "level_screens/rays",
-                                    "icons/dragon",     "daily/calendar", "rewards/backdrop",     "shop/coins_1",
-                                    "packs/all_button", "effects/glow",   "worlds/overview/beach"};
+constexpr std::array kScenePictures{"map/boat", "levelmap/node", "bottom_bar/floor", "level_screens/rays",
+                                    "icons/dragon", "daily/calendar", "rewards/backdrop", "shop/coins_1",
+                                    "packs/all_button", "effects/glow", "worlds/overview/beach",
+                                    // The friends' and competitions' screens, and the island's button with its picture.
+                                    "social/avatar_default", "duel/badge", "race/button", "prompts/paw",
+                                    "island/ui/back", "island/buildings/lighthouse/level3"};
 constexpr int kLevelsPerWorld = 10;
 }  // namespace
 
