@@ -173,7 +173,7 @@ void MenuControl::LoadMap() {
 }
 
 Routine MenuControl::IEStartLoadMap() {
-    if (VariableSystem::isSound && SoundBase::Instance) SoundBase::Instance->PlaySoundClick();
+    if (VariableSystem::isSound && SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->ui_select);
     co_await seconds(kSelectDelay);
     if (loading) loading->set_active(true);
     co_await seconds(kLoadingDelay);

@@ -19,7 +19,10 @@
 #include "map/map_controller.h"
 #include "map/map_level_data.h"
 #include "map/overview/form_mini_map.h"
+#include "map/overview/map_level.h"
 #include "map/overview/views/mini_map_view.h"
+#include "map/ui_connect_facebook.h"
+#include "map/views/connect_prompt_view.h"
 #include "map/views/level_map_view.h"
 #include "map/world_reveal/new_world_reveal.h"
 #include "map/world_reveal/views/world_reveal_view.h"
@@ -107,6 +110,16 @@ BottomBarSpec bottom_bar_spec() {
                 if (MapController::instance) MapController::instance->OpenYourIslandClick();
             }};
 }
+
+// The loading cover of a scene change and the short one before the bought challenge replay, hidden until needed.
+void map_covers(Object& canvas, MapController& map) {
+    Object& loading = kit::cover(canvas, {.name = "MapLoading", .dim = 0.8f, .waiting = true});
+    loading.set_active(false);
+    map.objLoading = Ref<Object>(loading);
+    Object& fake = kit::cover(canvas, {.name = "MapFakeLoading", .waiting = true});
+    fake.set_active(false);
+    map.objFakeLoading = Ref<Object>(fake);
+}
 }  // namespace
 
 void add_map_scene() {
@@ -129,6 +142,7 @@ void add_map_scene() {
                     map.canvasLv = Ref<CanvasGroup>(levels.add<CanvasGroup>());
                     map.levelManager = Ref<LevelManager>(level_map_view(levels, hub));
                     map.bossMoveOnMap = world_reveal_view(*map.levelManager).boss;
+                    if (auto* pieces = hub.get<MapLevel>()) map.mapLevel = Ref<MapLevel>(*pieces);
                     Object& ui = kit::element(canvas, "Interface");
                     map.canvasUI = Ref<CanvasGroup>(ui.add<CanvasGroup>());
                     add_top_bar(ui, map);
@@ -168,6 +182,9 @@ void add_map_scene() {
                     add_map_competition_screens(ui, map);
                     // The island button's padlock, its first-visit hint and the island's download popup.
                     if (map.uiYourIsland) island_entry_view(ui, map, *map.uiYourIsland);
+                    // The connect prompt, and the loading covers over everything the map has built.
+                    map.UIConnectFacebook = Ref<UIConnectFacebook>(connect_prompt_view(ui));
+                    map_covers(canvas, map);
                 },
                 {"mapNew"});
 }

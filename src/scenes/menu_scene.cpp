@@ -11,6 +11,7 @@
 #include "platform/ui/raycaster.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/kept_objects_view.h"
+#include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/fix_resolution_canvas.h"
@@ -39,6 +40,10 @@ void add_menu_scene() {
         add_analytics_profile();
         // The coin subscription's daily claim and its own reward popup.
         add_menu_shops(canvas, menu);
+        // The wait while an app-open advert is up, over the menu and its popups.
+        Object& iap = kit::cover(canvas, {.name = "LoadingIAP", .waiting = true});
+        iap.set_active(false);
+        menu.iapLoading = Ref<Object>(iap);
         // Last, so that the launch cover lies over the whole menu.
         loading_cover_view(canvas);
     });

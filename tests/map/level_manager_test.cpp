@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_cache.h"
+#include "data/download/game_managers.h"
 #include "data/player_fixture.h"
 #include "map/animation_button_level.h"
 #include "map/button_level.h"
@@ -108,6 +109,33 @@ TEST_F(LevelMap, FriendsStandOnTheirLevelsAndABadReplyIsIgnored) {
     EXPECT_TRUE(friends_on(1210).empty());
     EXPECT_FALSE(manager.friendData.contains("e"));  // reading stops at a record that is no object
     Felbo::UserId.clear();
+}
+
+TEST_F(LevelMap, TheRaceFlagStandsOnTheNextRaceAndGoesAfterTheLast) {
+    auto& game = Object::create("GameManagers").add<GameManagers>();
+    game.lstRaceTournament = {{.beginLevel = 23}, {.beginLevel = 40}};
+    Object& flag = Object::create("Flag", &root);
+    manager.raceTournamentFlag = Ref<RectTransform>(flag.add<RectTransform>());
+    struct Case {
+        int saved, highest, flagLevel;  // flagLevel 0: hidden
+    };
+    // Past its race the flag moves on to the first race ahead; with none ahead it stays on its race.
+    for (const Case& c : {Case{23, 10, 23}, Case{23, 30, 40}, Case{40, 45, 40}, Case{-1, 30, 0}}) {
+        VariableSystem::RaceTournamentFlagLevel(c.saved);
+        VariableSystem::LevelMax(c.highest);
+        manager.SetRaceTournamentFlagOnMap();
+        EXPECT_EQ(flag.active_self(), c.flagLevel > 0) << c.saved << " " << c.highest;
+        if (c.flagLevel > 0) {
+            EXPECT_EQ(flag.parent(), &button(c.flagLevel).object()) << c.saved << " " << c.highest;
+        }
+    }
+    VariableSystem::RaceTournamentFlagLevel(23);
+    manager.UpLevelFlagRaceTournament();
+    EXPECT_EQ(VariableSystem::RaceTournamentFlagLevel(), 40);
+    EXPECT_EQ(flag.parent(), &button(40).object());
+    manager.UpLevelFlagRaceTournament();
+    EXPECT_EQ(VariableSystem::RaceTournamentFlagLevel(), -1);
+    EXPECT_FALSE(flag.active_self()) << "no race is left to flag";
 }
 
 TEST_F(LevelMap, AFileWithoutABoosterKeepsTheOneReadBefore) {

@@ -1,5 +1,7 @@
 // The player's avatar: standing and bobbing on the highest level, and its walk there after a win.
 
+#include "social/avatar.h"
+
 #include "data/variable_system.h"
 #include "map/button_level.h"
 #include "map/level_manager.h"
@@ -7,6 +9,7 @@
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"
+#include "social/felbo.h"
 
 namespace gb {
 
@@ -26,6 +29,7 @@ void LevelManager::SetAvtCurrentInMap(int index) {
     avt->set_anchored_position(kAvatarSpot);
     a.set_local_scale(1.0f);
     a.set_as_last_sibling();
+    if (avatar) avatar->InitInfor(Felbo::UserId);
     tween::move_local(a, kAvatarBob, kBobSeconds,
                       {.delay = kBobDelay, .ease = Ease::Linear, .loops = -1, .loop_type = LoopType::Yoyo});
 }

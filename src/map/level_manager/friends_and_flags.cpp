@@ -104,6 +104,8 @@ void LevelManager::UpLevelFlagRaceTournament() {
     for (size_t i = 0; i < races.size(); ++i)
         if (races[i].beginLevel == flag) next = i + 1 < races.size() ? races[i + 1].beginLevel : -1;
     VariableSystem::RaceTournamentFlagLevel(next);
+    // After the last race there is no flag to show.
+    if (raceTournamentFlag) raceTournamentFlag->object().set_active(false);
     PlaceFlag(next);
 }
 

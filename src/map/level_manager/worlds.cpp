@@ -114,6 +114,8 @@ void LevelManager::ShowLevelNewMap() {
     } else if (!CheckLevelShowedFirst()) {
         auto previous = worldsData.find(worldIndex - 1);
         if (recY && previous != worldsData.end()) recY->set_anchored_position({0, previous->second.posWorldY});
+        // Until the reveal brings the avatar to the new world, it waits on the level just won.
+        SetAvtCurrentInMap(highest - 2);
         isShowingLevel = true;
         if (startReveal) startReveal();
         ShowLevel(false);

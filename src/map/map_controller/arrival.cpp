@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "social/felbo.h"
 #include "social/form_message.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 
@@ -95,10 +96,11 @@ Routine MapController::IEShowSteps(float delay, bool late) {
     if (canvasLv) canvasLv->blocks_raycasts = false;
     if (canvasUI) canvasUI->blocks_raycasts = false;
     if (Felbo::IsLoggedIn()) {
-        start_routine(Torvo::PostUserUpdateInfor(Prefs::get_text(DataCache::FB_ID), VariableSystem::Coins(),
-                                                 Prefs::get_text(DataCache::Achievement_data_key),
-                                                 Prefs::get_text(DataCache::Missiondaily_data_key),
-                                                 VariableSystem::Vip()));
+        // On the kept localization object, so that a scene change does not cut the post short.
+        LocalizationManager::Install().start_routine(
+            Torvo::PostUserUpdateInfor(Prefs::get_text(DataCache::FB_ID), VariableSystem::Coins(),
+                                       Prefs::get_text(DataCache::Achievement_data_key),
+                                       Prefs::get_text(DataCache::Missiondaily_data_key), VariableSystem::Vip()));
         if (buttonMessages) buttonMessages->Init(FormMessage::isHaveRequest);
     }
     co_await gb::seconds(kLastStepDelay);

@@ -10,6 +10,7 @@
 #include "map/level_manager.h"
 #include "map/map_controller.h"
 #include "map/map_level_data.h"
+#include "map/overview/map_level.h"
 #include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
@@ -51,12 +52,16 @@ void MapController::awake() {
 }
 
 void MapController::on_enable() {
-    if (auto managers = GameManagers::Instance()) managers->SubInit();
+    auto managers = GameManagers::Instance();
+    // The downloaded map pieces replace their sections' placeholders once they are all in.
+    if (managers && managers->IsMapPrefabLoaded() && mapLevel) mapLevel->SpawnMap();
+    if (managers) managers->SubInit();
 }
 
 void MapController::start() {
     show(uiMapBottom, false);
     show(UITop, false);
+    if (UIStory) UIStory->object().set_active(false);
     if (SoundBase::Instance && SoundBase::Instance->CheckAudio()) SoundBase::Instance->playmusicmenu();
     if (VariableSystem::NoelAddUnlimitedTime() > 0) {
         VariableSystem::AddUnlimitedTime(VariableSystem::NoelAddUnlimitedTime());

@@ -4,6 +4,7 @@
 #include "data/variable_system.h"
 #include "map/map_controller.h"
 #include "net/log_manager.h"
+#include "shop/hx_ads.h"
 #include "shop/ui_left_map.h"
 #include "shop/ui_subcription.h"
 #include "ui/rewards/result_pop.h"
@@ -49,6 +50,7 @@ void MapController::AddReward() {
     }
     lstItemRewardResult->push_back({BoostType::RemoveAds, "Remove Ads"});
     VariableSystem::IsSubcriptionRemoveAds(true);
+    if (HX_Ads::Current) HX_Ads::Current->HideBanner();
     if (auto managers = GameManagers::Instance()) {
         managers->IsDailyTaskDoubleRewards = true;
         managers->IsJoinRaceTournamentFree = true;

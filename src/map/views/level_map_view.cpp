@@ -7,6 +7,7 @@
 #include "map/animation_button_level.h"
 #include "map/button_level.h"
 #include "map/level_manager.h"
+#include "map/overview/map_level.h"
 #include "map/views/section_culling.h"
 #include "map/views/section_picture.h"
 #include "platform/anim/tween.h"
@@ -53,8 +54,13 @@ glm::vec2 from_top_left(glm::vec2 p) {
 
 }  // namespace
 
+// The sheet of a world's theme; the downloaded map pieces are these sheets, in the same order.
+std::string map_section_sheet(int world) {
+    return std::string("worlds/") + kThemes[(world - 1) % std::size(kThemes)] + "/map";
+}
+
 std::string map_section_picture(int world, const char* part) {
-    return std::string("worlds/") + kThemes[(world - 1) % std::size(kThemes)] + "/map/" + part;
+    return map_section_sheet(world) + "/" + part;
 }
 
 namespace {
@@ -123,7 +129,27 @@ ButtonLevel& add_button(Object& section, int level, glm::vec2 at) {
     return bl;
 }
 
-Object& add_section(Object& content, int world, LevelManager& manager) {
+// A section's art below its buttons from one sheet: the sea with its glints and the islands.
+void add_art(Object& holder, const std::string& name, const std::string& sheet) {
+    Object& art = kit::element(holder, name);
+    add_themed(art, "Sea", sheet + "/sea", RectSpec::stretch(-kSeaBleed, 0, -kSeaBleed, 0), false);
+    for (float y : {420.0f, -260.0f})
+        add_themed(art, "Glints", sheet + "/glints", {.position = {0, y}, .size = {720, 40}}, false);
+    for (const char* part : kParts) add_themed(art, part, sheet + "/" + part, {}, true);
+}
+
+// From the eleventh world on, the built-in art is a placeholder that the world's downloaded piece replaces.
+void add_downloaded_piece(Object& holder, int world, MapLevel& pieces) {
+    if (static_cast<int>(pieces.lstMap.size()) < world) pieces.lstMap.resize(world);
+    if (world <= MapLevel::kFirstDownloadedWorld) return;
+    auto& single = holder.add<MapSingle>();
+    single.idMap = (world - 1) % static_cast<int>(std::size(kThemes)) + 1;
+    single.parent = Ref<Object>(holder);
+    single.build = [](Object& into, const MapPrefab& piece) { add_art(into, "Piece", piece); };
+    pieces.lstMap[world - 1] = Ref<MapSingle>(single);
+}
+
+Object& add_section(Object& content, int world, LevelManager& manager, MapLevel& pieces) {
     Object& section = kit::element(content, "World" + std::to_string(world),
                                    {.anchor_min = {0.5f, 0},
                                     .anchor_max = {0.5f, 0},
@@ -131,12 +157,9 @@ Object& add_section(Object& content, int world, LevelManager& manager) {
                                     .position = {0, LevelManager::kSizeMap * (world - 1)},
                                     .size = {kSectionWidth, LevelManager::kSizeMap}});
     manager.reclstMaps.push_back(Ref<RectTransform>(*section.get<RectTransform>()));
-    add_themed(section, "Sea", map_section_picture(world, "sea"), RectSpec::stretch(-kSeaBleed, 0, -kSeaBleed, 0),
-               false);
-    for (float y : {420.0f, -260.0f})
-        add_themed(section, "Glints", map_section_picture(world, "glints"), {.position = {0, y}, .size = {720, 40}},
-                   false);
-    for (const char* part : kParts) add_themed(section, part, map_section_picture(world, part), {}, true);
+    Object& holder = kit::element(section, "Art");
+    add_art(holder, "Placeholder", map_section_sheet(world));
+    add_downloaded_piece(holder, world, pieces);
     for (int i = 0; i < kLevelsPerWorld; ++i) {
         const int level = (world - 1) * kLevelsPerWorld + i + 1;
         if (level > kLevels) break;
@@ -185,8 +208,9 @@ LevelManager& level_map_view(Object& parent, Object& owner) {
                                    {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 1898}});
     auto& manager = owner.add<LevelManager>();
     manager.recY = Ref<RectTransform>(*content.get<RectTransform>());
+    auto& pieces = owner.add<MapLevel>();
     const int worlds = kLevels / kLevelsPerWorld;
-    for (int w = 1; w <= worlds; ++w) add_section(content, w, manager);
+    for (int w = 1; w <= worlds; ++w) add_section(content, w, manager, pieces);
     add_markers(content, manager);
     auto& scroll = viewport.add<ScrollView>();
     scroll.content = manager.recY;

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "social/felbo.h"
 #include "ui/developer/ui_hack.h"
 #include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/views/form_view.h"
@@ -52,7 +53,7 @@ FormPolicy& policy_view(Object& canvas) {
     privacy.button.on_click.add(form, &FormPolicy::ClickUrlPolicy);
     auto accept =
         kit::button(parts.content, {.role = "FormPolicy/accept", .text = "", .rect = kit::at_bottom(110, 320, 40)});
-    localize(accept.label, Key::Accept);
+    localize(accept.label, Key::AcceptTerms);
     accept.button.on_click.add(form, [f = Ref<FormPolicy>(form)] {
         if (f) f->Close();
     });
@@ -121,6 +122,14 @@ MenuControl& menu_view(Object& canvas) {
     localize(login.label, Key::Login);
     login.button.on_click.add(menu, &MenuControl::LoginFacebook);
     menu.btnFb = Ref<Object>(login.button.object());
+    // The first login's gift, beside the button.
+    menu.objAddCoinFb = Ref<Object>(kit::reward_icon(
+        canvas,
+        {.name = "LoginGift",
+         .icon = kit::style::kCoin,
+         .amount = "+" + std::to_string(Felbo::kLoginGift),
+         .rect = {
+             .anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = {225, -560}, .size = {110, 120}}}));
     menu.formPolicy = Ref<FormPolicy>(policy_view(canvas));
     menu.formUpdate = Ref<FormUpdate>(update_view(canvas));
     Image& loading = kit::picture(canvas, "Loading", {.color = kit::style::kDim, .takes_pointer = true});

@@ -16,6 +16,8 @@
 #include "map/overview/form_mini_map.h"
 #include "map/overview/views/mini_map_view.h"
 #include "map/prompts/views/samples.h"
+#include "map/ui_connect_facebook.h"
+#include "map/views/connect_prompt_view.h"
 #include "map/views/menu_view.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -113,6 +115,8 @@ const std::vector<RegisteredForm>& registered_forms() {
         {"UIDailyChallenge", open_daily_challenge_sample},
         {"UINotHaveBall", open_not_have_ball_sample},
         {"UILuckyWheel", open_lucky_wheel_sample},
+        // The map's prompt to connect to the social network.
+        {"UIConnectFacebook", [](Object& canvas) { connect_prompt_view(canvas).Open(); }},
     };
     return forms;
 }

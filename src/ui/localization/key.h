@@ -578,7 +578,8 @@ namespace gb {
     X(RecruitedFriends) \
     X(PlayerInfo) \
     X(Bonus) \
-    X(MapChallenge)
+    X(MapChallenge) \
+    X(AcceptTerms)
 // clang-format on
 
 enum class Key {

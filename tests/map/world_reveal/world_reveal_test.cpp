@@ -131,10 +131,12 @@ TEST_F(WorldReveal, ScrollsToTheNewWorldPopsItsButtonsUnderTheBossAndPutsHimInHi
     VariableSystem::LevelMax(11);
     manager.CreateWorldData();
     ASSERT_EQ(manager.worldIndex, 2);
-    rect(root).set_anchored_position({0, manager.worldsData[1].posWorldY});
-    reveal.ShowLevelNewMap();
+    manager.startReveal = [this] { reveal.ShowLevelNewMap(); };
+    manager.ShowLevelNewMap();
+    EXPECT_FLOAT_EQ(rect(root).anchored_position().y, manager.worldsData[1].posWorldY);
     run(3.4f);  // the boss's entrance, and the scroll under way
     EXPECT_FLOAT_EQ(manager.lstLevel[10]->object().local_scale().x, 0);
+    EXPECT_EQ(avatar.parent(), &manager.lstLevel[9]->object()) << "the avatar waits on the level just won";
     run(0.2f);  // on the first hop
     EXPECT_EQ(boss->Target(), reveal.ButtonPoint(*manager.lstLevel[10]));
     run(1.55f);

@@ -31,6 +31,8 @@ constexpr int kLastLevel = 21;
 constexpr int kLostLevel = 19;
 constexpr int kEagerLevel = 6;   // its Play is pressed twice
 constexpr int kRelaunchAt = 10;  // the highest level when the app is closed and started again
+// The levels whose lessons show cards to read.
+constexpr int kLessonLevels[] = {2, 5, 8, 11, 12, 13, 14, 15, 17, 18, 20, 21};
 
 // The ways on that a player takes, the first of them shown; never a video, a purchase or a rating ("free" is a
 // lesson's gift).
@@ -59,6 +61,7 @@ struct FirstTwentyMinutes : ::testing::Test {
     std::set<std::string> forms_seen;
     std::set<int> started;  // the levels of this visit to the level scene whose intro has passed
     std::set<std::pair<int, const Object*>> touched;
+    std::set<int> lessons;  // the levels whose lesson cards were read
     bool lost = false, paused = false, quit = false, relaunched = false;
 
     void SetUp() override {
@@ -77,6 +80,7 @@ struct FirstTwentyMinutes : ::testing::Test {
         std::ofstream(folder / "content" / "Levels" / file) << with_moves(*text, moves);
     }
     void launch() {
+        driver.reset();  // the app before is gone, its state saved, before the next one starts
         driver = std::make_unique<Driver>(Options{.save = folder / "save", .content = folder / "content"});
         ok("launch");
         ok("wait 8.2");  // the launch cover
@@ -96,7 +100,10 @@ struct FirstTwentyMinutes : ::testing::Test {
     void play(const nlohmann::json& screen, int level) {
         if (button(screen, "TutorialManager/next")) {
             ok("wait 0.4");  // the card comes to rest
-            if (drive::can_tap(*driver, "TutorialManager/next")) ok("tap TutorialManager/next");
+            if (drive::can_tap(*driver, "TutorialManager/next")) {
+                ok("tap TutorialManager/next");
+                lessons.insert(level);
+            }
             return;
         }
         if (started.insert(level).second) {
@@ -172,6 +179,9 @@ struct FirstTwentyMinutes : ::testing::Test {
         if (!relaunched && scene == "MapNew" && pref("levelMax") == kRelaunchAt) {
             ok("quit");
             launch();
+            // The progress is kept and the terms are not asked again.
+            EXPECT_EQ(pref("levelMax"), kRelaunchAt);
+            EXPECT_FALSE(drive::can_tap(*driver, "FormPolicy/accept"));
             relaunched = true;
             return true;
         }
@@ -231,8 +241,10 @@ TEST_F(FirstTwentyMinutes, AFreshInstallPlaysToLevel21ByTapsAlone) {
     for (int world : {2, 3}) EXPECT_EQ(ok(fmt::format("get KeyShowFirstWorld{}", world))["value"], "true") << world;
     for (const char* form :
          {"FormPolicy", "StoryBossMoveOnMap", "BossMoveOnMap", "FormPopupPlay", "FormPopupWin", "FormRate",
-          "FormGiftTutorial", "PreGameOver", "FormGameOver", "FormPause", "FormDailyReward"})
+          "FormGiftTutorial", "UIWatchVideoGiftBox", "PreGameOver", "FormGameOver", "FormPause", "FormDailyReward"})
         EXPECT_TRUE(forms_seen.count(form)) << form << " never showed";
+    // Every lesson with cards was read, from the aim of level 2 to the boosters of level 21.
+    for (int level : kLessonLevels) EXPECT_TRUE(lessons.contains(level)) << "no lesson in level " << level;
     EXPECT_TRUE(driver->all_ok());
 }
 

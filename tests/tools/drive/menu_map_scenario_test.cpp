@@ -58,8 +58,10 @@ TEST_F(FirstLaunch, TheMapOfALaterPlayerScrollsByWheelAndByDrag) {
     ok("tap MenuControl/play");
     ok("until scene MapNew 10");
     ok("wait 1.5");
-    // A player above level 10 finds the day's login calendar open on the map.
-    if (wait_for("FormDailyReward/close", 4)) ok("tap FormDailyReward/close");
+    // A player above level 10 finds the day's login calendar open on the map; closed, the arrival goes on to the
+    // day's offers and the pre-level popup, which the player closes too.
+    EXPECT_TRUE(wait_for("FormDailyReward/close", 4));
+    close_arrival_popups();
     ok("wait 1.5");
     const float start = level_y(34);
     ASSERT_GT(start, 0);
@@ -78,6 +80,35 @@ TEST_F(FirstLaunch, TheMapOfALaterPlayerScrollsByWheelAndByDrag) {
     ok("wait 0.5");
     const float wheeled = level_y(24);
     EXPECT_TRUE(wheeled < 0 || wheeled > dragged + 200) << dragged << " " << wheeled;
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(FirstLaunch, AskingFriendsForLivesWhileSignedOutOffersTheConnectionAndTheArrivalGoesOn) {
+    arrive_on_map(34);
+    // Closed: the map's offer-or-play step follows, here the pre-level popup.
+    ok("tap MapTop/lives");
+    ok("until form FormPopupBuyLives 3");
+    ok("wait 1");
+    ok("tap FormPopupBuyLives/ask");
+    ok("until form UIConnectFacebook 3");
+    ok("wait 1");
+    EXPECT_TRUE(can_tap("UIConnectFacebook/connect"));
+    ok("tap UIConnectFacebook/close");
+    ok("until form FormPopupPlay 3");
+    ok("wait 1");
+    EXPECT_FALSE(can_tap("UIConnectFacebook/close"));
+    ok("tap FormPopupPlay/close");
+    ok("wait 1");
+    // Connect asks the social network to sign the player in, and the prompt goes.
+    ok("tap MapTop/lives");
+    ok("until form FormPopupBuyLives 3");
+    ok("wait 1");
+    ok("tap FormPopupBuyLives/ask");
+    ok("until form UIConnectFacebook 3");
+    ok("wait 1");
+    ok("tap UIConnectFacebook/connect");
+    ok("wait 1.5");
+    EXPECT_FALSE(can_tap("UIConnectFacebook/connect"));
     EXPECT_TRUE(driver.all_ok());
 }
 

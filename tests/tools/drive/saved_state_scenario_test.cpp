@@ -178,6 +178,7 @@ TEST_F(SavedState, JunkInAnySavedTextNeitherStopsTheGameNorCostsTheCoinsAndLives
         if (wait_for(*driver, "FormDailyReward/close", 3)) {
             ok("wait 0.5");
             ok("tap FormDailyReward/close");
+            ok("wait 1");  // closed by a player who is not signed in, it goes on to the pre-level popup
         }
         if (!can_tap(*driver, "FormPopupPlay/play")) {
             ASSERT_TRUE(wait_for(*driver, "Map/level/2", 4)) << ok("screen").dump();
