@@ -18,7 +18,7 @@
 namespace gb::drive {
 namespace {
 
-constexpr int kWonLevel = 26;   // the bot finishes it
+constexpr int kWonLevel = 26;   // a board of one colour, which the bot finishes
 constexpr int kLostLevel = 28;  // with two moves, too few for the bot
 constexpr int kLostMoves = 2;
 constexpr int kBoosterLevel = 30;
@@ -31,6 +31,12 @@ std::filesystem::path counters_content() {
     const std::string level =
         Resources::read_file(Resources::default_content_folder() / "Levels" / "28.xml").value_or("");
     std::ofstream(folder / "Levels" / "28.xml") << with_moves(level, kLostMoves);
+    auto won = gb::testing::LevelFile::playable(10, 1);
+    won.set("FirstColor", "1").set("prob_blue", "1");
+    constexpr int kBlue = 1, kBlueCat = 7;
+    for (int column = 0; column < 12; ++column) won.tile(0, column, kBlue);
+    for (int column = 0; column < 11; ++column) won.tile(1, column, column == 5 ? kBlueCat : kBlue);
+    std::ofstream(folder / "Levels" / (std::to_string(kWonLevel) + ".xml")) << won.text();
     return folder;
 }
 
