@@ -102,6 +102,8 @@ TEST_F(Flight, AShotThatMeetsNothingStopsAtTheTopAndTakesARowZeroCell) {
 }
 
 // Around the stop every cell is taken: the search ends at radius 1.6 and takes the nearest free cell of the board.
+// Stopped on a bubble, only the cells around that bubble are switched on for the search, so the free cell is found
+// although its collider is off.
 TEST_F(Flight, WhenNoCellNearbyIsFreeTheNearestFreeCellOfTheBoardIsTaken) {
     for (const Ref<Box>& square : creator->squares) {
         if (!square) continue;
@@ -109,12 +111,20 @@ TEST_F(Flight, WhenNoCellNearbyIsFreeTheNearestFreeCellOfTheBoardIsTaken) {
         if (b.row == 9 && b.col == 0) continue;
         place(b.row, b.col, BallColor::yellow);
     }
-    ball& shot = flying({0, 3}, {0, 0});
-    shot.StopBall(true, {});
-    settle(shot);
-    ASSERT_TRUE(shot.mesh);
-    EXPECT_EQ(shot.mesh.get(), &cell(9, 0).object());
-    EXPECT_FALSE(shot.Destroyed());
+    const Ref<Object> contacted = cell(5, 5).Busy();  // the bubble at (0, 2.85), just under the shot
+    for (const Ref<Object>& other : {Ref<Object>(), contacted}) {
+        SCOPED_TRACE(other ? "stopped on a bubble" : "stopped at the top");
+        ball& shot = flying({0, 3}, {0, 0});
+        shot.StopBall(true, other);
+        settle(shot);
+        ASSERT_TRUE(shot.mesh);
+        EXPECT_EQ(shot.mesh.get(), &cell(9, 0).object());
+        EXPECT_FALSE(shot.Destroyed());
+        EXPECT_FALSE(cell(9, 0).get<BoxCollider>()->enabled()) << "the cells' colliders go off again";
+        cell(9, 0).Busy({});
+        Object::destroy(shot.object());
+        app.step();
+    }
 }
 
 TEST_F(Flight, WhenTheBoardIsFullTheShotPopsInsteadOfSearchingForEver) {
