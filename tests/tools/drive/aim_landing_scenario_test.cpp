@@ -1,6 +1,6 @@
-// Random shots in the real level scene, on shipped levels of plain and target bubbles: a shot takes a cell beside
-// where its aim line ended, and once each turn has settled no cell holds two bubbles and every bubble left hangs
-// from the top row through its neighbours.
+// Random shots in the real level scene, on shipped levels of plain and target bubbles, bouncers, chains and locks,
+// and dark and light ghosts: a shot takes a cell beside where its aim line ended, and once each turn has settled no
+// cell holds two bubbles and every bubble left hangs from the top row through its neighbours.
 
 #include <cmath>
 #include <cstdio>
@@ -54,8 +54,9 @@ constexpr float kAimTop = 5.2f;
 constexpr glm::vec2 kNotDrawn{100, 100};
 constexpr float kWallFace = 3.59f;  // the walls' inner faces stand at x = ±3.6  // no line is cast this far out
 const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "pink"};
-// Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing.
-const std::vector<int> kLevels{5, 6, 8, 9, 10, 20};
+// Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing. 42 has all
+// three bouncers, 61 chains and locks, 642 dark and light ghosts.
+const std::vector<int> kLevels{5, 6, 8, 9, 10, 20, 42, 61, 642};
 
 // The levels as shipped, with moves enough that they end only by a win.
 std::filesystem::path long_levels() {
