@@ -78,6 +78,14 @@ std::vector<ball*> on_board() {
     return board;
 }
 
+// The line ends on a bouncer's face: a bouncer stands within the shot's reach of the end.
+bool on_bouncer(glm::vec2 end) {
+    for (ball* b : on_board())
+        if (b->object().compare_tag("reaction") && glm::distance(glm::vec2(b->object().position()), end) < kTouch)
+            return true;
+    return false;
+}
+
 ball* loaded() {
     mainscript* main = mainscript::Instance.get();
     Grid* slot = main && main->boxCatapult ? main->boxCatapult->get<Grid>() : nullptr;
@@ -197,8 +205,9 @@ struct AimLanding : ::testing::TestWithParam<int> {
             const glm::vec2 end = DrawLine::waypoints[2];
             // A press on a tutorial's hint shows no line; the hint may be gone by the release, which then shoots.
             // A line shows one bounce: when the part after it meets only the other wall, the line ends on the first
-            // wall and says nothing of where the shot, bouncing again, will land.
-            const bool drawn = end != kNotDrawn && std::abs(end.x) < kWallFace;
+            // wall and says nothing of where the shot, bouncing again, will land. So does a line that ends on a
+            // bouncer: the shot bounces off it too.
+            const bool drawn = end != kNotDrawn && std::abs(end.x) < kWallFace && !on_bouncer(end);
             Input::feed_release(0, at);
             driver.step();
             // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
