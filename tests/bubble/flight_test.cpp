@@ -101,7 +101,46 @@ TEST_F(Flight, AShotThatMeetsNothingStopsAtTheTopAndTakesARowZeroCell) {
     EXPECT_EQ(shot.mesh->get<Box>()->row, 0);
 }
 
+// The three bubbles of a split shot may stop side by side in one frame: each takes a cell of its own.
+TEST_F(Flight, ShotsStoppingTogetherTakeACellEach) {
+    place(5, 5, BallColor::red);
+    ball& first = flying({0, 3.1f}, {0, 0});
+    ball& second = flying({0, 3.1f}, {0, 0});
+    first.StopBall(true, {});
+    second.StopBall(true, {});
+    settle(first);
+    settle(second);
+    ASSERT_TRUE(first.mesh && second.mesh);
+    EXPECT_NE(first.mesh.get(), second.mesh.get());
+    EXPECT_EQ(first.mesh->get<Box>()->Busy().get(), &first.object());
+    EXPECT_EQ(second.mesh->get<Box>()->Busy().get(), &second.object());
+}
+
+// A sun shot's own blast pops it while it glides into its cell: the cell stays free and the bubble off the board.
+TEST_F(Flight, AShotPoppedDuringItsSnapHoldsNoCell) {
+    for (int frames : {0, 2}) {
+        SCOPED_TRACE(frames);
+        ball& shot = flying({0, 3.1f}, {0, 0});
+        const Ref<ball> watched = &shot;
+        shot.StopBall(true, {});
+        app.step(frames);
+        shot.DestroySingle(false);
+        settle(shot);
+        ASSERT_TRUE(watched);
+        EXPECT_NE(shot.object().layer(), kBall);
+        for (const Ref<Box>& square : creator->squares) {
+            if (square) {
+                EXPECT_NE(square.get()->Busy().get(), &shot.object());
+            }
+        }
+        Object::destroy(shot.object());
+        app.step();
+    }
+}
+
 // Around the stop every cell is taken: the search ends at radius 1.6 and takes the nearest free cell of the board.
+// Stopped on a bubble, only the cells around that bubble are switched on for the search, so the free cell is found
+// although its collider is off.
 TEST_F(Flight, WhenNoCellNearbyIsFreeTheNearestFreeCellOfTheBoardIsTaken) {
     for (const Ref<Box>& square : creator->squares) {
         if (!square) continue;
@@ -109,12 +148,20 @@ TEST_F(Flight, WhenNoCellNearbyIsFreeTheNearestFreeCellOfTheBoardIsTaken) {
         if (b.row == 9 && b.col == 0) continue;
         place(b.row, b.col, BallColor::yellow);
     }
-    ball& shot = flying({0, 3}, {0, 0});
-    shot.StopBall(true, {});
-    settle(shot);
-    ASSERT_TRUE(shot.mesh);
-    EXPECT_EQ(shot.mesh.get(), &cell(9, 0).object());
-    EXPECT_FALSE(shot.Destroyed());
+    const Ref<Object> contacted = cell(5, 5).Busy();  // the bubble at (0, 2.85), just under the shot
+    for (const Ref<Object>& other : {Ref<Object>(), contacted}) {
+        SCOPED_TRACE(other ? "stopped on a bubble" : "stopped at the top");
+        ball& shot = flying({0, 3}, {0, 0});
+        shot.StopBall(true, other);
+        settle(shot);
+        ASSERT_TRUE(shot.mesh);
+        EXPECT_EQ(shot.mesh.get(), &cell(9, 0).object());
+        EXPECT_FALSE(shot.Destroyed());
+        EXPECT_FALSE(cell(9, 0).get<BoxCollider>()->enabled()) << "the cells' colliders go off again";
+        cell(9, 0).Busy({});
+        Object::destroy(shot.object());
+        app.step();
+    }
 }
 
 TEST_F(Flight, WhenTheBoardIsFullTheShotPopsInsteadOfSearchingForEver) {

@@ -1,6 +1,6 @@
-// Many random shots at a board of three colours and a few clouds, each matched, popped and dropped: once a turn has
-// settled no cell holds two bubbles, every cell's bubble sits in it, and every bubble left hangs from the top or from
-// a group that holds both a cloud and a colour.
+// Many random shots, a tenth of them split shots, at a board of three colours and a few clouds, each matched,
+// popped and dropped: once a turn has settled no cell holds two bubbles, every cell's bubble sits in it, and every
+// bubble left hangs from the top or from a group that holds both a cloud and a colour.
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -56,11 +56,15 @@ TEST_F(Settle, RandomShotsLeaveASoundBoard) {
     for (int i = 0; i < kShots && !on_board().empty(); ++i) {
         LevelData::limitAmount = 20;  // moves never run out here: the last one would end the level
         const int before = level->score;
-        ball& shot = load(kColours[random.range(0, 3)]);
+        // Every tenth shot is a split shot: three bubbles land in the one turn.
+        const bool split = i % 10 == 9;
+        line->multi_ball = level->yellowBall = split;
+        ball& shot = load(split ? BallColor::item_sun : kColours[random.range(0, 3)]);
         tap_at({random.range(-3.5f, 3.5f), random.range(-1.8f, 5.3f)});
         Ref<ball> flying = &shot;
         for (int f = 0; f < 300 && flying && (flying->newBall || flying->findMesh); ++f) app.step();
         seconds_pass(3);
+        line->multi_ball = level->yellowBall = false;
         ASSERT_TRUE(level->nextShoot) << "shot " << i << " left the next shot blocked";
         if (level->score > before) ++pops;
         expect_settled(i);

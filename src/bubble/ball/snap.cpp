@@ -35,6 +35,11 @@ bool holds_dark_ghost(const Box& cell) {
     return ghost && !ghost->isOn;
 }
 
+// Popped, by a blast of its own or by another's, before its snap has ended.
+bool gone(const ball& b) {
+    return b.Destroyed() || b.isdestroy;
+}
+
 // The nearest free cell of the whole board, whether its collider is on or not.
 Ref<Object> nearest_free_cell(glm::vec3 from) {
     auto* creator = creatorBall::Instance.get();
@@ -96,6 +101,8 @@ Routine ball::IEPullToMesh(Ref<Object> otherBall) {
         if (findMesh) {
             radius *= 2;
         } else if (!popped) {
+            // Held from now on: another shot stopping beside this one (a split shot) must not glide into it too.
+            if (chosen && !gone(*this)) chosen->get<Box>()->Busy(Ref<Object>(&object()));
             for (Object* visual : object().children()) tween::punch_position(*visual, kPunch, kPunchSeconds);
             const glm::vec3 from = object().position();
             for (float elapsed = 0; elapsed < kGlide; elapsed += Time::delta) {
@@ -105,15 +112,26 @@ Routine ball::IEPullToMesh(Ref<Object> otherBall) {
             object().set_position(destination);
             if (newBall) {
                 newBall = false;
-                object().set_layer(ball_rules::kSettled);
-                shape_as_board(object());
+                // A shot that popped on the way in (a sun shot's own blast) stays off the board's layer.
+                if (!gone(*this)) {
+                    object().set_layer(ball_rules::kSettled);
+                    shape_as_board(object());
+                }
                 set_enabled(false);
             }
             if (mainScr) mainScr->CheckBall(*this);
         }
         if (Meshes) object().set_parent(Meshes.get());
         if (rigid2D) object().remove(*rigid2D);
-        if (chosen && !popped) chosen->get<Box>()->Busy(Ref<Object>(&object()));
+        // Again once settled: the board shapes are back, and the edge cells widen them. A shot that popped
+        // meanwhile leaves the cell free.
+        if (chosen && !popped) {
+            Box& box = *chosen->get<Box>();
+            if (!gone(*this))
+                box.Busy(Ref<Object>(&object()));
+            else if (box.Busy().get() == &object())
+                box.Busy({});
+        }
     }
     if (mainScr) mainScr->connectNearBallsGlobal();
     if (chosen && mainScr) {

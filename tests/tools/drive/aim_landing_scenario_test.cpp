@@ -1,6 +1,6 @@
-// Random shots in the real level scene, on shipped levels of plain and target bubbles: a shot takes a cell beside
-// where its aim line ended, and once each turn has settled no cell holds two bubbles and every bubble left hangs
-// from the top row through its neighbours.
+// Random shots in the real level scene, on shipped levels of plain and target bubbles, bouncers, chains and locks,
+// and dark and light ghosts: a shot takes a cell beside where its aim line ended, and once each turn has settled no
+// cell holds two bubbles and every bubble left hangs from the top row through its neighbours.
 
 #include <cmath>
 #include <cstdio>
@@ -54,8 +54,9 @@ constexpr float kAimTop = 5.2f;
 constexpr glm::vec2 kNotDrawn{100, 100};
 constexpr float kWallFace = 3.59f;  // the walls' inner faces stand at x = ±3.6  // no line is cast this far out
 const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "pink"};
-// Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing.
-const std::vector<int> kLevels{5, 6, 8, 9, 10, 20};
+// Levels 1 to 3 teach the game and are won by a shot or two: they would test loading more than landing. 42 has all
+// three bouncers, 61 chains and locks, 642 dark and light ghosts.
+const std::vector<int> kLevels{5, 6, 8, 9, 10, 20, 42, 61, 642};
 
 // The levels as shipped, with moves enough that they end only by a win.
 std::filesystem::path long_levels() {
@@ -75,6 +76,14 @@ std::vector<ball*> on_board() {
         for (ball* b : main->Balls->get_all_in_children<ball>())
             if (b->object().layer() == kBoardLayer && !b->Destroyed() && !b->falling) board.push_back(b);
     return board;
+}
+
+// The line ends on a bouncer's face: a bouncer stands within the shot's reach of the end.
+bool on_bouncer(glm::vec2 end) {
+    for (ball* b : on_board())
+        if (b->object().compare_tag("reaction") && glm::distance(glm::vec2(b->object().position()), end) < kTouch)
+            return true;
+    return false;
 }
 
 ball* loaded() {
@@ -196,8 +205,9 @@ struct AimLanding : ::testing::TestWithParam<int> {
             const glm::vec2 end = DrawLine::waypoints[2];
             // A press on a tutorial's hint shows no line; the hint may be gone by the release, which then shoots.
             // A line shows one bounce: when the part after it meets only the other wall, the line ends on the first
-            // wall and says nothing of where the shot, bouncing again, will land.
-            const bool drawn = end != kNotDrawn && std::abs(end.x) < kWallFace;
+            // wall and says nothing of where the shot, bouncing again, will land. So does a line that ends on a
+            // bouncer: the shot bounces off it too.
+            const bool drawn = end != kNotDrawn && std::abs(end.x) < kWallFace && !on_bouncer(end);
             Input::feed_release(0, at);
             driver.step();
             // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
