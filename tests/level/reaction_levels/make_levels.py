@@ -8,7 +8,7 @@ PROPS = """    <property name="BOOST_1" value="-1"/>
     <property name="BOOST_3" value="-1"/>
     <property name="BOOST_4" value="-1"/>
     <property name="TG" value="1"/>
-    <property name="LMT" value="30"/>
+    <property name="LMT" value="60"/>
     <property name="FirstColor" value="{first}"/>
     <property name="item_red" value="{item}"/>
     <property name="item_green" value="{item}"/>
@@ -42,9 +42,10 @@ def write(number, board, first=1, item=0, weights=(1, 1, 1, 1)):
 
 
 
-# Five rows of colour pairs above every board, the level's target in the top corner.
+# Five rows of colour pairs above every board, the level's target in the top corner, where no group of its colour
+# can reach it.
 TOP = """
-8 1 3 3 2 2 4 4 1 1 3 3
+10 1 3 3 2 2 4 4 1 1 3 3
 2 2 4 4 1 1 3 3 2 2 4 .
 3 3 1 1 4 4 2 2 3 3 1 1
 4 4 2 2 3 3 1 1 4 4 2 .
@@ -68,3 +69,7 @@ write(610, board("2 2 4 4 1 1 3 3 2 2 4 .", "4 4 2 3 3 110 1 1 4 4 2 2"), first=
 write(600, board("2 2 4 4 3 3 1 1 2 2 4 .", "4 4 2 1 3 108 3 1 4 4 2 2"), first=4)
 # Board items: a shot beside the fire sets it off; its blast reaches the water, whose row reaches tree and sun.
 write(40, board("2 15 4 4 1 1 16 3 2 2 14 .", "4 4 2 1 3 13 1 1 4 4 2 2"), first=1)
+# Every item fills on one match of its colour: for the items and their combinations on the shot, which is aimed
+# into the gap of the lowest row so that it settles among bubbles on every side.
+write(45, board("2 2 4 4 1 1 3 3 2 2 4 .", "4 4 2 2 17 3 1 1 87 4 2 2", "1 3 3 2 2 4 4 1 1 3 3 .",
+                "3 1 1 4 4 2 2 3 3 1 1 4", "3 3 4 4 2 . . 1 1 2 2 ."), item=1)
