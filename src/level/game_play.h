@@ -148,7 +148,7 @@ public:
     void CheckUsingItemInMap();
     void ShowPreOutofmove();
     // In a duel level, the rival panel's warning when the moves run low.
-    void CheckPVPNumberBall();
+    virtual void CheckPVPNumberBall();
     void ChangeBoost();
     void OnClickPause();
     void LoadScene(std::string_view name);

@@ -53,7 +53,8 @@ void mainscript::awake() {
 
 void mainscript::start() {
     score = 0;
-    RefreshMoves();
+    // Only the number: the counter turns red and pulses once play has begun.
+    ShowMoves();
     set_TargetCounter2(0);
     SetState(GameState::BlockedGame);
     int level = VariableSystem::levelCurrent;
@@ -99,10 +100,16 @@ void mainscript::ChangeLimitCount(int count) {
     RefreshMoves();
 }
 
+void mainscript::ShowMoves() {
+    if (!txtMoves) return;
+    const float moves = LevelData::limitAmount;
+    txtMoves->set_text(moves > 0 ? std::to_string(static_cast<int>(moves) - 1) : std::string());
+}
+
 void mainscript::RefreshMoves() {
     if (!txtMoves) return;
-    float moves = LevelData::limitAmount;
-    txtMoves->set_text(moves > 0 ? std::to_string(static_cast<int>(moves) - 1) : std::string());
+    ShowMoves();
+    const float moves = LevelData::limitAmount;
     if (State() != GameState::Playing) return;
     Object& text = txtMoves->object();
     if (moves <= kRedMoves) {

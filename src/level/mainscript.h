@@ -319,6 +319,7 @@ private:
     // Turns the loaded bubble back into LastColor, ignoring a failure.
     void RestoreLoadedColor(std::string_view reason);
     RoutineHandle m_blackSquare;
+    void ShowMoves();
     void RefreshMoves();
     Tween m_pulse;  // the moves counter's pulse while few moves are left
 };

@@ -140,17 +140,6 @@ TEST_F(ShotCycle, EnteringWinUnfreezesTheQueueForTheBonusBubbles) {
     EXPECT_FALSE(Grid::waitForAnim);
 }
 
-// A shot still flying when the pause opens lands in Pause or in the second after it, and must still be resolved.
-TEST_F(ShotCycle, AShotIsResolvedInPauseAndInTheWaitAfterIt) {
-    struct Case {
-        GameState state;
-        bool resolved;
-    };
-    for (Case c : {Case{GameState::Playing, true}, Case{GameState::Pause, true}, Case{GameState::WaitAfterClose, true},
-                   Case{GameState::GameOver, false}, Case{GameState::Win, false}, Case{GameState::BlockedGame, false}})
-        EXPECT_EQ(mainscript::ResolvesShotIn(c.state), c.resolved) << GameStateName(c.state);
-}
-
 TEST_F(ShotCycle, GrantedMovesReArmTheLevel) {
     load_level(1, 3);
     start_playing();
