@@ -47,6 +47,7 @@ public:
     // The share button: adds the short link to text and opens the share sheet, once a short link exists.
     virtual void DynamicLinkShare(std::string text);
     virtual bool CreateLongLink();
+    // Starts a shortening and tells whether a short link from an earlier one exists; the new one arrives later.
     virtual bool CreateShortLink();
 
     void GetReferralIDToServer();
@@ -68,6 +69,8 @@ protected:
 
 private:
     void OnDependencies(DependencyStatus status);
+    // Asks the deep-link service to shorten the link, unless the domain prefix is still the invalid default.
+    void CreateAndDisplayShortLinkAsync();
     Routine IERegister(std::string link);
     Routine IEShare(std::string text);
 };

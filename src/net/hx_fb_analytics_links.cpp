@@ -1,5 +1,8 @@
 // The referral service and the share link: registration, the own referral id, the link and the referred players.
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "net/hx_fb_analytics.h"
@@ -22,6 +25,18 @@ bool succeeded(const json& reply) {
     const json& code = reply["code"];
     if (code.is_number_integer()) return code.get<int>() == 200;
     return code.is_string() && code.get<std::string>() == "200";
+}
+
+// An absolute address in its usual form: scheme and host in lower case, and "/" for an empty path.
+std::string absolute_address(std::string link) {
+    const size_t scheme_end = link.find("://");
+    if (scheme_end == std::string::npos) return link;
+    const size_t host_begin = scheme_end + 3;
+    const size_t host_end = std::min(link.find_first_of("/?#", host_begin), link.size());
+    for (size_t i = 0; i < host_end; ++i)
+        link[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(link[i])));
+    if (host_end == link.size() || link[host_end] != '/') link.insert(host_end, "/");
+    return link;
 }
 
 std::string text_of(const json& record, const char* member) {
@@ -75,7 +90,7 @@ void HX_FB_Analytics::GetSenderLink(const std::string& link) {
         log::info("Don't have any senderLink");
         return;
     }
-    senderLink = ShareLinkOf(senderID);
+    senderLink = absolute_address(ShareLinkOf(senderID));
 }
 
 void HX_FB_Analytics::GetReferralIDToServer() {
@@ -98,6 +113,7 @@ void HX_FB_Analytics::OnReferralId(const std::string& reply) {
 }
 
 void HX_FB_Analytics::GetListShared() {
+    lstSharedUser.clear();
     NetTransport::Instance().Get(
         urlGetRefChild,
         [self = Ref<HX_FB_Analytics>(*this)](const HttpReply& reply) {
@@ -106,7 +122,8 @@ void HX_FB_Analytics::GetListShared() {
         [](const HttpReply& reply) { log::info("referred players: {}", reply.error); });
 }
 
-// A successful reply replaces the list, so that two overlapping reads never count a recruit twice.
+// The list empties when a read starts and a successful reply replaces it, so that two overlapping reads never count
+// a recruit twice.
 void HX_FB_Analytics::OnSharedUsers(const std::string& reply) {
     if (reply.empty()) return;
     const json parsed = json::parse(reply, nullptr, false);
@@ -148,9 +165,14 @@ bool HX_FB_Analytics::CreateLongLink() {
 
 bool HX_FB_Analytics::CreateShortLink() {
     const bool had = !shortLink.empty();
+    CreateAndDisplayShortLinkAsync();
+    return had;
+}
+
+void HX_FB_Analytics::CreateAndDisplayShortLinkAsync() {
     if (kDomainUriPrefix == kInvalidDomain) {
         log::info("kDomainUriPrefix is not valid, link shortening will fail.");
-        return had;
+        return;
     }
     Services::deep_links().shorten(CreateDynamicLinkComponents(),
                                    [self = Ref<HX_FB_Analytics>(*this)](const ShortLinkResult& result) {
@@ -165,7 +187,6 @@ bool HX_FB_Analytics::CreateShortLink() {
                                            for (const auto& w : result.warnings) log::info("Warnings: {}", w);
                                        }
                                    });
-    return had;
 }
 
 void HX_FB_Analytics::DynamicLinkShare(std::string text) {

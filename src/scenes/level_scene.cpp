@@ -47,11 +47,12 @@
 #include "net/views/service_objects.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/scene.h"
+#include "platform/ui/button.h"
 #include "shop/form_popup_no_coin.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/pack_screens_view.h"
-#include "social/duel/views/duel_level_view.h"
 #include "social/duel/ui_pvp_notify.h"
+#include "social/duel/views/duel_level_view.h"
 #include "social/ui_share_link.h"
 #include "social/views/share_link_view.h"
 #include "ui/rewards/result_pop.h"
@@ -176,7 +177,11 @@ void Build(Scene&) {
     // The coin shop and the no-coin popup, with the shop's cover over every popup.
     add_level_shops(canvas, play);
     // The no-coin popup's free chests lead to the recruit popup, over the shop's screens.
-    if (play.formNoCoin) play.formNoCoin->uiShareLink = Ref<UIShareLink>(share_link_view(canvas));
+    if (play.formNoCoin) {
+        play.formNoCoin->uiShareLink = Ref<UIShareLink>(share_link_view(canvas));
+        for (Button* button : play.formNoCoin->object().get_all_in_children<Button>(true))
+            if (button->role == "FormPopupNoCoin/chests") button->object().set_active(true);
+    }
     // Coins move in a level: the analytics profile counts them.
     add_analytics_profile();
     // The level's tutorial, over the board and its buttons and under the level's screens.

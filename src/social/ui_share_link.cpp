@@ -134,7 +134,7 @@ void UIShareLink::_GiftBoxClick(int id) {
     const int p = id - 1;
     if (p < 0 || p >= static_cast<int>(lstRecruitBox.size()) || !lstRecruitBox[static_cast<size_t>(p)]) return;
     RecruitBox& tapped = *lstRecruitBox[static_cast<size_t>(p)];
-    if (tapped.RecruitType() == RecruitBoxType::Received) return;
+    // A box that cannot be claimed only moves the selection: a locked one opens its preview and the open one closes.
     if (tapped.RecruitType() != RecruitBoxType::Complete) {
         if (p == idGiftBoxSelected) return;
         idGiftBoxSelected = p;

@@ -1,15 +1,22 @@
-// The social identity: the login and its gift, the friends lists read by position, and the picture path.
+// The social identity: the login and its gift, the duel it ends on the map, the registration, the friends lists
+// read by position, and the picture path.
 
 #include <gtest/gtest.h>
 
 #include "data/data_cache.h"
+#include "data/download/game_managers.h"
+#include "map/map_controller.h"
+#include "net/analytics_server.h"
 #include "platform/core/object.h"
+#include "platform/net/http.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/social_network.h"
 #include "platform/ui/image.h"
 #include "social/avatar.h"
 #include "social/social_fixture.h"
 #include "social/util.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/screen/set_aspect_ratio.h"
 
 namespace gb {
 namespace {
@@ -41,6 +48,41 @@ TEST_F(Identity, ACancelledLoginOrABrokenAnswerKeepsThePreviousIdentity) {
     for (const char* raw : {"not json", "[1,2]", R"({"name":"x"})"}) Felbo::OnIdentity(raw);
     EXPECT_EQ(Felbo::UserId, "kept");
     EXPECT_EQ(VariableSystem::Coins(), 0);
+}
+
+struct QuietManagers : GameManagers {
+    void RequestRival() override {}
+};
+
+TEST_F(Identity, ALoginOnTheMapEndsTheDuelAndRefundsTheLevelItWasAcceptedFor) {
+    auto& game = Object::create("GameManagers").add<QuietManagers>();
+    game.lstPVP = {{.Level = 40, .Coin = 50}, {.Level = 41, .Coin = 70}};
+    VariableSystem::LevelMax(40);
+    VariableSystem::levelCurrent = 41;  // another level chosen since the duel was accepted
+    VariableSystem::IsPVP(true);
+    Prefs::set_int(Felbo::kGiftedLoginFb, 1);
+    MapController& map = Object::create("Map").add<MapController>();
+    MapController::instance = &map;
+    const int coins = VariableSystem::Coins();
+    sign_in();
+    EXPECT_FALSE(VariableSystem::IsPVP());
+    EXPECT_EQ(VariableSystem::Coins() - coins, 50);
+    MapController::instance.reset();
+}
+
+TEST_F(Identity, WithoutAnAnalyticsProfileOrAScreenShapeThePlayerIsStillRegistered) {
+    ASSERT_FALSE(AnalyticsServer::instance);
+    ASSERT_FALSE(SetAspectRatio::current);
+    LocalizationManager::Install();  // where the registration requests run
+    std::vector<std::string> sent;
+    Http::set_observer([&sent](const HttpRequest& request) { sent.push_back(request.url + " " + request.body); });
+    sign_in();
+    Http::reset();
+    const auto registered = [&](std::string_view script) {
+        return std::ranges::any_of(sent, [&](const std::string& r) { return r.find(script) != std::string::npos; });
+    };
+    EXPECT_TRUE(registered("createuser.php"));
+    EXPECT_TRUE(registered("createanalytics.php"));
 }
 
 GraphResult friends(std::string data) {

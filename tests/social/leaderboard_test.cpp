@@ -70,13 +70,17 @@ TEST_F(Leaderboard, AHostileNameIsShownAsItStands) {
     EXPECT_EQ(form.objTop1Global->txtName->text(), hostile);
 }
 
-TEST_F(Leaderboard, TheTabsSwitchTheirContents) {
+TEST_F(Leaderboard, TheTabsSwitchTheirContentsAndALoginReturnsToTheGlobalOne) {
     form.Open();
     frames(2);
     EXPECT_TRUE(form.objGlobal->active_self());
     form.ChangeTabs(1);
     EXPECT_FALSE(form.objGlobal->active_self());
     EXPECT_TRUE(form.objFriends->active_self());
+    form.CheckLoginFb();  // a login brings back the global tab
+    EXPECT_TRUE(form.objGlobal->active_self());
+    EXPECT_FALSE(form.objFriends->active_self());
+    form.ChangeTabs(1);
     form.isCommingSoon = true;
     form.ChangeTabs(0);
     EXPECT_TRUE(form.objFriends->active_self());

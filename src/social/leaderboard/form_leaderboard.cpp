@@ -34,7 +34,7 @@ void FormLeaderboard::Open() {
         ChangeTabs(0);
         LoadLeaderboardGlobal();
     }
-    CheckLoginFb();
+    ShowLoginPanels();
     FormBase::Open();
 }
 
@@ -57,7 +57,14 @@ void FormLeaderboard::OpenInfor() {
     if (formInfor) formInfor->Open();
 }
 
+// After a login the list starts again from the global tab.
 void FormLeaderboard::CheckLoginFb() {
+    ShowLoginPanels();
+    ChangeTabs(0);
+    show(objFriends, false);
+}
+
+void FormLeaderboard::ShowLoginPanels() {
     m_signedIn = Felbo::IsLoggedIn();
     show(objLogined, m_signedIn);
     show(objNotLogin, !m_signedIn);

@@ -50,6 +50,7 @@ protected:
 
 private:
     void LoadLeaderboardGlobal();
+    void ShowLoginPanels();
     void ClearRows();
     std::vector<Ref<Object>> m_copies;
     bool m_signedIn = false;

@@ -122,7 +122,7 @@ FriendFormBase& friend_row(Object& content, int n) {
         {.picture = "social/tick",
          .rect = {.anchor_min = {1, 0.5f}, .anchor_max = {1, 0.5f}, .position = {-70, 4}, .size = {72, 72}}});
     auto& tap = row.add<Button>();
-    kit::add_press_motion(tap, style::kClick);
+    kit::add_press_motion(tap, nullptr);  // list rows tap silently
     paper.raycast_target = true;
     tap.role = "UISendFriends/friend/" + std::to_string(n);
     tap.on_click.add(item, [r = Ref<FriendFormBase>(item)] {
@@ -159,7 +159,7 @@ FormMessage& messages_view(Object& canvas) {
 
     auto send = kit::button(parts.content, {.role = "FormMessage/send",
                                             .text = "Send Lives",
-                                            .rect = kit::at_bottom(110, 360, 36),
+                                            .rect = kit::at_bottom(110, 440, 36),
                                             .icon = "icons/lives",
                                             .sound = nullptr,
                                             .on_click = [f = Ref<FormMessage>(form)] {

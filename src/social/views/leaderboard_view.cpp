@@ -145,7 +145,7 @@ void signed_in_panel(Object& content, FormLeaderboard& form) {
     Text& words =
         kit::label(card.object(), "Hint",
                    {.text = "",
-                    .rect = {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .position = {70, 0}, .size = {-180, -20}},
+                    .rect = {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .position = {62, 0}, .size = {-150, -20}},
                     .color = style::kInk});
     localize(words, Key::SeeYourFriendsProgress);
 }

@@ -2,134 +2,26 @@
 // they sign in, one recruits the other by its link, they ask for, send and claim hearts by taps, and each copy's
 // friends' screens open and close signed out and with the network down.
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <thread>
+#include <string>
 #include <vector>
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include "../../platform/net/loopback_server.h"
-#include "drive/driver.h"
-#include "sandbox/game_server_host.h"
 #include "sandbox/link_standins.h"
-#include "sandbox/referral_host.h"
-#include "tools/drive/scenario.h"
+#include "tools/drive/loopback_friends.h"
 
 namespace gb::drive {
 namespace {
 
-namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 constexpr const char* kAna = "3000000000000001";
 constexpr const char* kBen = "3000000000000002";
 
-// What a player closes to have the map free: the arrival popups, then the friends' screens.
-constexpr const char* kArrivalButtons[] = {"Result_Pop/get",        "FormDailyReward/claim", "FormDailyReward/close",
-                                           "FormPopupPlay/close",   "UIPack/close",          "FormPackSpecial/close",
-                                           "FormLeaderboard/close", "UIShareLink/close",     "FormFreeCoin/close"};
-constexpr size_t kArrivalPopups = 6;  // the first ones, which the map opens by itself
-
-struct FriendsScenario : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / ("friends-scenario-" + std::to_string(::getpid()));
-    std::unique_ptr<sandbox::GameServerHost> game = std::make_unique<sandbox::GameServerHost>(root / "server.json");
-    std::unique_ptr<sandbox::ReferralHost> referrals = std::make_unique<sandbox::ReferralHost>(root / "referrals.json");
-    testing::LoopbackServer server{[this](const HttpRequest& request) {
-        return request.url.find("/api/referral/") != std::string::npos ? referrals->answer(request)
-                                                                       : game->answer(request);
-    }};
-    std::unique_ptr<Driver> driver;
-
-    FriendsScenario() {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        server.start();
-    }
-    ~FriendsScenario() override {
-        driver.reset();
-        fs::remove_all(root);
-    }
+struct FriendsScenario : LoopbackFriends {
+    FriendsScenario() : LoopbackFriends("friends-scenario") {}
 
     // A copy of the game as `id`, whose one friend on this machine is `other`.
-    // The runs follow each other on one Monday morning; minute says when this one starts.
     void run_copy(int minute, const char* id, const char* name, const char* other, std::string opened_with = {}) {
-        driver.reset();
-        const fs::path save = root / id;
-        fs::create_directories(save);
-        json settings = {{"game_server", {{"host", server.address()}}},
-                         {"referral", {{"host", server.address()}}},
-                         {"social_standin",
-                          {{"player_id", id}, {"player_name", name}, {"friends", std::string(other) + ":Friend"}}}};
-        if (!opened_with.empty()) settings["link_standin"] = {{"opened_with", opened_with}};
-        std::ofstream(save / "settings.json") << settings.dump();
-        driver = std::make_unique<Driver>(Options{.save = save, .now = fmt::format("2025-03-10T08:{:02}:00", minute)});
-    }
-    json ok(std::string_view line) { return expect_ok(*driver, line); }
-    // The driver runs far ahead of real time, and the loopback server answers in real time: each tenth of a second
-    // of the game gives the server 20 milliseconds, so that its replies beat the game's five-second time-outs.
-    void wait(float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.1f) {
-            ok("wait 0.1");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    bool wait_for(std::string_view name, float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.1f) {
-            if (drive::can_tap(*driver, name)) return true;
-            wait(0.1f);
-        }
-        return drive::can_tap(*driver, name);
-    }
-    // Waits for the button and for the popup around it to settle, then taps it.
-    void tap(std::string_view name, float seconds = 4) {
-        ASSERT_TRUE(wait_for(name, seconds)) << name;
-        wait(0.6f);
-        ok("tap " + std::string(name));
-    }
-    void to_map(int heart = -1) {
-        ok("set LauchedPolicy 1");
-        ok("set keyStory 1");
-        ok("set levelMax 12");
-        if (heart >= 0) ok("set heart " + std::to_string(heart));
-        ok("launch");
-        wait(8.2f);
-        ok("tap MenuControl/play");
-        ok("until scene MapNew 10");
-        wait(2);
-    }
-    // Closes what the arrival opens until the button can be tapped.
-    void clear_arrival_until(std::string_view wanted) {
-        for (int i = 0; i < 40 && !drive::can_tap(*driver, wanted); ++i) {
-            for (const char* b : kArrivalButtons)
-                if (drive::can_tap(*driver, b)) ok("tap " + std::string(b));
-            wait(0.5f);
-        }
-        ASSERT_TRUE(drive::can_tap(*driver, wanted)) << wanted << " " << ok("screen")["forms"].dump();
-    }
-    // Waits for the button while closing what the map's arrival opens over it meanwhile.
-    bool wait_over_arrivals(std::string_view name, float seconds) {
-        for (float waited = 0; waited < seconds; waited += 0.5f) {
-            if (drive::can_tap(*driver, name)) return true;
-            for (size_t i = 0; i < kArrivalPopups; ++i)
-                if (drive::can_tap(*driver, kArrivalButtons[i])) ok("tap " + std::string(kArrivalButtons[i]));
-            wait(0.5f);
-        }
-        return drive::can_tap(*driver, name);
-    }
-    // Through the leaderboard's login panel. A player the server knows has the map reloaded with that progress.
-    void sign_in() {
-        clear_arrival_until("UIMapBottom/leaderboard");
-        tap("UIMapBottom/leaderboard");
-        tap("FormLeaderboard/login");
-        tap("LocalSocial/signin");
-        wait(4);
-        if (drive::can_tap(*driver, "FormLeaderboard/close")) ok("tap FormLeaderboard/close");
-        clear_arrival_until("UIMapBottom/leaderboard");
+        LoopbackFriends::run_copy(minute, id, name, std::string(other) + ":Friend", opened_with);
     }
     int value(std::string_view key) { return ok("get " + std::string(key))["value"].get<int>(); }
     std::string requests_of(const char* id, const char* list) {
