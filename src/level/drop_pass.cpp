@@ -91,7 +91,7 @@ Routine mainscript::destroyaloneball(float delay, bool isCountDown) {
             log::debug("_____________________destroyballSameColor: {}", group.size());
             destroy(group);
         } else if (entry && entry->CheckBalloon()) {
-            entry->DestroyBalloon(group, true);
+            DestroyBalloon(group);
         } else {
             destroyAloneCloud(group);
         }

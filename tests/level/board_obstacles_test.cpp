@@ -184,6 +184,26 @@ TEST_F(BoardObstacles, ABalloonBurstsInItsColourAndGoesBackToThePool) {
     EXPECT_EQ(Pool::idle(kBalloonDieTemplate), 1u);
 }
 
+// A cut-off group of balloons leaves the board as a whole before it bursts bubble by bubble, as a cut-off group
+// of clouds does: the bubbles still waiting for their turn must not hold cells or take the next shot.
+TEST_F(BoardObstacles, ACutOffGroupOfBalloonsOrCloudsLeavesTheBoardAtOnceThenBursts) {
+    for (BallColor kind : {BallColor::balloon_blue, BallColor::cloud}) {
+        SCOPED_TRACE(to_int(kind));
+        std::vector<Ref<ball>> group;
+        for (int col = 0; col < 12; ++col) group.emplace_back(&place(3 - col % 2, col, kind));
+        settle_board();
+        level->DestroyAloneBall(0, false);
+        app.step(3);
+        for (size_t col = 0; col < group.size(); ++col) {
+            if (alive(group[col])) {
+                EXPECT_NE(group[col]->object().layer(), kBall) << "column " << col;
+            }
+        }
+        seconds_pass(3);
+        for (const Ref<ball>& b : group) EXPECT_FALSE(alive(b));
+    }
+}
+
 TEST_F(BoardObstacles, ATargetCatWearsAVariantInItsColour) {
     ball& target = place(0, 0, BallColor::yellow_target);
     settle_board();
