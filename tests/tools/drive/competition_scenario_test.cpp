@@ -230,6 +230,7 @@ TEST_F(CompetitionScenario, ARaceThatRunsOutOfTimeIsClaimedOnceFromItsBoard) {
     ok("wait 1");
     ok("away 90000");  // longer than the race's 24 hours
     ok("wait 1");
+    EXPECT_EQ(ok("get DoneRaceTournament")["value"], 1) << "the button finds the end on the return";
     ASSERT_TRUE(wait_for("UILeftMap/race", 3));
     ok("tap UILeftMap/race");
     ASSERT_TRUE(wait_for("UIRaceTournament/reward", 4)) << "the ended race swaps play for its reward";
