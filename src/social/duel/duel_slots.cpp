@@ -1,6 +1,7 @@
 #include "social/duel/duel_slots.h"
 
 #include <functional>
+#include <utility>
 
 #include "data/download/game_managers.h"
 #include "platform/core/object.h"
@@ -42,7 +43,7 @@ SpriteRef RivalFace(const std::vector<SpriteRef>& faces) {
     return faces[std::hash<std::string>{}(name) % faces.size()];
 }
 
-void ShowProfilePicture(Image* face, Image* fallback, const std::string& id) {
+void ShowProfilePicture(Image* face, Image* fallback, const std::string& id, std::function<bool()> stillShows) {
     if (face) face->object().set_active(false);
     if (fallback) fallback->object().set_active(false);
     if (!Services::social_network().logged_in() || id.empty()) {
@@ -51,7 +52,9 @@ void ShowProfilePicture(Image* face, Image* fallback, const std::string& id) {
     }
     if (!face) return;
     face->object().set_active(true);
-    if (SpriteRef picture = Util::GetSpriteAvtFriend(id)) face->sprite = picture;
+    Util::RequestPicture(id, [face = Ref<Image>(face), stillShows = std::move(stillShows)](SpriteRef picture) {
+        if (face && picture && (!stillShows || stillShows())) face->sprite = std::move(picture);
+    });
 }
 
 }  // namespace gb

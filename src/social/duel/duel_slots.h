@@ -4,6 +4,7 @@
 // number is shown.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ std::string ResultRewardTime(int minutes);
 // One of the drawn rival faces, the same for the same rival on every screen; none for an empty list.
 SpriteRef RivalFace(const std::vector<SpriteRef>& faces);
 
-// Shows `face` with the profile picture of `id` while signed in to the social network, else `fallback`; a
-// picture that has not arrived leaves the face as it is.
-void ShowProfilePicture(Image* face, Image* fallback, const std::string& id);
+// Shows `face` with the profile picture of `id` while signed in to the social network, else `fallback`. The
+// picture replaces the face when it arrives, unless the face is gone by then or `stillShows` says it now shows
+// someone else; until then the face stays as it is.
+void ShowProfilePicture(Image* face, Image* fallback, const std::string& id, std::function<bool()> stillShows = {});
 
 }  // namespace gb

@@ -32,7 +32,10 @@ void TopRaceTournament::Init(const RaceTournamentBase& base) {
     object().set_name("Rank-" + std::to_string(place));
     if (avatar && data.Avatar()) {
         avatar->sprite = data.Avatar();
-        if (data.User()) ShowProfilePicture(avatar.get(), nullptr, VariableSystem::UserId());
+        // A pooled row may show a rival by the time the picture arrives.
+        if (data.User())
+            ShowProfilePicture(avatar.get(), nullptr, VariableSystem::UserId(),
+                               [row = Ref<TopRaceTournament>(*this)] { return row && row->thisUser; });
         avatar->object().set_active(true);
     }
     if (BG && !sprBackground.empty()) {

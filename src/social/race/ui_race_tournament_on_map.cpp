@@ -44,6 +44,10 @@ void UIRaceTournamentOnMap::_DoneCountDown() {
     if (UIRaceTournament) UIRaceTournament->_DoneCountDown();
 }
 
+void UIRaceTournamentOnMap::on_application_pause(bool paused) {
+    if (!paused && object().active_in_hierarchy()) Init(false);
+}
+
 void UIRaceTournamentOnMap::_RaceTournamentCLick() {
     PlaySound(clipBtnClick);
     if (UIRaceTournament) UIRaceTournament->Init(raceTournament.time, raceTournament.targetLevel);

@@ -22,6 +22,10 @@ public:
     virtual void ResetCountDownTime();
     virtual void _DoneCountDown();
     virtual void _RaceTournamentCLick();
+
+    // Back from the background the countdown reads its saved end again, so the button agrees with the board and
+    // a race that ended meanwhile is over at once.
+    void on_application_pause(bool paused) override;
 };
 
 }  // namespace gb

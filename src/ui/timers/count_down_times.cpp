@@ -86,6 +86,7 @@ void CountDownTimes::restore(int index, CountDown entry, bool runOffGame) {
     entry.isRun = true;
     if (span > Ticks::zero()) {
         entry.isDone = true;
+        entry.countDownTime = 0;  // a screen that stops it now shows it run out, not the time of its last showing
         show_label(entry, false);
         countDowns[static_cast<size_t>(index)] = entry;
         entry.DoneCountDown.raise(*this);

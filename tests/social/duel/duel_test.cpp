@@ -11,10 +11,13 @@
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 #include "platform/testing/engine_fixture.h"
+#include "platform/ui/image.h"
 #include "social/duel/duel_slots.h"
 #include "social/duel/ui_player_versus_player.h"
 #include "social/duel/ui_pvp_reward.h"
 #include "social/duel/ui_rival_game_play.h"
+#include "social/race/top_race_tournament.h"
+#include "social/social_fixture.h"
 
 namespace gb {
 namespace {
@@ -129,6 +132,35 @@ TEST_F(DuelTableTest, EveryDuelIsOfferableAndShowsWhatItPays) {
         const auto slots = DuelSlotsOf(duel.Rewards);
         EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](int n) { return n > 0; }));
     }
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+struct DuelPictureTest : testing::SocialFixture {};
+
+// The network answers a picture on a later frame: the face takes it then, and a pooled race row that has moved on to
+// a rival by that time keeps the rival's face.
+TEST_F(DuelPictureTest, APictureThatArrivesLaterReplacesTheFaceItWasAskedFor) {
+    sign_in();
+    ASSERT_FALSE(VariableSystem::UserId().empty());
+    auto placeholder = std::make_shared<Sprite>();
+    auto& offer = Object::create("Offer").add<UIPlayerVersusPlayer>();
+    auto& face = Object::create("Face").add<Image>();
+    face.sprite = placeholder;
+    offer.myAvatar = face;
+    auto& row = Object::create("Row").add<TopRaceTournament>();
+    auto& rowFace = Object::create("RowFace").add<Image>();
+    row.avatar = rowFace;
+    row.Init(RaceTournamentBase(placeholder, "Me", 5, 24, true));
+    offer.SetMyAvatar();
+    row.Init(RaceTournamentBase(placeholder, "Rival", 5, 24, false));
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_TRUE(face.sprite && face.sprite != placeholder) << "the player's picture";
+    EXPECT_TRUE(rowFace.sprite == placeholder) << "the rival's face stays";
 }
 
 }  // namespace

@@ -230,6 +230,7 @@ TEST_F(CompetitionScenario, ARaceThatRunsOutOfTimeIsClaimedOnceFromItsBoard) {
     ok("wait 1");
     ok("away 90000");  // longer than the race's 24 hours
     ok("wait 1");
+    EXPECT_EQ(ok("get DoneRaceTournament")["value"], 1) << "the button finds the end on the return";
     ASSERT_TRUE(wait_for("UILeftMap/race", 3));
     ok("tap UILeftMap/race");
     ASSERT_TRUE(wait_for("UIRaceTournament/reward", 4)) << "the ended race swaps play for its reward";
@@ -267,25 +268,31 @@ TEST_F(CompetitionScenario, ARaceWhoseTargetIsReachedEndsOnTheBoardAndItsCloseCl
 namespace gb::drive {
 namespace {
 
+// A launch with the network down and nobody signed in, onto the map at `level`, today's calendar and pack seen
+// (`day` of the year). The first launch of a save gets 1000 coins (1050 with the first launch's gift); later
+// launches keep what the save holds.
+void arrive_offline(Driver& driver, int level, int day = 69) {
+    for (std::string line :
+         {"set LauchedPolicy 1", "set keyStory 1", "set YourIslandFirstOpen 1", "set KeyShowFirstWorld2 \"True\"",
+          "set KeyShowFirstWorld3 \"True\"", "set KeyShowFirstWorld4 \"True\""})
+        expect_ok(driver, line);
+    expect_ok(driver, "set keyPrevDay " + std::to_string(day));
+    expect_ok(driver, "set DayOfYearPack " + std::to_string(day));
+    expect_ok(driver, "set levelMax " + std::to_string(level));
+    if (expect_ok(driver, "get coin")["value"].is_null()) expect_ok(driver, "set coin 1000");
+    expect_ok(driver, "service network down");
+    expect_ok(driver, "launch");
+    expect_ok(driver, "wait 8.2");
+    expect_ok(driver, "tap MenuControl/play");
+    expect_ok(driver, "until scene MapNew 10");
+}
+
 // With the network down and nobody signed in, the duel offer and the race offer open with a drawn rival and close
 // again; an accepted duel survives a relaunch without a second fee.
 TEST(CompetitionOffline, TheOffersOpenAndCloseAndAnAcceptedDuelIsNotChargedAgainAfterARelaunch) {
     const auto save = std::filesystem::path(::testing::TempDir()) / "competition_offline";
     std::filesystem::remove_all(save);
-    const auto start = [&](Driver& driver, int level) {
-        for (std::string line : {"set LauchedPolicy 1", "set keyStory 1", "set YourIslandFirstOpen 1",
-                                 "set keyPrevDay 69", "set DayOfYearPack 69", "set KeyShowFirstWorld2 \"True\"",
-                                 "set KeyShowFirstWorld3 \"True\"", "set KeyShowFirstWorld4 \"True\""})
-            expect_ok(driver, line);
-        expect_ok(driver, "set levelMax " + std::to_string(level));
-        // The first launch's coins; later launches keep what the save holds.
-        if (expect_ok(driver, "get coin")["value"].is_null()) expect_ok(driver, "set coin 1000");
-        expect_ok(driver, "service network down");
-        expect_ok(driver, "launch");
-        expect_ok(driver, "wait 8.2");
-        expect_ok(driver, "tap MenuControl/play");
-        expect_ok(driver, "until scene MapNew 10");
-    };
+    const auto start = [](Driver& driver, int level) { arrive_offline(driver, level); };
     std::string rival;
     {
         Driver driver(Options{.save = save, .now = "2025-03-10T12:00:00"});
@@ -319,6 +326,99 @@ TEST(CompetitionOffline, TheOffersOpenAndCloseAndAnAcceptedDuelIsNotChargedAgain
         EXPECT_EQ(expect_ok(driver, "get coin")["value"], 1000);
         EXPECT_EQ(expect_ok(driver, "get PersonVersusPerson")["value"], 1);
     }
+}
+
+}  // namespace
+}  // namespace gb::drive
+
+namespace gb::drive {
+namespace {
+
+std::filesystem::path fresh_save(const char* name) {
+    auto save = std::filesystem::path(::testing::TempDir()) / name;
+    std::filesystem::remove_all(save);
+    return save;
+}
+
+int count_of(Driver& driver, const char* key) {
+    const auto value = expect_ok(driver, std::string("get ") + key)["value"];
+    return value.is_null() ? 0 : value.get<int>();
+}
+
+// Offline and signed out, a duel is won through its banner and its result, and the app is closed on the result:
+// the rewards that it paid as it opened stay, and the next launch neither pays them again nor offers the duel.
+TEST(CompetitionRelaunch, AWonDuelClosedOnItsResultIsPaidOnceAndNotOfferedAgain) {
+    const auto save = fresh_save("duel_relaunch_save");
+    const auto content = duel_content("duel_relaunch", 0);
+    {
+        Driver driver(Options{.save = save, .content = content, .now = "2025-03-10T12:00:00"});
+        arrive_offline(driver, 35);
+        ASSERT_TRUE(wait_for(driver, "UIPlayerVersusPlayer/accept", 10));
+        expect_ok(driver, "wait 0.5");
+        expect_ok(driver, "tap UIPlayerVersusPlayer/accept");
+        ASSERT_TRUE(wait_for(driver, "FormPopupPlay/close", 3));
+        expect_ok(driver,
+                  can_tap(driver, "FormPopupPlay/playfree") ? "tap FormPopupPlay/playfree" : "tap FormPopupPlay/play");
+        expect_ok(driver, "until state Playing 20");
+        ASSERT_TRUE(wait_for(driver, "UIPVPNotify/gotit", 6)) << "the banner, offline";
+        expect_ok(driver, "tap UIPVPNotify/gotit");
+        expect_ok(driver, "wait 2");
+        EXPECT_EQ(expect_ok(driver, "autoplay")["result"], "won");
+        ASSERT_TRUE(wait_for(driver, "UIPVPReward/getnow", 10)) << "the result, offline";
+        EXPECT_EQ(count_of(driver, "Dragon"), 2);
+        EXPECT_EQ(count_of(driver, "coin"), 1000 + 60);
+        EXPECT_TRUE(driver.all_ok());
+    }
+    Driver driver(Options{.save = save, .content = content, .now = "2025-03-10T12:30:00"});
+    arrive_offline(driver, 35);
+    expect_ok(driver, "wait 6");
+    EXPECT_FALSE(can_tap(driver, "UIPlayerVersusPlayer/accept")) << "the duel is done";
+    EXPECT_EQ(count_of(driver, "Dragon"), 2);
+    EXPECT_EQ(count_of(driver, "coin"), 1060);
+    EXPECT_EQ(count_of(driver, "PersonVersusPerson"), 0);
+}
+
+// Offline and signed out, a race is joined, the app closed, the race's time runs out while the app is away, and the
+// reward is claimed from the board: neither the fee nor the reward is taken or paid twice across the launches.
+TEST(CompetitionRelaunch, ARaceJoinedBeforeARelaunchIsChargedOnceAndItsRewardPaidOnce) {
+    const auto save = fresh_save("race_relaunch_save");
+    {
+        Driver driver(Options{.save = save, .now = "2025-03-10T12:00:00"});
+        arrive_offline(driver, 23);
+        ASSERT_TRUE(wait_for(driver, "UIRequestRaceTournament/join", 10));
+        expect_ok(driver, "wait 0.5");
+        expect_ok(driver, "tap UIRequestRaceTournament/join");
+        ASSERT_TRUE(wait_for(driver, "FormPopupPlay/close", 3));
+        EXPECT_EQ(count_of(driver, "coin"), 950);
+    }
+    {
+        Driver driver(Options{.save = save, .now = "2025-03-10T13:00:00"});
+        arrive_offline(driver, 23);
+        ASSERT_TRUE(wait_for(driver, "UIRaceTournament/close", 12)) << "the arrival shows the joined race's board";
+        EXPECT_FALSE(can_tap(driver, "UIRequestRaceTournament/join")) << "a joined race is not offered again";
+        EXPECT_EQ(count_of(driver, "coin"), 950);
+        expect_ok(driver, "wait 2.5");
+        expect_ok(driver, "tap UIRaceTournament/close");
+        expect_ok(driver, "wait 1");
+        EXPECT_EQ(count_of(driver, "RaceTournament"), 1);
+    }
+    {
+        Driver driver(Options{.save = save, .now = "2025-03-12T13:00:00"});  // past the race's 24 hours
+        arrive_offline(driver, 23, 71);
+        ASSERT_TRUE(wait_for(driver, "UIRaceTournament/reward", 12)) << "the ended race waits for its claim";
+        expect_ok(driver, "wait 2.5");
+        expect_ok(driver, "tap UIRaceTournament/reward");
+        ASSERT_TRUE(wait_for(driver, "Result_Pop/get", 4));
+        expect_ok(driver, "tap Result_Pop/get");
+        expect_ok(driver, "wait 1.5");
+        EXPECT_EQ(count_of(driver, "RaceTournament"), 0);
+        EXPECT_EQ(count_of(driver, "coin"), 990);
+    }
+    Driver driver(Options{.save = save, .now = "2025-03-12T14:00:00"});
+    arrive_offline(driver, 23, 71);
+    expect_ok(driver, "wait 6");
+    EXPECT_FALSE(can_tap(driver, "UIRaceTournament/reward")) << "a claimed race has no board";
+    EXPECT_EQ(count_of(driver, "coin"), 990);
 }
 
 }  // namespace

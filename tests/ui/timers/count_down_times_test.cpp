@@ -102,6 +102,19 @@ TEST_F(Countdowns, AnEndPassedWhileAwayFiresDuringTheRestore) {
     EXPECT_EQ(done, 1);
 }
 
+// A screen shown again after its countdown ran out while away, and stopped there, reads zero.
+TEST_F(Countdowns, AnEndFoundOnAScreenShownAgainReadsZeroWhenStopped) {
+    auto& timers = screen(60);
+    timers.Init(true);
+    run(0.3f);
+    away(std::chrono::seconds(120));
+    timers.Init(true);
+    run(0.3f);
+    EXPECT_EQ(done, 1);
+    timers.SetDone(0);
+    EXPECT_EQ(label(timers).text(), "00:00:00");
+}
+
 TEST_F(Countdowns, APausedCountdownKeepsItsTimeWhileTheGameIsClosed) {
     for (bool runs_off_game : {false, true}) {
         Prefs::erase_all();

@@ -195,7 +195,7 @@ UIRaceTournament& race_board_view(Object& canvas) {
     board.btnPlay = Ref<Object>(play.button.object());
     auto reward = kit::button(parts.content, {.role = "UIRaceTournament/reward",
                                               .text = "Get Reward",
-                                              .rect = kit::at_bottom(110, 340),
+                                              .rect = kit::at_bottom(110, 440),  // long in several languages
                                               .on_click = on(board, [](UIRaceTournament& b) { b._GetRewardClick(); })});
     localize(reward.label, Key::GetReward);
     board.btnReward = Ref<Object>(reward.button.object());
