@@ -365,7 +365,7 @@ def moves(level, colours, d, n, mini_game):
     needed = needed * (0.75 if bubbles > 120 else 1.0) + 2 * len(level.features)
     # Fewer spare moves as the game goes on, and fewer still towards the hard end of each world.
     offset = WORLD_CURVE[(n - 1) % 10] if n else 0.1
-    slack = 1.75 - 0.35 * min(1.0, n / 900) - 0.5 * offset if n > 10 or mini_game else 2.2
+    slack = 2.2 - 0.4 * min(1.0, n / 900) - 0.5 * offset if n > 10 or mini_game else 2.2
     lmt = max(8 if n <= 20 else 12, int(math.ceil(needed * slack)))
     if n >= DUEL_FIRST and n % 10 == 5:
         lmt += 8 + n // 150  # the rival's count and a little over
