@@ -7,7 +7,9 @@ Without LEVELs it plays all 1,210 levels and the 13 island mini games. The level
 processes (run at low priority: the machine is shared), each playing --batch levels in a row; a progress bar counts
 them. A level passes when the bot wins it, no run is stuck and no driver command reports a failed callback. Prints
 the levels that did not pass and exits non-zero when there are any. A lost level is tried again with the next
-seeds, up to --tries runs, since the bot aims by what it sees and a start can be unlucky."""
+seeds, up to --tries runs, since the bot aims by what it sees and a start can be unlucky; one that the sharp bot
+still loses is then played by the casual bot (`autoplay casual SEED`), up to --casual-tries seeds: the moves are
+tuned to that bot, so on a hard level it may win where the sharp one's swaps do not."""
 
 import argparse
 import concurrent.futures
@@ -24,11 +26,13 @@ MINI_GAMES = [f"{game}{v}" for game, variants in (("Rainbow", 4), ("GodSea", 3),
               for v in range(1, variants + 1)]
 
 
-def play_batch(drive, content, levels, seed):
-    """{level: (result, callbacks ok)} for one driver process that plays the levels one after another."""
+def play_batch(drive, content, levels, seed, casual=False):
+    """{level: (result, callbacks ok)} for one driver process that plays the levels one after another, by the sharp
+    bot or, with `casual`, by the casual one that the moves are tuned to."""
     command = ["nice", drive, "--seed", str(seed)] + (["--content", content] if content else [])
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
-    lines = "".join(f"level {level}\nautoplay\n" for level in levels) + "quit\n"
+    hand = f"autoplay casual {seed}" if casual else "autoplay"
+    lines = "".join(f"level {level}\n{hand}\n" for level in levels) + "quit\n"
     try:
         # The driver ends a stuck game by itself, in game time; this only guards against a hung process, and is
         # generous because a loaded machine (a sanitizer build, a parallel test run) may play many times slower.
@@ -61,6 +65,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=8)
     parser.add_argument("--batch", type=int, default=12)
     parser.add_argument("--tries", type=int, default=3)
+    parser.add_argument("--casual-tries", type=int, default=20)
     parser.add_argument("--drive", default=default_drive())
     parser.add_argument("--content", default=None)
     args = parser.parse_args()
@@ -69,14 +74,18 @@ def main():
     started = time.time()
     outcome = {}
     todo = levels
-    for attempt in range(1, args.tries + 1):
+    attempts = args.tries + args.casual_tries
+    for attempt in range(1, attempts + 1):
         batches = [todo[i:i + args.batch] for i in range(0, len(todo), args.batch)]
+        # The sharp bot first; where its seeds all lose, the casual bot's seeds, some of which the tuning has seen win.
+        casual = attempt > args.tries
+        seed = attempt - args.tries if casual else attempt
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            runs = [pool.submit(play_batch, args.drive, args.content, batch, attempt) for batch in batches]
+            runs = [pool.submit(play_batch, args.drive, args.content, batch, seed, casual) for batch in batches]
             for run in concurrent.futures.as_completed(runs):
                 outcome.update(run.result())
                 settled = sum(1 for level in levels if level in outcome and (outcome[level][0] == "won" or
-                                                                            level not in todo or attempt == args.tries))
+                                                                            level not in todo or attempt == attempts))
                 bar(settled, len(levels), sum(1 for r, _ in outcome.values() if r != "won"), started)
         # Only a loss is tried again; a stuck run or a failed callback is a fault of its own.
         todo = [level for level in todo if outcome[level][0] == "lost"]
