@@ -16,10 +16,11 @@ bool is_space(char32_t c) {
 bool ideographic(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
-// Closing marks, small kana and the length mark stay with the character before them; opening brackets stay with the
-// one after.
+// Closing marks, the ellipsis, small kana and the length mark stay with the character before them; opening brackets
+// stay with the one after.
 constexpr std::u32string_view kNoLineStart =
-    U")]}、。，．・：；？！ー～）］｝〕〉》」』】〙〗〟’”｠»ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々〻‐゠–〜";
+    U")]}"
+    U"…、。，．・：；？！ー～）］｝〕〉》」』】〙〗〟’”｠»ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々〻‐゠–〜";
 constexpr std::u32string_view kNoLineEnd = U"([{（［｛〔〈《「『【〘〖〝‘“｟«";
 
 bool may_break_between(char32_t before, char32_t after) {

@@ -27,7 +27,8 @@ void add_name(Object& button, Key key) {
     Text& name =
         localized(button, "Name", key, kit::on_colour("", kit::style::kBlueOutline, kit::style::kSmallSize - 4));
     name.object().get<RectTransform>()->set(
-        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -8}, .size = {160, 36}});
+        {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -8}, .size = {144, 36}});
+    name.wrap = false;  // one line, shrunk to keep clear of the screen's edge
 }
 
 UIPackOnMap& add_pack_button(Object& column, UIPack& pack) {

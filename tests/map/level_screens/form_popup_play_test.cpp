@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 
 #include "data/download/game_managers.h"
 #include "map/level_screens/booster.h"
+#include "map/level_screens/item_friend_in_popup_play.h"
 #include "map/level_screens/ui_gift_box_reward.h"
 #include "map/level_screens/views/popup_play_view.h"
 #include "map/map_controller.h"
@@ -23,6 +25,7 @@
 #include "shop/popup_buy_lives_done.h"
 #include "ui/localization/localized_text.h"
 #include "ui/timers/count_down_times.h"
+#include "ui/tools/bot_names.h"
 
 namespace gb {
 namespace {
@@ -252,6 +255,33 @@ TEST_F(PopupPlay, TheCoinGiftPaysThenWaitsOutItsCooldown) {
     form._OnCountDownDone();
     EXPECT_TRUE(shown(form.btnWatchAds->object()));
     EXPECT_TRUE(VariableSystem::CheckShowVideoRewardUIPlayLevel());
+}
+
+TEST_F(PopupPlay, RivalsAreNamedFromTheBotTablesAndKeepTheirNamesPerLevel) {
+    const auto shown_names = [&] {
+        std::vector<std::string> names;
+        for (const auto& row : form.lstItemFriends) names.push_back(row->txtName->text());
+        return names;
+    };
+    open(20, {kEmpty, kEmpty, kEmpty, kEmpty});
+    const auto first = shown_names();
+    ASSERT_EQ(first.size(), 3u);
+    const std::string tables = std::string(bot_names::kFirstNames) + " " + std::string(bot_names::kFamilyNames) + " ";
+    for (const std::string& name : first) {
+        EXPECT_EQ(name.find("Player"), std::string::npos) << name;
+        const size_t blank = name.find(' ');
+        ASSERT_NE(blank, std::string::npos) << name;
+        EXPECT_NE(tables.find(name.substr(0, blank) + " "), std::string::npos) << name;
+        EXPECT_NE(tables.find(name.substr(blank + 1) + " "), std::string::npos) << name;
+    }
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
+
+    form.Close();
+    frames(30);
+    open(20, {kEmpty, kEmpty, kEmpty, kEmpty});
+    EXPECT_EQ(shown_names(), first) << "the same level shows the same rivals";
+    open(21, {kEmpty, kEmpty, kEmpty, kEmpty});
+    EXPECT_NE(shown_names(), first);
 }
 
 }  // namespace

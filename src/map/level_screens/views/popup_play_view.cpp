@@ -142,6 +142,7 @@ void add_friends(Object& content, FormPopupPlay& form) {
         Text& score = kit::label(card.object(), "Score",
                                  kit::on_colour("0", kit::style::kBlueOutline, kit::style::kSmallSize - 4));
         score.object().get<RectTransform>()->set(top_rect({0, -114}, {156, 28}));
+        name.wrap = false;  // a rival's full name on one line, shrunk to the card, clear of the score
         row.txtName = name;
         row.txtScore = score;
         form.lstItemFriends.push_back(row);
