@@ -242,7 +242,7 @@ TEST_F(DailyScenario, TheVideoDoublesTheDayAndMissedDaysDoNotBreakTheRun) {
 }
 
 TEST_F(DailyScenario, TheDaysMissionsTheirChestAndAnAchievementPayOnce) {
-    // Today's share mission wants one share, already made; twenty wins are already in; and
+    // Today's share mission wants one share, which the arrival on the map counts; twenty wins are already in; and
     // three days of logging in complete the first level of that achievement.
     const auto today = year_month_day{first};
     const int dayOfYear = (sys_days{today} - sys_days{today.year() / January / 1}).count() + 1;
@@ -250,7 +250,7 @@ TEST_F(DailyScenario, TheDaysMissionsTheirChestAndAnAchievementPayOnce) {
     for (int group = 1; group <= 13; ++group) achievements += fmt::format("{}-1-{}-0,", group, group == 5 ? 3 : 0);
     launch_on(0,
               {"set keyNextDaily " + std::to_string(dayOfYear),
-               "set Missiondayly_data_key \"1-0-0-0-0,2-0-0-0-0,3-0-0-0-0,4-0-1-0-0,5-0-0-0-0,6-0-20-0-0,7-0-0-0-0,\"",
+               "set Missiondayly_data_key \"1-0-0-0-0,2-0-0-0-0,3-0-0-0-0,4-0-0-0-0,5-0-0-0-0,6-0-20-0-0,7-0-0-0-0,\"",
                "set Achievement_data_key \"" + achievements + "\""});
     if (wait_for("FormDailyReward/claim", 8)) claim_today();
     ASSERT_TRUE(wait_for("UIMapBottom/missions", 3));
