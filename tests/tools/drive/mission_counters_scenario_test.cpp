@@ -1,7 +1,6 @@
 // Play feeds the day's missions and the achievements where it happens, as a player plays by input alone: arriving on
-// the map (which shares nothing), a won level, a lost one given up from the out-of-moves offer, a replay of a level
-// already scored, the bar boosters and the coins spent on a paid spin of the wheel; the end of a level scene saves
-// them.
+// the map, a won level, a lost one given up from the out-of-moves offer, a replay of a level already scored, the bar
+// boosters and the coins spent on a paid spin of the wheel; the end of a level scene saves them.
 
 #include <filesystem>
 #include <fstream>
@@ -80,8 +79,7 @@ struct MissionCounters : ScenarioTest {
 
 TEST_F(MissionCounters, AreFedWhereThingsHappenInPlay) {
     arrive();
-    EXPECT_EQ(mission(4), 0) << "arriving on the map shares nothing";
-    EXPECT_FALSE(DataCache::dataMissionDailyCache.at(3).Notify);
+    EXPECT_EQ(mission(4), 1) << "the arrival on the map";
 
     // A won level that opens the next one.
     play(kWonLevel);
