@@ -3,6 +3,8 @@
 // popup, the lives popups and the VIP offer on the map; the shop and the no-coin popup in a level; the coin
 // subscription's claim in the menu. The shop's waiting cover and reward popup are built last, above every popup.
 
+#include "platform/core/ref.h"
+
 namespace gb {
 
 class FormShop;
@@ -12,9 +14,12 @@ class MapController;
 class MenuControl;
 class Object;
 class PopupBuyBoosterSuccessful;
+class UIShareLink;
 
 // canvas carries the Canvas the popups draw on. Call after every other popup of the scene is built.
 void add_map_shops(Object& canvas, MapController& map);
+// The no-coin popup's free chests, which lead to the recruit popup.
+void offer_free_chests(FormPopupNoCoin& noCoin, Ref<UIShareLink> recruit);
 void add_level_shops(Object& canvas, GamePlay& play);
 void add_menu_shops(Object& canvas, MenuControl& menu);
 

@@ -167,17 +167,20 @@ FormPopupNoCoin& no_coin_view(Object& canvas, FormShop& shop, bool inLevel) {
     return form;
 }
 
+void offer_free_chests(FormPopupNoCoin& noCoin, Ref<UIShareLink> recruit) {
+    noCoin.uiShareLink = std::move(recruit);
+    // The button is found by its role: its object's name is the whole role, slash and all.
+    for (Button* button : noCoin.object().get_all_in_children<Button>(true))
+        if (button->role == "FormPopupNoCoin/chests") button->object().set_active(true);
+}
+
 void add_map_shops(Object& canvas, MapController& map) {
     FormShop& shop = coin_shop_view(canvas);
     map.formShop = shop;
     FormPopupNoCoin& noCoin = no_coin_view(canvas, shop, false);
     shop.formNoCoin = noCoin;
     map.formNocoin = noCoin;
-    if (map.uiShareLink) {
-        noCoin.uiShareLink = map.uiShareLink;
-        if (Object* chests = noCoin.object().find_child("Panel/Content/FormPopupNoCoin/chests"))
-            chests->set_active(true);
-    }
+    if (map.uiShareLink) offer_free_chests(noCoin, map.uiShareLink);
     PopupBuyLivesDone& done = buy_lives_done_view(canvas);
     map.popupBuyLivesDone = done;
     FormPopupBuyLives& lives = buy_lives_view(canvas, done, noCoin);

@@ -1,11 +1,13 @@
-// The social screens that the friends scenarios do not reach, by real taps: the level's recruit popup behind the
-// no-coin popup, which leads back to the booster shop, and the Sign in with Apple dialog, cancelled and then used.
+// The social screens that the friends scenarios do not reach, by real taps: the recruit popup behind the no-coin
+// popup, in a level (which leads back to the booster shop) and on the map, and the Sign in with Apple dialog,
+// cancelled and then used.
 
 #include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "data/variable_system.h"
 #include "tools/drive/scenario.h"
 
 namespace gb::drive {
@@ -46,6 +48,20 @@ TEST_F(SocialScreensScenario, TheLevelsRecruitPopupOpensBehindTheNoCoinPopupAndR
     tap("BoostShop/close");
     ok("wait 2");
     EXPECT_EQ(ok("board")["state"], "Playing");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(SocialScreensScenario, TheMapsRecruitPopupOpensFromTheNoCoinPopupOfTheLives) {
+    ok("set coin 40");
+    arrive_on_map(12);
+    VariableSystem::Heart(1);
+    tap("MapTop/lives");
+    tap("FormPopupBuyLives/refill");
+    tap("FormPopupNoCoin/chests");
+    ASSERT_TRUE(wait_for("UIShareLink/share", 3));
+    tap("UIShareLink/close");
+    ok("wait 1");
+    EXPECT_FALSE(open("UIShareLink"));
     EXPECT_TRUE(driver.all_ok());
 }
 
