@@ -441,9 +441,18 @@ def fewest_shots(n):
     return 3 if n <= 40 else 4 if n <= 120 else 5 if n <= 400 else 6
 
 
+def too_hard(n, level, props):
+    """Whether the tuning found this very board out of the casual bot's reach: short of its aim even with the most
+    moves it tries. Such a board is passed over for the level's next one, which the tuning then measures."""
+    tuned = TUNING.get(str(n))
+    return bool(tuned) and tuned["pass"] < tuned["aim"] and \
+        tuned["hash"] == tuning_hash(level_text(level.tiles, props))
+
+
 def pick(n, previous, seen):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
-    that no single shot wins (its best shot frees at most half the cats it needs) and that takes its fewest shots.
+    that the tuning has not found too hard, that no single shot wins (its best shot frees at most half the cats it
+    needs) and that takes its fewest shots.
     When none does, the new board that comes nearest."""
     best = None
     for salt in range(SALTS):
@@ -453,6 +462,8 @@ def pick(n, previous, seen):
             if board in seen:
                 continue  # no two boards the same
             cats, least = int(props["TG"]), fewest_shots(n)
+            if too_hard(n, level, props):
+                continue
             one_shot = best_single_shot(level.tiles) > max(1, cats // 2)
             shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
             if shots >= least:
