@@ -1,7 +1,6 @@
 #include "level/grid.h"
 
 #include <array>
-#include <set>
 #include <string_view>
 
 #include <glm/geometric.hpp>
@@ -79,6 +78,7 @@ void Grid::Refill() {
     } else if (name == "boxFirst") {
         if (MakesNextBubble(state)) {
             busy = mainScript->createFirstBall(object().position(), "1");
+            if (!gamePlay->isShooted) ++m_madeBeforeFirstShot;
             auto* made = busy ? busy->get<gb::ball>() : nullptr;
             if (!made) return;
             if (gamePlay->isMiniGameYourIsland && VariableSystem::MiniGameMode().find("Rainbow") != std::string::npos) {
@@ -96,13 +96,7 @@ void Grid::Refill() {
 bool Grid::MakesNextBubble(GameState state) const {
     if (state != GameState::Playing) return false;
     if (LevelData::limitAmount > 2) return true;
-    // With two moves or fewer the queue holds a bubble for each move left and no more: a level of one or two moves
-    // fills it before its first shot, and a queue that has lost a bubble on the way gets it back, where the level
-    // would otherwise have a move and nothing to shoot, and neither win nor lose.
-    std::set<const Object*> held;
-    for (const Ref<Object>* slot : {&mainScript->boxCatapult, &mainScript->boxSecond})
-        if (Ref<Object> bubble = HeldBy(*slot)) held.insert(bubble.get());
-    return static_cast<float>(held.size()) < LevelData::limitAmount;
+    return !gamePlay->isShooted && static_cast<float>(m_madeBeforeFirstShot) < LevelData::limitAmount;
 }
 
 void Grid::Release() {

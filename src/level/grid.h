@@ -62,6 +62,10 @@ private:
     void Release();
     bool QueueHolderHasRoom() const;
     bool MakesNextBubble(GameState state) const;
+
+    // boxFirst: bubbles made before the level's first launch. A level of one or two moves fills its queue by this
+    // count, since the steady rule adds a bubble only while more than two moves remain.
+    int m_madeBeforeFirstShot = 0;
 };
 
 }  // namespace gb

@@ -66,25 +66,6 @@ TEST_F(ShotCycle, TheQueueHoldsAsManyBubblesAsMovesAtMostThree) {
     EXPECT_TRUE(main->ballInHand);
 }
 
-// With few moves left the queue refills no further, so a bubble lost on the way (shot off by an item, taken by a
-// blast) would leave a move and nothing to shoot, and a level that neither wins nor loses.
-TEST_F(ShotCycle, AQueueThatLostItsBubblesGetsOneBackForEachMoveLeft) {
-    load_level(4);
-    start_playing();
-    settle();
-    shoot();
-    shoot();  // 2 left, two bubbles held
-    for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst}) {
-        Grid& grid = slot(*box);
-        if (grid.busy) Object::destroy(*grid.busy);
-        grid.busy.reset();
-    }
-    settle();
-    EXPECT_EQ(held(), 2);
-    EXPECT_TRUE(slot(main->boxCatapult).busy);
-    EXPECT_TRUE(main->ballInHand);
-}
-
 TEST_F(ShotCycle, ASwapAnimationFreezesTheQueue) {
     load_level(5);
     Grid::waitForAnim = true;
