@@ -33,14 +33,20 @@ def landing_cells(tiles):
     return [cell for cell in reached if cell[0] == 0 or any(other in tiles for other in neighbours(*cell))]
 
 
-def freed_by(tiles, cell, colour):
-    """The cats that a shot of `colour` landing in `cell` frees, by popping or by dropping them."""
+def match_of(tiles, cell, colour):
+    """The cells that a shot of `colour` landing in `cell` joins: itself and the bubbles of its colour it reaches."""
     group, todo = {cell}, [cell]
     while todo:
         for other in neighbours(*todo.pop()):
             if other not in group and other in tiles and colour_of_kind(tiles[other]) == colour:
                 group.add(other)
                 todo.append(other)
+    return group
+
+
+def freed_by(tiles, cell, colour):
+    """The cats that a shot of `colour` landing in `cell` frees, by popping or by dropping them."""
+    group = match_of(tiles, cell, colour)
     if len(group) < 3:
         return 0
     left = set(tiles) - group
@@ -63,12 +69,7 @@ def best_single_shot(tiles):
 
 def after_shot(tiles, cell, colour):
     """The board after a shot of `colour` into `cell`: its match popped and what then hangs from nothing dropped."""
-    group, todo = {cell}, [cell]
-    while todo:
-        for other in neighbours(*todo.pop()):
-            if other not in group and other in tiles and colour_of_kind(tiles[other]) == colour:
-                group.add(other)
-                todo.append(other)
+    group = match_of(tiles, cell, colour)
     if len(group) < 3:
         return {**tiles, cell: K.plain(colour)}
     left = set(tiles) - group
