@@ -35,8 +35,10 @@ std::string absolute_address(std::string link) {
     const size_t host_end = std::min(link.find_first_of("/?#", host_begin), link.size());
     for (size_t i = 0; i < host_end; ++i)
         link[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(link[i])));
-    if (host_end == link.size() || link[host_end] != '/') link.insert(host_end, "/");
-    return link;
+    if (host_end < link.size() && link[host_end] == '/') return link;
+    const std::string rest = link.substr(host_end);
+    link.resize(host_end);
+    return link + '/' + rest;
 }
 
 std::string text_of(const json& record, const char* member) {
