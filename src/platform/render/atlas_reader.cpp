@@ -91,7 +91,12 @@ void AtlasReader::run() {
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
-            if (m_stopping) return;
+            if (m_stopping) {
+                // A picture that failed to decode left its error text in this thread's own store, which the library
+                // frees only for threads of its own making.
+                SDL_TLSCleanup();
+                return;
+            }
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
         }
