@@ -16,21 +16,11 @@ constexpr size_t kRowsPerLevel = 3;
 // Steps through a name table coprime with its length, so that neighbouring seeds land far apart and distinct seeds
 // below the table's length never share a name.
 constexpr size_t kFirstStep = 7919, kFamilyStep = 4801;
-
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> found;
-    for (size_t start = 0; start < text.size();) {
-        const size_t blank = std::min(text.find(' ', start), text.size());
-        found.push_back(text.substr(start, blank - start));
-        start = blank + 1;
-    }
-    return found;
-}
 }  // namespace
 
 std::string ItemFriendInPopupPlay::RivalName(int level, int row) {
-    static const std::vector<std::string_view> first = words(bot_names::kFirstNames);
-    static const std::vector<std::string_view> family = words(bot_names::kFamilyNames);
+    const std::vector<std::string_view>& first = bot_names::first_names();
+    const std::vector<std::string_view>& family = bot_names::family_names();
     const size_t seed = static_cast<size_t>(std::max(level, 0)) * kRowsPerLevel + static_cast<size_t>(std::max(row, 0));
     return std::string(first[seed * kFirstStep % first.size()]) + " " +
            std::string(family[seed * kFamilyStep % family.size()]);

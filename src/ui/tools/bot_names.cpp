@@ -2,6 +2,8 @@
 
 #include "ui/tools/bot_names.h"
 
+#include <algorithm>
+
 namespace gb::bot_names {
 
 const std::string_view kFirstNames =
@@ -149,5 +151,27 @@ const std::string_view kFamilyNames =
     "Tupou Fifita Taufa Vaipulu Faleafa Tuilagi Leota Soliai Mahe Kealoha Kahananui Akana Makoa Nakoa "
     "Kaleo Begay Yazzie Benally Tsosie Nez Harjo Tallchief Redcloud Whitehorse Littlebear Eagleheart "
     "Agbaje Akande Ajayi Fashola Ogunbiyi Okoro Uzoma Ibe Anyanwu Nnadi Achebe Soyinka Okri Emecheta";
+
+namespace {
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> found;
+    for (size_t start = 0; start < text.size();) {
+        const size_t blank = std::min(text.find(' ', start), text.size());
+        found.push_back(text.substr(start, blank - start));
+        start = blank + 1;
+    }
+    return found;
+}
+}  // namespace
+
+const std::vector<std::string_view>& first_names() {
+    static const std::vector<std::string_view> names = words(kFirstNames);
+    return names;
+}
+
+const std::vector<std::string_view>& family_names() {
+    static const std::vector<std::string_view> names = words(kFamilyNames);
+    return names;
+}
 
 }  // namespace gb::bot_names

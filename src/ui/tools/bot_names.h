@@ -3,10 +3,15 @@
 // by one blank, each once.
 
 #include <string_view>
+#include <vector>
 
 namespace gb::bot_names {
 
 extern const std::string_view kFirstNames;   // 1000 names
 extern const std::string_view kFamilyNames;  // 991 names
+
+// The tables as lists of names, split once.
+const std::vector<std::string_view>& first_names();
+const std::vector<std::string_view>& family_names();
 
 }  // namespace gb::bot_names

@@ -10,16 +10,6 @@
 namespace gb {
 
 namespace {
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> found;
-    for (size_t start = 0; start < text.size();) {
-        const size_t blank = std::min(text.find(' ', start), text.size());
-        found.push_back(text.substr(start, blank - start));
-        start = blank + 1;
-    }
-    return found;
-}
-
 constexpr float kLowestRoll = 0.001f;
 }  // namespace
 
@@ -46,8 +36,8 @@ int CoreUtils::RollEqualChance(int totalChances) {
 }
 
 std::string CoreUtils::RandomName() {
-    static const std::vector<std::string_view> first = words(bot_names::kFirstNames);
-    static const std::vector<std::string_view> family = words(bot_names::kFamilyNames);
+    const std::vector<std::string_view>& first = bot_names::first_names();
+    const std::vector<std::string_view>& family = bot_names::family_names();
     const auto& one = first[static_cast<size_t>(Random::range(0, static_cast<int>(first.size())))];
     const auto& two = family[static_cast<size_t>(Random::range(0, static_cast<int>(family.size())))];
     return std::string(one) + " " + std::string(two);

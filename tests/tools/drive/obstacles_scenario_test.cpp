@@ -7,25 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
 
 // One driver plays every level in turn, as one player would.
-struct Obstacles : ::testing::Test {
-    static inline std::unique_ptr<Driver> shared;
-    static void SetUpTestSuite() {
-        shared = std::make_unique<Driver>(
-            Options{.content = std::filesystem::path(GLINTBAY_TEST_LEVELS) / "obstacle_levels"});
-    }
-    static void TearDownTestSuite() { shared.reset(); }
-    Driver& driver = *shared;
-
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
+struct Obstacles : FixtureLevelsSuite {
+    static void SetUpTestSuite() { start("obstacle_levels"); }
     void play(int level) {
         ok("level " + std::to_string(level));
         // From a level the new one replaces the scene a frame or two later: the old one may still be Playing.

@@ -9,26 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "tools/drive/scenario.h"
 
 namespace gb::drive {
 namespace {
 
 constexpr int kLowRow = 6;
 
-struct ReactingObstacles : ::testing::Test {
-    static inline std::unique_ptr<Driver> shared;
-    static void SetUpTestSuite() {
-        shared = std::make_unique<Driver>(
-            Options{.content = std::filesystem::path(GLINTBAY_TEST_LEVELS) / "reaction_levels"});
-    }
-    static void TearDownTestSuite() { shared.reset(); }
-    Driver& driver = *shared;
-
-    nlohmann::json ok(std::string_view line) {
-        auto reply = driver.execute(line);
-        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
-        return reply;
-    }
+struct ReactingObstacles : FixtureLevelsSuite {
+    static void SetUpTestSuite() { start("reaction_levels"); }
     nlohmann::json play(int level) {
         ok("level " + std::to_string(level));
         ok("wait 0.5");

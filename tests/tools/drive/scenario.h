@@ -3,6 +3,7 @@
 // that a tap can reach, and shipped level files with their moves changed.
 
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,6 +16,23 @@
 #include "drive/driver.h"
 
 namespace gb::drive {
+
+// One driver for a whole suite, which plays the fixture levels of one folder of tests/level in turn, as one player
+// would. A suite starts it in its SetUpTestSuite.
+struct FixtureLevelsSuite : ::testing::Test {
+    static inline std::unique_ptr<Driver> shared;
+    static void start(const char* folder) {
+        shared = std::make_unique<Driver>(Options{.content = std::filesystem::path(GLINTBAY_TEST_LEVELS) / folder});
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+    Driver& driver = *shared;
+
+    nlohmann::json ok(std::string_view line) {
+        auto reply = driver.execute(line);
+        EXPECT_EQ(reply["ok"], true) << line << ": " << reply.dump();
+        return reply;
+    }
+};
 
 // Runs the command and expects it to succeed; the reply either way.
 inline nlohmann::json expect_ok(Driver& driver, std::string_view line) {
