@@ -105,7 +105,10 @@ void Grid::Release() {
         auto* b = busy->get<gb::ball>();
         if (b && b->setTarget) busy.reset();
     } else if (name == "boxFirst") {
-        if (Distance2D(*busy, object()) > kFirstLeaves) busy.reset();
+        // A shot released as the next bubble comes in hand sends the cannon after this one while it is still
+        // close, and its new move starts late: waiting for the distance, this slot would empty only after that
+        // shot has spent its move and would then make no bubble for the move still to come.
+        if (Distance2D(*busy, object()) > kFirstLeaves || HeldBy(mainScript->boxCatapult) == busy) busy.reset();
     } else if (name == "boxSecond") {
         if (gamePlay->GameStatus() != GameState::Win && Distance2D(*busy, object()) > kSecondLeaves) busy.reset();
     }

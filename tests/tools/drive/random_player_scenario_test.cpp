@@ -11,11 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
+#include "bubble/ball.h"
 #include "drive/driver.h"
 #include "level/game_play.h"
+#include "level/grid.h"
+#include "level/level_data.h"
 #include "level/mainscript.h"
 #include "platform/content/resources.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "scenes/level_scene.h"
 #include "tools/drive/scenario.h"
 
@@ -151,6 +156,65 @@ TEST_P(RandomPlayer, EveryRunEndsInAWinOrALoss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, RandomPlayer, ::testing::ValuesIn(kLevels));
+
+// A row of red, blue and green in turn around a cat: shots land beside it and seldom pop, so each turn ends at once
+// and the next bubble may go the moment it is in hand.
+constexpr int kQuickLevel = 30;
+constexpr int kQuickMoves = 12;
+std::filesystem::path quick_turns() {
+    const auto folder = gb::testing::own_folder("quick-turns");
+    std::filesystem::create_directories(folder / "Levels");
+    auto level = gb::testing::LevelFile::playable(kQuickMoves, 1);
+    constexpr int kRed = 3, kBlue = 1, kGreen = 2, kRedCat = 9;
+    constexpr int kColours[3] = {kRed, kBlue, kGreen};
+    for (int column = 0; column < 12; ++column) level.tile(0, column, column == 6 ? kRedCat : kColours[column % 3]);
+    std::ofstream(folder / "Levels" / (std::to_string(kQuickLevel) + ".xml")) << level.text();
+    return folder;
+}
+
+struct QuickShots : ScenarioTest {
+    QuickShots() : ScenarioTest(Options{.content = quick_turns()}) {}
+    static Grid* slot(const Ref<Object>& box) { return box ? box->get<Grid>() : nullptr; }
+    // A bubble is on its way into the cannon or waits there.
+    static bool loading() {
+        const mainscript* main = mainscript::Instance.get();
+        const Grid* catapult = main ? slot(main->boxCatapult) : nullptr;
+        return main && main->nextShoot && catapult && catapult->busy && !catapult->busy->get<ball>()->setTarget;
+    }
+    // Every gate of a release open: the next bubble leaves at the first frame it may.
+    static bool may_shoot() {
+        const mainscript* main = mainscript::Instance.get();
+        const Grid* catapult = main ? slot(main->boxCatapult) : nullptr;
+        return main && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing &&
+               main->nextShoot && main->ballInHand && !main->mapmoving && catapult && catapult->busy &&
+               !catapult->isMoveBoxCapapult;
+    }
+};
+
+// The next bubble released the moment it is in hand catches the queue still moving up: the bubble leaving the
+// last slot must still make room for a new one while three moves remain, or the level ends up with moves and
+// nothing to shoot.
+TEST_F(QuickShots, EveryMoveGetsABubbleHoweverFastThePlayerShoots) {
+    ok("set LauchedPolicy 1");
+    ok("set RateGame 1");
+    ok("level " + std::to_string(kQuickLevel));
+    ok("until state Playing 30");
+    int shots = 0;
+    for (; shots < kQuickMoves + 2; ++shots) {
+        // The finger is already down as the bubble comes in hand, and lifts in the first frame it may.
+        if (!driver.step_until(loading, 10)) break;
+        const glm::vec2 at = Camera::main()->world_to_screen({-3.0f + 0.55f * static_cast<float>(shots % 12), 4.5f});
+        Input::feed_press(0, at);
+        driver.step();
+        if (!driver.step_until(may_shoot, 10)) break;
+        Input::feed_release(0, at);
+        driver.step();
+    }
+    EXPECT_EQ(shots, kQuickMoves);
+    driver.step_until([] { return !GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing; }, 10);
+    EXPECT_NE(ok("board")["state"], "Playing") << "the level hangs with " << LevelData::limitAmount << " moves";
+    EXPECT_TRUE(driver.all_ok());
+}
 
 }  // namespace
 }  // namespace gb::drive
