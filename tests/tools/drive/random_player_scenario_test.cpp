@@ -2,11 +2,13 @@
 // any moment, on a set of shipped levels that together hold every kind of bubble a level file can place. With
 // the moves cut short, every run must end in a win or a loss, with no command or callback failing.
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,13 @@ std::filesystem::path short_levels() {
     return folder;
 }
 
-struct RandomPlayer : ::testing::TestWithParam<int> {
+// GLINTBAY_RANDOM_RUNS plays each level that many times, each run with a seed of its own (one run by default).
+int runs_per_level() {
+    const char* set = std::getenv("GLINTBAY_RANDOM_RUNS");
+    return set && std::atoi(set) > 0 ? std::atoi(set) : 1;
+}
+
+struct RandomPlayer : ::testing::TestWithParam<std::tuple<int, int>> {
     static inline std::unique_ptr<Driver> shared;
     static void SetUpTestSuite() {
         shared = std::make_unique<Driver>(Options{.content = short_levels()});
@@ -58,7 +66,9 @@ struct RandomPlayer : ::testing::TestWithParam<int> {
     }
     static void TearDownTestSuite() { shared.reset(); }
     Driver& driver = *shared;
-    std::mt19937 random{static_cast<uint32_t>(GetParam())};
+    const int level = std::get<0>(GetParam());
+    const int run = std::get<1>(GetParam());
+    std::mt19937 random{static_cast<uint32_t>(level + 7919 * run)};
 
     nlohmann::json ok(const std::string& line) {
         auto reply = driver.execute(line);
@@ -138,7 +148,6 @@ struct RandomPlayer : ::testing::TestWithParam<int> {
 };
 
 TEST_P(RandomPlayer, EveryRunEndsInAWinOrALoss) {
-    const int level = GetParam();
     ok("level " + std::to_string(level));
     ok("wait 0.5");
     ASSERT_EQ(ok("board")["level"], level);
@@ -148,14 +157,19 @@ TEST_P(RandomPlayer, EveryRunEndsInAWinOrALoss) {
         act();
         if (actions % 5 == 4) close_forms();
     }
-    ASSERT_TRUE(over() || left()) << "level " << level << " still " << ok("board")["state"] << " after " << actions
-                                  << " actions, moves " << ok("board")["moves"];
+    if (!over() && !left()) {
+        auto board = ok("board");
+        board.erase("bubbles");
+        FAIL() << "level " << level << " run " << run << " unfinished after " << actions
+               << " actions: " << board.dump();
+    }
     EXPECT_TRUE(driver.all_ok());
     // Leave the level's end behind before the next one starts.
     ok("wait 3");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, RandomPlayer, ::testing::ValuesIn(kLevels));
+INSTANTIATE_TEST_SUITE_P(EveryKind, RandomPlayer,
+                         ::testing::Combine(::testing::ValuesIn(kLevels), ::testing::Range(0, runs_per_level())));
 
 // A row of red, blue and green in turn around a cat: shots land beside it and seldom pop, so each turn ends at once
 // and the next bubble may go the moment it is in hand.
