@@ -20,7 +20,7 @@ void FormQuit::Close() {
 void FormQuit::OnClickQuit() {
     level_exit::PlayConfirm();
     if (HX_Ads::Current) HX_Ads::Current->HideMRECs(0);
-    if (isShowingAds) return;
+    if (isShowingAds || closing()) return;
     isShowingAds = true;
     start_routine(IEQuit());
 }

@@ -29,10 +29,12 @@ void FormBase::Open() {
     object().set_active(true);
     set_dim(kDimAlpha);
     isOpened = true;
+    m_closing = false;
     if (uiController) uiController->Show();
 }
 
 void FormBase::Close() {
+    m_closing = true;
     if (!uiController) {
         PlaySound(clipClose);
         object().set_active(false);

@@ -29,6 +29,9 @@ public:
 
     virtual void Open();
     virtual void Close();
+    // From Close until the next Open. A button still showing on a closing form must not start anything that
+    // lives on the form: the form goes inactive shortly and takes it with it.
+    bool closing() const { return m_closing; }
     // Plays the clip while sound is on; on audioSource it replaces what that source plays.
     void PlaySound(const char* clip);
 
@@ -38,6 +41,7 @@ private:
     Routine IEClose();
 
     RoutineHandle m_fade, m_close;
+    bool m_closing = false;
 };
 
 }  // namespace gb

@@ -230,5 +230,32 @@ TEST_F(QuickShots, EveryMoveGetsABubbleHoweverFastThePlayerShoots) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+// Quit tapped on the confirmation that is already closing after its resume: the form went inactive under the
+// leave it had started, and the level stayed under a waiting cover that took every later tap.
+TEST_F(QuickShots, AQuitTappedAsItsConfirmationClosesLeavesTheLevelPlayable) {
+    ok("set LauchedPolicy 1");
+    ok("set RateGame 1");
+    ok("level " + std::to_string(kQuickLevel));
+    ok("until state Playing 30");
+    ASSERT_TRUE(driver.step_until(may_shoot, 10));
+    const float before = LevelData::limitAmount;
+    ok("shoot 0 4");  // after the first shot, home asks to confirm
+    ASSERT_TRUE(driver.step_until([&] { return may_shoot() && LevelData::limitAmount < before; }, 10));
+    ASSERT_TRUE(wait_for("GamePlay/pause", 5));
+    ok("tap GamePlay/pause");
+    ok("wait 0.5");
+    ok("tap FormPause/home");
+    ok("wait 0.5");
+    ok("tap FormQuit/resume");
+    ok("tap FormQuit/quit");
+    ok("wait 3");
+    EXPECT_EQ(Scenes::active().name(), kLevelScene);
+    EXPECT_TRUE(ok("screen")["forms"].empty());
+    const float moves = LevelData::limitAmount;
+    ok("shoot 1 4");
+    EXPECT_TRUE(driver.step_until([&] { return LevelData::limitAmount < moves; }, 2)) << "the shot was refused";
+    EXPECT_TRUE(driver.all_ok());
+}
+
 }  // namespace
 }  // namespace gb::drive
