@@ -157,6 +157,8 @@ TEST_P(RandomPlayer, EveryRunEndsInAWinOrALoss) {
         act();
         if (actions % 5 == 4) close_forms();
     }
+    // The last move's loss is decided 2 s after it.
+    driver.step_until([] { return over() || left(); }, 3);
     if (!over() && !left()) {
         auto board = ok("board");
         board.erase("bubbles");
