@@ -314,14 +314,13 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     EXPECT_TRUE(faults(mini).empty());
     read(gids({1, 7, 23}));  // a colour-changing bubble
     EXPECT_EQ(faults(mini).size(), 1u);
-    // A death bubble on level 91: beside a cat and open below, then hidden among plain bubbles.
-    const LevelFile level91{"fixture", 91};
+    // A death bubble beside a cat and open below, then hidden among plain bubbles.
     read(gids({1, 7, 77}));
-    EXPECT_EQ(faults(level91).size(), 2u);
+    EXPECT_EQ(faults(mini).size(), 2u);
     read(gids({7, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,  //
                1, 1, 77, 1, 0, 0, 0, 0, 0, 0, 0, 0,  //
                0, 0, 1, 1}));
-    EXPECT_TRUE(faults(level91).empty());
+    EXPECT_TRUE(faults(mini).empty());
 }
 
 }  // namespace
