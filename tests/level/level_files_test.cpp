@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kLevels = 1210;
 constexpr int kNever = 1 << 20;
+constexpr int kDeath = 77;
 
 struct Gate {
     int first_kind, last_kind;
@@ -221,6 +222,15 @@ struct LevelFiles : EngineFixture {
                 }
                 if (kind >= 29 && kind <= 64 && (kind - 29) % 6 < 3 && !chain_is_locked({r, c}))
                     fault(where + ": a chain with no lock of its angle in its line");
+                if (kind == kDeath) {
+                    // A shot that comes to rest against it loses the level: it starts hidden, and not where
+                    // the shots that free a cat land.
+                    const std::vector<Cell> around = touching({r, c});
+                    if (std::ranges::any_of(around, [](Cell n) { return tile(n) <= 0; }))
+                        fault(where + ": a death bubble open to the first shot");
+                    if (std::ranges::any_of(around, [](Cell n) { return is_target(tile(n)); }))
+                        fault(where + ": a death bubble beside a cat");
+                }
             }
         }
         if (LevelData::target_num < 1 || LevelData::target_num > static_cast<float>(targets))
@@ -304,6 +314,13 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     EXPECT_TRUE(faults(mini).empty());
     read(gids({1, 7, 23}));  // a colour-changing bubble
     EXPECT_EQ(faults(mini).size(), 1u);
+    // A death bubble beside a cat and open below, then hidden among plain bubbles.
+    read(gids({1, 7, 77}));
+    EXPECT_EQ(faults(mini).size(), 2u);
+    read(gids({7, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,  //
+               1, 1, 77, 1, 0, 0, 0, 0, 0, 0, 0, 0,  //
+               0, 0, 1, 1}));
+    EXPECT_TRUE(faults(mini).empty());
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ def neighbours(row, column):
     return tuple((r, c) for r, c in found if exists(r, c))
 
 
+def distance(a, b):
+    """The fewest steps from cell to cell."""
+    def cube(row, column):
+        q = column - (row - (row % 2)) // 2
+        return q, row, -q - row
+    return max(abs(x - y) for x, y in zip(cube(*a), cube(*b)))
+
+
 def mirror(row, column):
     """The cell in the mirror image about the board's centre line."""
     return row, COLUMNS - 1 - (row % 2) - column

@@ -18,7 +18,7 @@ import kinds as K
 from handmade import LEVELS as HANDMADE
 from levelfile import level_text, tuning_hash, write_level
 from one_shot import best_single_shot, greedy_shots
-from board import COLUMNS, MAX_ROWS, exists, hanging, mirror, neighbours, step
+from board import COLUMNS, MAX_ROWS, distance, exists, hanging, mirror, neighbours, step
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
 ASYMMETRIC_SHAPES = {"stairs"}
@@ -45,6 +45,8 @@ WORLD_CURVE = [0.0, 0.08, 0.16, 0.1, 0.26, 0.18, 0.32, 0.4, 0.48, 0.58]
 DUEL_FIRST = 15
 # Boards tried for each level, for one that is new and that no single shot wins.
 SALTS = 40
+# The most rows above the bottom of a tall board at which its cats sit.
+CATS_DUG_ROWS = 24
 # How much higher than its difficulty asks a board may hold its cats, tried in turn.
 LIFTS = (0.0, 0.3, 0.6)
 
@@ -117,6 +119,13 @@ class Level:
     def targets(self):
         return [cell for cell in self.cells() if self.tiles[cell] in K.TARGET_KINDS]
 
+    def far_from_targets(self, cell, cells_apart):
+        return all(distance(cell, other) >= cells_apart for other in self.targets())
+
+    def surrounded(self, cell):
+        """Whether bubbles on every side hide a cell from the shooter."""
+        return all(other in self.tiles for other in neighbours(*cell))
+
     def pairs(self, cells):
         """Cells with their mirror images, each pair once."""
         candidates = set(cells)
@@ -135,7 +144,8 @@ class Level:
         if have >= count:
             return
         rows = max(r for r, _ in self.tiles)
-        wanted = rows * (1 - min(0.85, depth))
+        # On a board of several screens the cats are dug out over a few of them, not from the very top.
+        wanted = max(rows * (1 - min(0.85, depth)), rows - CATS_DUG_ROWS)
         cells = [cell for cell in self.plain_cells() if cell[0] >= 1]
         cells.sort(key=lambda cell: (abs(cell[0] - wanted), abs(cell[1] - 5.5), cell))
         for group in self.pairs(cells):
@@ -146,9 +156,10 @@ class Level:
             if have >= count:
                 return
 
-    def scatter(self, count, make, rows_from=0, rows_to=None):
+    def scatter(self, count, make, rows_from=0, rows_to=None, fits=None):
         """Turns mirrored pairs of plain cells, spread over the board, into special kinds."""
-        cells = [cell for cell in self.plain_cells() if rows_from <= cell[0] and (rows_to is None or cell[0] < rows_to)]
+        cells = [cell for cell in self.plain_cells() if rows_from <= cell[0] and (rows_to is None or cell[0] < rows_to)
+                 and (fits is None or fits(cell))]
         groups = self.pairs(cells)
         if not groups:
             return 0
@@ -200,7 +211,11 @@ def add_feature(level, name, amount):
     elif name == "plus":
         level.scatter(amount, lambda cell: K.plus(colour(cell)), 2)
     elif name == "die":
-        level.scatter(max(1, amount // 2), lambda cell: K.DIE, rows // 2)
+        # Death bubbles hang high, hidden among others and away from the cats: a shot meets one only once the
+        # bubbles around it have gone, and the way to the cats is to drop them with what holds them, not to aim
+        # past them again and again.
+        level.scatter(max(1, amount // 3), lambda cell: K.DIE, 2, max(3, rows // 2),
+                      lambda cell: level.surrounded(cell) and level.far_from_targets(cell, 3))
     elif name == "cloud":
         level.scatter(amount, lambda cell: K.CLOUD, 2)
     elif name == "holo":
@@ -403,13 +418,18 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0):
         cells = sorted(level.plain_cells(), key=lambda cell: (abs(cell[0] - rows // 2), abs(cell[1] - 5)))
         level.tiles[cells[0]] = K.PARTNER_TARGETS[n]
 
-    for feature, amount in choose_features(level, n, d, rng, mini_game):
-        add_feature(level, feature, amount)
+    features = choose_features(level, n, d, rng, mini_game)
+    for feature, amount in features:
+        if feature != "die":
+            add_feature(level, feature, amount)
     level.hang()
 
     target_count = 2 if n <= 3 else min(8, 2 + int(d * 4) + rng.randint(0, 1))
     level.place_targets(target_count, d + lift)
     level.hang()
+    for feature, amount in features:
+        if feature == "die":
+            add_feature(level, feature, amount)  # placed where the cats are not
     if not mini_game and n % 10 in (2, 4, 6, 8) and not fresh_kinds(n):
         guard_targets(level, K.ICE if n >= K.FIRST_LEVEL["ice"] else K.IRON)
         level.hang()

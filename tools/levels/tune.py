@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tunes the moves and stars of the generated levels to the casual bot, and keeps what it found in tuning.json.
 
-    tools/levels/tune.py [--seeds 20] [--jobs 8] [--drive build/glintbay-drive] [LEVEL...]
+    tools/levels/tune.py [--seeds 20] [--jobs 6] [--drive build/glintbay-drive] [LEVEL...]
 
 For each level (all generated ones when none are named) it finds the fewest moves at which the casual bot, over
 --seeds fresh games, wins at least the level's aim: 90% on the first 22 levels, and from there on a sawtooth from
@@ -119,7 +119,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("levels", nargs="*")
     parser.add_argument("--seeds", type=int, default=20)
-    parser.add_argument("--jobs", type=int, default=8)
+    parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--drive", default=default_drive())
     parser.add_argument("--scratch", default="/tmp/glintbay-tune")
     args = parser.parse_args()
