@@ -1,0 +1,41 @@
+#pragma once
+// The motion of a floating score text each time it is shown: it pops in from small, rises, and fades out, so that
+// points leave the board as the bubbles do and a combo lands with a punch. Its first child is the text; an optional
+// burst of sparks, further children, flies out from behind it. Distances in canvas pixels, times in seconds.
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/render/color.h"
+
+namespace gb {
+
+struct FloatingMotion {
+    float from_scale = 0.4f;
+    float grow_seconds = 0.25f;
+    float rise = 40;
+    float rise_seconds = 0.9f;
+    float fade_delay = 0.55f;
+    float fade_seconds = 0.35f;
+    float tilt = 0;  // degrees of a swing as it lands
+};
+
+class FloatingText : public Component {
+public:
+    FloatingMotion motion;
+    std::vector<Ref<Object>> sparks;  // flown out from the middle as the text lands
+    float spark_reach = 150;
+
+protected:
+    void awake() override;
+    void on_enable() override;
+
+private:
+    Color m_color = Color::white();
+};
+
+// Adds a burst of sparks of the picture behind the text: count of them, evenly turned.
+void add_sparks(FloatingText& text, const char* picture, int count, float size, Color tint);
+
+}  // namespace gb
