@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/anim/tween.h"
+#include "platform/system/random.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "ui/kit/elements.h"
@@ -26,8 +27,12 @@ void FloatingText::on_enable() {
     Object& root = object();
     tween::kill(root);
     tween::scale(root, 1, motion.grow_seconds, {.ease = Ease::OutBack}).from(glm::vec3(motion.from_scale));
-    if (motion.rise != 0)
-        tween::move_local_y(root, motion.rise, motion.rise_seconds, {.ease = Ease::OutCubic, .relative = true});
+    if (motion.rise != 0) {
+        const float spread = motion.scatter * motion.rise;
+        RandomStream& looks = Random::cosmetic();
+        const glm::vec2 drift{looks.range(-spread, spread), motion.rise + looks.range(-spread, spread)};
+        tween::move_local(root, drift, motion.rise_seconds, {.ease = Ease::OutCubic, .relative = true});
+    }
     if (motion.tilt != 0) tween::punch_rotation(root, motion.tilt, motion.grow_seconds * 2.5f);
     if (Graphic* label = label_of(root)) {
         tween::kill(label->object());

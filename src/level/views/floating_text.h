@@ -18,7 +18,9 @@ struct FloatingMotion {
     float rise_seconds = 0.9f;
     float fade_delay = 0.55f;
     float fade_seconds = 0.35f;
-    float tilt = 0;  // degrees of a swing as it lands
+    float tilt = 0;     // degrees of a swing as it lands
+    float scatter = 0;  // the rise varies by up to this share, and the text drifts sideways as far, so that a row
+                        // of equal texts (a drop reaching the deck) breaks up
 };
 
 class FloatingText : public Component {
