@@ -30,6 +30,7 @@ constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
 constexpr float kWhaleScale = 0.3f;
 constexpr std::string_view kSurfaceEvent = "surface";
 constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
+constexpr int kUnderOrder = 50;  // over the bubbles and their pops
 constexpr std::string_view kUnderwaterTheme = "reef";  // no surface there for the whale to break
 // The posts stand just outside the walls that shots bounce off, so that on screens wider than the board (tablets)
 // a bounce meets something; on phones they lie past the screen's edge.
@@ -101,6 +102,9 @@ void build_level_scenery(Object& camera) {
     SpriteRenderer& under = picture(deck.object(), "Under", theme + "under", kFloorOrder);
     under.flip_y = true;
     under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
+    // Below the deck's edge nothing of the level happens: the planks there hide bubbles falling past the catch
+    // line, which only tall screens would show.
+    under.order = kUnderOrder;
     // The scaler gets no floor to swap: the downloaded floors are the worlds' own decks, and the floor number drawn
     // on later levels would lay another world's (lava on the quay, ice under the volcano) below this world's sky.
     background.add<BackgroundScaler>();
