@@ -7,6 +7,8 @@
 #include "platform/system/random.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "ui/kit/elements.h"
 
 namespace gb {
@@ -19,8 +21,37 @@ Graphic* label_of(Object& root) {
 }
 }  // namespace
 
+// The text's height over its element's middle, in canvas pixels.
+void lift(Text& text, float height) {
+    if (auto* rect = text.object().get<RectTransform>()) rect->set_anchored_position({rect->anchored_position().x, height});
+}
+
+Text* text_of(Object& root) {
+    return root.child_count() > 0 ? root.child(0).get<Text>() : nullptr;
+}
+
 void FloatingText::awake() {
     if (Graphic* label = label_of(object())) m_color = label->color();
+    if (Text* text = text_of(object())) {
+        m_outline = text->outline.color;
+        m_size = text->font_size;
+    }
+}
+
+void FloatingText::update() {
+    if (m_styled) return;
+    m_styled = true;
+    restyle();
+}
+
+void FloatingText::restyle() {
+    Text* text = text_of(object());
+    if (!bonus || !text) return;
+    if (text->text().size() < bonus->min_digits) return;
+    text->set_color(bonus->fill);
+    text->outline.color = bonus->outline;
+    text->font_size = static_cast<int>(static_cast<float>(m_size) * bonus->grow);
+    lift(*text, bonus->lift);
 }
 
 void FloatingText::on_enable() {
@@ -34,6 +65,12 @@ void FloatingText::on_enable() {
         tween::move_local(root, drift, motion.rise_seconds, {.ease = Ease::OutCubic, .relative = true});
     }
     if (motion.tilt != 0) tween::punch_rotation(root, motion.tilt, motion.grow_seconds * 2.5f);
+    m_styled = false;
+    if (Text* text = text_of(root)) {
+        text->outline.color = m_outline;
+        text->font_size = m_size;
+        lift(*text, 0);
+    }
     if (Graphic* label = label_of(root)) {
         tween::kill(label->object());
         label->set_color(m_color);

@@ -33,6 +33,7 @@ constexpr int kCanvasOrder = 40;  // over the board and the bars, under the popu
 constexpr Color kComboOutline = Color::bytes(0x8e, 0x12, 0x26);
 constexpr Color kComboFill = Color::bytes(0xff, 0xe0, 0x4a);
 constexpr Color kPointsOutline = Color::bytes(0x16, 0x52, 0xa8);
+constexpr Color kBonusOutline = Color::bytes(0x7a, 0x3a, 0x0c);
 constexpr Color kSparkGold = Color::bytes(0xff, 0xd8, 0x3a);
 
 // Points rise off the board and are gone before the next shot; a combo lands big with a ring of stars and holds
@@ -58,7 +59,9 @@ void points(Object& root) {
                 .color = kit::style::kWhite,
                 .outline = kPointsOutline,
                 .outline_width = kit::style::kThinOutline});
-    root.add<FloatingText>().motion = kPointsMotion;
+    auto& motion = root.add<FloatingText>();
+    motion.motion = kPointsMotion;
+    motion.bonus = BonusLook{.fill = kComboFill, .outline = kBonusOutline};
     root.set_active(false);
 }
 
