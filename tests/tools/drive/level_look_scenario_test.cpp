@@ -3,6 +3,7 @@
 // have, in English, German and Japanese. With GLINTBAY_LEVEL_SHOTS naming a folder, the English runs also write
 // their pictures there (aim_9x16.png, pop_3x4.png ...); docs/screenshots/level keeps the set.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,14 +124,22 @@ struct LevelLook : ::testing::TestWithParam<Shape> {
         ok("shot " + file.string());
     }
     int score() { return ok("board")["score"]; }
+    // Screen pixels of a world point: the camera shows the 7.2 units of the board's width, and no less than the
+    // 12.8 units of the design's height.
+    std::string screen_point(glm::vec2 world) const {
+        const glm::vec2 size = GetParam().size;
+        const float pixels = std::min(size.x / 7.2f, size.y / 12.8f);
+        const glm::vec2 at = size / 2.0f + glm::vec2(world.x, -world.y) * pixels;
+        return std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
+    }
 };
 
 TEST_P(LevelLook, AimsWithABounceAndPopsAGroup) {
     play(kShowcase);
     // Aimed low at the left wall, the line bounces up towards the board.
-    ok("press 360 800");
-    ok("move 100 720");
-    ok("move 40 690");
+    ok("press " + screen_point({0, -1.6f}));
+    ok("move " + screen_point({-2.6f, -0.8f}));
+    ok("move " + screen_point({-3.2f, -0.5f}));
     ok("wait 0.3");
     picture("aim");
     // Taken back below the cannon, the aim is let go without a shot.
@@ -140,7 +149,7 @@ TEST_P(LevelLook, AimsWithABounceAndPopsAGroup) {
     EXPECT_EQ(ok("board")["moves"], 25);
 
     ok("shoot 0 1");
-    ok("wait 0.55");
+    ok("wait 0.62");
     picture("pop");
     ok("wait 2.5");
     EXPECT_GE(score(), 70) << "seven reds popped";
@@ -167,7 +176,7 @@ TEST_P(LevelLook, OffersExtraMovesWhenTheMovesRunOut) {
     play(kLastMove);
     ok("shoot 0 1");  // a blue under the reds: no match, and no move left
     ok("until form PreGameOver 10");
-    ok("wait 1.5");  // the offer has come to rest
+    ok("wait 4");  // the offer has come to rest, and the advert for its video has loaded
     picture("extra_moves");
     expect_texts_whole("extra moves");
     EXPECT_TRUE(driver.all_ok());
@@ -177,10 +186,10 @@ TEST_P(LevelLook, FiresTheBonusBubblesAndShowsTheWin) {
     play(kWin);
     ok("shoot 0 1");
     ok("until state Win 10");
-    ok("wait 1.6");
+    ok("wait 2.3");  // the board has fallen and the bonus bubbles fly
     picture("win_bonus");
     ok("until form FormPopupWin 20");
-    ok("wait 1.5");
+    ok("wait 6");  // the stars have landed, the advert for the gift has loaded and the way on has shown
     picture("win");
     expect_texts_whole("win");
     EXPECT_TRUE(driver.all_ok());
