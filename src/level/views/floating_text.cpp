@@ -23,7 +23,8 @@ Graphic* label_of(Object& root) {
 
 // The text's height over its element's middle, in canvas pixels.
 void lift(Text& text, float height) {
-    if (auto* rect = text.object().get<RectTransform>()) rect->set_anchored_position({rect->anchored_position().x, height});
+    if (auto* rect = text.object().get<RectTransform>())
+        rect->set_anchored_position({rect->anchored_position().x, height});
 }
 
 Text* text_of(Object& root) {

@@ -16,11 +16,8 @@ struct Keepout {
 };
 // The crate with the third bubble, the next bubble, the cannon with its moves badge, Jack, and the booster bar.
 constexpr Keepout kKeepouts[] = {
-    {{-2.55f, -4.95f}, {-1.25f, -3.6f}},
-    {{-1.5f, -4.55f}, {-0.75f, -3.3f}},
-    {{-0.75f, -6.5f}, {0.75f, -3.6f}},
-    {{0.75f, -6.5f}, {2.35f, -3.6f}},
-    {{-1.65f, -6.5f}, {1.65f, -5.45f}},
+    {{-2.55f, -4.95f}, {-1.25f, -3.6f}}, {{-1.5f, -4.55f}, {-0.75f, -3.3f}}, {{-0.75f, -6.5f}, {0.75f, -3.6f}},
+    {{0.75f, -6.5f}, {2.35f, -3.6f}},    {{-1.65f, -6.5f}, {1.65f, -5.45f}},
 };
 constexpr float kRowsFrom = -4.3f, kRowStep = -0.42f;
 constexpr int kRows = 5;

@@ -2,8 +2,9 @@
 // Where rescued kittens gather: 34 places on the deck, in rows around the cannon, clear of the crate, the cannon's
 // mouth and Jack, and under the booster bar only where it is not. World units.
 
-#include <glm/vec2.hpp>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace gb {
 

@@ -38,15 +38,24 @@ constexpr Color kSparkGold = Color::bytes(0xff, 0xd8, 0x3a);
 
 // Points rise off the board and are gone before the next shot; a combo lands big with a ring of stars and holds
 // until its second is up; the rescued text stays longer, as the kitten settles on the deck.
-constexpr FloatingMotion kPointsMotion{.from_scale = 0.5f, .rise = 46, .rise_seconds = 0.7f, .fade_delay = 0.35f,
-                                       .fade_seconds = 0.25f, .scatter = 0.4f};
-constexpr FloatingMotion kComboWordMotion{.from_scale = 0.2f, .grow_seconds = 0.35f, .rise = 14, .rise_seconds = 0.9f,
-                                          .fade_delay = 0.75f, .fade_seconds = 0.25f, .tilt = 8};
-constexpr FloatingMotion kComboNumberMotion{.from_scale = 0.4f, .grow_seconds = 0.3f, .rise = 36,
-                                            .rise_seconds = 0.9f, .fade_delay = 0.7f, .fade_seconds = 0.3f};
+constexpr FloatingMotion kPointsMotion{
+    .from_scale = 0.5f, .rise = 46, .rise_seconds = 0.7f, .fade_delay = 0.35f, .fade_seconds = 0.25f, .scatter = 0.4f};
+constexpr FloatingMotion kComboWordMotion{.from_scale = 0.2f,
+                                          .grow_seconds = 0.35f,
+                                          .rise = 14,
+                                          .rise_seconds = 0.9f,
+                                          .fade_delay = 0.75f,
+                                          .fade_seconds = 0.25f,
+                                          .tilt = 8};
+constexpr FloatingMotion kComboNumberMotion{.from_scale = 0.4f,
+                                            .grow_seconds = 0.3f,
+                                            .rise = 36,
+                                            .rise_seconds = 0.9f,
+                                            .fade_delay = 0.7f,
+                                            .fade_seconds = 0.3f};
 // The rescued text starts where the kitten lands, beside Jack, and rises clear of his face.
-constexpr FloatingMotion kRescuedMotion{.from_scale = 0.5f, .rise = 150, .rise_seconds = 0.5f, .fade_delay = 1.4f,
-                                        .fade_seconds = 0.4f};
+constexpr FloatingMotion kRescuedMotion{
+    .from_scale = 0.5f, .rise = 150, .rise_seconds = 0.5f, .fade_delay = 1.4f, .fade_seconds = 0.4f};
 constexpr int kComboSparks = 10;
 constexpr float kComboSparkSize = 44, kComboSparkReach = 230;
 

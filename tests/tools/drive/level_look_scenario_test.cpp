@@ -66,8 +66,7 @@ LevelFile board_level(const char* rows, int moves, int targets, int firstColour)
         ++row;
         std::istringstream cells(line);
         std::string cell;
-        for (int column = 0; cells >> cell; ++column)
-            level.tile(row, column, cell == "." ? 0 : std::stoi(cell));
+        for (int column = 0; cells >> cell; ++column) level.tile(row, column, cell == "." ? 0 : std::stoi(cell));
     }
     level.tile(row, 11, 0);  // a full last row, so that the reading sees every cell of it
     return level;
@@ -200,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, LevelLook,
                                            Shape{{720, 1680}, "9x21"}, Shape{{720, 1280}, "9x16", "de_DE"},
                                            Shape{{720, 1280}, "9x16", "ja_JP"}),
                          [](const auto& info) {
-                             return std::string(info.param.name) + "_" +
-                                    std::string(info.param.locale).substr(0, 2);
+                             return std::string(info.param.name) + "_" + std::string(info.param.locale).substr(0, 2);
                          });
 
 }  // namespace
