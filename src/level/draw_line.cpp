@@ -149,7 +149,7 @@ Object& DrawLine::MakeDot(bool telescope) {
         dot = &Templates::instantiate(templ->name(), &object());
     } else {
         dot = &Object::create("pointer", &object());
-        auto& sprite = dot->add<SpriteRenderer>(Sprites::get("effects/dot"));
+        auto& sprite = dot->add<SpriteRenderer>(Sprites::get("effects/aim_dot"));
         sprite.order = kDotOrder;
         Object& glow = Object::create("glow", dot);
         auto& halo = glow.add<SpriteRenderer>(Sprites::get("effects/glow"));

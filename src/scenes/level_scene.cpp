@@ -16,6 +16,7 @@
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
 #include "level/score_manager.h"
+#include "level/views/aim_line_view.h"
 #include "level/views/board_view.h"
 #include "level/views/booster_effects_view.h"
 #include "level/views/extra_moves_view.h"
@@ -70,10 +71,12 @@ constexpr float kCharacterScale = 0.78f;  // the hat's brim stays clear of the r
 void AimLines(Object& catapult, HowToDrawLine& lines, GamePlay& play) {
     Object& main = Object::create("DrawLine", &catapult);
     lines.drawLine = main.add<DrawLine>();
+    main.add<AimLineTaper>();
     play.drawLines.emplace_back(lines.drawLine);
     for (int i = 0; i < 2; ++i) {
         Object& side = Object::create(i == 0 ? "DrawLineLeft" : "DrawLineRight", &catapult);
         auto& line = side.add<DrawLine>();
+        side.add<AimLineTaper>();
         line.offset_angle = (i == 0 ? 1 : -1) * HowToDrawLine::kSideAngle;
         line.offset_line = HowToDrawLine::kSideOffset;
         lines.twoDrawLines[i] = line;

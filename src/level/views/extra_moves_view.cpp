@@ -20,6 +20,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raycaster.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
@@ -40,6 +41,7 @@ constexpr float kRowHeight = 112, kRowGap = 122;
 // Under the rows the loss notice comes first, then the video button, which the adverts may leave out: no gap opens
 // between the rows and the notice when it goes.
 constexpr float kLossNoticeY = -548, kVideoY = -628;
+constexpr float kLossNoticeAloneY = -595;  // without the video, midway between the rows and the give-up button
 constexpr float kPop = 0.35f;
 constexpr glm::vec2 kStartShownAt{0, 60}, kStartHiddenAt{1.5f, 1419};
 constexpr glm::vec2 kMovesCounterAt{0, -540};  // where the level-start moves fly, near the cannon
@@ -101,6 +103,21 @@ void coins(Object& content, PreGameOver& form) {
 }
 
 // What the loss costs: the progress of the level and, without unlimited lives, a life.
+// The loss notice keeps its place over the video button, and takes the middle of the room the button leaves when
+// the adverts have none to offer.
+class LossNoticePlace : public Component {
+public:
+    Ref<Object> video;
+    std::array<Ref<RectTransform>, 2> parts;
+
+protected:
+    void late_update() override {
+        const float y = video && video->active_self() ? kLossNoticeY : kLossNoticeAloneY;
+        for (Ref<RectTransform>& part : parts)
+            if (part && part->anchored_position().y != y) part->set_anchored_position({part->anchored_position().x, y});
+    }
+};
+
 void loss_notice(Object& content, PreGameOver& form) {
     Text& missing = kit::label(content, "MissOut",
                                {.text = "", .rect = top({-70, kLossNoticeY}, {320, 44}), .size = style::kSmallSize});
@@ -118,6 +135,9 @@ void loss_notice(Object& content, PreGameOver& form) {
                     .color = style::kRedOutline});
     localize(one, Key::OneLife);
     form.gridItemLose.emplace_back(life);
+    auto& place = content.add<LossNoticePlace>();
+    place.video = form.objVideo;
+    place.parts = {*missing.object().get<RectTransform>(), *life.get<RectTransform>()};
 }
 
 // A red note that pops over the rows when the coins do not reach a price, and fades.

@@ -4,6 +4,7 @@
 #include "level/change_boost.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
+#include "level/views/freed_places_view.h"
 #include "level/views/top_bar_view.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -79,6 +80,7 @@ Object& build_level_hud(GamePlay& play, mainscript& main) {
     PauseButton(canvas, play, main);
     ReadyGo(canvas, play);
     OutOfMoves(canvas, play);
+    build_freed_places(play);
 
     if (main.boxSecond) {
         Object& change = Object::create("Change");

@@ -30,7 +30,13 @@ constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
 constexpr float kWhaleScale = 0.3f;
 constexpr std::string_view kSurfaceEvent = "surface";
 constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
+constexpr int kUnderOrder = 50;                        // over the bubbles and their pops
 constexpr std::string_view kUnderwaterTheme = "reef";  // no surface there for the whale to break
+// The posts stand just outside the walls that shots bounce off, so that on screens wider than the board (tablets)
+// a bounce meets something; on phones they lie past the screen's edge.
+constexpr float kWallX = 3.6f, kPostWidth = 0.44f;
+constexpr float kPostFoot = -5.0f, kPostTop = 6.9f;  // from behind the deck's rail to under the top bar
+constexpr int kPostOrder = -92;                      // over the sky and the whale, under the deck
 
 SpriteRenderer& picture(Object& parent, std::string name, const std::string& sprite, int order) {
     Object& made = Object::create(std::move(name), &parent);
@@ -56,6 +62,16 @@ void whale(Object& background) {
         if (whale && event.name == kSurfaceEvent) whale->PlayEffect();
     });
 }
+// On a root of their own: the background's scaler fits the sky to the screen, and the posts keep to the walls.
+void side_posts() {
+    Object& posts = Object::create("SidePosts");
+    for (float side : {-1.0f, 1.0f}) {
+        SpriteRenderer& post = picture(posts, "SidePost", "level_hud/side_post", kPostOrder);
+        post.draw_mode = SpriteDrawMode::Sliced;
+        post.size = {kPostWidth, kPostTop - kPostFoot};
+        post.object().set_local_position({side * (kWallX + kPostWidth / 2), (kPostTop + kPostFoot) / 2});
+    }
+}
 }  // namespace
 
 std::string_view world_theme(int level) {
@@ -78,6 +94,7 @@ void build_level_scenery(Object& camera) {
         change.lstDefaultBackground.push_back({level, 0});
 
     if (world_theme(VariableSystem::levelCurrent) != kUnderwaterTheme) whale(background);
+    side_posts();
     SpriteRenderer& deck = picture(background, "Floor", theme + "floor", kFloorOrder);
     deck.object().set_local_position(kFloorAt);
     deck.object().set_local_scale(kPictureScale);
@@ -85,6 +102,9 @@ void build_level_scenery(Object& camera) {
     SpriteRenderer& under = picture(deck.object(), "Under", theme + "under", kFloorOrder);
     under.flip_y = true;
     under.object().set_local_position(glm::vec2(0, -kFloorHeight + kUnderOverlap));
+    // Below the deck's edge nothing of the level happens: the planks there hide bubbles falling past the catch
+    // line, which only tall screens would show.
+    under.order = kUnderOrder;
     // The scaler gets no floor to swap: the downloaded floors are the worlds' own decks, and the floor number drawn
     // on later levels would lay another world's (lava on the quay, ice under the volcano) below this world's sky.
     background.add<BackgroundScaler>();

@@ -6,6 +6,7 @@
 #include "level/offers/moves_icon_on_pop.h"
 #include "level/smooth_move_target.h"
 #include "level/views/extra_moves_view.h"
+#include "level/views/floating_text.h"
 #include "level/views/keep_on_canvas.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
@@ -32,6 +33,31 @@ constexpr int kCanvasOrder = 40;  // over the board and the bars, under the popu
 constexpr Color kComboOutline = Color::bytes(0x8e, 0x12, 0x26);
 constexpr Color kComboFill = Color::bytes(0xff, 0xe0, 0x4a);
 constexpr Color kPointsOutline = Color::bytes(0x16, 0x52, 0xa8);
+constexpr Color kBonusOutline = Color::bytes(0x7a, 0x3a, 0x0c);
+constexpr Color kSparkGold = Color::bytes(0xff, 0xd8, 0x3a);
+
+// Points rise off the board and are gone before the next shot; a combo lands big with a ring of stars and holds
+// until its second is up; the rescued text stays longer, as the kitten settles on the deck.
+constexpr FloatingMotion kPointsMotion{
+    .from_scale = 0.5f, .rise = 46, .rise_seconds = 0.7f, .fade_delay = 0.35f, .fade_seconds = 0.25f, .scatter = 0.4f};
+constexpr FloatingMotion kComboWordMotion{.from_scale = 0.2f,
+                                          .grow_seconds = 0.35f,
+                                          .rise = 14,
+                                          .rise_seconds = 0.9f,
+                                          .fade_delay = 0.75f,
+                                          .fade_seconds = 0.25f,
+                                          .tilt = 8};
+constexpr FloatingMotion kComboNumberMotion{.from_scale = 0.4f,
+                                            .grow_seconds = 0.3f,
+                                            .rise = 36,
+                                            .rise_seconds = 0.9f,
+                                            .fade_delay = 0.7f,
+                                            .fade_seconds = 0.3f};
+// The rescued text starts where the kitten lands, beside Jack, and rises clear of his face.
+constexpr FloatingMotion kRescuedMotion{
+    .from_scale = 0.5f, .rise = 150, .rise_seconds = 0.5f, .fade_delay = 1.4f, .fade_seconds = 0.4f};
+constexpr int kComboSparks = 10;
+constexpr float kComboSparkSize = 44, kComboSparkReach = 230;
 
 void points(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {160, 60}});
@@ -42,6 +68,9 @@ void points(Object& root) {
                 .color = kit::style::kWhite,
                 .outline = kPointsOutline,
                 .outline_width = kit::style::kThinOutline});
+    auto& motion = root.add<FloatingText>();
+    motion.motion = kPointsMotion;
+    motion.bonus = BonusLook{.fill = kComboFill, .outline = kBonusOutline};
     root.set_active(false);
 }
 
@@ -50,6 +79,10 @@ void combo_word(Object& root) {
     root.add<KeepOnCanvas>();
     kit::label(root, "Word",
                {.text = "", .size = 76, .color = kComboFill, .outline = kComboOutline, .outline_width = 6});
+    auto& motion = root.add<FloatingText>();
+    motion.motion = kComboWordMotion;
+    motion.spark_reach = kComboSparkReach;
+    add_sparks(motion, "effects/star", kComboSparks, kComboSparkSize, kSparkGold);
     root.set_active(false);
 }
 
@@ -62,6 +95,7 @@ void combo_number(Object& root) {
                 .color = kit::style::kWhite,
                 .outline = kit::style::kBlueOutline,
                 .outline_width = kit::style::kOutline});
+    root.add<FloatingText>().motion = kComboNumberMotion;
 }
 
 void rescued(Object& root) {
@@ -73,6 +107,7 @@ void rescued(Object& root) {
                              .color = kit::style::kWhite,
                              .outline = kit::style::kGreenOutline});
     localize(text, Key::KittenSaved);
+    root.add<FloatingText>().motion = kRescuedMotion;
     root.set_active(false);
 }
 

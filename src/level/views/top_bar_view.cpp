@@ -10,6 +10,7 @@
 #include "level/scenery/world_anchor.h"
 #include "level/ui_top_bar.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -41,6 +42,30 @@ constexpr std::array<BallColor, 5> kTargetIcons{BallColor::yellow_target, BallCo
 SpriteRef bubble_picture(BallColor kind) {
     return Sprites::get("bubbles/" + std::string(BallColorName(kind)));
 }
+
+// Stars whose scores lie close together would be placed on top of each other: once the bar has placed its marks,
+// an earlier mark makes way to the left, so that each star shows whole.
+class StarMarkSpacing : public Component {
+public:
+    static constexpr float kLeastGap = kStarSize * 0.8f;
+    std::array<Ref<RectTransform>, 3> marks;
+
+protected:
+    void late_update() override {
+        // The last star stands at the bar's end once the marks are placed; until then there is nothing to space.
+        if (!marks.back() || marks.back()->anchored_position().x <= 0) return;
+        for (size_t i = marks.size() - 1; i > 0; --i) {
+            if (!marks[i] || !marks[i - 1]) return;
+            glm::vec2 earlier = marks[i - 1]->anchored_position();
+            const float room = marks[i]->anchored_position().x - kLeastGap;
+            if (earlier.x > room) {
+                earlier.x = room;
+                marks[i - 1]->set_anchored_position(earlier);
+            }
+        }
+        Scenes::remove(*this);
+    }
+};
 
 struct BarParts {
     Object& root;
@@ -89,6 +114,8 @@ void star_bar(Object& band, UITopBar& bar) {
         lit.object().set_active(false);
         bar.lstStarOn.emplace_back(lit.object());
     }
+    auto& spacing = trough.object().add<StarMarkSpacing>();
+    for (size_t i = 0; i < marks.size(); ++i) spacing.marks[i] = *marks[i];
 }
 
 BarParts top_bar(Object& canvas, const char* name, float height) {
