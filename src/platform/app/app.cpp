@@ -146,7 +146,7 @@ int App::run() {
         const double elapsed = static_cast<double>(now - last) / ticks_per_second;
         last = now;
         frame(static_cast<float>(std::min<double>(elapsed, kLongestFrame)));
-        if (!shown) {
+        if (!shown && RenderSystem::last_frame().items > 0) {
             shown = true;
             log::info("first frame shown");  // the start's end, for tools/scripts/measure.sh
         }
