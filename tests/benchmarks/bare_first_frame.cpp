@@ -1,10 +1,10 @@
 // For comparison with the game's start: the least an SDL program does to show a frame, a 720 x 1280 window with
 // the accelerated renderer cleared and presented. Prints the wall-clock time of that frame, in seconds since the
 // epoch, and ends; tools/scripts/measure.sh measures it from the process's start.
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
+
+#include <SDL.h>
 
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

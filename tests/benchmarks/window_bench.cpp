@@ -2,8 +2,6 @@
 // virtual X server here): the game's frames on the fullest board, the map and the island, and for comparison a
 // bare SDL frame of one background and 300 sprites, in the same run. Also the peak memory of a play session.
 // Needs a display; tools/scripts/measure.sh runs them under Xvfb. Each benchmark opens its own window.
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -226,7 +225,8 @@ void BM_DrawnFullestBoard(benchmark::State& state) {
         for (auto _ : state) {
             run(driver, "level 30");
             std::vector<double> scroll;
-            for (int i = 0; i < 60 * 60 && run(driver, "board")["state"] != "Playing"; ++i) scroll.push_back(game.frame());
+            for (int i = 0; i < 60 * 60 && run(driver, "board")["state"] != "Playing"; ++i)
+                scroll.push_back(game.frame());
             const std::vector<double> rest = game.frames(60);
             const std::vector<double> rest_draw = game.draws(60);
             run(driver, "shoot 0 4");

@@ -14,7 +14,7 @@ class RectTransform;
 
 class SectionCulling : public Component {
 public:
-    static constexpr float kMargin = 400;  // canvas units kept live beyond each edge of the view
+    static constexpr float kMargin = 400;         // canvas units kept live beyond each edge of the view
     static constexpr int kReadAheadSections = 1;  // beyond each end of the live ones
 
     void Watch(Object& viewport, Object& content);

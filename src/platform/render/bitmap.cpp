@@ -89,8 +89,7 @@ void mark_rows(const std::vector<uint8_t>& coloured, int w, int h, std::vector<u
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = &coloured[static_cast<size_t>(y) * w];
         uint8_t* out = &across[static_cast<size_t>(y) * w];
-        for (int x = 0; x < w; ++x)
-            out[x] = row[x] | (x > 0 ? row[x - 1] : 0) | (x + 1 < w ? row[x + 1] : 0);
+        for (int x = 0; x < w; ++x) out[x] = row[x] | (x > 0 ? row[x - 1] : 0) | (x + 1 < w ? row[x + 1] : 0);
     }
 }
 
