@@ -49,15 +49,15 @@ void drop_events() {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
+// The video system starts once for the whole run: starting it again for each window lost the display at times.
 struct Window {
     SDL_Window* window = nullptr;
     Window() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-            window = SDL_CreateWindow("Glintbay frames", 0, 0, kSize.x, kSize.y, SDL_WINDOW_SHOWN);
+        static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (video) window = SDL_CreateWindow("Glintbay frames", 0, 0, kSize.x, kSize.y, SDL_WINDOW_SHOWN);
     }
     ~Window() {
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -104,7 +104,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
     Window window;
     SDL_Renderer* renderer = window.window ? SDL_CreateRenderer(window.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
-        state.SkipWithError("needs a display with an accelerated renderer");
+        state.SkipWithError(fmt::format("needs a display with an accelerated renderer: {}", SDL_GetError()).c_str());
         return;
     }
     SDL_Texture* background = make_texture(renderer, kSize, false);
@@ -188,7 +188,7 @@ struct DrawnGame {
 
 bool skip_without_window(benchmark::State& state, const DrawnGame& game) {
     if (game.driver) return false;
-    state.SkipWithError("needs a display with an accelerated renderer");
+    state.SkipWithError(fmt::format("needs a display with an accelerated renderer: {}", SDL_GetError()).c_str());
     return true;
 }
 

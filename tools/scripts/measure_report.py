@@ -13,7 +13,10 @@ rows = []  # (figure, measured, limit, within)
 
 
 def add(figure, value, unit, limit=None, compare=None):
-    measured = f"{value:.3g} {unit}" if isinstance(value, float) else f"{value} {unit}"
+    if isinstance(value, float):
+        measured = f"{value:.0f} {unit}" if abs(value) >= 100 else f"{value:.3g} {unit}"
+    else:
+        measured = f"{value} {unit}"
     if limit is None:
         rows.append((figure, measured, "", ""))
         return
@@ -79,7 +82,7 @@ phases = {}
 for line in (work / "background").read_text().splitlines():
     words = line.split()
     if words[0] == "menu_peak_kb":
-        add("the game's peak memory after its menu and the background", int(words[1]) / 1024, "MB", 350)
+        add("the game's own peak memory: its menu, 20 s of it and the background", int(words[1]) / 1024, "MB", 350)
     else:
         seconds, before, after = float(words[1]), float(words[2]), float(words[3])
         phases[words[0]] = (after - before) / seconds
