@@ -113,6 +113,13 @@ if build.exists():
         add(f"the machine's load average while building (of {Path('/proc/cpuinfo').read_text().count('processor')} cores)",
             statistics.mean(loads), "")
 
+for name in ("window", "session", "level"):
+    path = work / f"{name}.json"
+    if path.exists():
+        load = json.loads(path.read_text())["context"].get("load_avg", [])
+        if load:
+            add(f"the machine's load average as the {name} benchmarks began", float(load[0]), "")
+
 width = max(len(r[0]) for r in rows)
 for figure, measured, limit, within in rows:
     print(f"{figure:<{width}}  {measured:>14}  {limit:>12}  {within}")
