@@ -9,6 +9,7 @@
 #include "shop/hx_keep_objects.h"
 
 int main() {
+    gb::game::read_first_pictures_ahead();
     auto app = gb::App::open();
     if (!app) return 1;
     gb::Engine::start();

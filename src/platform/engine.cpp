@@ -1,5 +1,9 @@
 #include "platform/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
@@ -26,9 +30,20 @@ std::optional<SystemTime> start_time(const EngineOptions& options) {
     }
     return from_local(*reading);
 }
+
+// Pictures are decoded into buffers of many megabytes, on the picture workers too. With the C library's sliding
+// threshold such a buffer, once one has been freed, comes from a heap that keeps its pages, and a session held some
+// 150 MB of them; at a fixed threshold each goes back to the system as it is freed.
+void return_large_buffers() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBuffer = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
+#endif
+}
 }  // namespace
 
 bool Engine::start(const EngineOptions& options) {
+    return_large_buffers();
     const bool saved = SaveFolder::choose(options.save.empty() ? SaveFolder::default_path() : options.save);
     if (!options.content.empty()) Resources::set_override_folder(options.content);
     Settings::load();

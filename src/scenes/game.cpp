@@ -1,5 +1,7 @@
 #include "scenes/game.h"
 
+#include <array>
+
 #include "bubble/views/ball_templates.h"
 #include "daily/timer_manager.h"
 #include "data/download/game_managers.h"
@@ -9,6 +11,7 @@
 #include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/render/sprites.h"
 #include "scenes/daily_challenge_scene.h"
 #include "scenes/island_scene.h"
 #include "scenes/level_scene.h"
@@ -27,6 +30,14 @@ namespace gb::game {
 
 namespace {
 constexpr const char* kFirstScene = "menuNew";
+// A picture of each atlas that the menu reads before its first frame, in the order it asks for them.
+constexpr std::array kFirstScenePictures{
+    "kit/badge",        "levelmap/avatar",      "bubbles/alfred_target", "map/boat",         "effects/beam",
+    "daily/box_closed", "level_screens/avatar", "icons/blue_ball",       "rewards/backdrop", "shop/coins_1"};
+}  // namespace
+
+void read_first_pictures_ahead() {
+    for (const char* picture : kFirstScenePictures) Sprites::read_ahead(picture);
 }
 
 void install() {

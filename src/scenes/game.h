@@ -6,6 +6,9 @@
 
 namespace gb::game {
 
+// Starts decoding the atlases of the first screen on the picture workers. Called before the window opens, so that
+// the two go on at once.
+void read_first_pictures_ahead();
 // Registers the scenes, templates and tables; once a run, after the engine has started.
 void install();
 // Loads the first scene, as a player's start does.

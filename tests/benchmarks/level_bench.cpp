@@ -18,6 +18,7 @@ namespace {
 constexpr int kRows = 90;
 
 // 90 full rows of one colour: the intro scrolls through all of them, and one shot that matches clears the board.
+// Level 30 has no tutorial to hold the first shot.
 std::filesystem::path write_fullest_level() {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("glintbay-level-bench-{}", getpid());
     std::filesystem::create_directories(folder / "Levels");
@@ -33,7 +34,7 @@ std::filesystem::path write_fullest_level() {
     xml += "</properties><board>";
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < 12; ++c) xml += fmt::format(R"(<tile gid="{}"/>)", r % 2 && c == 11 ? 0 : (r == 0 ? 9 : 3));
-    std::ofstream(folder / "Levels" / "1.xml") << xml << "</board></level>";
+    std::ofstream(folder / "Levels" / "30.xml") << xml << "</board></level>";
     return folder;
 }
 
@@ -58,7 +59,7 @@ void BM_FullestBoardFrames(benchmark::State& state) {
     run(driver, "set LauchedPolicy 1");
     run(driver, "launch");
     for (auto _ : state) {
-        run(driver, "level 1");
+        run(driver, "level 30");
         run(driver, "stats");
         run(driver, "until state Playing 60");
         const auto scroll = run(driver, "stats");

@@ -33,19 +33,20 @@ TEST(MapPictureWarmup, NamesRealPicturesAndTheSeasAroundTheHighestWorld) {
     }
 }
 
-TEST(MapPictureWarmup, ReadsEveryOtherThemeAheadOnce) {
-    std::set<std::string> themes;
-    for (int world = 1; world <= kMapWorlds; ++world) themes.insert(map_section_picture(world, "sea"));
-    for (int levelMax : {1, 55, 1210}) {
-        const auto first = MapPictureWarmup::FirstPictures(levelMax);
-        const auto later = MapPictureWarmup::LaterPictures(levelMax);
-        std::set<std::string> seen(later.begin(), later.end());
-        EXPECT_EQ(seen.size(), later.size()) << levelMax;  // none twice
-        for (const std::string& picture : first) {
-            if (!picture.ends_with("/map/sea")) continue;
-            EXPECT_TRUE(seen.insert(picture).second) << levelMax << " " << picture;
-        }
-        EXPECT_EQ(seen, themes) << levelMax;
+TEST(MapPictureWarmup, ReadsTheSeasOfTheNextWorldsAheadOnce) {
+    struct Case {
+        int levelMax;
+        std::set<int> worlds;
+    };
+    for (const Case& c : {Case{1, {3}}, Case{55, {4, 8}}, Case{1210, {119}}}) {
+        const auto first = MapPictureWarmup::FirstPictures(c.levelMax);
+        const auto later = MapPictureWarmup::LaterPictures(c.levelMax);
+        std::set<std::string> expected;
+        for (int world : c.worlds) expected.insert(map_section_picture(world, "sea"));
+        EXPECT_EQ(std::set<std::string>(later.begin(), later.end()), expected) << c.levelMax;
+        EXPECT_EQ(expected.size(), later.size()) << c.levelMax;  // none twice
+        for (const std::string& picture : later)
+            EXPECT_EQ(std::find(first.begin(), first.end(), picture), first.end()) << c.levelMax << " " << picture;
     }
 }
 

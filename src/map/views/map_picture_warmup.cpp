@@ -29,6 +29,9 @@ constexpr std::array kScenePictures{"map/boat",
                                     "social/avatar_default",
                                     "prompts/paw"};
 constexpr int kLevelsPerWorld = 10;
+// Worlds this far from the player's are decoded ahead too; the map reads the rest ahead as its view nears them
+// (SectionCulling), so that the menu does not hold every theme's atlas.
+constexpr int kReadAheadReach = 2;
 }  // namespace
 
 std::vector<std::string> MapPictureWarmup::FirstPictures(int levelMax) {
@@ -44,7 +47,7 @@ std::vector<std::string> MapPictureWarmup::LaterPictures(int levelMax) {
     const std::vector<std::string> first = FirstPictures(levelMax);
     std::vector<std::string> later;
     const int world = (std::max(levelMax, 1) - 1) / kLevelsPerWorld + 1;
-    for (int away = 2; away < kMapWorlds; ++away)
+    for (int away = 2; away <= kReadAheadReach; ++away)
         for (int w : {world - away, world + away}) {
             if (w < 1 || w > kMapWorlds) continue;
             std::string sea = map_section_picture(w, "sea");

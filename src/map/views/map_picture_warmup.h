@@ -1,8 +1,7 @@
 #pragma once
 // Reads the map's pictures ahead while the menu stands under its launch cover. The atlases of the map's first frame
-// load one a frame, so that the first map of an app run loads as fast as every later one; those of every other
-// world theme are decoded on the picture worker and take their textures one a frame once decoded, so that no
-// theme's first visit stalls a frame of the scroll.
+// load one a frame, so that the first map of an app run loads as fast as every later one; those of the worlds next
+// beyond are decoded on the picture worker and take their textures one a frame once decoded.
 
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@ class MapPictureWarmup : public Component {
 public:
     // One picture of each atlas that the map's first frame reads, for a player at that highest level.
     static std::vector<std::string> FirstPictures(int levelMax);
-    // A picture of every theme's atlas that the first pictures leave out, the worlds nearest the player's first.
+    // A picture of each atlas of the next worlds beyond the first pictures' that those leave out, nearest first.
     static std::vector<std::string> LaterPictures(int levelMax);
 
 protected:

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "map/level_manager.h"
+#include "map/views/section_picture.h"
 #include "platform/core/object.h"
+#include "platform/render/sprites.h"
 #include "platform/ui/rect_transform.h"
 
 namespace gb {
@@ -32,6 +34,17 @@ void SectionCulling::late_update() {
     }
     m_first = first;
     m_last = last;
+    read_ahead(first, last);
+}
+
+void SectionCulling::read_ahead(int first, int last) {
+    const int last_index = static_cast<int>(m_sections.size()) - 1;
+    for (int i = std::max(0, first - kReadAheadSections); i <= std::min(last_index, last + kReadAheadSections); ++i) {
+        if (i >= first && i <= last) continue;
+        if (!m_sections[i]) continue;
+        for (SectionPicture* part : m_sections[i]->get_all_in_children<SectionPicture>(true))
+            Sprites::read_ahead(part->picture);
+    }
 }
 
 }  // namespace gb

@@ -134,6 +134,7 @@ int App::run() {
     const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
     const double frame_budget = 1.0 / std::max(1, m_options.frame_rate);
     Uint64 last = SDL_GetPerformanceCounter();
+    bool shown = false;
     while (pump()) {
         if (Loop::in_background()) {
             // Nothing runs while minimised; time away is not one long frame on return.
@@ -145,6 +146,10 @@ int App::run() {
         const double elapsed = static_cast<double>(now - last) / ticks_per_second;
         last = now;
         frame(static_cast<float>(std::min<double>(elapsed, kLongestFrame)));
+        if (!shown && RenderSystem::last_frame().items > 0) {
+            shown = true;
+            log::info("first frame shown");  // the start's end, for tools/scripts/measure.sh
+        }
         // Vsync paces the frames where it works; the cap keeps a software renderer from spinning.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
         if (spent < frame_budget * 0.9) SDL_Delay(static_cast<Uint32>((frame_budget - spent) * 1000));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -17,10 +18,15 @@
 namespace gb {
 
 namespace detail {
+// Decoded when first played or measured: the content holds minutes of music, which decoded all at once took over a
+// second of the start and some 70 MB.
 struct ClipData {
     std::string name;
-    Mix_Chunk* chunk = nullptr;  // none without a device
-    float length = 0;
+    std::filesystem::path file;
+    mutable Mix_Chunk* chunk = nullptr;  // none without a device, or before the first use
+    mutable float length = 0;
+    mutable bool decoded = false;
+    void decode() const;
     ~ClipData() {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -76,7 +82,6 @@ bool owns(const Voice& voice) {
 }
 
 std::shared_ptr<detail::ClipData> load(std::string_view name) {
-    auto& s = state();
     const auto file = Resources::find(name, kClipExtensions);
     if (!file) {
         log::warn("audio: no clip {} in the content", name);
@@ -84,13 +89,7 @@ std::shared_ptr<detail::ClipData> load(std::string_view name) {
     }
     auto clip = std::make_shared<detail::ClipData>();
     clip->name = std::string(name);
-    if (!s.device) return clip;
-    clip->chunk = Mix_LoadWAV(file->c_str());
-    if (!clip->chunk) {
-        log::error("audio: cannot read {}: {}", file->string(), Mix_GetError());
-        return nullptr;
-    }
-    clip->length = length_of(*clip->chunk);
+    clip->file = *file;
     return clip;
 }
 }  // namespace
@@ -101,7 +100,20 @@ const std::string& AudioClip::name() const {
 }
 
 float AudioClip::length() const {
-    return m_data ? m_data->length : 0;
+    if (!m_data) return 0;
+    m_data->decode();
+    return m_data->length;
+}
+
+void detail::ClipData::decode() const {
+    if (decoded || !state().device) return;
+    decoded = true;
+    chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        log::error("audio: cannot read {}: {}", file.string(), Mix_GetError());
+        return;
+    }
+    length = length_of(*chunk);
 }
 
 bool Audio::start(AudioOptions options) {
@@ -168,6 +180,7 @@ bool Audio::muted() {
 Voice mixer::play(const detail::ClipData& clip, bool loop, float volume) {
     auto& s = state();
     const uint64_t token = s.next_token++;
+    clip.decode();
     if (!s.device || !clip.chunk) return {-1, token};
     const int channel = free_channel();
     if (channel < 0) {

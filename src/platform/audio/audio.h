@@ -20,7 +20,8 @@ public:
     static void shut_down();
     static bool has_device();
 
-    // A clip by name, loaded on first use and kept. A missing or unreadable one logs once and gives an empty clip.
+    // A clip by name, found on first use and kept, and decoded when first played or measured. A missing one logs
+    // once and gives an empty clip; an unreadable one logs at its first play and plays nothing.
     static AudioClip clip(std::string_view name);
 
     // Silences everything at once, playing or not; sources keep their own volumes.

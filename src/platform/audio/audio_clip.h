@@ -16,10 +16,10 @@ public:
     AudioClip() = default;
     explicit AudioClip(std::shared_ptr<const detail::ClipData> data) : m_data(std::move(data)) {}
 
-    // False for a clip that was missing or unreadable.
+    // False for a clip that was missing.
     explicit operator bool() const { return m_data != nullptr; }
     const std::string& name() const;
-    // Seconds; 0 without a sound device, when nothing is decoded.
+    // Seconds; 0 without a sound device, when nothing is decoded, or when the file cannot be read. Decodes the clip.
     float length() const;
 
     const detail::ClipData* data() const { return m_data.get(); }

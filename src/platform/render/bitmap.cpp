@@ -83,31 +83,56 @@ bool Bitmap::save_png(const std::filesystem::path& path) const {
     return ok;
 }
 
+namespace {
+// Whether each texel has a coloured texel among itself and its row neighbours.
+void mark_rows(const std::vector<uint8_t>& coloured, int w, int h, std::vector<uint8_t>& across) {
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = &coloured[static_cast<size_t>(y) * w];
+        uint8_t* out = &across[static_cast<size_t>(y) * w];
+        for (int x = 0; x < w; ++x) out[x] = row[x] | (x > 0 ? row[x - 1] : 0) | (x + 1 < w ? row[x + 1] : 0);
+    }
+}
+
+// The average colour of the coloured texels around (x, y); false when there are none.
+bool average_of_neighbours(Bitmap& image, const std::vector<uint8_t>& coloured, int x, int y) {
+    const int w = image.size.x, h = image.size.y;
+    int sum[3] = {0, 0, 0}, count = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !coloured[static_cast<size_t>(ny) * w + nx]) continue;
+            const uint8_t* p = &image.rgba[offset(image, nx, ny)];
+            sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], ++count;
+        }
+    if (count == 0) return false;
+    uint8_t* p = &image.rgba[offset(image, x, y)];
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(sum[c] / count);
+    return true;
+}
+}  // namespace
+
 void bleed_transparent(Bitmap& image) {
     // Rings of transparent texels take the average colour of their coloured neighbours, a few texels deep: enough
-    // for the filter's reach at any scale the game draws.
+    // for the filter's reach at any scale the game draws. Atlases are mostly empty, so each ring is found first by
+    // a cheap pass over the masks, and only its texels are averaged.
     constexpr int kPasses = 4;
     const int w = image.size.x, h = image.size.y;
-    std::vector<uint8_t> coloured(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < coloured.size(); ++i) coloured[i] = image.rgba[i * 4 + 3] != 0;
+    const size_t texels = static_cast<size_t>(w) * h;
+    std::vector<uint8_t> coloured(texels), across(texels);
+    for (size_t i = 0; i < texels; ++i) coloured[i] = image.rgba[i * 4 + 3] != 0;
     for (int pass = 0; pass < kPasses; ++pass) {
+        mark_rows(coloured, w, h, across);
         std::vector<uint8_t> next = coloured;
         bool changed = false;
         for (int y = 0; y < h; ++y) {
+            const size_t row = static_cast<size_t>(y) * w;
+            const uint8_t* above = y > 0 ? &across[row - w] : nullptr;
+            const uint8_t* below = y + 1 < h ? &across[row + w] : nullptr;
             for (int x = 0; x < w; ++x) {
-                if (coloured[y * w + x]) continue;
-                int sum[3] = {0, 0, 0}, count = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !coloured[ny * w + nx]) continue;
-                        const uint8_t* p = &image.rgba[offset(image, nx, ny)];
-                        sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], ++count;
-                    }
-                if (count == 0) continue;
-                uint8_t* p = &image.rgba[offset(image, x, y)];
-                for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(sum[c] / count);
-                next[y * w + x] = 1;
+                if (coloured[row + x]) continue;
+                if (!(across[row + x] | (above ? above[x] : 0) | (below ? below[x] : 0))) continue;
+                if (!average_of_neighbours(image, coloured, x, y)) continue;
+                next[row + x] = 1;
                 changed = true;
             }
         }
