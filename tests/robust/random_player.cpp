@@ -26,9 +26,12 @@ constexpr glm::vec2 kScreen{720, 1280};
 constexpr double kStillSeconds = 240;
 constexpr double kProbeWaitSeconds = 30;  // a way on may be a screen that closes by itself
 constexpr int kMostFaults = 40;
+constexpr size_t kLongestKept = 5;
 constexpr double kLevelAutoplayChance = 0.05;
 constexpr std::array<std::string_view, 12> kOnwardRoles{"play",  "next",    "continue", "claim", "ok",     "collect",
                                                         "close", "confirm", "start",    "resume", "accept", "yes"};
+constexpr std::array<std::string_view, 13> kShopperRoles{"buy",   "refill", "pay",  "shop",  "freecoins", "video",   "watch",
+                                                         "booster", "pack", "allpacks", "more", "five",  "giftvideo"};
 
 std::string pref_json(std::string_view key) {
     auto value = Prefs::get(key);
@@ -110,7 +113,9 @@ bool RandomPlayer::chance(double p) {
 void RandomPlayer::start_game() {
     m_driver = std::make_unique<drive::Driver>(drive::Options{
         .save = m_options.save, .seed = m_random(), .now = m_device_now, .locale = "en_US"});
-    m_driver_start_time = m_report.game_seconds;
+    // The loop's clock runs on across engines in one process; a relaunch counts from where it stands.
+    m_driver_start_time = m_report.game_seconds - Time::unscaled_time;
+    if (m_options.shopper) command("service store approve");
     command("launch");
 }
 
@@ -123,12 +128,24 @@ void RandomPlayer::relaunch() {
 }
 
 nlohmann::json RandomPlayer::command(const std::string& line) {
+    const double before = m_report.game_seconds;
     auto reply = m_driver->execute(line);
     m_report.game_seconds = m_driver_start_time + Time::unscaled_time;
+    note_duration(m_report.game_seconds - before, line, reply);
     if (reply["ok"] != true && static_cast<int>(m_report.faults.size()) < kMostFaults)
         m_report.faults.push_back(fmt::format("at {:.0f} s in {}: {}: {}", m_report.game_seconds,
                                               Scenes::active().name(), line, reply.value("error", "")));
     return reply;
+}
+
+void RandomPlayer::note_duration(double seconds, const std::string& line, const nlohmann::json& reply) {
+    auto& longest = m_report.longest;
+    if (longest.size() == kLongestKept && seconds <= longest.back().first) return;
+    std::string what = line;
+    if (line.starts_with("autoplay")) what += " " + reply.dump();
+    longest.emplace_back(seconds, what);
+    std::sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (longest.size() > kLongestKept) longest.pop_back();
 }
 
 RandomPlayer::Screen RandomPlayer::look() {
@@ -161,12 +178,14 @@ void RandomPlayer::tap_button(const Screen& screen) {
         if (name.starts_with("Map/level/")) {
             const int n = std::atoi(role.c_str());
             if (n > newest) newest = n, newest_level = name;
-        } else if (std::find(kOnwardRoles.begin(), kOnwardRoles.end(), role) != kOnwardRoles.end()) {
+        } else if (std::find(kOnwardRoles.begin(), kOnwardRoles.end(), role) != kOnwardRoles.end() ||
+                   (m_options.shopper &&
+                    std::find(kShopperRoles.begin(), kShopperRoles.end(), role) != kShopperRoles.end())) {
             onward.push_back(name);
         }
     }
     if (!newest_level.empty()) onward.push_back(newest_level);
-    const auto& from = !onward.empty() && chance(0.5) ? onward : names;
+    const auto& from = !onward.empty() && chance(m_options.shopper ? 0.7 : 0.5) ? onward : names;
     command("tap " + from[static_cast<size_t>(below(static_cast<int>(from.size())))]);
 }
 

@@ -26,6 +26,7 @@ struct PlayerOptions {
     double memory_every_seconds = 60;    // of game time between two samples of the resident memory
     std::filesystem::path ledger;        // when set: the goods after every action, one JSON line each, flushed
     bool relaunches = true;              // relaunches on the same save now and then
+    bool shopper = false;                // the store approves at first, and taps go to what sells or pays more often
     std::string now = "2025-03-10T12:00:00";  // the device's clock at the first start
 };
 
@@ -42,6 +43,7 @@ struct PlayReport {
     std::vector<std::string> faults;
     std::vector<MemorySample> memory;
     std::vector<std::string> scenes_seen;
+    std::vector<std::pair<double, std::string>> longest;  // the commands that took the most game time, and the reply
 };
 
 // The goods that a kill must neither lose nor double, in the save's keys.
@@ -63,6 +65,7 @@ private:
     void start_game();
     void relaunch();
     nlohmann::json command(const std::string& line);
+    void note_duration(double seconds, const std::string& line, const nlohmann::json& reply);
     Screen look();
     void act(const Screen& screen);
     void tap_button(const Screen& screen);

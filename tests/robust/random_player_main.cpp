@@ -1,4 +1,5 @@
 // glintbay-random-player --level N [--seed S] [--hours H] [--save DIR] [--ledger FILE] [--no-relaunch]
+//                        [--shopper]
 //
 // The random player's long run on one save: prepares a save at level N in DIR (unless DIR already holds one), plays
 // H hours of game time and prints its report as one JSON object. The exit status is 0 only without a fault: no failed
@@ -32,8 +33,8 @@ int main(int argc, char** argv) {
     double hours = 1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag == "--no-relaunch") {
-            options.relaunches = false;
+        if (flag == "--no-relaunch" || flag == "--shopper") {
+            (flag == "--shopper" ? options.shopper : options.relaunches) = flag == "--shopper";
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         {"relaunches", report.relaunches},
         {"scenes", report.scenes_seen},
         {"faults", report.faults},
+        {"longest", report.longest},
         {"memory", {{"warmMb", memory.warm_mb}, {"lateMb", memory.late_mb}, {"peakMb", memory.peak_mb},
                     {"growthMb", memory.growth_mb}, {"ok", memory.ok}}},
     };
