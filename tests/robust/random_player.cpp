@@ -94,6 +94,7 @@ void prepare_save(const std::filesystem::path& save, int level) {
 RandomPlayer::RandomPlayer(PlayerOptions options)
     : m_options(std::move(options)), m_random(m_options.seed), m_device_now(m_options.now) {
     if (!m_options.ledger.empty()) m_ledger.open(m_options.ledger, std::ios::app);
+    if (!m_options.trace.empty()) m_trace.open(m_options.trace, std::ios::app);
 }
 
 RandomPlayer::~RandomPlayer() = default;
@@ -111,8 +112,10 @@ bool RandomPlayer::chance(double p) {
 }
 
 void RandomPlayer::start_game() {
-    m_driver = std::make_unique<drive::Driver>(drive::Options{
-        .save = m_options.save, .seed = m_random(), .now = m_device_now, .locale = "en_US"});
+    const uint64_t seed = m_random();
+    if (m_trace.is_open()) m_trace << "# --seed " << seed << " --now " << m_device_now << std::endl;
+    m_driver = std::make_unique<drive::Driver>(
+        drive::Options{.save = m_options.save, .seed = seed, .now = m_device_now, .locale = "en_US"});
     // The loop's clock runs on across engines in one process; a relaunch counts from where it stands.
     m_driver_start_time = m_report.game_seconds - Time::unscaled_time;
     if (m_options.shopper) command("service store approve");
@@ -129,6 +132,7 @@ void RandomPlayer::relaunch() {
 
 nlohmann::json RandomPlayer::command(const std::string& line) {
     const double before = m_report.game_seconds;
+    if (m_trace.is_open()) m_trace << line << std::endl;
     auto reply = m_driver->execute(line);
     m_report.game_seconds = m_driver_start_time + Time::unscaled_time;
     note_duration(m_report.game_seconds - before, line, reply);

@@ -26,6 +26,7 @@ struct PlayerOptions {
     double memory_every_seconds = 60;    // of game time between two samples of the resident memory
     std::filesystem::path ledger;        // when set: the goods after every action, one JSON line each, flushed
     bool relaunches = true;              // relaunches on the same save now and then
+    std::filesystem::path trace;         // when set: every command, one a line, with the driver's options first
     bool shopper = false;                // the store approves at first, and taps go to what sells or pays more often
     std::string now = "2025-03-10T12:00:00";  // the device's clock at the first start
 };
@@ -93,6 +94,7 @@ private:
     std::mt19937_64 m_random;
     std::unique_ptr<drive::Driver> m_driver;
     std::ofstream m_ledger;
+    std::ofstream m_trace;
     PlayReport m_report;
     std::string m_last_signature;
     double m_signature_since = 0;

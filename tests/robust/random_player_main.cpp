@@ -1,4 +1,4 @@
-// glintbay-random-player --level N [--seed S] [--hours H] [--save DIR] [--ledger FILE] [--no-relaunch]
+// glintbay-random-player --level N [--seed S] [--hours H] [--save DIR] [--ledger FILE] [--trace FILE] [--no-relaunch]
 //                        [--shopper]
 //
 // The random player's long run on one save: prepares a save at level N in DIR (unless DIR already holds one), plays
@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         else if (flag == "--hours") ok = read_number(value, hours);
         else if (flag == "--save") options.save = value;
         else if (flag == "--ledger") options.ledger = value;
+        else if (flag == "--trace") options.trace = value;
         else ok = false;
         if (!ok) {
             std::cerr << "glintbay-random-player: bad " << flag << " " << value << "\n";
