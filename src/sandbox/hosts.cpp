@@ -34,6 +34,11 @@ Served& served() {
     return s;
 }
 
+ReplyFilter& reply_filter() {
+    static ReplyFilter filter;
+    return filter;
+}
+
 // Replies a broken host gives, in turn: not JSON, cut short, members of the wrong kind, and an empty object.
 HttpReply garbage(size_t n) {
     static const char* const kReplies[] = {
@@ -54,6 +59,11 @@ void register_host(const std::string& host, const HttpHandler& handler) {
         };
     } else if (mode == NetworkMode::Garbage) {
         wrapped = [count = served().garbage_count](const HttpRequest&) { return garbage((*count)++); };
+    } else {
+        wrapped = [handler](const HttpRequest& request) {
+            const ReplyFilter& filter = reply_filter();
+            return filter ? filter(request, handler(request)) : handler(request);
+        };
     }
     Http::serve_locally(host, wrapped, {.delay = mode == NetworkMode::Slow ? kSlowSeconds : 0});
 }
@@ -62,6 +72,10 @@ void register_host(const std::string& host, const HttpHandler& handler) {
 void serve(const std::string& host, HttpHandler handler) {
     served().hosts[host] = handler;
     register_host(host, handler);
+}
+
+void set_reply_filter(ReplyFilter filter) {
+    reply_filter() = std::move(filter);
 }
 
 void set_network_mode(NetworkMode mode) {

@@ -5,6 +5,7 @@
 // The network mode plays the hosts' failures: down refuses every request, slow answers after kSlowSeconds, garbage
 // answers with broken or wrongly typed replies in turn.
 
+#include <functional>
 #include <string>
 
 #include "platform/net/http.h"
@@ -13,6 +14,11 @@ namespace gb::sandbox {
 
 enum class NetworkMode { Up, Down, Slow, Garbage };
 inline constexpr float kSlowSeconds = 3;
+
+// Rewrites every reply of a served host that answers (up or slow), for the fuzz tests; an empty filter stops that. Kept until
+// cleared, across reset().
+using ReplyFilter = std::function<HttpReply(const HttpRequest&, HttpReply)>;
+void set_reply_filter(ReplyFilter filter);
 
 // Serves host in-process under the current network mode.
 void serve(const std::string& host, HttpHandler handler);

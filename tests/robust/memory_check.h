@@ -1,0 +1,39 @@
+#pragma once
+// Whether the resident memory of a long run stopped growing after its warm-up.
+//
+// The first quarter of the run is its warm-up: every scene, atlas, font size and pooled effect that play reaches is
+// loaded then, and the allocator's arenas settle. The highest sample of the run's second quarter is compared with the
+// highest of its last quarter; a leak of even a few kilobytes an action shows there, since the last quarter comes
+// after hundreds of thousands of actions. kMemoryGrowthMb leaves room for what is still first seen late in a run (a
+// world theme's atlas is about 4 MB decoded) and for the allocator's fragmentation.
+
+#include <algorithm>
+#include <vector>
+
+#include "robust/random_player.h"
+
+namespace gb::robust {
+
+inline constexpr float kMemoryGrowthMb = 48;
+
+struct MemoryVerdict {
+    float warm_mb = 0, late_mb = 0, peak_mb = 0, growth_mb = 0;
+    bool ok = true;
+};
+
+inline MemoryVerdict check_memory(const std::vector<MemorySample>& samples) {
+    MemoryVerdict verdict;
+    if (samples.empty()) return verdict;
+    const double end = samples.back().game_seconds;
+    for (const MemorySample& s : samples) {
+        verdict.peak_mb = std::max(verdict.peak_mb, s.resident_mb);
+        const double part = end > 0 ? s.game_seconds / end : 1;
+        if (part >= 0.25 && part < 0.5) verdict.warm_mb = std::max(verdict.warm_mb, s.resident_mb);
+        if (part >= 0.75) verdict.late_mb = std::max(verdict.late_mb, s.resident_mb);
+    }
+    verdict.growth_mb = verdict.warm_mb > 0 ? verdict.late_mb - verdict.warm_mb : 0;
+    verdict.ok = verdict.growth_mb <= kMemoryGrowthMb;
+    return verdict;
+}
+
+}  // namespace gb::robust
