@@ -196,7 +196,7 @@ def calendar(s):
     s.tap("MenuControl/play", 6)
     s.run("until scene MapNew 10")
     s.wait_for("FormDailyReward/claim", 8)
-    s.shot("calendar")
+    s.shot("calendar", 5)  # the days come in one by one
     s.tap("FormDailyReward/claim")
     s.wait_for("Result_Pop/get", 3)
     s.shot("calendar_reward")
@@ -224,7 +224,7 @@ def wheels(s):
     s.tap("Map/luckywheel")
     s.shot("prize_wheel")
     s.tap("UILuckyWheel/tab/1")
-    s.shot("prize_wheel_video")
+    s.shot("prize_wheel_super")
 
 
 @recipe("daily")
@@ -252,8 +252,8 @@ def leaderboard(s):
     s.on_map(30)
     s.tap("UIMapBottom/leaderboard")
     s.shot("leaderboard")
-    s.tap_if("FormLeaderboard/me", 2)
-    s.shot("profile")
+    if s.tap_if("FormLeaderboard/me", 2):
+        s.shot("profile")
 
 
 @recipe("social")
