@@ -30,8 +30,8 @@ RectSpec centred(float y, glm::vec2 size) {
 // Jack in his cap over the terms, breathing, as on the other prompts.
 void add_policy_jack(Object& content) {
     Object& spot = kit::element(
-        content, "Jack", {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -215}, .size = {220, 220}});
-    spot.set_local_scale(1.0f);
+        content, "Jack", {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -175}, .size = {220, 220}});
+    spot.set_local_scale(0.72f);
     auto& jack = spot.add<SkeletonGraphic>("jack");
     if (jack.valid()) jack.skeleton().set_animation(0, "idleNormal", true);
 }
@@ -50,7 +50,7 @@ FormPolicy& policy_view(Object& canvas) {
     auto& form = add_form<FormPolicy>(parts);
     localize(*parts.title, Key::TermsOfService);
     add_policy_jack(parts.content);
-    auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 370, 40, 350)});
+    auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 320, 40, 290)});
     localize(body, Key::YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame);
     auto terms = kit::button(
         parts.content,

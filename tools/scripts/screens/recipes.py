@@ -170,6 +170,30 @@ def packs(s):
 
 
 @recipe("shop")
+def spend_pack(s):
+    """The day's offer of the booster the player keeps using."""
+    s.later_player(30)
+    s.launch_to_menu()
+    s.run("set keyOpenPackSpendUser 2")
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("FormPackSpecial/buy", 6)
+    s.shot("spend_pack")
+
+
+@recipe("shop")
+def subscription_claim(s):
+    """A subscriber's daily coins, offered on the menu; the save holds the days of the fixed clock."""
+    today = 45726  # 2025-03-10 as the store's day number
+    s.later_player(30)
+    s.sets(("keyDayStartSubIAP", today - 1), ("keyDayEndSubIAP", today + 27))
+    s.launch_to_menu()
+    s.wait(2)
+    s.wait_for("FormSubIAP/claim", 4)
+    s.shot("subscription_claim", 0.5)
+
+
+@recipe("shop")
 def vip(s):
     s.on_map(30)
     s.tap("UILeftMap/vip")
@@ -276,13 +300,17 @@ def duel(s):
 
 @recipe("social")
 def race(s):
-    s.on_map(30, extra=(("RaceTournament", 1),))
-    if s.wait_for("UIRequestRaceTournament/join", 4) or (s.tap_if("UILeftMap/race") and
-                                                          s.wait_for("UIRequestRaceTournament/join", 4)):
-        s.shot("race_offer")
-        s.tap("UIRequestRaceTournament/join")
-    s.wait_for("UIRaceTournament/close", 4) or (s.tap_if("UILeftMap/race", 2) and
-                                                s.wait_for("UIRaceTournament/close", 4))
+    s.later_player(23)
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("UIRequestRaceTournament/join", 10)
+    s.shot("race_offer", 0.5)
+    s.tap("UIRequestRaceTournament/join")
+    s.wait_for("FormPopupPlay/close", 4)
+    s.shot("pre_level_race")
+    s.tap("FormPopupPlay/close")
+    s.tap("UILeftMap/race")
     s.shot("race")
 
 
@@ -374,6 +402,27 @@ def island(s):
     s.shot("island", 2)
     s.tap("YourIsland/Forest/info")
     s.shot("forest_information")
+
+
+@recipe("island")
+def island_first_visit(s):
+    """The map's hint unlocks the island; the first visit downloads it and the guide begins."""
+    s.later_player(60)
+    s.run("unset YourIslandFirstOpen")
+    s.run("set totalStarInGame 0")
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("UITutorialYourIsland/unlock", 6)
+    s.shot("island_hint", 0.5)
+    s.tap("UITutorialYourIsland/unlock")
+    s.wait(1.5)
+    s.tap("UIMapBottom/island")
+    s.run("until form UIYourIslandLoadData 3")
+    s.shot("island_download", 0.3)
+    s.run("until scene YourIsland 20")
+    s.wait_for("UITutYourInslandTalk/Talk/next", 8)
+    s.shot("island_guide", 0.5)
 
 
 @recipe("island")
