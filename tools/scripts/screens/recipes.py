@@ -318,13 +318,16 @@ def race(s):
 
 @recipe("level")
 def level_pause_quit(s):
+    """After a shot, leaving the level asks first."""
     s.in_level(30)
     s.shot("level")
+    s.run("shoot 0 3")
+    s.wait(2)
     s.tap("GamePlay/pause")
     s.shot("pause")
     s.tap("FormPause/home")
-    if s.wait_for("FormQuit/quit", 2):
-        s.shot("quit")
+    s.wait_for("FormQuit/quit", 2)
+    s.shot("quit")
 
 
 @recipe("level")

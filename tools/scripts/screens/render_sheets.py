@@ -40,12 +40,23 @@ def run_recipe(drive, work, content, locale, size, area, name, steps):
             "shots": [{"name": n, "path": p, "problems": pr} for n, p, pr in session.shots]}
 
 
+def merged_with_earlier(results, path):
+    """A partial run replaces its own screens among the earlier run's, so the sheets keep every screen."""
+    if not os.path.exists(path):
+        return results
+    with open(path) as earlier:
+        kept = json.load(earlier)
+    fresh = {(r["locale"], r["size"], r["recipe"]) for r in results}
+    known = {name for _, name, _ in RECIPES}
+    return results + [r for r in kept if (r["locale"], r["size"], r["recipe"]) not in fresh and r["recipe"] in known]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build-debug"))
     parser.add_argument("--work", help="where the full-size shots go (default BUILD/screens)")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "screenshots", "sheets"))
-    parser.add_argument("--only", nargs="*", help="recipes to run (the sheets then hold only their screens)")
+    parser.add_argument("--only", nargs="*", help="recipes to run; the other screens come from the last run's shots")
     parser.add_argument("--locales", nargs="*", default=LOCALES)
     parser.add_argument("--sizes", nargs="*", default=SIZES)
     parser.add_argument("-j", "--jobs", type=int, default=6)
@@ -65,8 +76,9 @@ def main():
             state = result["error"] or f"{len(result['shots'])} shots"
             print(f"{result['locale']} {result['size']} {result['recipe']}: {state}", flush=True)
 
+    results = merged_with_earlier(results, os.path.join(work, "results.json"))
     order = {name: index for index, (_, name, _) in enumerate(RECIPES)}
-    results.sort(key=lambda r: order[r["recipe"]])
+    results.sort(key=lambda r: order.get(r["recipe"], len(order)))
     with open(os.path.join(work, "results.json"), "w") as out:
         json.dump(results, out, indent=1)
     os.makedirs(args.out, exist_ok=True)
