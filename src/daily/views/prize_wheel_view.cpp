@@ -34,20 +34,22 @@ using daily_view::top;
 
 constexpr const char* kChooser = "UILuckyWheel";
 constexpr glm::vec2 kChooserSize{680, 1140};
-constexpr float kWheelY = -420;
-constexpr float kDiscSide = 480;
-constexpr float kSliceContentRadius = 150;
-constexpr glm::vec2 kSliceIcon{60, 60};
-constexpr int kSliceTextSize = 24;
-constexpr float kKnotRadius = 200;
-constexpr glm::vec2 kKnotSize{26, 26};
-constexpr glm::vec2 kPointerSize{64, 88};
+// The wheel is drawn for a 480 px disc and shown larger, filling the paper's width.
+constexpr float kWheelScale = 560.0f / 480.0f;
+constexpr float kWheelY = -445;
+constexpr float kDiscSide = 480 * kWheelScale;
+constexpr float kSliceContentRadius = 150 * kWheelScale;
+constexpr glm::vec2 kSliceIcon = glm::vec2(60, 60) * kWheelScale;
+constexpr int kSliceTextSize = 26;
+constexpr float kKnotRadius = 200 * kWheelScale;
+constexpr glm::vec2 kKnotSize = glm::vec2(26, 26) * kWheelScale;
+constexpr glm::vec2 kPointerSize = glm::vec2(64, 88) * kWheelScale;
 constexpr glm::vec2 kPointerPivot{0.5f, 0.78f};
-constexpr float kPointerRadius = 238;
-constexpr float kHubSide = 110;
-constexpr float kButtonsY = -790;
+constexpr float kPointerRadius = 238 * kWheelScale;
+constexpr float kHubSide = 110 * kWheelScale;
+constexpr float kButtonsY = -815;
 constexpr float kPayY = -965;
-constexpr glm::vec2 kSpinButton{250, 104};
+constexpr glm::vec2 kSpinButton{264, 110};
 constexpr const char* kTickSound = "sounds/wheel_tick";
 constexpr const char* kPrizeSound = "sounds/wheel_prize";
 

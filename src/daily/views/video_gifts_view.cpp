@@ -23,10 +23,10 @@ using daily_view::top;
 constexpr const char* kName = "UIWatchVideoGetGift";
 constexpr glm::vec2 kSize{640, 960};
 constexpr float kBoxGap = 142;
-constexpr glm::vec2 kBoxCell{130, 130};
-constexpr float kBoxesY = -330;
+constexpr glm::vec2 kBoxCell{136, 136};
+constexpr float kBoxesY = -350;
 constexpr glm::vec2 kBarSize{520, 46};
-constexpr float kBarY = -500;
+constexpr float kBarY = -540;
 constexpr float kFillInset = 6;
 
 void add_header(Object& content, UIWatchVideoGetGift& gifts) {
@@ -55,7 +55,7 @@ void add_box(Object& content, UIWatchVideoGetGift& gifts, int id, int numberMax)
     box.numberMax = numberMax;
     box.arrSpriteBox = {"daily/box_closed", "daily/box_ready"};
     Image& image = kit::picture(cell, "Image",
-                                {.picture = "daily/box_closed", .rect = {.size = {112, 112}}, .takes_pointer = true});
+                                {.picture = "daily/box_closed", .rect = {.size = {128, 128}}, .takes_pointer = true});
     Button& tap = image.object().add<Button>();
     tap.role = std::string(kName) + "/box/" + std::to_string(id);
     kit::add_press_motion(tap);

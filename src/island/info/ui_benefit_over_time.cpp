@@ -129,9 +129,19 @@ std::string UIBenefitOverTime::GetName(int level) {
     return unicode::upper(text(BuildingName())) + " " + unicode::lower(text(Key::Level)) + " " + std::to_string(level);
 }
 
+namespace {
+// The period's unit in the player's language, where the texts have it.
+std::string UnitText(TimeType unit) {
+    switch (unit) {
+        case TimeType::Hours: return text(Key::Hours);
+        case TimeType::Minutes: return text(Key::Minutes);
+        default: return std::string(TimeTypeName(unit));
+    }
+}
+}  // namespace
+
 std::string BenefitText(const BenefitOverTimeSimple& gift) {
-    return "+" + std::to_string(gift.Number) + "/" + shortest(gift.Time) + " " +
-           std::string(TimeTypeName(gift.timeType));
+    return "+" + std::to_string(gift.Number) + "/" + shortest(gift.Time) + " " + UnitText(gift.timeType);
 }
 
 BenefitOverTimePopup UIBenefitOverTime::Describe(const BenefitOverTimeSimple& gift, size_t) const {
@@ -141,8 +151,7 @@ BenefitOverTimePopup UIBenefitOverTime::Describe(const BenefitOverTimeSimple& gi
 BenefitOverTimePopup UICastleInformation::Describe(const BenefitOverTimeSimple& gift, size_t index) const {
     if (index != 0) return UIBenefitOverTime::Describe(gift, index);
     return {gift.Type, std::to_string(gift.Store) + " Min",
-            "+" + std::to_string(gift.Number) + " Min/" + shortest(gift.Time) + " " +
-                std::string(TimeTypeName(gift.timeType))};
+            "+" + std::to_string(gift.Number) + " Min/" + shortest(gift.Time) + " " + UnitText(gift.timeType)};
 }
 
 void UIBenefitOverTime::SetAllLevel() {

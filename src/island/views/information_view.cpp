@@ -18,7 +18,8 @@ namespace gb {
 
 namespace {
 constexpr int kRows = 3;
-constexpr float kRowHeight = 236, kColumn = 262, kCell = 36;
+constexpr float kRowHeight = 250, kColumn = 264, kCell = 38;
+constexpr float kRowGap = 14;
 
 const std::pair<BoostType, const char*> kIcons[] = {{BoostType::Gold, "kit/coin"},
                                                     {BoostType::ShowMoreWay, "icons/show_more_way"},
@@ -42,21 +43,21 @@ BenefitInformation& cell(Object& column, std::string name, float y, Color color)
 // Two gifts at most: their caps first, then what each earns.
 template <class Column>
 Column& column(Object& row, float x, bool vip) {
-    Object& o = kit::element(row, vip ? "Vip" : "Free", {.position = {x, -22}, .size = {kColumn, 190}});
+    Object& o = kit::element(row, vip ? "Vip" : "Free", {.position = {x, -24}, .size = {kColumn, 200}});
     kit::picture(o, "Back",
                  {.picture = vip ? "island/ui/col_vip" : "island/ui/col_free",
-                  .rect = {.size = {kColumn, 190}},
+                  .rect = {.size = {kColumn, 200}},
                   .sliced = true});
     auto& col = o.add<Column>();
     const Color ink = vip ? Color::bytes(0xa3, 0x5a, 0x08) : kit::style::kInk;
     Text& head = kit::label(
-        o, "Head", {.text = "", .rect = {.position = {0, 72}, .size = {kColumn - 20, 36}}, .size = 24, .color = ink});
+        o, "Head", {.text = "", .rect = {.position = {0, 78}, .size = {kColumn - 20, 36}}, .size = 26, .color = ink});
     localize(head, vip ? Key::VIPMember : Key::FreeMember);
     // Four lines under the head, all inside the column.
     for (int i = 0; i < 2; ++i)
         col.lstStorage.emplace_back(cell(o, "Storage" + std::to_string(i), 40 - i * kCell, ink));
     for (int i = 0; i < 2; ++i)
-        col.lstBenefitOverTime.emplace_back(cell(o, "Benefit" + std::to_string(i), -34 - i * kCell, ink));
+        col.lstBenefitOverTime.emplace_back(cell(o, "Benefit" + std::to_string(i), 40 - (i + 2) * kCell, ink));
     return col;
 }
 
@@ -65,20 +66,20 @@ UIBenefitOverTimeLevel& level_row(Object& content, int index) {
                                {.anchor_min = {0.5f, 1},
                                 .anchor_max = {0.5f, 1},
                                 .pivot = {0.5f, 1},
-                                .position = {0, -10 - index * (kRowHeight + 8)},
+                                .position = {0, -12 - index * (kRowHeight + kRowGap)},
                                 .size = {580, kRowHeight}});
     kit::picture(row, "Back", {.picture = "island/ui/row", .rect = {.size = {580, kRowHeight}}, .sliced = true});
     auto& level = row.add<UIBenefitOverTimeLevel>();
     level.txtName = Ref<Text>(kit::label(row, "Name",
                                          {.text = "",
-                                          .rect = {.position = {-60, 92}, .size = {400, 40}},
+                                          .rect = {.position = {-60, 100}, .size = {400, 40}},
                                           .size = 28,
                                           .color = kit::style::kBrown,
                                           .alignment = Align::MiddleLeft}));
-    kit::picture(row, "Star", {.picture = kit::style::kStar, .rect = {.position = {190, 92}, .size = {40, 40}}});
+    kit::picture(row, "Star", {.picture = kit::style::kStar, .rect = {.position = {190, 100}, .size = {40, 40}}});
     level.txtStarUpgrade = Ref<Text>(kit::label(
         row, "Cost",
-        {.text = "", .rect = {.position = {240, 92}, .size = {70, 40}}, .size = 28, .color = kit::style::kBrown}));
+        {.text = "", .rect = {.position = {240, 100}, .size = {70, 40}}, .size = 28, .color = kit::style::kBrown}));
     level.uiFree = Ref<FreePopupInformation>(column<FreePopupInformation>(row, -140, false));
     level.uiVIP = Ref<VIPPopupInformation>(column<VIPPopupInformation>(row, 140, true));
     for (auto [type, icon] : kIcons) level.lstBoosterShow.push_back({type, Sprites::get(icon)});

@@ -27,20 +27,38 @@ RectSpec centred(float y, glm::vec2 size) {
     return {.anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = {0, y}, .size = size};
 }
 
+// Jack in his cap over the terms, breathing, as on the other prompts.
+void add_policy_jack(Object& content) {
+    Object& spot = kit::element(
+        content, "Jack", {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -175}, .size = {220, 220}});
+    spot.set_local_scale(0.72f);
+    auto& jack = spot.add<SkeletonGraphic>("jack");
+    if (jack.valid()) jack.skeleton().set_animation(0, "idleNormal", true);
+}
+
+// The two links' names stay on one line, shrunk to the button, so that a long word is never broken.
+void small_link(Text& label) {
+    label.font_size = kit::style::kSmallSize;
+    label.max_size = kit::style::kSmallSize;
+    label.wrap = false;
+}
+
 }  // namespace
 
 FormPolicy& policy_view(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = "FormPolicy", .title = "Terms", .size = {620, 700}, .close = false});
+    auto parts = kit::popup(canvas, {.name = "FormPolicy", .title = "Terms", .size = {620, 900}, .close = false});
     auto& form = add_form<FormPolicy>(parts);
     localize(*parts.title, Key::TermsOfService);
-    auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 330, 40, 60)});
+    add_policy_jack(parts.content);
+    auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 320, 40, 290)});
     localize(body, Key::YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame);
     auto terms = kit::button(
         parts.content,
         {.role = "FormPolicy/terms",
          .text = "",
          .tone = kit::Tone::Blue,
-         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-140, 240}, .size = {260, 90}}});
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-140, 260}, .size = {260, 96}}});
+    small_link(terms.label);
     localize(terms.label, Key::TermsOfService);
     terms.button.on_click.add(form, &FormPolicy::ClickUrlTerms);
     auto privacy = kit::button(
@@ -48,7 +66,8 @@ FormPolicy& policy_view(Object& canvas) {
         {.role = "FormPolicy/privacy",
          .text = "",
          .tone = kit::Tone::Blue,
-         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 240}, .size = {260, 90}}});
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 260}, .size = {260, 96}}});
+    small_link(privacy.label);
     localize(privacy.label, Key::PrivacyPolicy);
     privacy.button.on_click.add(form, &FormPolicy::ClickUrlPolicy);
     auto accept =

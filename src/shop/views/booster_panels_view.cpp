@@ -21,6 +21,7 @@ namespace gb {
 
 namespace {
 constexpr glm::vec2 kShopSize{600, 760};
+constexpr float kIconScale = 1.7f;
 constexpr glm::vec2 kInformationSize{640, 1080};  // with all six rows
 constexpr float kRowHeight = 150;
 constexpr float kRowStep = kRowHeight + 6;
@@ -82,11 +83,12 @@ Shop& booster_shop_view(Object& canvas) {
     localize(*parts.title, Key::BoosterShop);
     auto& form = add_form<Shop>(parts);
     Image& rays =
-        kit::picture(parts.content, "Rays", {.picture = "rewards/rays", .rect = from_top({0, -170}, {360, 360})});
+        kit::picture(parts.content, "Rays", {.picture = "rewards/rays", .rect = from_top({0, -170}, {440, 440})});
     rays.set_color({1, 1, 1, 0.6f});
     tween::rotate_local(rays.object(), -360, 14, {.ease = Ease::Linear, .loops = -1, .relative = true});
     Image& icon = kit::picture(parts.content, "Icon", {.picture = nullptr, .rect = from_top({0, -170}, {180, 180})});
     icon.preserve_aspect = true;
+    icon.object().set_local_scale(kIconScale);  // the shop sizes the icon to its picture; shown large on the rays
     form.iconBooster = icon;
     form.txtDescription = kit::label(parts.content, "Description",
                                      {.rect = from_top({0, -350}, {500, 110}), .size = kit::style::kBodySize});

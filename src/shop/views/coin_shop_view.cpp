@@ -35,7 +35,8 @@ namespace style = kit::style;
 constexpr glm::vec2 kSize{680, 1180};
 constexpr float kRowHeight = 112;
 constexpr float kRowGap = 8;
-constexpr float kLessRow = 176;  // the first face has room for larger rows
+constexpr float kLessRowGap = 22;  // the first face's four rows share the page's height
+constexpr float kLessRow = 176;    // the first face has room for larger rows
 constexpr float kBuyWidth = 180;
 constexpr float kPad = 10;
 constexpr float kChip = 40;
@@ -104,7 +105,7 @@ RectSpec amount_rect(float dx, float lead) {
             .size = {-left - right, -6}};
 }
 
-Text& amount(Object& row, const char* name, float lead, float dx = 0, int size = style::kBodySize + 4) {
+Text& amount(Object& row, const char* name, float lead, float dx = 0, int size = style::kButtonSize) {
     kit::LabelSpec spec = kit::on_colour("", style::kBrown, size);
     spec.color = style::kBrown;
     spec.outline = Color::clear();
@@ -158,7 +159,7 @@ ItemShop& coin_row(Object& parent, FormShop& shop, int display, const RowLook& l
     Image& badge =
         kit::picture(icon.object(), "NoAds",
                      {.picture = "icons/remove_ads",
-                      .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {10, -10}, .size = {44, 44}}});
+                      .rect = {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {26, -24}, .size = {48, 48}}});
     shop.lstObjAdsInShop.emplace_back(badge.object());
     item.txtPriceNormal = amount(row, "Amount", height);
     item.txtOldPrice = amount(row, "OldAmount", height, 0, style::kSmallSize);
@@ -185,11 +186,11 @@ ItemShop& coin_row(Object& parent, FormShop& shop, int display, const RowLook& l
     return item;
 }
 
-Object& column(Object& parent, const std::string& name, RectSpec rect) {
+Object& column(Object& parent, const std::string& name, RectSpec rect, float gap = kRowGap) {
     Object& list = kit::element(parent, name, rect);
     auto& layout = list.add<LayoutGroup>();
     layout.kind = LayoutGroup::Kind::Vertical;
-    layout.spacing = kRowGap;
+    layout.spacing = gap;
     layout.control_child_width = true;
     layout.padding = {.left = 4, .right = 4, .top = 4, .bottom = 4};
     return list;
@@ -277,7 +278,7 @@ FormShop& coin_shop_view(Object& canvas) {
     const auto looks = row_looks();
     std::array<Ref<ItemShop>, FormShop::kRows> rows;
 
-    Object& less = column(all, "CoinLess", RectSpec::stretch());
+    Object& less = column(all, "CoinLess", RectSpec::stretch(), kLessRowGap);
     shop.objCoinLess = Ref<Object>(less);
     Object& more = kit::element(all, "CoinMore", RectSpec::stretch());
     shop.objCoinMore = Ref<Object>(more);

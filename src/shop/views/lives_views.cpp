@@ -3,6 +3,7 @@
 
 #include "data/variable_system.h"
 #include "map/bottom_bar/ui_buy_live_done.h"
+#include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -23,6 +24,19 @@ namespace gb {
 using namespace shop_views;
 namespace style = kit::style;
 
+namespace {
+constexpr float kHeartY = -230;
+
+// Slow rays and a soft glow behind the big heart, as behind every prize.
+void add_heart_glow(Object& content) {
+    Image& glow = kit::picture(content, "Glow", {.picture = "rewards/glow", .rect = top(kHeartY, {420, 300})});
+    glow.set_color({1, 0.55f, 0.5f, 0.8f});
+    Image& rays = kit::picture(content, "Rays", {.picture = "rewards/rays", .rect = top(kHeartY, {360, 360})});
+    rays.set_color({1, 0.8f, 0.6f, 0.55f});
+    tween::rotate_local(rays.object(), -360, 16, {.ease = Ease::Linear, .loops = -1, .relative = true});
+}
+}  // namespace
+
 FormPopupBuyLives& buy_lives_view(Object& canvas, PopupBuyLivesDone& done, FormPopupNoCoin& noCoin) {
     auto parts = kit::popup(canvas, {.name = "FormPopupBuyLives", .title = "Lives", .size = {600, 820}});
     auto& form = add_form<FormPopupBuyLives>(parts);
@@ -37,11 +51,12 @@ FormPopupBuyLives& buy_lives_view(Object& canvas, PopupBuyLivesDone& done, FormP
         kit::counter(content, {.name = "Coins", .icon = style::kCoin, .text = "0", .rect = top(-46, {260, 64})});
     form.txtCoins = coins.value;
 
+    add_heart_glow(content);
     Object& notFull = kit::element(content, "NotFull");
-    form.txtCountLives = numbered(notFull, "Heart", "level_screens/heart_empty", -230);
+    form.txtCountLives = numbered(notFull, "Heart", "level_screens/heart_empty", kHeartY);
     form.objNotFull = Ref<Object>(notFull);
     Object& full = kit::element(content, "Full");
-    numbered(full, "Heart", "icons/lives", -230).set_text(std::to_string(VariableSystem::maxOfHeart));
+    numbered(full, "Heart", "icons/lives", kHeartY).set_text(std::to_string(VariableSystem::maxOfHeart));
     form.objFull = Ref<Object>(full);
     // Where the refill stands on the other face: the lives are full.
     Text& fullText = kit::label(full, "FullText", kit::on_colour("FULL", style::kGreenOutline, style::kTitleSize));
@@ -62,14 +77,14 @@ FormPopupBuyLives& buy_lives_view(Object& canvas, PopupBuyLivesDone& done, FormP
     auto video = kit::button(content, {.role = "FormPopupBuyLives/video",
                                        .text = "+1",
                                        .tone = kit::Tone::Blue,
-                                       .rect = bottom(50, {220, 96}, -120),
+                                       .rect = bottom(46, {250, 104}, -134),
                                        .icon = "level_screens/video",
                                        .on_click = on(form, [](FormPopupBuyLives& f) { f.WatchVideo(); })});
     (void)video;
     auto ask = kit::button(content, {.role = "FormPopupBuyLives/ask",
                                      .text = "Ask friends",
                                      .tone = kit::Tone::Blue,
-                                     .rect = bottom(50, {220, 96}, 120),
+                                     .rect = bottom(46, {250, 104}, 134),
                                      .on_click = on(form, [](FormPopupBuyLives& f) { f.OpenPopupRequest(false); })});
     localize(ask.label, Key::AskFriends);
     Image& fly = kit::picture(canvas, "HeartFly", {.picture = "icons/lives", .rect = {.size = {120, 120}}});

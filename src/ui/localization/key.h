@@ -567,6 +567,7 @@ namespace gb {
     X(Duel) \
     X(FinishWithMoreMovesThanYourRival) \
     X(Hours) \
+    X(Minutes) \
     X(CurrentLevel) \
     X(Leaderboard) \
     X(WorldRanking) \

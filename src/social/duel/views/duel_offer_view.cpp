@@ -20,7 +20,7 @@ namespace style = kit::style;
 
 namespace {
 constexpr glm::vec2 kSize{640, 940};
-constexpr float kSlot = 96;
+constexpr glm::vec2 kSlot{124, 150};
 
 void add_motion(UIPlayerVersusPlayer& offer, Object& panel) {
     auto& motion = panel.add<TweenSet>();
@@ -62,7 +62,7 @@ void add_rewards(UIPlayerVersusPlayer& offer, Object& content) {
     rule.wrap = true;
     localized(content, "Win", Key::YouWillGet, {.rect = from_top({0, -405}, {520, 46})});
     Object& row = kit::picture(content, "Rewards",
-                               {.picture = style::kPanel, .rect = from_top({0, -500}, {580, 140}), .sliced = true})
+                               {.picture = style::kPanel, .rect = from_top({0, -515}, {580, 172}), .sliced = true})
                       .object();
     auto& layout = row.add<LayoutGroup>();
     layout.kind = LayoutGroup::Kind::Horizontal;
@@ -72,7 +72,7 @@ void add_rewards(UIPlayerVersusPlayer& offer, Object& content) {
         Object& cell = kit::reward_icon(row, {.name = "Slot" + std::to_string(slot),
                                               .icon = reward_icon(kDuelSlots[static_cast<size_t>(slot)]),
                                               .amount = "1",
-                                              .rect = {.size = {kSlot, 124}}});
+                                              .rect = {.size = kSlot}});
         offer.lstReward[static_cast<size_t>(slot)] = Ref<Object>(cell);
         offer.lstRewardText[static_cast<size_t>(slot)] = Ref<Text>(*cell.get_in_children<Text>(true));
     }
@@ -80,9 +80,9 @@ void add_rewards(UIPlayerVersusPlayer& offer, Object& content) {
 
 void add_fee(UIPlayerVersusPlayer& offer, Object& content) {
     localized(content, "FeeName", Key::Fee,
-              {.rect = from_top({-170, -615}, {180, 50}), .alignment = Align::MiddleRight});
+              {.rect = from_top({-170, -642}, {180, 50}), .alignment = Align::MiddleRight});
     auto fee = kit::counter(
-        content, {.name = "Fee", .icon = style::kCoin, .text = "0", .rect = from_top({80, -615}, {190, 60})});
+        content, {.name = "Fee", .icon = style::kCoin, .text = "0", .rect = from_top({80, -642}, {190, 60})});
     offer.txtFee = fee.value;
 }
 }  // namespace

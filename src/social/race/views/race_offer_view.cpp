@@ -91,14 +91,16 @@ UIRequestRaceTournament& race_offer_view(Object& canvas) {
     auto vip = kit::button(content, {.role = "UIRequestRaceTournament/vip",
                                      .text = "VIP",
                                      .tone = kit::Tone::Blue,
-                                     .rect = kit::at_bottom(84, 440, 24),
+                                     .rect = kit::at_bottom(92, 500, 24),
                                      .on_click = on(offer, [](UIRequestRaceTournament& o) { o._VIPClick(); })});
     localize(vip.label, Key::JoinRaceTournamentForFree);
     vip.label.wrap = false;
     vip.label.min_size = 14;
+    // The crown sits over the button's left end; the name keeps clear of it.
+    vip.label.object().get<RectTransform>()->set(RectSpec::stretch(56, 8, 20, 8));
     offer.objButtonVIP = Ref<Object>(vip.button.object());
     Image& lock =
-        kit::picture(vip.button.object(), "Lock", {.picture = "shop/crown", .rect = centred({-240, 0}, {70, 70})});
+        kit::picture(vip.button.object(), "Lock", {.picture = "shop/crown", .rect = centred({-238, 4}, {84, 84})});
     lock.preserve_aspect = true;
     offer.objLockVIP = Ref<Object>(lock.object());
     parts.root.set_active(false);

@@ -1,0 +1,446 @@
+"""The ways to every screen a player can reach, each from a fresh save: the screens are shot in the order listed.
+
+A recipe is a function of a Session; it names each of its shots, which become the labels of the contact sheets.
+The area of a recipe groups its screens on the sheets."""
+
+import os
+import re
+
+RECIPES = []
+SHORT_LEVEL = 30  # the level that the short content cuts to two moves, so that the bot runs out of them
+
+
+def recipe(area, short=False):
+    """Registers a recipe; a short one runs over content in which level SHORT_LEVEL has two moves."""
+    def register(function):
+        function.short = short
+        RECIPES.append((area, function.__name__, function))
+        return function
+    return register
+
+
+def short_content(build, work):
+    folder = os.path.join(work, "short-content")
+    os.makedirs(os.path.join(folder, "Levels"), exist_ok=True)
+    with open(os.path.join(build, "content", "Levels", f"{SHORT_LEVEL}.xml")) as shipped:
+        level = shipped.read()
+    level = re.sub(r'(name="LMT"[^>]*value=")[^"]*"', r'\g<1>2"', level)
+    with open(os.path.join(folder, "Levels", f"{SHORT_LEVEL}.xml"), "w") as out:
+        out.write(level)
+    return folder
+
+
+# The start and the menu.
+
+@recipe("menu")
+def first_start(s):
+    s.launch_to_menu()
+    s.run("until form FormPolicy 3")
+    s.shot("policy")
+    s.tap("FormPolicy/accept")
+    s.shot("menu_first")
+    s.tap("MenuControl/play")
+    s.run("until scene MapNew 10")
+    s.wait_for("UIStory/go", 20)
+    s.shot("story_1", 0.5)
+    s.tap("UIStory/go")
+    s.wait(3.5)
+    s.wait_for("UIStory/go", 2)
+    s.shot("story_2", 0.5)
+
+
+@recipe("menu")
+def menu(s):
+    s.later_player(30)
+    s.launch_to_menu()
+    s.shot("menu")
+
+
+# The map, its popups and side screens.
+
+@recipe("map")
+def map_and_settings(s):
+    s.on_map(30)
+    s.shot("map")
+    s.tap("Map/settings")
+    s.shot("settings")
+    s.tap_if("FormSetting/language")
+    s.shot("settings_language")
+
+
+@recipe("map")
+def map_overview(s):
+    s.on_map(35)
+    s.tap("Map/overview")
+    s.wait_for("FormMiniMap/close", 4)
+    s.shot("world_overview", 2)
+
+
+@recipe("map")
+def map_costumes(s):
+    s.on_map(30)
+    s.tap("Map/costumes")
+    s.shot("costumes")
+
+
+@recipe("map")
+def world_reveal(s):
+    s.later_player(13)
+    s.run("unset KeyShowFirstWorld2")
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.shot("world_reveal", 3)
+
+
+@recipe("map")
+def pre_level(s):
+    s.on_map(30)
+    s.tap("Map/level/30")
+    s.shot("pre_level")
+    s.tap("FormPopupPlay/info")
+    s.shot("booster_information")
+    s.tap("UIBoosterInformation/close")
+    s.wait(1)
+    s.sets(("Telescope", 0))
+    s.tap("FormPopupPlay/booster/1")
+    s.shot("booster_offer")
+
+
+@recipe("map")
+def conversation(s):
+    s.later_player(4)
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("UIJackAndAlfredConversation/go", 8)
+    s.shot("conversation", 0.5)
+
+
+# Shops, packs and lives.
+
+@recipe("shop")
+def coin_shop(s):
+    s.on_map(30)
+    s.tap("MapTop/coins")
+    s.shot("coin_shop")
+    s.tap_if("FormShop/more")
+    s.shot("coin_shop_more")
+
+
+@recipe("shop")
+def lives(s):
+    s.on_map(30)
+    s.tap("MapTop/lives")
+    s.shot("lives")
+    s.tap("FormPopupBuyLives/ask")
+    s.shot("ask_friends")
+
+
+@recipe("shop")
+def no_coins(s):
+    """Out of coins in a level: the booster shop sends the player to the no-coins popup and on to recruiting."""
+    s.in_level(30, extra=(("coin", 40), ("RainBow", 0)))
+    s.tap("GamePlay/booster/RainBow")
+    s.tap("BoostShop/buy")
+    s.shot("no_coins")
+    s.tap("FormPopupNoCoin/chests")
+    s.shot("recruit")
+
+
+@recipe("shop")
+def packs(s):
+    s.later_player(30)
+    s.run("unset DayOfYearPack")
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    if s.wait_for("UIPack/buy", 8):
+        s.shot("timed_pack")
+        s.run("service store ask")
+        s.tap("UIPack/buy")
+        s.wait_for("TestStore/cancel", 4)
+        s.shot("test_store", 0.5)
+        s.tap("TestStore/cancel")
+        s.tap("Result_Pop/ok")
+        s.tap("UIPack/close")
+    s.close_popups()
+    s.tap("UILeftMap/allpacks")
+    s.shot("all_packs")
+
+
+@recipe("shop")
+def spend_pack(s):
+    """The day's offer of the booster the player keeps using."""
+    s.later_player(30)
+    s.launch_to_menu()
+    s.run("set keyOpenPackSpendUser 2")
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("FormPackSpecial/buy", 6)
+    s.shot("spend_pack")
+
+
+@recipe("shop")
+def subscription_claim(s):
+    """A subscriber's daily coins, offered on the menu; the save holds the days of the fixed clock."""
+    today = 45726  # 2025-03-10 as the store's day number
+    s.later_player(30)
+    s.sets(("keyDayStartSubIAP", today - 1), ("keyDayEndSubIAP", today + 27))
+    s.launch_to_menu()
+    s.wait(2)
+    s.wait_for("FormSubIAP/claim", 4)
+    s.shot("subscription_claim", 0.5)
+
+
+@recipe("shop")
+def vip(s):
+    s.on_map(30)
+    s.tap("UILeftMap/vip")
+    s.shot("vip")
+
+
+@recipe("shop")
+def reward_popup(s):
+    s.on_map(30)
+    s.run("service store approve")
+    s.tap("UILeftMap/allpacks")
+    s.tap("FormAllPack/buy/13")
+    s.wait_for("Result_Pop/get", 6) or s.wait_for("Result_Pop/ok", 2)
+    s.shot("reward", 3)
+
+
+# The daily screens.
+
+@recipe("daily")
+def calendar(s):
+    s.later_player(12)
+    s.run("unset keyPrevDay")
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("FormDailyReward/claim", 8)
+    s.shot("calendar", 5)  # the days come in one by one
+    s.tap("FormDailyReward/claim")
+    s.wait_for("Result_Pop/get", 3)
+    s.shot("calendar_reward")
+
+
+@recipe("daily")
+def free_coins(s):
+    s.on_map(30)
+    s.tap("UIMapBottom/freecoins")
+    s.shot("free_coins")
+
+
+@recipe("daily")
+def missions(s):
+    s.on_map(30)
+    s.tap("UIMapBottom/missions")
+    s.shot("missions")
+    s.tap("FormMission/tab/1")
+    s.shot("achievements")
+
+
+@recipe("daily")
+def wheels(s):
+    s.on_map(30)
+    s.tap("Map/luckywheel")
+    s.shot("prize_wheel")
+    s.tap("UILuckyWheel/tab/1")
+    s.shot("prize_wheel_super")
+
+
+@recipe("daily")
+def video_gifts(s):
+    s.on_map(30)
+    s.tap("Map/videogifts")
+    s.shot("video_gifts")
+
+
+@recipe("daily")
+def daily_challenge(s):
+    s.on_map(30)
+    s.tap("Map/dailychallenge")
+    s.shot("daily_challenge")
+    s.tap("UIDailyChallenge/play")
+    s.run("until scene DailyChallenge 10")
+    s.run("until state Playing 20")
+    s.shot("daily_challenge_level", 4)
+
+
+# Friends and competitions.
+
+@recipe("social")
+def leaderboard(s):
+    s.on_map(30)
+    s.tap("UIMapBottom/leaderboard")
+    s.shot("leaderboard")
+    if s.tap_if("FormLeaderboard/me", 2):
+        s.shot("profile")
+
+
+@recipe("social")
+def apple(s):
+    s.on_map(30)
+    s.tap("UIMapBottom/leaderboard")
+    s.tap("FormLeaderboard/apple")
+    s.shot("apple_sign_in", 0.5)
+
+
+@recipe("social")
+def duel(s):
+    s.later_player(35)
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("UIPlayerVersusPlayer/accept", 10)
+    s.shot("duel_offer", 0.5)
+
+
+@recipe("social")
+def race(s):
+    s.later_player(23)
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("UIRequestRaceTournament/join", 10)
+    s.shot("race_offer", 0.5)
+    s.tap("UIRequestRaceTournament/join")
+    s.wait_for("FormPopupPlay/close", 4)
+    s.shot("pre_level_race")
+    s.tap("FormPopupPlay/close")
+    s.tap("UILeftMap/race")
+    s.shot("race")
+
+
+# The level and its screens.
+
+@recipe("level")
+def level_pause_quit(s):
+    """After a shot, leaving the level asks first."""
+    s.in_level(30)
+    s.shot("level")
+    s.run("shoot 0 3")
+    s.wait(2)
+    s.tap("GamePlay/pause")
+    s.shot("pause")
+    s.tap("FormPause/home")
+    s.wait_for("FormQuit/quit", 2)
+    s.shot("quit")
+
+
+@recipe("level")
+def level_booster_shop(s):
+    s.in_level(30, extra=(("RainBow", 0),))
+    s.tap("GamePlay/booster/RainBow")
+    s.shot("booster_shop")
+
+
+@recipe("level", short=True)
+def level_lost(s):
+    s.in_level(SHORT_LEVEL)
+    s.run("autoplay")
+    s.wait_for("PreGameOver/giveup", 6)
+    s.shot("out_of_moves", 1.5)
+    s.tap("PreGameOver/giveup")
+    s.wait_for("FormGameOver/replay", 10)
+    s.shot("game_over")
+
+
+@recipe("level")
+def level_won(s):
+    s.in_level(5)
+    s.run("autoplay")
+    s.wait_for("FormPopupWin/next", 20) or s.wait_for("FormPopupWin/continue", 2)
+    s.shot("win")
+
+
+@recipe("level")
+def rate(s):
+    s.in_level(5, extra=(("RateGame", 0),))
+    s.run("set RateGame 0")
+    s.run("autoplay")
+    s.run("until form FormRate 40")
+    s.shot("rate")
+    s.tap("FormRate/star5")
+    s.shot("rate_thanks", 0.5)
+
+
+@recipe("level")
+def promotion(s):
+    s.in_level(24)
+    s.run("autoplay")
+    s.run("until form UIPush 40")
+    s.shot("promoted_game")
+
+
+@recipe("level")
+def tutorial(s):
+    s.later_player(2)
+    s.run("level 1")
+    s.run("until state Playing 25")
+    s.wait_for("TutorialManager/next", 6)
+    s.shot("tutorial_first", 0.5)
+
+
+@recipe("level")
+def tutorial_booster(s):
+    s.in_level(12)
+    s.shot("tutorial_level_12", 0.5)
+
+
+# The island.
+
+ISLAND_SEEN = (("KeyShowFirstWorld5", "true"), ("YourIslandAddressableFirstLoaded", 1),
+               ("TutorialInslandTalk", 1), ("TutorialUpgradeLightHouse", 1),
+               ("TutorialGetBenefitLightHouse", 1), ("totalStarInGame", 3000))
+
+
+@recipe("island")
+def island(s):
+    s.on_map(45, extra=ISLAND_SEEN)
+    s.tap("UIMapBottom/island")
+    s.run("until scene YourIsland 10")
+    s.shot("island", 2)
+    s.tap("YourIsland/Forest/info")
+    s.shot("forest_information")
+
+
+@recipe("island")
+def island_first_visit(s):
+    """The map's hint unlocks the island; the first visit downloads it and the guide begins."""
+    s.later_player(60)
+    s.run("unset YourIslandFirstOpen")
+    s.run("set totalStarInGame 0")
+    s.launch_to_menu()
+    s.tap("MenuControl/play", 6)
+    s.run("until scene MapNew 10")
+    s.wait_for("UITutorialYourIsland/unlock", 6)
+    s.shot("island_hint", 0.5)
+    s.tap("UITutorialYourIsland/unlock")
+    s.wait(1.5)
+    s.tap("UIMapBottom/island")
+    s.run("until form UIYourIslandLoadData 3")
+    s.shot("island_download", 0.3)
+    s.run("until scene YourIsland 20")
+    s.wait_for("UITutYourInslandTalk/Talk/next", 8)
+    s.shot("island_guide", 0.5)
+
+
+@recipe("island")
+def mini_games(s):
+    s.on_map(45, extra=ISLAND_SEEN + (("PlayGroundLevel", 1),))
+    s.tap("UIMapBottom/island")
+    s.run("until scene YourIsland 10")
+    s.wait(2)
+    s.tap("YourIsland/Playground/play")
+    s.shot("mini_games")
+
+
+@recipe("island")
+def mini_game_level(s):
+    s.later_player(45)
+    s.run("level GodSea1")
+    s.wait(4)
+    s.shot("mini_game_godsea")
