@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""Reads a level off a screenshot of the game's window and says where a player would aim.
+
+    window_aim.py SHOT.png          prints "aim X Y", "swap X Y" or "none", in the window's pixels
+
+The board is read as the player sees it: bubbles sit on a grid 60 design pixels across and 52 down (odd rows shifted
+by half a cell), in a 720-pixel-wide design scaled to the window. Each cell is coloured by the hue of its body. The
+aim goes straight (no bank shots) at the highest bubble of the loaded colour that joins others of its colour and that
+no other bubble hides; with none, at the next bubble's best, after a swap; else at any bubble in sight.
+"""
+import colorsys
+import math
+import sys
+
+from PIL import Image
+
+DESIGN_WIDTH = 720
+PITCH_X, PITCH_Y, DIAMETER = 60.0, 52.0, 57.0
+BOARD_TOP, BOARD_BOTTOM = 95.0, 800.0  # below the score bar, above the hills
+SHOOTER = (360.0, 955.0)
+NEXT = (240.0, 1009.0)
+MIN_ANGLE = math.radians(12)  # steeper than the cannon turns
+HUES = [("red", 345, 15), ("yellow", 35, 60), ("green", 85, 145), ("blue", 195, 228), ("violet", 255, 290),
+        ("pink", 305, 340)]
+SAMPLES = [(-0.3, 0.15), (0.3, 0.15), (0.0, 0.32), (-0.2, -0.25)]
+
+
+def colour_at(image, scale, x, y):
+    """The bubble colour under design point (x, y), or None where no saturated bubble body is."""
+    votes = {}
+    for dx, dy in SAMPLES:
+        px, py = int((x + dx * DIAMETER) * scale), int((y + dy * DIAMETER) * scale)
+        if not (0 <= px < image.width and 0 <= py < image.height):
+            continue
+        r, g, b = image.getpixel((px, py))[:3]
+        h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+        if s < 0.55 or v < 0.45:
+            continue
+        hue = h * 360
+        for name, low, high in HUES:
+            inside = low <= hue <= high if low < high else (hue >= low or hue <= high)
+            if inside:
+                votes[name] = votes.get(name, 0) + 1
+    best = max(votes.items(), key=lambda kv: kv[1], default=(None, 0))
+    return best[0] if best[1] >= 3 else None
+
+
+def cells(phase, parity):
+    """Every cell centre of the board's visible rows for a board whose rows sit at phase + k * PITCH_Y."""
+    y, row = phase + BOARD_TOP, 0
+    while y < BOARD_BOTTOM:
+        odd = (row + parity) % 2 == 1
+        count = 11 if odd else 12
+        for column in range(count):
+            yield (row, column, odd), (PITCH_X * (column + (1.0 if odd else 0.5)), y)
+        y += PITCH_Y
+        row += 1
+
+
+def read_board(image, scale):
+    best = None
+    for parity in (0, 1):
+        for phase in range(0, int(PITCH_Y), 2):
+            board = {}
+            for key, (x, y) in cells(phase, parity):
+                colour = colour_at(image, scale, x, y)
+                if colour:
+                    board[key] = ((x, y), colour)
+            if best is None or len(board) > len(best):
+                best = board
+    return best
+
+
+def neighbours(key, board):
+    (ax, ay), _ = board[key]
+    for other, ((bx, by), _) in board.items():
+        if other != key and math.hypot(ax - bx, ay - by) < PITCH_X * 1.1:
+            yield other
+
+
+def group_size(start, board):
+    colour = board[start][1]
+    seen, todo = {start}, [start]
+    while todo:
+        for other in neighbours(todo.pop(), board):
+            if other not in seen and board[other][1] == colour:
+                seen.add(other)
+                todo.append(other)
+    return len(seen)
+
+
+def in_sight(target, board):
+    """No other bubble lies across the straight path from the shooter to the target's centre."""
+    (tx, ty), _ = board[target]
+    sx, sy = SHOOTER
+    dx, dy = tx - sx, ty - sy
+    if math.atan2(-dy, abs(dx)) < MIN_ANGLE:
+        return False
+    length2 = dx * dx + dy * dy
+    for key, ((x, y), _) in board.items():
+        if key == target:
+            continue
+        t = max(0.0, min(1.0, ((x - sx) * dx + (y - sy) * dy) / length2))
+        if t >= 0.999:
+            continue
+        if math.hypot(sx + t * dx - x, sy + t * dy - y) < DIAMETER * 0.9:
+            return False
+    return True
+
+
+def best_target(colour, board):
+    visible = [key for key in board if in_sight(key, board)]
+    matching = [key for key in visible if board[key][1] == colour]
+    ranked = sorted(matching, key=lambda k: (-min(group_size(k, board), 3), board[k][0][1]))
+    return ranked[0] if ranked else None, group_size(ranked[0], board) if ranked else 0, visible
+
+
+def decide(image):
+    scale = image.width / DESIGN_WIDTH
+    board = read_board(image, scale)
+    loaded = colour_at(image, scale, *SHOOTER)
+    waiting = colour_at(image, scale, *NEXT)
+    target, size, visible = best_target(loaded, board) if loaded else (None, 0, [])
+    if size < 2 and waiting and waiting != loaded:
+        _, other_size, _ = best_target(waiting, board)
+        if other_size >= 2:
+            return f"swap {int(NEXT[0] * scale)} {int(NEXT[1] * scale)}"
+    if target is None and visible:
+        target = min(visible, key=lambda k: board[k][0][1])
+    if target is None:
+        return "none"
+    x, y = board[target][0]
+    return f"aim {int(x * scale)} {int(y * scale)}"
+
+
+def main():
+    print(decide(Image.open(sys.argv[1]).convert("RGB")))
+
+
+if __name__ == "__main__":
+    main()
