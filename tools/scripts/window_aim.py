@@ -19,14 +19,17 @@ PITCH_X, PITCH_Y, DIAMETER = 60.0, 52.0, 57.0
 BOARD_TOP, BOARD_BOTTOM = 95.0, 800.0  # below the score bar, above the hills
 SHOOTER = (360.0, 955.0)
 NEXT = (240.0, 1009.0)
+AIM_HEIGHT = 450.0  # where the finger goes, on the line to the target
 MIN_ANGLE = math.radians(12)  # steeper than the cannon turns
-HUES = [("red", 345, 15), ("yellow", 35, 60), ("green", 85, 145), ("blue", 195, 228), ("violet", 255, 290),
+HUES = [("red", 345, 15), ("yellow", 35, 60), ("green", 85, 145), ("blue", 203, 230), ("violet", 255, 290),
         ("pink", 305, 340)]
+OTHER = "other"
 SAMPLES = [(-0.3, 0.15), (0.3, 0.15), (0.0, 0.32), (-0.2, -0.25)]
 
 
 def colour_at(image, scale, x, y):
-    """The bubble colour under design point (x, y), or None where no saturated bubble body is."""
+    """The bubble colour under design point (x, y); OTHER for a bubble of no plain colour (a kitten, an obstacle),
+    None for open sky."""
     votes = {}
     for dx, dy in SAMPLES:
         px, py = int((x + dx * DIAMETER) * scale), int((y + dy * DIAMETER) * scale)
@@ -42,7 +45,9 @@ def colour_at(image, scale, x, y):
             if inside:
                 votes[name] = votes.get(name, 0) + 1
     best = max(votes.items(), key=lambda kv: kv[1], default=(None, 0))
-    return best[0] if best[1] >= 3 else None
+    if best[1] >= 3:
+        return best[0]
+    return OTHER if best[1] >= 2 else None
 
 
 def cells(phase, parity):
@@ -57,8 +62,14 @@ def cells(phase, parity):
         row += 1
 
 
+def fit(board):
+    """How well a grid placement sits on the bubbles: off the grid, cells straddle two bubbles and read as OTHER."""
+    return sum(1 if colour != OTHER else -1 for _, colour in board.values())
+
+
 def read_board(image, scale):
-    best = None
+    """The grid placement that finds the most coloured bubbles, keeping only the bubbles held from the top row."""
+    best = {}
     for parity in (0, 1):
         for phase in range(0, int(PITCH_Y), 2):
             board = {}
@@ -66,9 +77,9 @@ def read_board(image, scale):
                 colour = colour_at(image, scale, x, y)
                 if colour:
                     board[key] = ((x, y), colour)
-            if best is None or len(board) > len(best):
+            if fit(board) > fit(best):
                 best = board
-    return best
+    return {key: best[key] for key in held(best)}
 
 
 def neighbours(key, board):
@@ -78,7 +89,23 @@ def neighbours(key, board):
             yield other
 
 
-def group_size(start, board):
+def held(board, removed=frozenset()):
+    """The bubbles that hang from the topmost visible row, through others, once `removed` are gone."""
+    left = {k: v for k, v in board.items() if k not in removed}
+    if not left:
+        return set()
+    top = min(y for (_, y), _ in left.values())
+    todo = [k for k, ((_, y), _) in left.items() if y < top + 1]
+    seen = set(todo)
+    while todo:
+        for other in neighbours(todo.pop(), left):
+            if other not in seen:
+                seen.add(other)
+                todo.append(other)
+    return seen
+
+
+def group(start, board):
     colour = board[start][1]
     seen, todo = {start}, [start]
     while todo:
@@ -86,7 +113,7 @@ def group_size(start, board):
             if other not in seen and board[other][1] == colour:
                 seen.add(other)
                 todo.append(other)
-    return len(seen)
+    return seen
 
 
 def in_sight(target, board):
@@ -108,11 +135,32 @@ def in_sight(target, board):
     return True
 
 
+def worth(target, board):
+    """What a shot of the target's colour onto it gains: the popped group and what falls with it, kittens most."""
+    popped = group(target, board)
+    if len(popped) < 2:
+        return 0.5 * len(popped)
+    fallen = set(board) - popped - held(board, popped)
+    kittens = sum(board[k][1] == OTHER for k in fallen)
+    return len(popped) + 2 * len(fallen) + 10 * kittens
+
+
 def best_target(colour, board):
+    """The best target in sight for a bubble of `colour`, its worth, and every bubble in sight."""
     visible = [key for key in board if in_sight(key, board)]
     matching = [key for key in visible if board[key][1] == colour]
-    ranked = sorted(matching, key=lambda k: (-min(group_size(k, board), 3), board[k][0][1]))
-    return ranked[0] if ranked else None, group_size(ranked[0], board) if ranked else 0, visible
+    ranked = sorted(matching, key=lambda k: (-worth(k, board), board[k][0][1]))
+    return (ranked[0], worth(ranked[0], board)) if ranked else (None, 0), visible
+
+
+def aim_point(target):
+    """A point on the way to the target in open sky: a press on the score bar does not aim."""
+    tx, ty = target
+    sx, sy = SHOOTER
+    if ty >= AIM_HEIGHT:
+        return tx, ty
+    t = (sy - AIM_HEIGHT) / (sy - ty)
+    return sx + t * (tx - sx), AIM_HEIGHT
 
 
 def decide(image):
@@ -120,16 +168,16 @@ def decide(image):
     board = read_board(image, scale)
     loaded = colour_at(image, scale, *SHOOTER)
     waiting = colour_at(image, scale, *NEXT)
-    target, size, visible = best_target(loaded, board) if loaded else (None, 0, [])
-    if size < 2 and waiting and waiting != loaded:
-        _, other_size, _ = best_target(waiting, board)
-        if other_size >= 2:
+    (target, gain), visible = best_target(loaded, board) if loaded else ((None, 0), [])
+    if gain < 2 and waiting and waiting not in (loaded, OTHER):
+        (_, other_gain), _ = best_target(waiting, board)
+        if other_gain >= 2:
             return f"swap {int(NEXT[0] * scale)} {int(NEXT[1] * scale)}"
     if target is None and visible:
         target = min(visible, key=lambda k: board[k][0][1])
     if target is None:
         return "none"
-    x, y = board[target][0]
+    x, y = aim_point(board[target][0])
     return f"aim {int(x * scale)} {int(y * scale)}"
 
 

@@ -3,7 +3,7 @@
 
     window_look.py SHOT.png      prints one line, in the window's pixels:
         "aim X Y" or "swap X Y"  in a level (see window_aim.py)
-        "button X Y"             the biggest green button (Accept, Play, Go, Next, ...)
+        "button X Y"             the biggest green button (Accept, Play, Go, Next, ...), else a red one (Give Up)
         "node X Y"               on the map, the open level under Jack's marker
         "tap X Y"                nothing to press: tap the middle, as a player would to go on
 """
@@ -69,15 +69,25 @@ def lettering(image, part):
     return white / max(1, total)
 
 
-def green_button(image, scale):
-    parts = components(mask(image, lambda h, s, v: 80 <= h <= 140 and s > 0.5 and v > 0.55))
+def button(image, scale, hue_test, widest):
+    """The biggest button of a colour: a filled, lettered part as wide as a button and wider than tall."""
+    parts = components(mask(image, lambda h, s, v: hue_test(h) and s > 0.5 and v > 0.55))
     buttons = [p for p in parts
-               if 120 * scale <= p[2] - p[0] <= 480 * scale and 45 * scale <= p[3] - p[1] <= 140 * scale
+               if 120 * scale <= p[2] - p[0] <= widest * scale and 45 * scale <= p[3] - p[1] <= 140 * scale
                and (p[2] - p[0]) > 1.5 * (p[3] - p[1]) and fill(p) > 0.4 and 0.12 <= lettering(image, p) <= 0.6]
     if not buttons:
         return None
     x0, y0, x1, y1, _ = max(buttons, key=lambda p: p[4])
     return (x0 + x1) // 2, (y0 + y1) // 2
+
+
+def green_button(image, scale):
+    return button(image, scale, lambda h: 80 <= h <= 140, 480)
+
+
+def red_button(image, scale):
+    """Give Up and the like; narrower than the red ribbons that title the popups."""
+    return button(image, scale, lambda h: h >= 350 or h <= 8, 330)
 
 
 def open_node(image, scale):
@@ -120,6 +130,11 @@ def main():
         return
     if in_level(image, scale):
         print(window_aim.decide(image))
+        return
+    # The way on when nothing green is offered: a lost level's Give Up.
+    red = red_button(image, scale)
+    if red:
+        print("button %d %d" % red)
         return
     node = open_node(image, scale)
     if node:
