@@ -67,7 +67,7 @@ for step in $(seq -f '%03g' 1 "$max_steps"); do
     read -r action x y < <("$scripts/window_look.py" "$shot")
     case $action in
         aim) aim "$x" "$y"; pause=2.5 ;;
-        swap | button | node) press "$x" "$y"; pause=1.8 ;;
+        swap | button | node | tutorial) press "$x" "$y"; pause=1.8 ;;
         tap)
             # Nothing to press: wait a moment first, as a player watches an animation end.
             idle=$((idle + 1))

@@ -27,7 +27,7 @@ OTHER = "other"
 SAMPLES = [(-0.3, 0.15), (0.3, 0.15), (0.0, 0.32), (-0.2, -0.25)]
 
 
-def colour_at(image, scale, x, y):
+def colour_at(image, scale, x, y, least_saturation=0.55):
     """The bubble colour under design point (x, y); OTHER for a bubble of no plain colour (a kitten, an obstacle),
     None for open sky."""
     votes = {}
@@ -37,7 +37,7 @@ def colour_at(image, scale, x, y):
             continue
         r, g, b = image.getpixel((px, py))[:3]
         h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
-        if s < 0.55 or v < 0.45:
+        if s < least_saturation or v < 0.45:
             continue
         hue = h * 360
         for name, low, high in HUES:
@@ -163,10 +163,15 @@ def aim_point(target):
     return sx + t * (tx - sx), AIM_HEIGHT
 
 
+def loaded_colour(image, scale):
+    """The loaded bubble's colour, also when a tutorial's light washes it out."""
+    return colour_at(image, scale, *SHOOTER) or colour_at(image, scale, *SHOOTER, least_saturation=0.25)
+
+
 def decide(image):
     scale = image.width / DESIGN_WIDTH
     board = read_board(image, scale)
-    loaded = colour_at(image, scale, *SHOOTER)
+    loaded = loaded_colour(image, scale)
     waiting = colour_at(image, scale, *NEXT)
     (target, gain), visible = best_target(loaded, board) if loaded else ((None, 0), [])
     if gain < 2 and waiting and waiting not in (loaded, OTHER):

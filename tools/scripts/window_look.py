@@ -4,6 +4,7 @@
     window_look.py SHOT.png      prints one line, in the window's pixels:
         "aim X Y" or "swap X Y"  in a level (see window_aim.py)
         "button X Y"             the biggest green button (Accept, Play, Go, Next, ...), else a red one (Give Up)
+        "tutorial X Y"           a level under a tutorial's shade: the lit next bubble, else the card
         "node X Y"               on the map, the open level under Jack's marker
         "tap X Y"                nothing to press: tap the middle, as a player would to go on
 """
@@ -16,6 +17,7 @@ import window_aim
 
 STEP = 3  # the masks are read every STEP pixels
 SCORE_BAR = [(30, 15), (365, 8), (690, 25)]  # design points
+DIMMED = 0.5  # the score bar's brightness under a tutorial's shade
 
 
 def mask(image, test):
@@ -111,14 +113,36 @@ def open_node(image, scale):
     return (x0 + x1) // 2, (y0 + y1) // 2
 
 
-def in_level(image, scale):
-    """The loaded bubble sits in the cannon under the level's navy score bar, which spans the top."""
+def hud_brightness(image, scale):
+    """The score bar's brightness, or None where there is no score bar: a level is on screen."""
+    values = []
     for x, y in SCORE_BAR:
         r, g, b = image.getpixel((int(x * scale), int(y * scale)))[:3]
         h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
         if not (205 <= h * 360 <= 230 and s > 0.45 and v < 0.85):
-            return False
-    return window_aim.colour_at(image, scale, *window_aim.SHOOTER) is not None
+            return None
+        values.append(v)
+    return sum(values) / len(values)
+
+
+def tutorial_spot(image, scale):
+    """In a level dimmed by a tutorial, what it shows: the next bubble lit up to be tapped, else the card."""
+    brightness = hud_brightness(image, scale)
+    if brightness is None or brightness > DIMMED:
+        return None
+    r, g, b = image.getpixel((int(window_aim.NEXT[0] * scale), int(window_aim.NEXT[1] * scale)))[:3]
+    _, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+    if v > 0.8:
+        return int(window_aim.NEXT[0] * scale), int(window_aim.NEXT[1] * scale)
+    return image.width // 2, image.height // 2
+
+
+def in_level(image, scale):
+    """The loaded bubble sits in the cannon under the level's navy score bar, which spans the top."""
+    brightness = hud_brightness(image, scale)
+    if brightness is None or brightness <= DIMMED:
+        return False
+    return window_aim.loaded_colour(image, scale) is not None
 
 
 def main():
@@ -130,6 +154,10 @@ def main():
         return
     if in_level(image, scale):
         print(window_aim.decide(image))
+        return
+    spot = tutorial_spot(image, scale)
+    if spot:
+        print("tutorial %d %d" % spot)
         return
     # The way on when nothing green is offered: a lost level's Give Up.
     red = red_button(image, scale)
