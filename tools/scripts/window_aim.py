@@ -21,33 +21,51 @@ SHOOTER = (360.0, 955.0)
 NEXT = (240.0, 1009.0)
 AIM_HEIGHT = 450.0  # where the finger goes, on the line to the target
 MIN_ANGLE = math.radians(12)  # steeper than the cannon turns
-HUES = [("red", 345, 15), ("yellow", 35, 60), ("green", 85, 145), ("blue", 203, 230), ("violet", 255, 290),
+HUES = [("red", 345, 15), ("yellow", 28, 62), ("green", 85, 145), ("blue", 203, 230), ("violet", 255, 290),
         ("pink", 305, 340)]
 OTHER = "other"
+KITTEN = "kitten "
 SAMPLES = [(-0.3, 0.15), (0.3, 0.15), (0.0, 0.32), (-0.2, -0.25)]
+RIM = [(0.44 * math.cos(a * math.pi / 4), 0.44 * math.sin(a * math.pi / 4)) for a in range(8)]
+
+
+def hue_name(pixel, least_saturation):
+    r, g, b = pixel[:3]
+    h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+    if s < least_saturation or v < 0.45:
+        return None
+    hue = h * 360
+    for name, low, high in HUES:
+        if (low <= hue <= high) if low < high else (hue >= low or hue <= high):
+            return name
+    return None
+
+
+def vote(image, scale, x, y, offsets, least_saturation):
+    votes = {}
+    for dx, dy in offsets:
+        px, py = int((x + dx * DIAMETER) * scale), int((y + dy * DIAMETER) * scale)
+        if 0 <= px < image.width and 0 <= py < image.height:
+            name = hue_name(image.getpixel((px, py)), least_saturation)
+            if name:
+                votes[name] = votes.get(name, 0) + 1
+    return max(votes.items(), key=lambda kv: kv[1], default=(None, 0))
 
 
 def colour_at(image, scale, x, y, least_saturation=0.55):
-    """The bubble colour under design point (x, y); OTHER for a bubble of no plain colour (a kitten, an obstacle),
-    None for open sky."""
-    votes = {}
-    for dx, dy in SAMPLES:
-        px, py = int((x + dx * DIAMETER) * scale), int((y + dy * DIAMETER) * scale)
-        if not (0 <= px < image.width and 0 <= py < image.height):
-            continue
-        r, g, b = image.getpixel((px, py))[:3]
-        h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
-        if s < least_saturation or v < 0.45:
-            continue
-        hue = h * 360
-        for name, low, high in HUES:
-            inside = low <= hue <= high if low < high else (hue >= low or hue <= high)
-            if inside:
-                votes[name] = votes.get(name, 0) + 1
-    best = max(votes.items(), key=lambda kv: kv[1], default=(None, 0))
-    if best[1] >= 3:
-        return best[0]
-    return OTHER if best[1] >= 2 else None
+    """The bubble colour under design point (x, y); KITTEN + colour for a kitten in a bubble of that colour, which
+    shows its colour only on its rim; OTHER for a bubble of no plain colour; None for open sky."""
+    name, count = vote(image, scale, x, y, SAMPLES, least_saturation)
+    if count >= 3:
+        return name
+    rim_name, rim_count = vote(image, scale, x, y, RIM, least_saturation)
+    if rim_count >= 3:
+        return KITTEN + rim_name
+    return OTHER if count >= 2 else None
+
+
+def plain(colour):
+    return colour[len(KITTEN):] if colour.startswith(KITTEN) else colour
 
 
 def cells(phase, parity):
@@ -64,7 +82,7 @@ def cells(phase, parity):
 
 def fit(board):
     """How well a grid placement sits on the bubbles: off the grid, cells straddle two bubbles and read as OTHER."""
-    return sum(1 if colour != OTHER else -1 for _, colour in board.values())
+    return sum(-1 if colour == OTHER else 0 if colour.startswith(KITTEN) else 1 for _, colour in board.values())
 
 
 def read_board(image, scale):
@@ -106,11 +124,11 @@ def held(board, removed=frozenset()):
 
 
 def group(start, board):
-    colour = board[start][1]
+    colour = plain(board[start][1])
     seen, todo = {start}, [start]
     while todo:
         for other in neighbours(todo.pop(), board):
-            if other not in seen and board[other][1] == colour:
+            if other not in seen and plain(board[other][1]) == colour:
                 seen.add(other)
                 todo.append(other)
     return seen
@@ -141,14 +159,14 @@ def worth(target, board):
     if len(popped) < 2:
         return 0.5 * len(popped)
     fallen = set(board) - popped - held(board, popped)
-    kittens = sum(board[k][1] == OTHER for k in fallen)
+    kittens = sum(board[k][1].startswith(KITTEN) for k in popped | fallen)
     return len(popped) + 2 * len(fallen) + 10 * kittens
 
 
 def best_target(colour, board):
     """The best target in sight for a bubble of `colour`, its worth, and every bubble in sight."""
     visible = [key for key in board if in_sight(key, board)]
-    matching = [key for key in visible if board[key][1] == colour]
+    matching = [key for key in visible if plain(board[key][1]) == colour]
     ranked = sorted(matching, key=lambda k: (-worth(k, board), board[k][0][1]))
     return (ranked[0], worth(ranked[0], board)) if ranked else (None, 0), visible
 
