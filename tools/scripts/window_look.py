@@ -17,6 +17,7 @@ import window_aim
 
 STEP = 3  # the masks are read every STEP pixels
 SCORE_BAR = [(30, 15), (365, 8), (690, 25)]  # design points
+POPUP_PROBES = [(360, 300), (360, 450), (200, 450), (520, 300)]  # design points
 DIMMED = 0.5  # the score bar's brightness under a tutorial's shade
 
 
@@ -125,10 +126,19 @@ def hud_brightness(image, scale):
     return sum(values) / len(values)
 
 
+def popup_open(image, scale):
+    """A popup's bright panel fills the middle of the screen, where a tutorial leaves the board in shade."""
+    values = []
+    for x, y in POPUP_PROBES:
+        r, g, b = image.getpixel((int(x * scale), int(y * scale)))[:3]
+        values.append(colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)[2])
+    return sum(values) / len(values) > 0.7
+
+
 def tutorial_spot(image, scale):
     """In a level dimmed by a tutorial, what it shows: the next bubble lit up to be tapped, else the card."""
     brightness = hud_brightness(image, scale)
-    if brightness is None or brightness > DIMMED:
+    if brightness is None or brightness > DIMMED or popup_open(image, scale):
         return None
     r, g, b = image.getpixel((int(window_aim.NEXT[0] * scale), int(window_aim.NEXT[1] * scale)))[:3]
     _, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
