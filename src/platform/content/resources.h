@@ -1,7 +1,7 @@
 #pragma once
 // Text resources of the game by path, as content/ lays them out: "Levels/7" is Levels/7.xml, .json or .txt. The
 // override folder (the driver's --content DIR) is searched before the built content folder, which the build places
-// beside the executable (<exe dir>/content).
+// beside the executable (<exe dir>/content) and an install in <exe dir>/../share/glintbay.
 
 #include <array>
 #include <filesystem>
@@ -16,7 +16,7 @@ class Resources {
 public:
     static constexpr std::array<std::string_view, 3> kTextExtensions = {".xml", ".json", ".txt"};
 
-    // <exe dir>/content.
+    // <exe dir>/content, or where that is missing and the installed one is there, <exe dir>/../share/glintbay.
     static std::filesystem::path default_content_folder();
     static void set_content_folder(std::filesystem::path dir);
     static const std::filesystem::path& content_folder();

@@ -6,9 +6,8 @@
 #include <optional>
 #include <set>
 
-#include <SDL.h>
-
 #include "platform/base/log.h"
+#include "platform/content/resources.h"
 #include "platform/render/atlas.h"
 #include "platform/render/atlas_reader.h"
 #include "platform/render/graphics_device.h"
@@ -19,12 +18,9 @@ namespace {
 constexpr glm::vec2 kPlaceholderSize{64, 64};  // design pixels
 constexpr int kPlaceholderTexels = 8;
 
-// The build bakes atlases into content/atlases beside the executables.
+// The built or installed content's atlases.
 std::filesystem::path default_folder() {
-    char* base = SDL_GetBasePath();
-    std::filesystem::path folder = base ? std::filesystem::path(base) : std::filesystem::current_path();
-    SDL_free(base);
-    return folder / "content" / "atlases";
+    return Resources::default_content_folder() / "atlases";
 }
 
 struct Cache {

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Plays the first levels in the real window under a virtual X server, as a new player would: from the first launch
+# through the terms, the menu, the story, each level's tutorial, the win screens and back to the map, with real mouse
+# moves, presses and releases. Each step's screenshot goes to OUT (step_NNN.png, with steps.txt saying what was
+# pressed), and the levels won are read back from the save after each step. Needs xvfb, xdotool, x11-apps and
+# python3-pil (all in packages.txt); takes a few minutes a level.
+#   tools/scripts/play-window.sh [LEVELS (10)] [OUT (build/play-window)] [GAME (build/glintbay)]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+scripts=$root/tools/scripts
+levels=${1:-10}
+out=${2:-$root/build/play-window}
+game=${3:-$root/build/glintbay}
+max_steps=${MAX_STEPS:-$((levels * 80))}
+rm -rf "$out"
+mkdir -p "$out"
+home=$(mktemp -d)
+save=$home/.local/share/glintbay
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$displayfile" 2>"$out/xvfb.log" &
+xvfb=$!
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    rm -rf "$home" "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$displayfile")
+
+# A new player: an empty home, so the first launch, the terms and the story come as they come to anyone.
+HOME=$home SDL_AUDIODRIVER=dummy "$game" >"$out/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Glintbay$' | head -1)
+sleep 3
+
+shoot_screen() {
+    xwd -root -silent >"$out/screen.xwd"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    "$scripts/xwd_to_png.py" "$out/screen.xwd" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+# A press and a release where a finger would be, with a move between as a real hand makes.
+press() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.1
+    xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
+    sleep 0.1
+    xdotool mouseup 1
+}
+# Aiming: press below the target, drag onto it, release there.
+aim() {
+    xdotool mousemove --window "$window" "$1" "$(($2 + 40))" mousedown 1
+    sleep 0.15
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.15
+    xdotool mouseup 1
+}
+
+won=0
+idle=0
+for step in $(seq -f '%03g' 1 "$max_steps"); do
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped at step $step; see $out/game.log"; exit 1; }
+    shot=$out/step_$step.png
+    shoot_screen "$shot"
+    read -r action x y < <("$scripts/window_look.py" "$shot")
+    case $action in
+        aim) aim "$x" "$y"; pause=2.5 ;;
+        swap | button | node | tutorial) press "$x" "$y"; pause=1.8 ;;
+        tap)
+            # Nothing to press: wait a moment first, as a player watches an animation end.
+            idle=$((idle + 1))
+            if [ $((idle % 2)) -eq 1 ]; then action=wait; pause=1.5; else press "$x" "$y"; pause=1.5; fi
+            ;;
+        *) pause=1 ;;
+    esac
+    [ "$action" != wait ] && [ "$action" != tap ] && idle=0
+    now=$("$scripts/save_progress.py" "$save" | wc -l)
+    echo "$step $action ${x:-} ${y:-} won $now" >>"$out/steps.txt"
+    if [ "$now" -gt "$won" ]; then
+        won=$now
+        echo "level $won won at step $step"
+    fi
+    [ "$won" -ge "$levels" ] && break
+    sleep "$pause"
+done
+rm -f "$out/screen.xwd"
+shoot_screen "$out/end.png"
+echo "won $won of $levels levels; screenshots in $out"
+[ "$won" -ge "$levels" ]

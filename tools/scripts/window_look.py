@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""Looks at a screenshot of the game's window and says what a new player would press next.
+
+    window_look.py SHOT.png      prints one line, in the window's pixels:
+        "aim X Y" or "swap X Y"  in a level (see window_aim.py)
+        "button X Y"             the biggest green button (Accept, Play, Go, Next, ...), else a red one (Give Up)
+        "tutorial X Y"           a level under a tutorial's shade: the lit next bubble, else the card
+        "node X Y"               on the map, the open level under Jack's marker
+        "tap X Y"                nothing to press: tap the middle, as a player would to go on
+"""
+import colorsys
+import sys
+
+from PIL import Image
+
+import window_aim
+
+STEP = 3  # the masks are read every STEP pixels
+SCORE_BAR = [(30, 15), (365, 8), (690, 25)]  # design points
+POPUP_PROBES = [(360, 300), (360, 450), (200, 450), (520, 300)]  # design points
+DIMMED = 0.5  # the score bar's brightness under a tutorial's shade
+
+
+def mask(image, test):
+    small = image.resize((image.width // STEP, image.height // STEP), Image.NEAREST)
+    pixels = small.load()
+    hits = set()
+    for y in range(small.height):
+        for x in range(small.width):
+            r, g, b = pixels[x, y][:3]
+            h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+            if test(h * 360, s, v):
+                hits.add((x, y))
+    return hits
+
+
+def components(hits):
+    """Each connected part of a mask as (x0, y0, x1, y1, count), in the window's pixels."""
+    seen, parts = set(), []
+    for start in hits:
+        if start in seen:
+            continue
+        seen.add(start)
+        todo, xs, ys = [start], [], []
+        while todo:
+            x, y = todo.pop()
+            xs.append(x)
+            ys.append(y)
+            for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if n in hits and n not in seen:
+                    seen.add(n)
+                    todo.append(n)
+        parts.append((min(xs) * STEP, min(ys) * STEP, (max(xs) + 1) * STEP, (max(ys) + 1) * STEP, len(xs)))
+    return parts
+
+
+def fill(part):
+    x0, y0, x1, y1, count = part
+    return count * STEP * STEP / max(1, (x1 - x0) * (y1 - y0))
+
+
+def lettering(image, part):
+    """The share of white in the middle of a part: a button's label; grass and leaves have none."""
+    x0, y0, x1, y1, _ = part
+    white = total = 0
+    for y in range(y0 + (y1 - y0) // 4, y1 - (y1 - y0) // 4, 2):
+        for x in range(x0 + (x1 - x0) // 8, x1 - (x1 - x0) // 8, 2):
+            r, g, b = image.getpixel((x, y))[:3]
+            _, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+            total += 1
+            white += s < 0.15 and v > 0.9
+    return white / max(1, total)
+
+
+def button(image, scale, hue_test, widest):
+    """The biggest button of a colour: a filled, lettered part as wide as a button and wider than tall."""
+    parts = components(mask(image, lambda h, s, v: hue_test(h) and s > 0.5 and v > 0.55))
+    buttons = [p for p in parts
+               if 120 * scale <= p[2] - p[0] <= widest * scale and 45 * scale <= p[3] - p[1] <= 140 * scale
+               and (p[2] - p[0]) > 1.5 * (p[3] - p[1]) and fill(p) > 0.4 and 0.12 <= lettering(image, p) <= 0.6]
+    if not buttons:
+        return None
+    x0, y0, x1, y1, _ = max(buttons, key=lambda p: p[4])
+    return (x0 + x1) // 2, (y0 + y1) // 2
+
+
+def green_button(image, scale):
+    return button(image, scale, lambda h: 80 <= h <= 140, 480)
+
+
+def red_button(image, scale):
+    """Give Up and the like; narrower than the red ribbons that title the popups."""
+    return button(image, scale, lambda h: h >= 350 or h <= 8, 330)
+
+
+def open_node(image, scale):
+    """The blue level node with Jack's orange marker just above it."""
+    blue = components(mask(image, lambda h, s, v: 195 <= h <= 225 and s > 0.6 and v > 0.6))
+    nodes = [p for p in blue if 45 * scale <= p[2] - p[0] <= 95 * scale and 45 * scale <= p[3] - p[1] <= 95 * scale
+             and fill(p) > 0.45]
+    if not nodes:
+        return None
+    orange = mask(image, lambda h, s, v: 18 <= h <= 38 and s > 0.6 and v > 0.7)
+
+    def marker(p):
+        x0, y0, x1, y1, _ = p
+        top = (y0 - 110 * scale) / STEP
+        return sum(1 for x, y in orange if x0 / STEP <= x <= x1 / STEP and top <= y <= y0 / STEP)
+
+    best = max(nodes, key=marker)
+    if marker(best) < 20:
+        return None
+    x0, y0, x1, y1, _ = best
+    return (x0 + x1) // 2, (y0 + y1) // 2
+
+
+def hud_brightness(image, scale):
+    """The score bar's brightness, or None where there is no score bar: a level is on screen."""
+    values = []
+    for x, y in SCORE_BAR:
+        r, g, b = image.getpixel((int(x * scale), int(y * scale)))[:3]
+        h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+        if not (205 <= h * 360 <= 230 and s > 0.45 and v < 0.85):
+            return None
+        values.append(v)
+    return sum(values) / len(values)
+
+
+def popup_open(image, scale):
+    """A popup's bright panel fills the middle of the screen, where a tutorial leaves the board in shade."""
+    values = []
+    for x, y in POPUP_PROBES:
+        r, g, b = image.getpixel((int(x * scale), int(y * scale)))[:3]
+        values.append(colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)[2])
+    return sum(values) / len(values) > 0.7
+
+
+def tutorial_spot(image, scale):
+    """In a level dimmed by a tutorial, what it shows: the next bubble lit up to be tapped, else the card."""
+    brightness = hud_brightness(image, scale)
+    if brightness is None or brightness > DIMMED or popup_open(image, scale):
+        return None
+    r, g, b = image.getpixel((int(window_aim.NEXT[0] * scale), int(window_aim.NEXT[1] * scale)))[:3]
+    _, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+    if v > 0.8:
+        return int(window_aim.NEXT[0] * scale), int(window_aim.NEXT[1] * scale)
+    return image.width // 2, image.height // 2
+
+
+def in_level(image, scale):
+    """The loaded bubble sits in the cannon under the level's navy score bar, which spans the top."""
+    brightness = hud_brightness(image, scale)
+    if brightness is None or brightness <= DIMMED:
+        return False
+    return window_aim.loaded_colour(image, scale) is not None
+
+
+def main():
+    image = Image.open(sys.argv[1]).convert("RGB")
+    scale = image.width / window_aim.DESIGN_WIDTH
+    button = green_button(image, scale)
+    if button:
+        print("button %d %d" % button)
+        return
+    if in_level(image, scale):
+        print(window_aim.decide(image))
+        return
+    spot = tutorial_spot(image, scale)
+    if spot:
+        print("tutorial %d %d" % spot)
+        return
+    # The way on when nothing green is offered: a lost level's Give Up.
+    red = red_button(image, scale)
+    if red:
+        print("button %d %d" % red)
+        return
+    node = open_node(image, scale)
+    if node:
+        print("node %d %d" % node)
+        return
+    print("tap %d %d" % (image.width // 2, int(image.height * 0.84)))
+
+
+if __name__ == "__main__":
+    main()
