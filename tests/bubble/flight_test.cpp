@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
@@ -300,6 +301,19 @@ TEST_F(Flight, AReseatedBubbleTakesTheNearestFreeCellOrStaysOnAFullBoard) {
     seconds_pass(0.4f);
     EXPECT_FALSE(stuck.mesh) << "no cell is free";
     EXPECT_NEAR(stuck.object().position().x, 1, 1e-4f);
+}
+
+// The turn that re-seats a shot after a ghost may also scroll the board: the shot must end on its cell, not where
+// the cell stood when the move began, or it hangs apart from the neighbours that hold it.
+TEST_F(Flight, AReseatedBubbleEndsOnItsCellWhenTheBoardScrollsMeanwhile) {
+    place(0, 3, BallColor::blue);
+    ball& shot = place_at({-1.1f, 5.0f}, BallColor::red);
+    shot.CheckChangeBallGhost();
+    ASSERT_TRUE(shot.mesh);
+    const Object& taken = *shot.mesh;
+    board->set_position(board->position() + glm::vec3(0, -0.52f, 0));
+    seconds_pass(0.4f);
+    EXPECT_LT(glm::distance(glm::vec2(shot.object().position()), glm::vec2(taken.position())), 1e-3f);
 }
 
 }  // namespace

@@ -154,7 +154,14 @@ void ball::CheckChangeBallGhost() {
         if (!free) continue;
         free->Busy(Ref<Object>(&object()));
         mesh = Ref<Object>(&free->object());
-        tween::move(object(), free->object().position(), kReseatSeconds, {.ease = Ease::Linear});
+        // Towards the cell wherever it goes: the board may scroll in the same turn, and a move to where the
+        // cell stood would leave the bubble off its cell, apart from the neighbours that hold it.
+        const glm::vec3 offset = object().position() - free->object().position();
+        tween::value(object(), 1.0f, 0.0f, kReseatSeconds,
+                     [self = Ref<Object>(&object()), cell = Ref<Object>(&free->object()), offset](float left) {
+                         if (self && cell) self->set_position(cell->position() + offset * left);
+                     },
+                     {.ease = Ease::Linear});
         break;
     }
     creator->OffGridColliders();
