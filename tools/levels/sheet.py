@@ -70,8 +70,15 @@ def curve(out):
     import json
     sys.path.insert(0, HERE)
     from tune import TUNING, aim
+    from levelfile import tuning_hash
     with open(TUNING, encoding="utf-8") as data:
         tuning = {int(k): v for k, v in json.load(data).items()}
+    # Only the boards that the game ships: a board found out of reach has given way to another one.
+    def shipped(level):
+        with open(os.path.join(LEVELS, f"{level}.xml"), encoding="utf-8") as file:
+            return tuning_hash(file.read())
+
+    tuning = {level: entry for level, entry in tuning.items() if entry["hash"] == shipped(level)}
     width, height, margin = 1200, 400, 40
     page = Image.new("RGB", (width, height), "white")
     draw = ImageDraw.Draw(page)
