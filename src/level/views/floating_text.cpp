@@ -19,17 +19,17 @@ constexpr float kSparkSeconds = 0.55f;
 Graphic* label_of(Object& root) {
     return root.child_count() > 0 ? root.child(0).get<Graphic>() : nullptr;
 }
-}  // namespace
+
+Text* text_of(Object& root) {
+    return root.child_count() > 0 ? root.child(0).get<Text>() : nullptr;
+}
 
 // The text's height over its element's middle, in canvas pixels.
 void lift(Text& text, float height) {
     if (auto* rect = text.object().get<RectTransform>())
         rect->set_anchored_position({rect->anchored_position().x, height});
 }
-
-Text* text_of(Object& root) {
-    return root.child_count() > 0 ? root.child(0).get<Text>() : nullptr;
-}
+}  // namespace
 
 void FloatingText::awake() {
     if (Graphic* label = label_of(object())) m_color = label->color();
