@@ -29,6 +29,7 @@ void FormBase::Open() {
     object().set_active(true);
     set_dim(kDimAlpha);
     isOpened = true;
+    isClosing = false;
     if (uiController) uiController->Show();
 }
 
@@ -40,6 +41,7 @@ void FormBase::Close() {
         return;
     }
     uiController->Hide();
+    isClosing = true;
     m_fade.stop();
     m_close.stop();
     m_fade = start_routine(IEFadeDim());
@@ -74,6 +76,7 @@ Routine FormBase::IEClose() {
     PlaySound(clipClose);
     co_await seconds(kCloseRest);
     isOpened = false;
+    isClosing = false;
     object().set_active(false);
 }
 

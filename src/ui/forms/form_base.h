@@ -20,6 +20,9 @@ public:
     static constexpr float kDimAlpha = 180.0f / 255;
 
     bool isOpened = false;  // from Open until the form has finished closing
+    // From Close until the form goes: its buttons still take presses while it moves out, and a press that starts
+    // something on the form (a scene load) would die with it half-way.
+    bool isClosing = false;
     Ref<Image> imgPanelHide;
     Ref<UIController> uiController;
     Ref<AudioSource> audioSource;  // without one, clips play through the kit's shared source
