@@ -16,6 +16,14 @@ namespace gb::robust {
 
 inline constexpr float kMemoryGrowthMb = 48;
 
+// The address sanitizer keeps freed memory in quarantine and grows its shadow as it goes, so the resident size says
+// nothing of leaks there; its own leak check at exit does.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kMemoryMeasured = false;
+#else
+inline constexpr bool kMemoryMeasured = true;
+#endif
+
 struct MemoryVerdict {
     float warm_mb = 0, late_mb = 0, peak_mb = 0, growth_mb = 0;
     bool ok = true;
@@ -32,7 +40,7 @@ inline MemoryVerdict check_memory(const std::vector<MemorySample>& samples) {
         if (part >= 0.75) verdict.late_mb = std::max(verdict.late_mb, s.resident_mb);
     }
     verdict.growth_mb = verdict.warm_mb > 0 ? verdict.late_mb - verdict.warm_mb : 0;
-    verdict.ok = verdict.growth_mb <= kMemoryGrowthMb;
+    verdict.ok = !kMemoryMeasured || verdict.growth_mb <= kMemoryGrowthMb;
     return verdict;
 }
 

@@ -6,6 +6,8 @@
 #include "drive/driver.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
+#include "platform/core/object.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/interface.h"
 #include "scenes/game.h"
 
@@ -62,11 +64,20 @@ nlohmann::json tap(Driver& driver, const Arguments& args) {
         }
     throw CommandError("no button " + name + " can be tapped now");
 }
+// hit X Y: what a press there would land on, nearest first, by object path; `top` is the one that takes it.
+nlohmann::json hit(Driver&, const Arguments& args) {
+    const glm::vec2 point{args.number(0), args.number(1)};
+    nlohmann::json graphics = nlohmann::json::array();
+    for (const Graphic* g : Interface::raycast(point)) graphics.push_back(g->object().path());
+    const Object* top = Interface::top_object(point);
+    return {{"top", top ? nlohmann::json(top->path()) : nlohmann::json()}, {"graphics", graphics}};
+}
 }  // namespace
 
 void install_screen_commands() {
     Driver::add_command("screen", screen);
     Driver::add_command("tap", tap);
+    Driver::add_command("hit", hit);
 }
 
 }  // namespace gb::drive

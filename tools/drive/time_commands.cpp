@@ -1,4 +1,4 @@
-// wait, until: the driver's clock moves only when a command asks.
+// wait, until, time: the driver's clock moves only when a command asks.
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "scenes/game.h"
 
 namespace gb::drive {
@@ -50,11 +51,17 @@ nlohmann::json until(Driver& driver, const Arguments& args) {
     if (what == "scene") driver.step();
     return {{"waited", *waited}};
 }
+// The game's clocks as the loop keeps them: the scale of game time (0 while something stops the game), and the
+// seconds of scaled and unscaled time since the start.
+nlohmann::json time(Driver&, const Arguments&) {
+    return {{"scale", Time::scale}, {"scaled", Time::time}, {"unscaled", Time::unscaled_time}};
+}
 }  // namespace
 
 void install_time_commands() {
     Driver::add_command("wait", wait);
     Driver::add_command("until", until);
+    Driver::add_command("time", time);
 }
 
 }  // namespace gb::drive

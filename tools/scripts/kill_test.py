@@ -180,6 +180,7 @@ def run_group(args, group, kills, folder, keys):
         faults, facts = check_kill(args, reference, read_ledger(ledger), save, keys, prepared_values)
         results.append({"group": group, "level": level, "kill": n, "action": len(read_ledger(ledger)),
                         "faults": faults, **facts})
+        print(json.dumps(results[-1]), file=sys.stderr, flush=True)  # progress, for a long run
         if not faults and not args.keep:
             shutil.rmtree(save)
     return results

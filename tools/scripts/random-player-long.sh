@@ -51,10 +51,13 @@ for report in sorted(pathlib.Path(sys.argv[1]).glob("report-*.json")):
     hours += r["gameHours"]
     away += r["awayHours"]
     m = r["memory"]
+    # Under the sanitizers the resident size is the quarantine's and the shadow's: not measured there.
+    measured = "sanitize" not in report.stem
+    memory = f"memory {m['warmMb']:.0f} -> {m['lateMb']:.0f} MB (peak {m['peakMb']:.0f})" if measured else "memory not measured"
     print(f"{report.stem}: {r['gameHours']:.1f} h played, {r['actions']} actions, {r['relaunches']} relaunches, "
-          f"memory {m['warmMb']:.0f} -> {m['lateMb']:.0f} MB (peak {m['peakMb']:.0f}), {len(r['faults'])} faults")
+          f"{memory}, {len(r['faults'])} faults")
     faults += [f"{report.stem}: {f}" for f in r["faults"]]
-    if not m["ok"]:
+    if measured and not m["ok"]:
         faults.append(f"{report.stem}: memory grew by {m['growthMb']:.0f} MB")
 print(f"in all: {hours:.1f} h of game time played, {away:.0f} h away, {len(faults)} faults")
 for f in faults:

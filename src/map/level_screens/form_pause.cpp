@@ -71,7 +71,7 @@ void FormPause::ChangeMusic() {
 }
 
 void FormPause::OnClickClose() {
-    if (m_leaving) return;
+    if (m_leaving || isClosing) return;
     if (GamePlay::Instance) GamePlay::Instance->set_GameStatus(GameState::WaitAfterClose);
     Close();
 }
@@ -83,7 +83,7 @@ void FormPause::Leave(const char* scene) {
 }
 
 void FormPause::backHome() {
-    if (m_leaving) return;
+    if (m_leaving || isClosing) return;
     level_exit::PlayClick();
     if (InDailyChallenge()) {
         VariableSystem::DailyChallengeReplay(true);
@@ -109,7 +109,7 @@ void FormPause::backHome() {
 
 void FormPause::ReplayGame() {
     // A replay here would start the challenge's story level as a normal level; the challenge has its own replay.
-    if (m_leaving || InDailyChallenge()) return;
+    if (m_leaving || isClosing || InDailyChallenge()) return;
     level_exit::PlayClick();
     DestroyMRec();
     if (HX_Interface::Current) HX_Interface::Current->ShowInterstitialAd();

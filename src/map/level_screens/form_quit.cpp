@@ -18,9 +18,10 @@ void FormQuit::Close() {
 }
 
 void FormQuit::OnClickQuit() {
+    if (isClosing) return;
     level_exit::PlayConfirm();
     if (HX_Ads::Current) HX_Ads::Current->HideMRECs(0);
-    if (isShowingAds || closing()) return;
+    if (isShowingAds) return;
     isShowingAds = true;
     start_routine(IEQuit());
 }
@@ -32,7 +33,7 @@ Routine FormQuit::IEQuit() {
 }
 
 void FormQuit::OnClickResume() {
-    if (isShowingAds) return;
+    if (isShowingAds || isClosing) return;
     GamePlay* play = GamePlay::Instance.get();
     if (play && play->GameStatus() == GameState::Pause) {
         level_exit::PlayConfirm();

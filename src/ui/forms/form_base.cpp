@@ -29,12 +29,11 @@ void FormBase::Open() {
     object().set_active(true);
     set_dim(kDimAlpha);
     isOpened = true;
-    m_closing = false;
+    isClosing = false;
     if (uiController) uiController->Show();
 }
 
 void FormBase::Close() {
-    m_closing = true;
     if (!uiController) {
         PlaySound(clipClose);
         object().set_active(false);
@@ -42,6 +41,7 @@ void FormBase::Close() {
         return;
     }
     uiController->Hide();
+    isClosing = true;
     m_fade.stop();
     m_close.stop();
     m_fade = start_routine(IEFadeDim());
@@ -76,6 +76,7 @@ Routine FormBase::IEClose() {
     PlaySound(clipClose);
     co_await seconds(kCloseRest);
     isOpened = false;
+    isClosing = false;
     object().set_active(false);
 }
 

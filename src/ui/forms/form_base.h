@@ -20,6 +20,9 @@ public:
     static constexpr float kDimAlpha = 180.0f / 255;
 
     bool isOpened = false;  // from Open until the form has finished closing
+    // From Close until the form goes: its buttons still take presses while it moves out, and a press that starts
+    // something on the form (a scene load) would die with it half-way.
+    bool isClosing = false;
     Ref<Image> imgPanelHide;
     Ref<UIController> uiController;
     Ref<AudioSource> audioSource;  // without one, clips play through the kit's shared source
@@ -29,9 +32,6 @@ public:
 
     virtual void Open();
     virtual void Close();
-    // From Close until the next Open. A button still showing on a closing form must not start anything that
-    // lives on the form: the form goes inactive shortly and takes it with it.
-    bool closing() const { return m_closing; }
     // Plays the clip while sound is on; on audioSource it replaces what that source plays.
     void PlaySound(const char* clip);
 
@@ -41,7 +41,6 @@ private:
     Routine IEClose();
 
     RoutineHandle m_fade, m_close;
-    bool m_closing = false;
 };
 
 }  // namespace gb
