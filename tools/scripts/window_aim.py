@@ -4,9 +4,10 @@
     window_aim.py SHOT.png          prints "aim X Y", "swap X Y" or "none", in the window's pixels
 
 The board is read as the player sees it: bubbles sit on a grid 60 design pixels across and 52 down (odd rows shifted
-by half a cell), in a 720-pixel-wide design scaled to the window. Each cell is coloured by the hue of its body. The
-aim goes straight (no bank shots) at the highest bubble of the loaded colour that joins others of its colour and that
-no other bubble hides; with none, at the next bubble's best, after a swap; else at any bubble in sight.
+by half a cell), in a 720-pixel-wide design scaled to the window. Each cell is coloured by the hue of its body, a
+kitten by its bubble's rim. The aim goes straight (no bank shots) at the bubble of the loaded colour, in sight, whose
+group pops and drops the most, kittens first; when the next bubble does better, it swaps; else it aims at the highest
+bubble in sight.
 """
 import colorsys
 import math

@@ -6,7 +6,8 @@
         "button X Y"             the biggest green button (Accept, Play, Go, Next, ...), else a red one (Give Up)
         "tutorial X Y"           a level under a tutorial's shade: the lit next bubble, else the card
         "node X Y"               on the map, the open level under Jack's marker
-        "tap X Y"                nothing to press: tap the middle, as a player would to go on
+        "wait 0 0"               the map with no level to open yet
+        "tap X Y"                nothing to press: tap low in the middle, as a player would to go on
 """
 import colorsys
 import sys
@@ -96,19 +97,20 @@ def red_button(image, scale):
 def open_node(image, scale):
     """The blue level node with Jack's orange marker just above it."""
     blue = components(mask(image, lambda h, s, v: 195 <= h <= 225 and s > 0.6 and v > 0.6))
-    nodes = [p for p in blue if 45 * scale <= p[2] - p[0] <= 95 * scale and 45 * scale <= p[3] - p[1] <= 95 * scale
-             and fill(p) > 0.45]
+    nodes = [p for p in blue if 45 * scale <= p[2] - p[0] <= 130 * scale and 45 * scale <= p[3] - p[1] <= 130 * scale
+             and fill(p) > 0.25]
     if not nodes:
         return None
     orange = mask(image, lambda h, s, v: 18 <= h <= 38 and s > 0.6 and v > 0.7)
 
     def marker(p):
         x0, y0, x1, y1, _ = p
-        top = (y0 - 110 * scale) / STEP
-        return sum(1 for x, y in orange if x0 / STEP <= x <= x1 / STEP and top <= y <= y0 / STEP)
+        middle, half = (x0 + x1) / 2 / STEP, (x1 - x0) / 4 / STEP
+        top = (y0 - 90 * scale) / STEP
+        return sum(1 for x, y in orange if abs(x - middle) <= half and top <= y <= y0 / STEP)
 
     best = max(nodes, key=marker)
-    if marker(best) < 20:
+    if marker(best) < 30:  # the side buttons have a little orange above them too
         return None
     x0, y0, x1, y1, _ = best
     return (x0 + x1) // 2, (y0 + y1) // 2
@@ -147,6 +149,17 @@ def tutorial_spot(image, scale):
     return image.width // 2, image.height // 2
 
 
+def on_map(image, scale):
+    """The map's lives counter: its red heart at the top left."""
+    red = 0
+    for y in range(40, 76, 4):
+        for x in range(22, 60, 4):
+            r, g, b = image.getpixel((int(x * scale), int(y * scale)))[:3]
+            h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+            red += (h * 360 >= 348 or h * 360 <= 12) and s > 0.6 and v > 0.6
+    return red > 30
+
+
 def in_level(image, scale):
     """The loaded bubble sits in the cannon under the level's navy score bar, which spans the top."""
     brightness = hud_brightness(image, scale)
@@ -177,6 +190,9 @@ def main():
     node = open_node(image, scale)
     if node:
         print("node %d %d" % node)
+        return
+    if on_map(image, scale):
+        print("wait 0 0")  # Jack's marker is on its way to the next level
         return
     print("tap %d %d" % (image.width // 2, int(image.height * 0.84)))
 
