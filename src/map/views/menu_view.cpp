@@ -22,6 +22,7 @@ namespace gb {
 
 namespace {
 constexpr int kUpdateLines = 3;
+constexpr int kLinkMinSize = 16;
 
 RectSpec centred(float y, glm::vec2 size) {
     return {.anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = {0, y}, .size = size};
@@ -36,11 +37,11 @@ void add_policy_jack(Object& content) {
     if (jack.valid()) jack.skeleton().set_animation(0, "idleNormal", true);
 }
 
-// The two links' names stay on one line, shrunk to the button, so that a long word is never broken.
+// The two links' names shrink far enough that a long word fits whole rather than breaking inside it.
 void small_link(Text& label) {
     label.font_size = kit::style::kSmallSize;
     label.max_size = kit::style::kSmallSize;
-    label.wrap = false;
+    label.min_size = kLinkMinSize;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/services/social_network.h"
 #include "platform/ui/image.h"
 #include "social/util.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 
@@ -55,6 +56,10 @@ void ShowProfilePicture(Image* face, Image* fallback, const std::string& id, std
     Util::RequestPicture(id, [face = Ref<Image>(face), stillShows = std::move(stillShows)](SpriteRef picture) {
         if (face && picture && (!stillShows || stillShows())) face->sprite = std::move(picture);
     });
+}
+
+std::string YouName() {
+    return LocalizationManager::instance ? LocalizationManager::instance->GetLocalizedValue(Key::You) : "YOU";
 }
 
 }  // namespace gb

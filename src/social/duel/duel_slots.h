@@ -33,6 +33,9 @@ std::string ResultRewardTime(int minutes);
 // One of the drawn rival faces, the same for the same rival on every screen; none for an empty list.
 SpriteRef RivalFace(const std::vector<SpriteRef>& faces);
 
+// The player's own name on every duel screen, in the player's language.
+std::string YouName();
+
 // Shows `face` with the profile picture of `id` while signed in to the social network, else `fallback`. The
 // picture replaces the face when it arrives, unless the face is gone by then or `stillShows` says it now shows
 // someone else; until then the face stays as it is.

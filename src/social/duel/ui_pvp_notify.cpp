@@ -53,7 +53,7 @@ void UIPVPNotify::Init() {
     Open();
     FadeIn(0);
     ShowProfilePicture(myAvatar.get(), myAvatarDefault.get(), VariableSystem::UserId());
-    if (txtMyName) txtMyName->set_text("YOU");
+    if (txtMyName) txtMyName->set_text(YouName());
     if (txtMyBallNumber)
         txtMyBallNumber->set_text(std::to_string(static_cast<int>(std::trunc(LevelData::limitAmount))));
     if (SpriteRef drawn = RivalFace(rivalFaces); drawn && rivalAvatarDefault) rivalAvatarDefault->sprite = drawn;

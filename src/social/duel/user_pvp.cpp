@@ -19,7 +19,7 @@ void UserPVP::Init(int number) {
     if (SpriteRef drawn = you ? nullptr : RivalFace(rivalFaces); drawn && avatarDefault) avatarDefault->sprite = drawn;
     ShowProfilePicture(avatar.get(), avatarDefault.get(),
                        you ? VariableSystem::UserId() : Prefs::get_text(KeyData::keyFbIdPvP));
-    const std::string name = you ? std::string("YOU") : GetRivalName();
+    const std::string name = you ? YouName() : GetRivalName();
     for (const auto& text : arrTextName)
         if (text) text->set_text(name);
     if (txtNumberBall) txtNumberBall->set_text(std::to_string(number));

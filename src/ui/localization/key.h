@@ -568,6 +568,7 @@ namespace gb {
     X(FinishWithMoreMovesThanYourRival) \
     X(Hours) \
     X(Minutes) \
+    X(You) \
     X(CurrentLevel) \
     X(Leaderboard) \
     X(WorldRanking) \

@@ -207,7 +207,7 @@ def reward_popup(s):
     s.tap("UILeftMap/allpacks")
     s.tap("FormAllPack/buy/13")
     s.wait_for("Result_Pop/get", 6) or s.wait_for("Result_Pop/ok", 2)
-    s.shot("reward", 3)
+    s.shot("reward", 2)
 
 
 # The daily screens.

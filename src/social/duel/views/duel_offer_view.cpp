@@ -20,7 +20,7 @@ namespace style = kit::style;
 
 namespace {
 constexpr glm::vec2 kSize{640, 940};
-constexpr glm::vec2 kSlot{124, 150};
+constexpr glm::vec2 kSlot{112, 150};  // five prizes fit the row
 
 void add_motion(UIPlayerVersusPlayer& offer, Object& panel) {
     auto& motion = panel.add<TweenSet>();
@@ -39,11 +39,12 @@ void add_players(UIPlayerVersusPlayer& offer, Object& content) {
     Face me = face(stage, "Me", "duel/player", centred({-180, 20}, {170, 170}));
     offer.myAvatar = me.picture;
     offer.myAvatarDefault = me.fallback;
-    kit::label(stage, "MyName",
-               {.text = "YOU",
-                .rect = centred({-180, -95}, {220, 50}),
-                .color = style::kWhite,
-                .outline = style::kBlueOutline});
+    Text& myName = kit::label(stage, "MyName",
+                              {.text = "YOU",
+                               .rect = centred({-180, -95}, {220, 50}),
+                               .color = style::kWhite,
+                               .outline = style::kBlueOutline});
+    localize(myName, Key::You);
     Face rival = face(stage, "Rival", "duel/rival_0", centred({180, 20}, {170, 170}));
     offer.rivalAvatar = rival.picture;
     offer.rivalAvatarDefault = rival.fallback;
