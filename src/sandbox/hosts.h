@@ -15,8 +15,8 @@ namespace gb::sandbox {
 enum class NetworkMode { Up, Down, Slow, Garbage };
 inline constexpr float kSlowSeconds = 3;
 
-// Rewrites every reply of a served host that answers (up or slow), for the fuzz tests; an empty filter stops that. Kept until
-// cleared, across reset().
+// Rewrites every reply of a served host that answers (up or slow), for the fuzz tests; an empty filter stops that. Kept
+// until cleared, across reset().
 using ReplyFilter = std::function<HttpReply(const HttpRequest&, HttpReply)>;
 void set_reply_filter(ReplyFilter filter);
 

@@ -20,7 +20,10 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"QuitAfterResume", {"tap GamePlay/pause", "wait 1", "tap FormPause/home", "wait 1"}, "FormQuit/resume", "FormQuit/quit"},
+    {"QuitAfterResume",
+     {"tap GamePlay/pause", "wait 1", "tap FormPause/home", "wait 1"},
+     "FormQuit/resume",
+     "FormQuit/quit"},
     {"HomeAfterResume", {"tap GamePlay/pause", "wait 1"}, "FormPause/resume", "FormPause/home"},
     {"ReplayAfterClose", {"tap GamePlay/pause", "wait 1"}, "FormPause/close", "FormPause/replay"},
 };
@@ -45,8 +48,8 @@ nlohmann::json button(const nlohmann::json& screen, const std::string& name) {
 
 TEST_P(ClosingForms, APressWhileTheFormMovesOutLeavesTheLevelPlayable) {
     drive::Driver driver({});
-    for (const char* line : {"set LauchedPolicy 1", "set RateGame 1", "launch", "level 30", "wait 6", "shoot 0 3",
-                             "wait 4"})
+    for (const char* line :
+         {"set LauchedPolicy 1", "set RateGame 1", "launch", "level 30", "wait 6", "shoot 0 3", "wait 4"})
         ok(driver, line);
     for (const auto& line : GetParam().to_form) ok(driver, line);
     const auto late = button(ok(driver, "screen"), GetParam().late);

@@ -115,11 +115,10 @@ TEST(FuzzedGame, MutatedRepliesOfTheHostsLoseNoProgress) {
             if (mutate->below(3) > 0) reply.text = (*mutate)(std::move(reply.text));
             return reply;
         });
-        const PlayReport report = RandomPlayer({.save = save,
-                                                .seed = static_cast<uint64_t>(run + 1),
-                                                .game_seconds = 150,
-                                                .relaunches = false})
-                                      .play();
+        const PlayReport report =
+            RandomPlayer(
+                {.save = save, .seed = static_cast<uint64_t>(run + 1), .game_seconds = 150, .relaunches = false})
+                .play();
         sandbox::set_reply_filter({});
         EXPECT_TRUE(report.faults.empty()) << ::testing::PrintToString(report.faults);
         expect_progress_kept(before, save, "after mutated replies");
@@ -151,9 +150,10 @@ TEST(FuzzedGame, MutatedSavedValuesAreReadOrReplaced) {
             }
         }
         const PlayReport report =
-            RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 45, .relaunches = false}).play();
-        EXPECT_TRUE(report.faults.empty()) << ::testing::PrintToString(changed) << " "
-                                           << ::testing::PrintToString(report.faults);
+            RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 45, .relaunches = false})
+                .play();
+        EXPECT_TRUE(report.faults.empty())
+            << ::testing::PrintToString(changed) << " " << ::testing::PrintToString(report.faults);
     }
 }
 
@@ -173,7 +173,8 @@ TEST(FuzzedGame, DamagedSaveFilesOpen) {
         const std::string text = Resources::read_file(save / file).value_or("");
         std::ofstream(save / file, std::ios::binary | std::ios::trunc) << mutate(text);
         const PlayReport report =
-            RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 30, .relaunches = false}).play();
+            RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 30, .relaunches = false})
+                .play();
         EXPECT_TRUE(report.faults.empty()) << file << " " << ::testing::PrintToString(report.faults);
     }
 }
@@ -188,7 +189,8 @@ TEST(FuzzedGame, MutatedLinksOpenTheGame) {
         std::ofstream(save / "settings.json") << nlohmann::json{{"link_standin", {{"opened_with", mutate(link)}}}}.dump(
             -1, ' ', false, nlohmann::json::error_handler_t::replace);
         const PlayReport report =
-            RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 30, .relaunches = false}).play();
+            RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 30, .relaunches = false})
+                .play();
         EXPECT_TRUE(report.faults.empty()) << ::testing::PrintToString(report.faults);
     }
 }

@@ -23,9 +23,19 @@ public:
     int below(int n) { return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(m_random); }
 
 private:
-    static constexpr std::array<std::string_view, 26> kTokens{
-        "{",   "}",  "[",  "]",  "\"", ",",    ":",  "null", "-1", "0", "2147483648", "1e999", "NaN", "\\u0000",
-        "<",   ">",  "/>", "&",  "&amp;", "%", "%00", "?",  "=",    "\xff\xfe", "\xe2\x80", "999999999999999999999"};
+    static constexpr std::array<std::string_view, 26> kTokens{"{",          "}",
+                                                              "[",          "]",
+                                                              "\"",         ",",
+                                                              ":",          "null",
+                                                              "-1",         "0",
+                                                              "2147483648", "1e999",
+                                                              "NaN",        "\\u0000",
+                                                              "<",          ">",
+                                                              "/>",         "&",
+                                                              "&amp;",      "%",
+                                                              "%00",        "?",
+                                                              "=",          "\xff\xfe",
+                                                              "\xe2\x80",   "999999999999999999999"};
 
     size_t at(const std::string& s) { return static_cast<size_t>(below(static_cast<int>(s.size()) + 1)); }
 
@@ -60,8 +70,9 @@ private:
             default: {  // two stretches swapped
                 const size_t a = at(s), b = at(s);
                 const size_t from = std::min(a, b), to = std::max(a, b);
-                if (to - from > 1) s = s.substr(0, from) + s.substr((from + to) / 2, to - (from + to) / 2) +
-                                       s.substr(from, (from + to) / 2 - from) + s.substr(to);
+                if (to - from > 1)
+                    s = s.substr(0, from) + s.substr((from + to) / 2, to - (from + to) / 2) +
+                        s.substr(from, (from + to) / 2 - from) + s.substr(to);
             }
         }
     }

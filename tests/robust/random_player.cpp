@@ -28,10 +28,11 @@ constexpr double kProbeWaitSeconds = 30;  // a way on may be a screen that close
 constexpr int kMostFaults = 40;
 constexpr size_t kLongestKept = 5;
 constexpr double kLevelAutoplayChance = 0.05;
-constexpr std::array<std::string_view, 12> kOnwardRoles{"play",  "next",    "continue", "claim", "ok",     "collect",
+constexpr std::array<std::string_view, 12> kOnwardRoles{"play",  "next",    "continue", "claim",  "ok",     "collect",
                                                         "close", "confirm", "start",    "resume", "accept", "yes"};
-constexpr std::array<std::string_view, 13> kShopperRoles{"buy",   "refill", "pay",  "shop",  "freecoins", "video",   "watch",
-                                                         "booster", "pack", "allpacks", "more", "five",  "giftvideo"};
+constexpr std::array<std::string_view, 13> kShopperRoles{"buy",   "refill", "pay",      "shop", "freecoins",
+                                                         "video", "watch",  "booster",  "pack", "allpacks",
+                                                         "more",  "five",   "giftvideo"};
 
 std::string pref_json(std::string_view key) {
     auto value = Prefs::get(key);
@@ -72,7 +73,8 @@ void prepare_save(const std::filesystem::path& save, int level) {
     drive::Driver driver({.save = save});
     if (level <= 1) return;
     std::string levels;
-    for (int played = 1; played < level; ++played) levels += fmt::format("{}-{}-{}-1,", played, 500 + played, 1 + played % 3);
+    for (int played = 1; played < level; ++played)
+        levels += fmt::format("{}-{}-{}-1,", played, 500 + played, 1 + played % 3);
     const std::vector<std::string> lines{
         "set LauchedPolicy 1",
         "set keyStory 1",
@@ -163,7 +165,8 @@ RandomPlayer::Screen RandomPlayer::look() {
     for (const auto& b : screen.buttons) screen.signature += "|" + b["name"].get<std::string>();
     if (in_level()) {
         const auto board = command("board");
-        screen.signature += fmt::format("|{} {} {}", board["state"].dump(), board["moves"].dump(), board["score"].dump());
+        screen.signature +=
+            fmt::format("|{} {} {}", board["state"].dump(), board["moves"].dump(), board["score"].dump());
     }
     return screen;
 }
@@ -220,7 +223,7 @@ void RandomPlayer::shoot() {
 }
 
 void RandomPlayer::press_key() {
-    static constexpr std::array<const char*, 8> kKeys{"Escape", "Escape", "Escape", "Escape",
+    static constexpr std::array<const char*, 8> kKeys{"Escape", "Escape", "Escape",    "Escape",
                                                       "Return", "Space",  "Backspace", "A"};
     command(std::string("key ") + kKeys[static_cast<size_t>(below(kKeys.size()))]);
 }
@@ -240,9 +243,9 @@ void RandomPlayer::jump_clock() {
 
 void RandomPlayer::upset_a_service() {
     static constexpr std::array<const char*, 14> kModes{
-        "network down",  "network slow", "network garbage", "network up",     "network up",
-        "store fail",    "store cancel", "store approve",   "store ask",      "store ask",
-        "adverts none",  "adverts all",  "adverts rewarded", "adverts rewarded"};
+        "network down", "network slow", "network garbage",  "network up",      "network up",
+        "store fail",   "store cancel", "store approve",    "store ask",       "store ask",
+        "adverts none", "adverts all",  "adverts rewarded", "adverts rewarded"};
     command(std::string("service ") + kModes[static_cast<size_t>(below(kModes.size()))]);
 }
 
@@ -325,7 +328,8 @@ bool RandomPlayer::check_way_on(const Screen& screen) {
     command(fmt::format("wait {}", kProbeWaitSeconds));
     if (look().signature != screen.signature) return true;
     if (static_cast<int>(m_report.faults.size()) < kMostFaults)
-        m_report.faults.push_back(fmt::format("at {:.0f} s no way on from {}", m_report.game_seconds, screen.signature));
+        m_report.faults.push_back(
+            fmt::format("at {:.0f} s no way on from {}", m_report.game_seconds, screen.signature));
     relaunch();
     return true;
 }
@@ -340,9 +344,10 @@ void RandomPlayer::sample_memory() {
 void RandomPlayer::write_ledger() {
     if (!m_ledger.is_open()) return;
     std::string values;
-    for (const auto& key : ledger_keys()) values += fmt::format("{}\"{}\":{}", values.empty() ? "" : ",", key, pref_json(key));
-    m_ledger << fmt::format("{{\"t\":{:.4f},\"action\":{},\"values\":{{{}}}}}", m_report.game_seconds,
-                            m_report.actions, values)
+    for (const auto& key : ledger_keys())
+        values += fmt::format("{}\"{}\":{}", values.empty() ? "" : ",", key, pref_json(key));
+    m_ledger << fmt::format("{{\"t\":{:.4f},\"action\":{},\"values\":{{{}}}}}", m_report.game_seconds, m_report.actions,
+                            values)
              << std::endl;
 }
 

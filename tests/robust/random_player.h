@@ -22,12 +22,12 @@ namespace gb::robust {
 struct PlayerOptions {
     std::filesystem::path save;  // prepared by prepare_save(); kept across relaunches
     uint64_t seed = 1;
-    double game_seconds = 600;           // of frames played, background and clock jumps not counted
-    double memory_every_seconds = 60;    // of game time between two samples of the resident memory
-    std::filesystem::path ledger;        // when set: the goods after every action, one JSON line each, flushed
-    bool relaunches = true;              // relaunches on the same save now and then
-    std::filesystem::path trace;         // when set: every command, one a line, with the driver's options first
-    bool shopper = false;                // the store approves at first, and taps go to what sells or pays more often
+    double game_seconds = 600;         // of frames played, background and clock jumps not counted
+    double memory_every_seconds = 60;  // of game time between two samples of the resident memory
+    std::filesystem::path ledger;      // when set: the goods after every action, one JSON line each, flushed
+    bool relaunches = true;            // relaunches on the same save now and then
+    std::filesystem::path trace;       // when set: every command, one a line, with the driver's options first
+    bool shopper = false;              // the store approves at first, and taps go to what sells or pays more often
     std::string now = "2025-03-10T12:00:00";  // the device's clock at the first start
 };
 

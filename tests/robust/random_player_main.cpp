@@ -43,19 +43,27 @@ int main(int argc, char** argv) {
         }
         const std::string& value = args[++i];
         bool ok = true;
-        if (flag == "--level") ok = read_number(value, level);
-        else if (flag == "--seed") ok = read_number(value, options.seed);
-        else if (flag == "--hours") ok = read_number(value, hours);
-        else if (flag == "--save") options.save = value;
-        else if (flag == "--ledger") options.ledger = value;
-        else if (flag == "--trace") options.trace = value;
-        else ok = false;
+        if (flag == "--level")
+            ok = read_number(value, level);
+        else if (flag == "--seed")
+            ok = read_number(value, options.seed);
+        else if (flag == "--hours")
+            ok = read_number(value, hours);
+        else if (flag == "--save")
+            options.save = value;
+        else if (flag == "--ledger")
+            options.ledger = value;
+        else if (flag == "--trace")
+            options.trace = value;
+        else
+            ok = false;
         if (!ok) {
             std::cerr << "glintbay-random-player: bad " << flag << " " << value << "\n";
             return 2;
         }
     }
-    if (options.save.empty()) options.save = std::filesystem::temp_directory_path() / ("glintbay-random-" + std::to_string(options.seed));
+    if (options.save.empty())
+        options.save = std::filesystem::temp_directory_path() / ("glintbay-random-" + std::to_string(options.seed));
     options.game_seconds = hours * 3600;
     if (!std::filesystem::exists(options.save / "prefs.db")) prepare_save(options.save, level);
 
@@ -71,8 +79,12 @@ int main(int argc, char** argv) {
         {"scenes", report.scenes_seen},
         {"faults", report.faults},
         {"longest", report.longest},
-        {"memory", {{"warmMb", memory.warm_mb}, {"lateMb", memory.late_mb}, {"peakMb", memory.peak_mb},
-                    {"growthMb", memory.growth_mb}, {"ok", memory.ok}}},
+        {"memory",
+         {{"warmMb", memory.warm_mb},
+          {"lateMb", memory.late_mb},
+          {"peakMb", memory.peak_mb},
+          {"growthMb", memory.growth_mb},
+          {"ok", memory.ok}}},
     };
     std::cout << out.dump() << std::endl;
     return report.faults.empty() && memory.ok ? 0 : 1;

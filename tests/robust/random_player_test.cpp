@@ -1,12 +1,13 @@
 // A few minutes of the random player from each kept save: no command or callback fails and no screen is left
 // without a way on. The long run (docs/robustness.md) plays the same player for hours and also checks the memory.
 
+#include "robust/random_player.h"
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "../level/level_file.h"
-#include "robust/random_player.h"
 
 namespace gb::robust {
 namespace {
@@ -20,7 +21,8 @@ TEST_P(RandomPlayerRun, PlaysWithoutAFaultOrADeadEnd) {
     const auto save = gb::testing::own_folder("random-player-" + std::to_string(level));
     std::filesystem::remove_all(save);
     prepare_save(save, level);
-    const PlayReport report = RandomPlayer({.save = save, .seed = static_cast<uint64_t>(level), .game_seconds = kGameSeconds}).play();
+    const PlayReport report =
+        RandomPlayer({.save = save, .seed = static_cast<uint64_t>(level), .game_seconds = kGameSeconds}).play();
     EXPECT_TRUE(report.faults.empty()) << ::testing::PrintToString(report.faults);
     EXPECT_GE(report.game_seconds, kGameSeconds);
     EXPECT_GT(report.actions, 50);

@@ -4,9 +4,9 @@
 
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
-#include "platform/core/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/interface.h"
 #include "scenes/game.h"
