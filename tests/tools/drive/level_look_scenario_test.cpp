@@ -109,7 +109,8 @@ struct LevelLook : ::testing::TestWithParam<Shape> {
     }
     // Every text on the screen fits its box and has its glyphs.
     void expect_texts_whole(std::string_view screenName) {
-        for (const auto& text : ok("screen")["texts"]) {
+        const nlohmann::json screen = ok("screen");  // held: the loop would outlive a temporary reply
+        for (const auto& text : screen["texts"]) {
             EXPECT_EQ(text["overflows"], false) << screenName << ": " << text["text"] << " at " << GetParam();
             EXPECT_TRUE(text["missingGlyphs"].empty()) << screenName << ": " << text["text"] << " at " << GetParam();
         }
