@@ -11,32 +11,10 @@
 #include <unistd.h>
 
 #include "drive/driver.h"
+#include "fullest_level.h"
 
 namespace gb {
 namespace {
-
-constexpr int kRows = 90;
-
-// 90 full rows of one colour: the intro scrolls through all of them, and one shot that matches clears the board.
-// Level 30 has no tutorial to hold the first shot.
-std::filesystem::path write_fullest_level() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("glintbay-level-bench-{}", getpid());
-    std::filesystem::create_directories(folder / "Levels");
-    std::string xml = R"(<level name="1" columns="12" rows="90"><properties>)";
-    for (auto [name, value] : {std::pair{"LMT", "30"},
-                               {"TG", "1"},
-                               {"FirstColor", "3"},
-                               {"STAR1", "100"},
-                               {"STAR2", "200"},
-                               {"STAR3", "300"},
-                               {"prob_red", "1"}})
-        xml += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
-    xml += "</properties><board>";
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < 12; ++c) xml += fmt::format(R"(<tile gid="{}"/>)", r % 2 && c == 11 ? 0 : (r == 0 ? 9 : 3));
-    std::ofstream(folder / "Levels" / "30.xml") << xml << "</board></level>";
-    return folder;
-}
 
 nlohmann::json run(drive::Driver& driver, const std::string& line) {
     nlohmann::json reply = driver.execute(line);
@@ -54,7 +32,7 @@ void BM_LoadLevelScene(benchmark::State& state) {
 BENCHMARK(BM_LoadLevelScene)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_FullestBoardFrames(benchmark::State& state) {
-    const auto folder = write_fullest_level();
+    const auto folder = bench::write_fullest_level("level-bench");
     drive::Driver driver({.content = folder});
     run(driver, "set LauchedPolicy 1");
     run(driver, "launch");

@@ -18,6 +18,7 @@
 
 #include "data/variable_system.h"
 #include "drive/driver.h"
+#include "fullest_level.h"
 #include "platform/core/scene.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/render_system.h"
@@ -192,30 +193,9 @@ bool skip_without_window(benchmark::State& state, const DrawnGame& game) {
     return true;
 }
 
-// 90 full rows of one colour, as level_bench.cpp plays it: the intro scrolls through all of them, and one shot
-// clears the board.
-std::filesystem::path write_fullest_level() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("glintbay-window-bench-{}", getpid());
-    std::filesystem::create_directories(folder / "Levels");
-    std::string xml = R"(<level name="1" columns="12" rows="90"><properties>)";
-    for (auto [name, value] : {std::pair{"LMT", "30"},
-                               {"TG", "1"},
-                               {"FirstColor", "3"},
-                               {"STAR1", "100"},
-                               {"STAR2", "200"},
-                               {"STAR3", "300"},
-                               {"prob_red", "1"}})
-        xml += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
-    xml += "</properties><board>";
-    for (int r = 0; r < 90; ++r)
-        for (int c = 0; c < 12; ++c) xml += fmt::format(R"(<tile gid="{}"/>)", r % 2 && c == 11 ? 0 : (r == 0 ? 9 : 3));
-    std::ofstream(folder / "Levels" / "30.xml") << xml << "</board></level>";
-    return folder;
-}
-
 // The fullest board through its intro scroll, at rest while aiming, and through its biggest clear.
 void BM_DrawnFullestBoard(benchmark::State& state) {
-    const auto folder = write_fullest_level();
+    const auto folder = bench::write_fullest_level("window-bench");
     {
         DrawnGame game({.content = folder});
         if (skip_without_window(state, game)) return;
