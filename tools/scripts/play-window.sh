@@ -41,22 +41,18 @@ shoot_screen() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     "$scripts/xwd_to_png.py" "$out/screen.xwd" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"
 }
-# A press and a release where a finger would be, with a move between as a real hand makes.
-press() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-    sleep 0.1
-    xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
-    sleep 0.1
-    xdotool mouseup 1
-}
-# Aiming: press below the target, drag onto it, release there.
-aim() {
-    xdotool mousemove --window "$window" "$1" "$(($2 + 40))" mousedown 1
-    sleep 0.15
+# A press $3 pixels below X Y, a move onto X Y and a release there, $4 seconds apart, as a real hand makes.
+gesture() {
+    xdotool mousemove --window "$window" "$1" "$(($2 + $3))" mousedown 1
+    sleep "$4"
     xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.15
+    sleep "$4"
     xdotool mouseup 1
 }
+# A tap where a finger would be, which moves a little between its press and its release.
+press() { gesture "$1" "$2" 1 0.1; }
+# Aiming: press below the target, drag onto it, release there.
+aim() { gesture "$1" "$2" 40 0.15; }
 
 won=0
 idle=0

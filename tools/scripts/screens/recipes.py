@@ -88,8 +88,7 @@ def world_reveal(s):
     s.later_player(13)
     s.run("unset KeyShowFirstWorld2")
     s.launch_to_menu()
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.play_from_menu()
     s.shot("world_reveal", 3)
 
 
@@ -109,10 +108,7 @@ def pre_level(s):
 
 @recipe("map")
 def conversation(s):
-    s.later_player(4)
-    s.launch_to_menu()
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.arrive(4)
     s.wait_for("UIJackAndAlfredConversation/go", 8)
     s.shot("conversation", 0.5)
 
@@ -153,8 +149,7 @@ def packs(s):
     s.later_player(30)
     s.run("unset DayOfYearPack")
     s.launch_to_menu()
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.play_from_menu()
     if s.wait_for("UIPack/buy", 8):
         s.shot("timed_pack")
         s.run("service store ask")
@@ -175,8 +170,7 @@ def spend_pack(s):
     s.later_player(30)
     s.launch_to_menu()
     s.run("set keyOpenPackSpendUser 2")
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.play_from_menu()
     s.wait_for("FormPackSpecial/buy", 6)
     s.shot("spend_pack")
 
@@ -217,8 +211,7 @@ def calendar(s):
     s.later_player(12)
     s.run("unset keyPrevDay")
     s.launch_to_menu()
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.play_from_menu()
     s.wait_for("FormDailyReward/claim", 8)
     s.shot("calendar", 5)  # the days come in one by one
     s.tap("FormDailyReward/claim")
@@ -290,20 +283,14 @@ def apple(s):
 
 @recipe("social")
 def duel(s):
-    s.later_player(35)
-    s.launch_to_menu()
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.arrive(35)
     s.wait_for("UIPlayerVersusPlayer/accept", 10)
     s.shot("duel_offer", 0.5)
 
 
 @recipe("social")
 def race(s):
-    s.later_player(23)
-    s.launch_to_menu()
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.arrive(23)
     s.wait_for("UIRequestRaceTournament/join", 10)
     s.shot("race_offer", 0.5)
     s.tap("UIRequestRaceTournament/join")
@@ -414,8 +401,7 @@ def island_first_visit(s):
     s.run("unset YourIslandFirstOpen")
     s.run("set totalStarInGame 0")
     s.launch_to_menu()
-    s.tap("MenuControl/play", 6)
-    s.run("until scene MapNew 10")
+    s.play_from_menu()
     s.wait_for("UITutorialYourIsland/unlock", 6)
     s.shot("island_hint", 0.5)
     s.tap("UITutorialYourIsland/unlock")

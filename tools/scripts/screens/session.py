@@ -110,9 +110,19 @@ class Session:
         self.run("launch")
         self.wait(8.2)
 
-    def to_map(self):
+    def play_from_menu(self):
+        """Play on the menu, to the map with its arrival popups still to come."""
         self.tap("MenuControl/play", 6)
         self.run("until scene MapNew 10")
+
+    def arrive(self, level_max, extra=()):
+        """A later player's launch, up to the map's arrival."""
+        self.later_player(level_max, extra=extra)
+        self.launch_to_menu()
+        self.play_from_menu()
+
+    def to_map(self):
+        self.play_from_menu()
         self.wait(3)
         self.close_popups()
 
