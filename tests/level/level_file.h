@@ -2,7 +2,9 @@
 // Level file texts for tests: properties by name, and tiles in reading order.
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,22 @@ struct LevelFile {
         level.set("STAR1", "100").set("STAR2", "2000").set("STAR3", "4000");
         for (int slot = 1; slot <= 4; ++slot) level.set("BOOST_" + std::to_string(slot), "-1");
         return level;
+    }
+    // One row of red, blue and green in turn around a red cat: no shot finds two of its colour to join, so shots
+    // land beside the row and seldom pop.
+    static LevelFile unmatched_row(int moves) {
+        LevelFile level = playable(moves, 1);
+        constexpr int kRed = 3, kBlue = 1, kGreen = 2, kRedCat = 9;
+        constexpr int kColours[3] = {kRed, kBlue, kGreen};
+        for (int column = 0; column < 12; ++column) level.tile(0, column, column == 6 ? kRedCat : kColours[column % 3]);
+        return level;
+    }
+    // Writes this as level `number` of a content folder of its own, named `name`, and returns the folder.
+    std::filesystem::path write_alone(std::string_view name, int number) const {
+        const auto folder = own_folder(name);
+        std::filesystem::create_directories(folder / "Levels");
+        std::ofstream(folder / "Levels" / (std::to_string(number) + ".xml")) << text();
+        return folder;
     }
     // Sets the tile at (row, column), padding with empty tiles up to it.
     LevelFile& tile(int row, int column, int gid) {

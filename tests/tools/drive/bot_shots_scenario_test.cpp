@@ -17,14 +17,7 @@ constexpr int kMoves = 2;
 // One row of red, blue and green in turn around a cat, so no shot of the level's two finds two of its colour to
 // join: every shot lands without popping anything.
 std::filesystem::path no_matches() {
-    const auto folder = gb::testing::own_folder("bot-shots");
-    std::filesystem::create_directories(folder / "Levels");
-    auto level = gb::testing::LevelFile::playable(kMoves, 1);
-    constexpr int kRed = 3, kBlue = 1, kGreen = 2, kRedCat = 9;
-    constexpr int kColours[3] = {kRed, kBlue, kGreen};
-    for (int column = 0; column < 12; ++column) level.tile(0, column, column == 6 ? kRedCat : kColours[column % 3]);
-    std::ofstream(folder / "Levels" / (std::to_string(kLevel) + ".xml")) << level.text();
-    return folder;
+    return gb::testing::LevelFile::unmatched_row(kMoves).write_alone("bot-shots", kLevel);
 }
 
 struct BotShots : ScenarioTest {

@@ -178,14 +178,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, RandomPlayer,
 constexpr int kQuickLevel = 30;
 constexpr int kQuickMoves = 12;
 std::filesystem::path quick_turns() {
-    const auto folder = gb::testing::own_folder("quick-turns");
-    std::filesystem::create_directories(folder / "Levels");
-    auto level = gb::testing::LevelFile::playable(kQuickMoves, 1);
-    constexpr int kRed = 3, kBlue = 1, kGreen = 2, kRedCat = 9;
-    constexpr int kColours[3] = {kRed, kBlue, kGreen};
-    for (int column = 0; column < 12; ++column) level.tile(0, column, column == 6 ? kRedCat : kColours[column % 3]);
-    std::ofstream(folder / "Levels" / (std::to_string(kQuickLevel) + ".xml")) << level.text();
-    return folder;
+    return gb::testing::LevelFile::unmatched_row(kQuickMoves).write_alone("quick-turns", kQuickLevel);
 }
 
 struct QuickShots : ScenarioTest {
