@@ -469,10 +469,23 @@ def too_hard(n, level, props):
         tuned["hash"] == tuning_hash(level_text(level.tiles, props))
 
 
+def monotonous(level, shape):
+    """Whether an outline board is mostly full rows of one colour each: stripes read as filler, not as a design."""
+    if shape in PICTURES:
+        return False
+    rows = max(r for r, _ in level.tiles) + 1
+    plain = {}
+    for (r, _), kind in level.tiles.items():
+        if 1 <= kind <= 6:
+            plain.setdefault(r, []).append(kind)
+    one_colour = sum(1 for kinds in plain.values() if len(kinds) >= COLUMNS - 4 and len(set(kinds)) == 1)
+    return one_colour * 2 >= rows
+
+
 def pick(n, previous, seen):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
-    that the tuning has not found too hard, that no single shot wins (its best shot frees at most half the cats it
-    needs) and that takes its fewest shots.
+    that the tuning has not found too hard, that is not mostly stripes, that no single shot wins (its best shot frees
+    at most half the cats it needs) and that takes its fewest shots.
     When none does, the new board that comes nearest."""
     best = None
     for salt in range(SALTS):
@@ -484,11 +497,12 @@ def pick(n, previous, seen):
             cats, least = int(props["TG"]), fewest_shots(n)
             if too_hard(n, level, props):
                 continue
+            varied = not monotonous(level, shape)
             one_shot = best_single_shot(level.tiles) > max(1, cats // 2)
             shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
-            if shots >= least:
+            if shots >= least and varied:
                 return level, props, shape, board
-            rank = (not one_shot, shots)
+            rank = (varied, not one_shot, shots)
             if best is None or rank > best[0]:
                 best = (rank, (level, props, shape, board))
     return best[1]
