@@ -87,9 +87,11 @@ class Level:
         self.tiles = {}  # (row, column) -> kind
         self.colour_of = {}  # (row, column) -> colour index, for cells that carry a colour
         self.features = []
+        self.pattern = None  # the colour pattern of an outline
 
     # The board.
     def lay_out(self, shape, rows, colours, pattern, k, patterned):
+        self.pattern = pattern
         if shape in PICTURES:
             for cell, letter in picture_cells(shape).items():
                 if letter == "*":
@@ -470,10 +472,14 @@ def too_hard(n, level, props):
 
 
 def monotonous(level, shape):
-    """Whether an outline board is mostly full rows of one colour each: stripes read as filler, not as a design."""
+    """Whether a board reads as filler rather than as a design: a full block in straight stripes, or an outline that
+    is mostly full rows of one colour each."""
     if shape in PICTURES:
         return False
     rows = max(r for r, _ in level.tiles) + 1
+    cells = rows * COLUMNS - rows // 2  # odd rows are a cell short
+    if level.pattern in ("bands", "stripes", "diagonal") and len(level.tiles) >= 0.9 * cells:
+        return True
     plain = {}
     for (r, _), kind in level.tiles.items():
         if 1 <= kind <= 6:
