@@ -96,6 +96,10 @@ Object& buy_row(Object& content, float y, const BuyRow& row, PreGameOver& form) 
     return plate.object();
 }
 
+float row_y(size_t index) {
+    return -196 - kRowGap * static_cast<float>(index);
+}
+
 void coins(Object& content, PreGameOver& form) {
     auto parts =
         kit::counter(content, {.name = "Coins", .icon = style::kCoin, .text = "0", .rect = top({0, -104}, {240, 60})});
@@ -163,8 +167,11 @@ void normal_panel(Object& content, PreGameOver& form) {
         kit::label(panel, "Lead", {.text = "", .rect = top({0, -44}, {kInnerWidth, 60}), .size = style::kBodySize});
     localize(lead, Key::GetExtraMovesAndKeepPlaying);
     coins(panel, form);
-    for (size_t i = 0; i < kRows.size(); ++i)
-        form.gridItemBuys.emplace_back(buy_row(panel, -196 - kRowGap * static_cast<float>(i), kRows[i], form));
+    // The loss rule switches entries 0 and 1 together, and between them they hold every coin row.
+    Object& small_buys = kit::element(panel, "SmallBuys");
+    buy_row(small_buys, row_y(0), kRows[0], form);
+    buy_row(small_buys, row_y(1), kRows[1], form);
+    form.gridItemBuys = {Ref<Object>(small_buys), Ref<Object>(buy_row(panel, row_y(2), kRows[2], form))};
     Ref<PreGameOver> owner(form);
     auto video = kit::button(panel, {.role = role(kOffer, "video"),
                                      .text = "Free",
