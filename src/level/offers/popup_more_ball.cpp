@@ -107,7 +107,11 @@ void PopupMoreBall::GoOutFast() {
     isOutFast = true;
     if (tweenMoveOut) tweenMoveOut->kill("Play");
     hide_mrec();
-    if (!objPopup) return;
+    // Without a panel to slide there is nothing to wait for: the offer leaves at once, so the level is not left blocked.
+    if (!objPopup) {
+        GoneOut();
+        return;
+    }
     auto* rect = objPopup->get<RectTransform>();
     const glm::vec2 from = rect ? rect->anchored_position() : glm::vec2(0);
     tween::value(*objPopup, from, kOutAt, kOutFastSeconds,
@@ -117,11 +121,14 @@ void PopupMoreBall::GoOutFast() {
                  },
                  {.ease = Ease::Linear})
         .on_complete([self = Ref<PopupMoreBall>(*this)] {
-            if (!self) return;
-            request(GameState::Playing);
-            self->isOutFast = false;
-            self->object().set_active(false);
+            if (self) self->GoneOut();
         });
+}
+
+void PopupMoreBall::GoneOut() {
+    request(GameState::Playing);
+    isOutFast = false;
+    object().set_active(false);
 }
 
 void PopupMoreBall::NoThanks() {

@@ -51,6 +51,7 @@ protected:
 private:
     Routine IEShowNoThank();
     void Gift(float scale, glm::vec2 at, bool writeText);
+    void GoneOut();
     bool m_coinsSpent = false;
 };
 
