@@ -201,9 +201,14 @@ void PreGameOver::_ReplayVipClick() {
 
 void PreGameOver::_ReplayNormalClick() {
     PlaySound(clipBtnClick);
-    // The developer switch grants videos at once.
+    // The developer switch grants videos at once, through the hub so that the reward is reported as a watched one.
     if (GameManagers::Instance() && GameManagers::Instance()->isSkipVideoAds) {
-        _WatchAdsReplaySuccessful();
+        if (HX_Interface* hub = HX_Interface::Current.get()) {
+            hub->RewardId = kReplayReward;
+            hub->OnRewardAdcallback(true);
+        } else {
+            _WatchAdsReplaySuccessful();
+        }
         return;
     }
     show_video(kReplayReward);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/download/game_managers.h"
 #include "data/key_data.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
@@ -13,6 +14,7 @@
 #include "net/remote_config_manager.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
+#include "shop/hx_interface.h"
 
 namespace gb {
 namespace {
@@ -31,6 +33,19 @@ struct ExtraMoves : testing::LevelFixture {
     PreGameOver& scene_offer() { return *offers().get_in_children<PreGameOver>(true); }
     std::string loss_key() const {
         return std::string(KeyData::keyTimesLoseInlevel) + std::to_string(VariableSystem::levelCurrent);
+    }
+    // A buy row of the offer by its name ("buy3"), shown exactly when the player can see it.
+    bool coin_row_shown(std::string_view name) {
+        const std::string wanted = "Row_" + std::string(name);
+        std::vector<Object*> open{&offers()};
+        while (!open.empty()) {
+            Object* at = open.back();
+            open.pop_back();
+            if (at->name() == wanted) return at->active_in_hierarchy();
+            open.insert(open.end(), at->children().begin(), at->children().end());
+        }
+        ADD_FAILURE() << "no row " << wanted;
+        return false;
     }
     void TearDown() override { RemoteConfigManager::ClearCache(); }
     // The remote setting that shows the offer's video button (off by default).
@@ -96,9 +111,7 @@ TEST_F(ExtraMoves, AFreeUserWhoLostOftenSeesOnlyTheVideoUntilTheSecondVideo) {
     PreGameOver& offer = scene_offer();
     Prefs::set_int(loss_key(), 3);
     offer.Open();
-    EXPECT_FALSE(offer.gridItemBuys[0]->active_self());
-    EXPECT_FALSE(offer.gridItemBuys[1]->active_self());
-    EXPECT_TRUE(offer.gridItemBuys[2]->active_self());
+    for (const char* row : {"buy3", "buy5", "buy10"}) EXPECT_FALSE(coin_row_shown(row)) << row;
     EXPECT_TRUE(offer.objVideo->active_self());
 
     offer.WatchVideoAdsSuccessful();
@@ -106,7 +119,7 @@ TEST_F(ExtraMoves, AFreeUserWhoLostOftenSeesOnlyTheVideoUntilTheSecondVideo) {
     offer.WatchVideoAdsSuccessful();
     EXPECT_EQ(Prefs::get_int(loss_key()), 1);
     offer.Open();
-    EXPECT_TRUE(offer.gridItemBuys[0]->active_self());
+    for (const char* row : {"buy3", "buy5", "buy10"}) EXPECT_TRUE(coin_row_shown(row)) << row;
 }
 
 TEST_F(ExtraMoves, VideosStopBeingOfferedOnceTheyGaveThreeMoves) {
@@ -152,6 +165,21 @@ TEST_F(ExtraMoves, TheIslandPanelOffersTheFreeReplayToVipPlayersOnly) {
     play->isMiniGameYourIsland = false;
 }
 
+// The developer switch skips the replay's video, and the hub still counts and reports it as a watched one.
+TEST_F(ExtraMoves, TheDeveloperSwitchReplaysTheIslandGameThroughTheVideoReward) {
+    if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
+    GameManagers::Instance()->isSkipVideoAds = true;
+    Object::create("Hub").add<HX_Interface>();
+    frame();
+    play->isMiniGameYourIsland = true;
+    PreGameOver& offer = scene_offer();
+    offer.Open();
+    offer._ReplayNormalClick();
+    EXPECT_EQ(Prefs::get_int(HX_Interface::kRewardCountKey), 1);
+    GameManagers::Instance()->isSkipVideoAds = false;
+    play->isMiniGameYourIsland = false;
+}
+
 TEST_F(ExtraMoves, TheLevelStartOfferSellsItsMovesForCoinsOnce) {
     LevelData::limitAmount = 20;
     PopupMoreBall& start = *offers().get_in_children<PopupMoreBall>(true);
@@ -167,6 +195,19 @@ TEST_F(ExtraMoves, TheLevelStartOfferSellsItsMovesForCoinsOnce) {
     run(1.2f);  // out in 0.1 s; the "+N" waits 0.7 s and flies 0.3 s
     EXPECT_FALSE(start.object().active_self());
     EXPECT_EQ(LevelData::limitAmount, 20 + gift);
+    EXPECT_EQ(state(), GameState::Playing);
+}
+
+// A scene whose offer lost its sliding panel still lets the level go on once the moves are bought.
+TEST_F(ExtraMoves, TheLevelStartOfferWithoutItsPanelLeavesAtOnce) {
+    PopupMoreBall& start = *offers().get_in_children<PopupMoreBall>(true);
+    start.objPopup = {};
+    start.object().set_active(true);
+    frame();
+    start.BuyBallByCoins();
+    frame();
+    EXPECT_FALSE(start.object().active_self());
+    EXPECT_FALSE(start.isOutFast);
     EXPECT_EQ(state(), GameState::Playing);
 }
 
