@@ -52,15 +52,15 @@ void Char_controller::update() {
     touchMoveDevice();
 }
 
-const std::string& Char_controller::IdlePoseFor(float x, bool worried) const {
-    if (x > kSideAt) return worried ? Tom.idleWorryRight : Tom.idleNormalRight;
-    if (x < -kSideAt) return worried ? Tom.idleWorryLeft : Tom.idleNormalLeft;
+const std::string& Char_controller::IdlePoseFor(float x, bool worried, float side) const {
+    if (x > side) return worried ? Tom.idleWorryRight : Tom.idleNormalRight;
+    if (x < -side) return worried ? Tom.idleWorryLeft : Tom.idleNormalLeft;
     return worried ? Tom.idleWorry : Tom.idleNormal;
 }
 
-const std::string& Char_controller::PutBallPoseFor(float x, bool worried) const {
-    if (x > kSideAt) return worried ? Tom.putBallWorryRight : Tom.putBallNormalRight;
-    if (x < -kSideAt) return worried ? Tom.putBallWorryLeft : Tom.putBallNormalLeft;
+const std::string& Char_controller::PutBallPoseFor(float x, bool worried, float side) const {
+    if (x > side) return worried ? Tom.putBallWorryRight : Tom.putBallNormalRight;
+    if (x < -side) return worried ? Tom.putBallWorryLeft : Tom.putBallNormalLeft;
     return worried ? Tom.putBallWorry : Tom.putBallNormal;
 }
 

@@ -57,9 +57,9 @@ public:
     void RotateOriginal() {}
     void Aim() {}
     void pushball();
-    // The idle pose for a touch at x; `worried` picks the Worry set.
-    const std::string& IdlePoseFor(float x, bool worried) const;
-    const std::string& PutBallPoseFor(float x, bool worried) const;
+    // The idle and put-ball poses for an aim at x: to the side beyond `side`, in the Worry set when `worried`.
+    const std::string& IdlePoseFor(float x, bool worried, float side = kSideAt) const;
+    const std::string& PutBallPoseFor(float x, bool worried, float side = kSideAt) const;
     Routine RotateImmediate();
     Routine IRotateOriginal();
 

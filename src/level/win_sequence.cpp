@@ -232,7 +232,7 @@ void GamePlay::ShowScreenAfterWin() {
         }
         Prefs::set_int(key, 1);
         if (screen.gift && formGiftTutorial) {
-            formGiftTutorial->IndexItems = screen.value;
+            formGiftTutorial->indexItems = screen.value;
             formGiftTutorial->Open();
         } else if (!screen.gift && formShowPartner) {
             formShowPartner->id = screen.value;

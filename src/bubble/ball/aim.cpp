@@ -102,19 +102,12 @@ void ball::ButtonMouseUp() {
 // The cannon character puts the bubble in from the side of the aim, in its mood, then idles on that side.
 void ball::PutBallPose() {
     auto* skeleton = bigTom ? bigTom->skeletonAnimation.get() : nullptr;
-    if (!skeleton) return;
+    const Char_controller* character = Char_controller::main.get();
+    if (!skeleton || !character) return;
     const auto* level = GamePlay::Instance.get();
     const bool worry = level && level->outofmove;
-    const Tom& t = *bigTom;
-    const bool right = worldPos.x > barie, left = worldPos.x < -barie;
-    const std::string& put = right  ? (worry ? t.putBallWorryRight : t.putBallNormalRight)
-                             : left ? (worry ? t.putBallWorryLeft : t.putBallNormalLeft)
-                                    : (worry ? t.putBallWorry : t.putBallNormal);
-    const std::string& idle = right  ? (worry ? t.idleWorryRight : t.idleNormalRight)
-                              : left ? (worry ? t.idleWorryLeft : t.idleNormalLeft)
-                                     : (worry ? t.idleWorry : t.idleNormal);
-    skeleton->skeleton().set_animation(0, put, false);
-    skeleton->skeleton().add_animation(0, idle, true, 0);
+    skeleton->skeleton().set_animation(0, character->PutBallPoseFor(worldPos.x, worry, barie), false);
+    skeleton->skeleton().add_animation(0, character->IdlePoseFor(worldPos.x, worry, barie), true, 0);
 }
 
 void ball::ButtonMouseDown() {

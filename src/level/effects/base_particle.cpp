@@ -11,9 +11,18 @@
 namespace gb {
 
 namespace {
-constexpr std::array<std::string_view, 8> kShowNames{"Play_ParticleMoreWay", "Play_Booster0", "Play_Booster1",
-                                                     "Play_Booster2",        "Play_Booster3", "Play_Booster4",
-                                                     "Play_Booster5",        "Play_Booster6"};
+struct ShowOperation {
+    std::string_view name;
+    void (ParticleShow::*play)();
+};
+constexpr std::array<ShowOperation, 8> kShowOperations{{{"Play_ParticleMoreWay", &ParticleShow::Play_ParticleMoreWay},
+                                                        {"Play_Booster0", &ParticleShow::Play_Booster0},
+                                                        {"Play_Booster1", &ParticleShow::Play_Booster1},
+                                                        {"Play_Booster2", &ParticleShow::Play_Booster2},
+                                                        {"Play_Booster3", &ParticleShow::Play_Booster3},
+                                                        {"Play_Booster4", &ParticleShow::Play_Booster4},
+                                                        {"Play_Booster5", &ParticleShow::Play_Booster5},
+                                                        {"Play_Booster6", &ParticleShow::Play_Booster6}}};
 constexpr const char* kDebugKey = "A";  // plays the dragon effect, for looking at it
 
 void play_sound(const Ref<AudioSource>& source) {
@@ -101,8 +110,8 @@ void ParticleShow::start() {
 
 // The bus calls the operation named like the notification; a name this effect has no operation for is ignored.
 void ParticleShow::OnNamed(const Notification& notification) {
-    for (std::string_view show : kShowNames)
-        if (notification.name == show) return Show();
+    for (const ShowOperation& show : kShowOperations)
+        if (notification.name == show.name) return (this->*show.play)();
     if (notification.name == "stop" || notification.name == "stopAll") stop();
 }
 

@@ -88,7 +88,15 @@ public:
     Ref<AudioSource> audioSource;
     std::string strPlay, strStop;
 
+    // The show names the bus may call, each playing the effect and its sound.
     void Play_ParticleMoreWay() { Show(); }
+    void Play_Booster0() { Show(); }
+    void Play_Booster1() { Show(); }
+    void Play_Booster2() { Show(); }
+    void Play_Booster3() { Show(); }
+    void Play_Booster4() { Show(); }
+    void Play_Booster5() { Show(); }
+    void Play_Booster6() { Show(); }
 
 protected:
     void awake() override;
