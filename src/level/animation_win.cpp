@@ -19,11 +19,26 @@ void Slide(RectTransform& rect, glm::vec2 to, float delay) {
                  },
                  {.delay = delay, .ease = Ease::InOutQuad});
 }
+
+// A side piece waits hidden behind the character, level with its place, until the opening ends.
+void Tuck(const Ref<Object>& piece, const Ref<RectTransform>& rect, glm::vec2 rest) {
+    if (piece) piece->set_active(false);
+    if (!rect) return;
+    tween::kill(rect->object());
+    rect->set_anchored_position({0, rest.y});
+}
 }  // namespace
 
 void AnimationWin::on_enable() {
+    Tuck(Left, recLeft, kLeftRest);
+    Tuck(Right, recRight, kRightRest);
     m_graphic = get<SkeletonGraphic>();
-    if (m_graphic) m_graphic->skeleton().subscribe(*this, &AnimationWin::evenSkeleton);
+    if (!m_graphic || !m_graphic->valid()) return;
+    Skeleton& skeleton = m_graphic->skeleton();
+    skeleton.clear_tracks();
+    skeleton.set_to_setup_pose();
+    skeleton.set_animation(0, Opening, false);
+    skeleton.subscribe(*this, &AnimationWin::evenSkeleton);
 }
 
 void AnimationWin::evenSkeleton(const SkeletonEvent& event) {

@@ -1,6 +1,6 @@
 #pragma once
-// The win character's animation driver: at the event that ends its opening it loops `Like` and slides in its two
-// side pieces.
+// The win character's animation driver: each time it shows, the character starts its opening from the setup pose;
+// at the event that ends the opening it loops `Like` and slides in its two side pieces.
 
 #include <string>
 
@@ -16,6 +16,7 @@ struct SkeletonEvent;
 class AnimationWin : public Component {
 public:
     static constexpr float kSlideSeconds = 0.5f;
+    std::string Opening = "winOpen";  // played once from the setup pose; it carries the event `EndOpen`
     std::string Like = "winLoop";
     std::string EndOpen = "end_open";
     Ref<Object> Right, Left;

@@ -107,7 +107,7 @@ void PopupMoreBall::GoOutFast() {
     isOutFast = true;
     if (tweenMoveOut) tweenMoveOut->kill("Play");
     hide_mrec();
-    // Without a panel to slide there is nothing to wait for: the offer leaves at once, so the level is not left blocked.
+    // Without a panel to slide there is nothing to wait for: the offer leaves at once, not leaving the level blocked.
     if (!objPopup) {
         GoneOut();
         return;

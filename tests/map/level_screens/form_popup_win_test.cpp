@@ -3,8 +3,10 @@
 
 #include "map/level_screens/form_popup_win.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
+#include "level/animation_win.h"
 #include "level/mainscript.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/star.h"
@@ -12,7 +14,10 @@
 #include "map/level_screens/ui_watch_video_gift_box.h"
 #include "map/level_screens/views/popup_play_view.h"
 #include "map/level_screens/views/win_screen_view.h"
+#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/core/scene.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "screens_fixture.h"
 
@@ -48,6 +53,34 @@ TEST_F(WinScreen, CountsTheScoreAndLightsTheStarsItWon) {
     seconds_pass(3);
     EXPECT_FALSE(lit(2));
     EXPECT_EQ(win.UINormalWin->txtScore->text(), "12,345");
+}
+
+// Each time the screen opens Jack starts his jump from his setup pose, and only at its end do the two bunches of
+// bubbles slide out to their places, the second after the first.
+TEST_F(WinScreen, JackJumpsInEachTimeAndTheSidePiecesSlideOutAtTheEndOfHisJump) {
+    AnimationWin* found = canvas.get_in_children<AnimationWin>(true);
+    ASSERT_NE(found, nullptr);
+    AnimationWin& jack = *found;
+    const Skeleton& skeleton = jack.object().get<SkeletonGraphic>()->skeleton();
+    const auto at = [](const Ref<RectTransform>& rect, glm::vec2 place) {
+        return glm::distance(rect->anchored_position(), place) < 0.01f;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        win.Open();
+        seconds_pass(0.6f);  // the panel's show, then the start of the jump
+        EXPECT_EQ(skeleton.current_animation(), jack.Opening) << opening;
+        EXPECT_FALSE(jack.Left->active_self()) << opening;
+        EXPECT_FALSE(jack.Right->active_self()) << opening;
+        seconds_pass(1.5f);  // the jump has ended, the left piece is out and the right one on its way
+        EXPECT_EQ(skeleton.current_animation(), jack.Like) << opening;
+        EXPECT_TRUE(at(jack.recLeft, {-262, 87})) << opening;
+        EXPECT_TRUE(jack.Right->active_self()) << opening;
+        EXPECT_FALSE(at(jack.recRight, {249, 84})) << opening;
+        seconds_pass(0.6f);
+        EXPECT_TRUE(at(jack.recRight, {249, 84})) << opening;
+        win.Close();
+        frames(2);
+    }
 }
 
 TEST_F(WinScreen, TheCountStepsAndTheScoreReads) {

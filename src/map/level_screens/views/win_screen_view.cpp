@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "level/animation_win.h"
 #include "map/level_screens/form_popup_win.h"
 #include "map/level_screens/star.h"
 #include "map/level_screens/ui_normal_win.h"
@@ -16,6 +17,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
@@ -28,6 +30,11 @@ constexpr const char* kName = "FormPopupWin";
 constexpr glm::vec2 kSize{640, 1000};
 constexpr float kPop = 0.35f;
 constexpr float kJackScale = 0.45f;
+// The side pieces are placed in a frame smaller than the screen, centred a little above Jack's feet.
+constexpr glm::vec2 kSidesAt{0, 30};
+constexpr float kSidesScale = 0.6f;
+constexpr glm::vec2 kBunchSize{220, 220};
+constexpr float kSway = 1.08f, kSwaySeconds = 0.9f;
 
 std::string role(const std::string& what) {
     return std::string(kName) + "/" + what;
@@ -66,12 +73,45 @@ void add_stars(Object& body, UINormalWin& panel) {
     }
 }
 
-void add_score(Object& body, UINormalWin& panel) {
-    Object& title = kit::element(body, "Title", top_rect({0, -345}, {240, 240}));
+// A bunch of three bubbles that sways on its own once it has slid out.
+Object& bubble_bunch(Object& sides, const std::string& name, const std::array<const char*, 3>& pictures, float flip) {
+    Object& bunch = kit::element(sides, name, RectSpec{.size = kBunchSize});
+    constexpr std::array<glm::vec3, 3> kBubbles{{{-20, -28, 118}, {52, 40, 84}, {-42, 66, 62}}};  // x, y, size
+    for (size_t i = 0; i < kBubbles.size(); ++i) {
+        const glm::vec3 b = kBubbles[i];
+        Image& bubble =
+            kit::picture(bunch, "Bubble" + std::to_string(i),
+                         {.picture = pictures[i], .rect = RectSpec{.position = {b.x * flip, b.y}, .size = {b.z, b.z}}});
+        tween::scale(bubble.object(), kSway, kSwaySeconds,
+                     {.delay = kSwaySeconds * static_cast<float>(i) / 3,
+                      .ease = Ease::InOutSine,
+                      .loops = -1,
+                      .loop_type = LoopType::Yoyo});
+    }
+    return bunch;
+}
+
+// Jack jumps up into his cheer, and at its end a bunch of bubbles slides out from behind him on either side.
+void add_character(Object& title) {
+    Object& sides = kit::element(title, "Sides", RectSpec{.position = kSidesAt, .size = {0, 0}});
+    sides.set_local_scale(kSidesScale);
+    Object& left = bubble_bunch(sides, "Left", {"bubbles/red", "bubbles/yellow", "bubbles/blue"}, 1);
+    Object& right = bubble_bunch(sides, "Right", {"bubbles/green", "bubbles/pink", "bubbles/violet"}, -1);
     Object& jack = kit::element(title, "Jack");
     jack.set_local_scale(kJackScale);  // the title's pop sets its own scale
-    auto& cheer = jack.add<SkeletonGraphic>("jack");
-    if (cheer.valid()) cheer.skeleton().set_animation(0, "aniMeowWin", true);
+    jack.add<SkeletonGraphic>("jack");
+    auto& cheer = jack.add<AnimationWin>();
+    cheer.Left = left;
+    cheer.recLeft = *left.get<RectTransform>();
+    cheer.Right = right;
+    cheer.recRight = *right.get<RectTransform>();
+    left.set_active(false);
+    right.set_active(false);
+}
+
+void add_score(Object& body, UINormalWin& panel) {
+    Object& title = kit::element(body, "Title", top_rect({0, -345}, {240, 240}));
+    add_character(title);
     panel.objTitle = pop_in(title, "Open");
 
     Text& caption = kit::label(body, "YourScore", {.text = "", .rect = top_rect({0, -446}, {460, 50})});
