@@ -1,5 +1,5 @@
 // The board's obstacles between shots: their level gates, the colour change and the deepest row, masks, dice,
-// dark clouds, the ghosts' flip, the balloon burst and the target cats.
+// dark clouds, the cannons in view, the ghosts' flip, the balloon burst and the target cats.
 
 #include <functional>
 
@@ -16,6 +16,7 @@
 #include "level/views/obstacle_visuals.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/templates.h"
+#include "platform/render/camera.h"
 #include "platform/render/circle_cover.h"
 
 namespace gb {
@@ -59,6 +60,8 @@ TEST_F(BoardObstacles, EachStepActsFromItsFirstLevel) {
          [](ball& b) { return b.mainColor == BallColor::ball_mal_off && b.object().tag() == "ball_mal_off"; }},
         {"masks", 461, BallColor::blue_mask_off, [](mainscript& m) { m.delaymaskball(); },
          [](ball& b) { return b.mainColor == BallColor::blue_mask_on && b.object().tag() == "blue"; }},
+        {"cannons", 361, BallColor::canon_on, [](mainscript& m) { m.canonball(); },
+         [](ball& b) { return static_cast<bool>(b.boxtarget); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -72,6 +75,21 @@ TEST_F(BoardObstacles, EachStepActsFromItsFirstLevel) {
             EXPECT_EQ(k.acted(b), levelNumber == k.first) << levelNumber;
         }
     }
+}
+
+// Only the cannons the player can see fire: one scrolled above the screen holds its fire.
+TEST_F(BoardObstacles, ACannonAboveTheScreenDoesNotFire) {
+    VariableSystem::levelCurrent = 361;
+    ball& cannon = place(1, 4, BallColor::canon_on);
+    settle_board();
+    Object& eye = Camera::main()->object();
+    const glm::vec3 view = eye.position();
+    eye.set_position({view.x, cannon.object().position().y - 2 * Camera::main()->size, view.z});
+    level->canonball();
+    EXPECT_FALSE(cannon.boxtarget);
+    eye.set_position(view);
+    level->canonball();
+    EXPECT_TRUE(cannon.boxtarget);
 }
 
 TEST_F(BoardObstacles, ColourChangersAllChangeAndTheDeepestRowComesUpToTheLowestBubble) {

@@ -193,6 +193,54 @@ TEST_F(ShotCycle, TheAimLineFollowsAHeldFingerAndGoesWithIt) {
     frame();
 }
 
+// A second finger freezes the line until one finger is left; a finger under the cannon hides it while held; the
+// release ends the aim and hands the pointer back to the interface.
+TEST_F(ShotCycle, TheAimLineFreezesUnderTwoFingersAndTheReleaseEndsTheAim) {
+    HeadlessApp screen;  // the input backend
+    load_level(10);
+    start_playing();
+    settle();
+    ASSERT_TRUE(main->ballInHand);
+    DrawLine& line = *HowToDrawLine::Instance->drawLine;
+    auto shown = [&] {
+        int n = 0;
+        for (auto& dot : line.pointers) n += dot->get<LinePoint>()->linePointRender->enabled() ? 1 : 0;
+        return n > 0;
+    };
+    enum class Finger { Press, Move, Release };
+    const struct {
+        const char* what;
+        Finger action;
+        int finger;
+        glm::vec2 at;
+        bool draw, hitUI, dots, moved;
+    } steps[] = {
+        {"one finger aims", Finger::Press, 0, {1, 0}, true, true, true, true},
+        {"the line follows it", Finger::Move, 0, {1.2f, 0.5f}, true, true, true, true},
+        {"a second finger", Finger::Press, 1, {-2, 1}, true, true, true, false},
+        {"the first moves under two", Finger::Move, 0, {-1.5f, 1}, true, true, true, false},
+        {"the second lifts: it catches up", Finger::Release, 1, {-2, 1}, true, true, true, true},
+        {"one finger again", Finger::Move, 0, {0.5f, 1.5f}, true, true, true, true},
+        {"under the cannon", Finger::Move, 0, {1, -2.5f}, true, true, false, false},
+        {"the release", Finger::Release, 0, {1, -2.5f}, false, false, false, false},
+    };
+    Camera* camera = Camera::main();
+    for (const auto& s : steps) {
+        const glm::vec2 end_before = DrawLine::waypoints[2];
+        const glm::vec2 at = camera->world_to_screen(s.at);
+        if (s.action == Finger::Press) Input::feed_press(s.finger, at);
+        if (s.action == Finger::Move) Input::feed_move(s.finger, at);
+        if (s.action == Finger::Release) Input::feed_release(s.finger, at);
+        frame();
+        frame();
+        EXPECT_EQ(line.draw, s.draw) << s.what;
+        EXPECT_EQ(main->isHittedUI, s.hitUI) << s.what;
+        EXPECT_EQ(shown(), s.dots) << s.what;
+        EXPECT_EQ(DrawLine::waypoints[2] != end_before, s.moved) << s.what;
+    }
+    EXPECT_TRUE(main->ballInHand);  // released under the cannon: nothing was shot
+}
+
 }  // namespace
 }  // namespace gb
 
