@@ -6,6 +6,7 @@
 #include "level/views/level_hud_view.h"
 #include "level_fixture.h"
 #include "net/remote_config_manager.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/selectable.h"
 #include "scenes/game.h"
@@ -165,6 +166,8 @@ TEST_F(LevelStates, TheOutOfMovesWarningShowsOnceAtExactlyTenMoves) {
     frame();
     EXPECT_TRUE(play->outofmove);
     EXPECT_TRUE(play->preOutOfMoves->active_self());
+    ASSERT_TRUE(play->skeletonGraphic && play->skeletonGraphic->valid());
+    EXPECT_EQ(play->skeletonGraphic->skeleton().current_animation(), "start_move_left");
     EXPECT_TRUE(play->Tenball->active_self());
     run(1.5f);
     EXPECT_FALSE(play->preOutOfMoves->active_self());
