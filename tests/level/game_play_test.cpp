@@ -45,7 +45,11 @@ TEST_F(LevelStates, TheReadyGoSequenceRunsFromTheIntroAndHandsPlayOver) {
     play->set_GameStatus(GameState::PreTutorial);
     EXPECT_EQ(state(), GameState::PreTutorial);
     EXPECT_TRUE(play->popUpReadyGo->active_self());
-    run(1.05f);
+    frame();
+    EXPECT_LT(play->popUpReadyGo->local_scale().x, 0.9f) << "the banner springs open";
+    run(0.5f);
+    EXPECT_FLOAT_EQ(play->popUpReadyGo->local_scale().x, 1);
+    run(0.55f);
     EXPECT_EQ(state(), GameState::Playing);
     run(1.0f);
     EXPECT_FALSE(play->popUpReadyGo->active_self());

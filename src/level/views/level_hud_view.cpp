@@ -33,7 +33,9 @@ namespace style = kit::style;
 constexpr RectSpec kPauseRect{.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-64, -50}, .size = {96, 82}};
 constexpr RectSpec kBannerRect{.position = {0, 120}, .size = {600, 170}};
 constexpr int kHudOrder = 9;  // just over the top bar (8): the pause button lies on it
-constexpr RectSpec kWarningRect{.position = {0, -120}, .size = {200, 200}};
+// Jack's feet a little below the middle, at a size clear of the cannon's own Jack.
+constexpr RectSpec kWarningRect{.position = {0, -40}, .size = {200, 200}};
+constexpr float kWarningScale = 0.6f;
 // In the bottom right corner, clear of the cat beside the cannon.
 constexpr RectSpec kTenRect{.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-62, 66}, .size = {110, 110}};
 constexpr int kBannerSize = 64;
@@ -86,6 +88,7 @@ void ReadyGo(Object& canvas, GamePlay& play) {
 void OutOfMoves(Object& canvas, GamePlay& play) {
     // Jack runs in, waves his arms over his head and runs off again: the warning lasts as long as his run.
     Object& warning = kit::element(canvas, "preOutOfMoves", kWarningRect);
+    warning.set_local_scale(glm::vec3(kWarningScale));
     play.skeletonGraphic = warning.add<SkeletonGraphic>("jack");
     warning.set_active(false);
     play.preOutOfMoves = warning;
