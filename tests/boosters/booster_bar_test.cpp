@@ -180,8 +180,8 @@ TEST_F(BoosterBar, APoseidonOfFourItemsStaysLoadedAndEarnsNoRefund) {
     EXPECT_EQ(Prefs::get_int("RainBow"), 1) << "the stock rainbow comes back";
 
     ball& made = *loaded()->get<ball>();
-    for (BoostType item : {BoostType::RedBallBoost, BoostType::GreenBallBoost, BoostType::BlueBallBoost,
-                           BoostType::YellowBallBoost})
+    for (BoostType item :
+         {BoostType::RedBallBoost, BoostType::GreenBallBoost, BoostType::BlueBallBoost, BoostType::YellowBallBoost})
         made.SetBoost(item);
     ASSERT_EQ(loaded_tag(), "dragon");
     bar->_BoosterClick(BoostType::Dragon);
