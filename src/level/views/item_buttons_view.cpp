@@ -201,7 +201,9 @@ void add_fill_templates() {
             Object& picture = Object::create("icon", &root);
             picture.set_local_scale(kFlightScale);
             picture.add<SpriteRenderer>(Sprites::get(item.icon)).sorting_layer = "Effect";
-            root.add<holoeffect>().posTarget = mainscript::kItemFlightStart[static_cast<size_t>(i)];
+            auto& flight = root.add<holoeffect>();
+            flight.posTarget = mainscript::kItemFlightStart[static_cast<size_t>(i)];
+            flight.button = i;
             root.set_active(false);
         });
     }
