@@ -60,6 +60,13 @@ std::string loaded_tag() {
     const Object* bubble = loaded_bubble();
     return bubble ? bubble->tag() : std::string();
 }
+// A rainbow or Poseidon put on the loaded bubble from the player's stock, which the bar may take back; one made
+// otherwise (four partner items, the queue's free rainbow) is the player's shot and stays.
+bool loaded_from_stock() {
+    const Object* bubble = loaded_bubble();
+    const ball* loaded = bubble ? bubble->get<ball>() : nullptr;
+    return loaded && loaded->loadedFromStock;
+}
 bool carries_partner_item() {
     const std::string tag = loaded_tag();
     return std::ranges::find(AnimationManager::items_free, tag) != AnimationManager::items_free.end();
@@ -209,7 +216,10 @@ void AnimationManager::LockSubHoloNormal() {
 
 void AnimationManager::RainbowNormal() {
     // A second tap takes the rainbow off the bubble.
-    if (loaded_tag() == "Rainbow") return GiveBack(BoostType::RainBow);
+    if (loaded_tag() == "Rainbow") {
+        if (loaded_from_stock()) GiveBack(BoostType::RainBow);
+        return;
+    }
     if (player_stock(&InitScript::rainbow) <= 0) return OpenShop(BoostType::RainBow);
     if (level() && level()->CheckBoosterBall()) return;
     Notifications::post("stopAll");
@@ -230,6 +240,7 @@ void AnimationManager::DragonNormal() {
     if (flagActive) return;
     ArmDragonFlag();
     if (loaded_tag() == "dragon") {
+        if (!loaded_from_stock()) return;
         if (level()) level()->isUsingDragonball = false;
         GiveBack(BoostType::Dragon);
         Notifications::post("Stop_dragon");
@@ -378,7 +389,10 @@ void AnimationManager::GiveBack(BoostType type) {
     Prefs::flush();
     if (InitScript::Instance) InitScript::Instance->ReloadBoosts();
     if (Object* bubble = loaded_bubble())
-        if (auto* plain = bubble->get<ball>(); plain && level()) plain->InitBall(level()->LastColor, "booster back");
+        if (auto* plain = bubble->get<ball>(); plain && level()) {
+            plain->loadedFromStock = false;
+            plain->InitBall(level()->LastColor, "booster back");
+        }
 }
 
 void AnimationManager::OpenShop(BoostType type) {
@@ -392,8 +406,6 @@ void AnimationManager::RefreshBar() {
     if (auto* bar = play() ? play()->bottombarScr.get() : nullptr) bar->SetTextBooster();
 }
 
-// ---- Controls that nothing binds now ----
-
 void AnimationManager::TenBallsBoost() {
     if (tutorial_running() || state() != GameState::Playing) return;
     if (level() && level()->PreGameOver) return;
@@ -401,6 +413,9 @@ void AnimationManager::TenBallsBoost() {
     if (player_stock(&InitScript::TenBallsBoost) <= 0) return OpenShop(BoostType::TenBallsBoost);
     spend(BoostType::TenBallsBoost);
 }
+
+// ---- Controls that nothing binds now ----
+
 void AnimationManager::ActiveRainbow() {
     spend(BoostType::RainBow);
 }

@@ -60,8 +60,9 @@ public:
     void ClearFlag();
     void EnableDragon();
 
-    // Scene controls that nothing binds now: ten moves (or the shop), and direct spends while Playing.
+    // The ten-moves button beside the out-of-moves warning: ten moves, or the shop when none is in stock.
     void TenBallsBoost();
+    // Scene controls that nothing binds now: direct spends while Playing.
     void ActiveRainbow();
     void funLockDevil();
     void funLockDead();

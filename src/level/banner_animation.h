@@ -1,6 +1,7 @@
 #pragma once
-// The ready-go banner's animation events. The scene wires its end to hideBaner: a second Tutorial request from
-// hideReadyGo would lock a level that is already Playing.
+// The ready-go banner: a popup sound as it first shows, and its animation events. Its end is the ready-go
+// sequence's (it hides the banner); hideReadyGo is wired to nothing, since a second Tutorial request would lock a
+// level that is already Playing.
 
 #include "platform/core/component.h"
 

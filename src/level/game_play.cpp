@@ -17,7 +17,7 @@
 #include "level/mainscript.h"
 #include "map/prompts/ui_push.h"
 #include "net/remote_config_manager.h"
-#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene.h"
 #include "platform/system/random.h"
@@ -75,9 +75,7 @@ void GamePlay::set_GameStatus(GameState state) {
     }
     switch (state) {
         case GameState::GameOver:
-            // A mini game is no level: its one level event is the one logged as it starts.
-            if (HX_Interface::Current && !isMiniGameYourIsland)
-                HX_Interface::Current->LogEvtLevel(VariableSystem::levelCurrent);
+            if (HX_Interface::Current) HX_Interface::Current->LogEvtLevel(VariableSystem::levelCurrent);
             gameStatus = state;
             start_routine(LoseAction());
             return;
@@ -320,7 +318,8 @@ void GamePlay::CheckUsingItemInMap() {
 
 void GamePlay::ShowPreOutofmove() {
     if (preOutOfMoves) preOutOfMoves->set_active(true);
-    if (skeletonGraphic) skeletonGraphic->skeleton().set_animation(0, "start_move_left", false);
+    if (skeletonGraphic && skeletonGraphic->valid())
+        skeletonGraphic->skeleton().set_animation(0, "start_move_left", false);
     start_routine(IEHidePreOutOfMoves());
     bool miniMap = GameManagers::Instance() && GameManagers::Instance()->isMiniMapLoaded;
     if (!DailyChallengeRuns() && !miniMap && Tenball) Tenball->set_active(true);

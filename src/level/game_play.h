@@ -41,7 +41,7 @@ class UIWatchVideoGiftBox;
 class UIYourIslandInGame;
 class FormBase;
 class Result_Pop;
-class SkeletonAnimation;
+class SkeletonGraphic;
 class GodSea;
 class ParnerBase;
 class BoostShop;
@@ -101,7 +101,7 @@ public:
     Ref<FormBase> formPause;
     Ref<Result_Pop> popupResultPop;  // the level's own reward popup
     Ref<Object> popUpReadyGo, preOutOfMoves, Tenball, objLoading, objBoxball, animbottomBar, pnHack, popupMoreBall;
-    Ref<SkeletonAnimation> skeletonGraphic;  // the out-of-moves warning's animation
+    Ref<SkeletonGraphic> skeletonGraphic;  // the out-of-moves warning's animation
     // The heroes who act on the board.
     Ref<gb::GodSea> GodSea;  // Poseidon, summoned by the dragon bubble; may be absent
 

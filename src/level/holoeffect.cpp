@@ -60,6 +60,11 @@ Routine holoeffect::Empty() {
 }
 
 void holoeffect::Fill() {
+    if (auto* level = mainscript::Instance.get(); level && button >= 0 && button < 4) {
+        const glm::vec2 world = level->ItemButtonWorld(button);
+        const Object* parent = object().parent();
+        posTarget = parent ? parent->inverse_transform_point(world) : world;
+    }
     Ref<Object> self(&object());
     tween::move_local(object(), glm::vec3(posTarget, 0), kFillFlight, {.ease = Ease::InBack}).on_complete([self] {
         if (!self) return;

@@ -13,7 +13,8 @@ class holoeffect : public Component {
 public:
     static constexpr glm::vec2 kWhirlpool{-5, 244};  // canvas units
     glm::vec2 posTarget{0};                          // local target of the fill flight
-    glm::vec2 posStart{0};                           // not read
+    int button = -1;        // when 0 to 3, the item button whose place becomes posTarget as the flight starts
+    glm::vec2 posStart{0};  // not read
     bool isAddFull = true;
 
 protected:

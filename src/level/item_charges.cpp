@@ -89,15 +89,6 @@ Object* FullMark(const mainscript& level, int id) {
     if (button.child_count() == 0 || button.child(0).child_count() == 0) return nullptr;
     return &button.child(0).child(0);
 }
-// Where item i's button stands in the world, which on the design screen is its flight's start.
-glm::vec2 ButtonWorld(const mainscript& level, int i) {
-    const glm::vec2 fallback = mainscript::kItemFlightStart[static_cast<size_t>(i)];
-    if (!level.objitemsGroup || static_cast<size_t>(i) >= level.objitemsGroup->child_count()) return fallback;
-    const auto* rect = level.objitemsGroup->child(static_cast<size_t>(i)).get<RectTransform>();
-    const Camera* eye = Camera::main();
-    if (!rect || !eye) return fallback;
-    return eye->screen_to_world(rect->screen_rect(InterfaceView::current()).center());
-}
 void CountMission(const ItemRule& rule) {
     const size_t at = static_cast<size_t>(rule.missionGroup - 1);
     if (at >= DataCache::dataMissionDailyCache.size()) return;
@@ -182,7 +173,7 @@ void Fire(mainscript& level, int i) {
             if (self) self->start_routine(self->applyboost(i));
         };
         if (effect) {
-            effect->set_position(glm::vec3(ButtonWorld(level, i), 0));
+            effect->set_position(glm::vec3(level.ItemButtonWorld(i), 0));
             effect->set_active(true);
             tween::move(*effect, kShooter, kFlightSeconds, {.delay = rule.delay, .ease = Ease::Linear})
                 .on_complete(arrive);
@@ -193,6 +184,15 @@ void Fire(mainscript& level, int i) {
     FollowUp(level, i);
 }
 }  // namespace
+
+glm::vec2 mainscript::ItemButtonWorld(int i) const {
+    const glm::vec2 fallback = kItemFlightStart[static_cast<size_t>(i)];
+    if (!objitemsGroup || static_cast<size_t>(i) >= objitemsGroup->child_count()) return fallback;
+    const auto* rect = objitemsGroup->child(static_cast<size_t>(i)).get<RectTransform>();
+    const Camera* eye = Camera::main();
+    if (!rect || !eye) return fallback;
+    return eye->screen_to_world(rect->screen_rect(InterfaceView::current()).center());
+}
 
 void mainscript::RedBoosterClick() {
     Fire(*this, 0);
@@ -300,7 +300,7 @@ void mainscript::emtyholo() {
         const Camera* eye = Camera::main();
         const bool onCanvas = CanvasScore && CanvasScore->get<RectTransform>() && eye;
         effect.set_local_position(
-            onCanvas ? WorldToCanvasPosition(*CanvasScore, *eye, glm::vec3(ButtonWorld(*this, static_cast<int>(i)), 0))
+            onCanvas ? WorldToCanvasPosition(*CanvasScore, *eye, glm::vec3(ItemButtonWorld(static_cast<int>(i)), 0))
                      : kItemCleanStart[i]);
         effect.set_active(true);
         objClean[i] = effect;

@@ -76,6 +76,8 @@ bool mainscript::LoadedFromStock(const ball& loaded) const {
 void mainscript::RestoreLoadedColor(std::string_view reason) {
     ball* loaded = loaded_of(*this);
     if (!loaded) return;
+    // A plain bubble again: nothing on it is owed back to a stock any more.
+    loaded->loadedFromStock = false;
     try {
         loaded->InitBall(LastColor, reason);
     } catch (const std::exception& error) {

@@ -292,6 +292,9 @@ public:
     bool CheckBoosterBall(int boosterID) const;
     void CheckFirstOpenItem();
     Routine IECheckItem();
+    // Where item i's button stands in the world (0 to 3); on the design screen, its flight's start. The buttons keep
+    // to the screen's sides, so on other shapes they stand elsewhere.
+    glm::vec2 ItemButtonWorld(int i) const;
     // Where each item's flight effect starts, next to its button (world units).
     static constexpr std::array<glm::vec2, 4> kItemFlightStart{
         {{-3, -2.65f}, {-3.08f, -1.06f}, {3, -2.63f}, {3, -1.05f}}};

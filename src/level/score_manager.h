@@ -4,8 +4,10 @@
 // a pop combo by the run of popping turns and a drop combo by the run of dropping turns. One per level scene, set
 // as the live keeper when created; without one the static accessors read 0 and the setters do nothing.
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "level/turn_score_data.h"
 #include "platform/core/component.h"
@@ -22,6 +24,8 @@ public:
     static constexpr int kMostDropMultiplier = 6;
 
     static inline Ref<ScoreManager> m_instance;
+    // Callbacks for a dying bubble, kept for the scene; nothing raises or fills it: each bubble has its own event.
+    std::vector<std::function<void(ball&)>> DeathEvent;
     int m_turnCount = 1;
     int m_popStreak = 0;
     int m_dropStreak = 0;

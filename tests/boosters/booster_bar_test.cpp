@@ -167,6 +167,29 @@ TEST_F(BoosterBar, TheIslandsPoseidonIsUnlimitedAndWaitsForALoadedBubble) {
     play->isMiniGameYourIsland = false;
 }
 
+// The bar's Poseidon used to take a Poseidon made from four partner items off the bubble and pay one into the stock
+// for it; a rainbow cancelled earlier also left the bubble marked as stock-loaded.
+TEST_F(BoosterBar, APoseidonOfFourItemsStaysLoadedAndEarnsNoRefund) {
+    lay_out({0, 1, -1, -1});
+    set_stock(BoostType::RainBow, 1);
+    set_stock(BoostType::Dragon, 2);
+    bar->_BoosterClick(BoostType::RainBow);
+    ASSERT_EQ(loaded_tag(), "Rainbow");
+    bar->_BoosterClick(BoostType::RainBow);
+    ASSERT_NE(loaded_tag(), "Rainbow");
+    EXPECT_EQ(Prefs::get_int("RainBow"), 1) << "the stock rainbow comes back";
+
+    ball& made = *loaded()->get<ball>();
+    for (BoostType item :
+         {BoostType::RedBallBoost, BoostType::GreenBallBoost, BoostType::BlueBallBoost, BoostType::YellowBallBoost})
+        made.SetBoost(item);
+    ASSERT_EQ(loaded_tag(), "dragon");
+    bar->_BoosterClick(BoostType::Dragon);
+    EXPECT_EQ(loaded_tag(), "dragon");
+    EXPECT_EQ(Prefs::get_int("Dragon"), 2);
+    EXPECT_EQ(Prefs::get_int("RainBow"), 1);
+}
+
 struct ShopButtons {
     int level;
     bool tutorial;

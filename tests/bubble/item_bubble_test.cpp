@@ -1,10 +1,13 @@
 // Partner item bubbles: what the items put on the loaded bubble make of it, what cancelling a rainbow or dragon
 // gives back, and what each blast clears when an item bubble settles.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "data/init_script.h"
 #include "data/variable_system.h"
+#include "platform/core/templates.h"
 #include "platform/prefs/prefs.h"
 #include "pop_fixture.h"
 
@@ -224,6 +227,25 @@ TEST_P(Bands, PopEveryKindButIronWithinTheirRows) {
     EXPECT_FALSE(held(5, 0)) << "a band pops gifts";
     EXPECT_TRUE(held(top, 9)) << "iron stays";
     EXPECT_TRUE(held(top, 10)) << "mal stays";
+}
+
+// The five-row blasts used to list their band effects after collecting, so that only the spared bubbles showed one.
+TEST_F(Items, AFiveRowBlastShowsItsEffectOnEveryBubbleOfItsBand) {
+    int shown = 0;
+    Templates::add("Test/BandEffect", [&shown](Object&) { ++shown; });
+    level->Explode_pref.assign(9, "");
+    level->Explode_pref[1] = "Test/BandEffect";
+    fill(9);
+    put(5, 9, BallColor::iron);
+    ball& shot = put(5, 5, BallColor::green);
+    for (BoostType t : {kRed, kGreen, kYellow}) shot.SetBoost(t);  // five rows, no water: the band effect alone
+    settle_board();
+    int band = 0;
+    for (const ball* b : on_board())
+        if (b != &shot && std::abs(b->object().position().y - shot.object().position().y) < 1.2f) ++band;
+    ASSERT_GT(band, 40);
+    set_off(shot);
+    EXPECT_GE(shown, band);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, Bands,

@@ -6,6 +6,7 @@
 #include "level/views/level_hud_view.h"
 #include "level_fixture.h"
 #include "net/remote_config_manager.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/selectable.h"
 #include "scenes/game.h"
@@ -44,7 +45,11 @@ TEST_F(LevelStates, TheReadyGoSequenceRunsFromTheIntroAndHandsPlayOver) {
     play->set_GameStatus(GameState::PreTutorial);
     EXPECT_EQ(state(), GameState::PreTutorial);
     EXPECT_TRUE(play->popUpReadyGo->active_self());
-    run(1.05f);
+    frame();
+    EXPECT_LT(play->popUpReadyGo->local_scale().x, 0.9f) << "the banner springs open";
+    run(0.5f);
+    EXPECT_FLOAT_EQ(play->popUpReadyGo->local_scale().x, 1);
+    run(0.55f);
     EXPECT_EQ(state(), GameState::Playing);
     run(1.0f);
     EXPECT_FALSE(play->popUpReadyGo->active_self());
@@ -165,6 +170,8 @@ TEST_F(LevelStates, TheOutOfMovesWarningShowsOnceAtExactlyTenMoves) {
     frame();
     EXPECT_TRUE(play->outofmove);
     EXPECT_TRUE(play->preOutOfMoves->active_self());
+    ASSERT_TRUE(play->skeletonGraphic && play->skeletonGraphic->valid());
+    EXPECT_EQ(play->skeletonGraphic->skeleton().current_animation(), "start_move_left");
     EXPECT_TRUE(play->Tenball->active_self());
     run(1.5f);
     EXPECT_FALSE(play->preOutOfMoves->active_self());

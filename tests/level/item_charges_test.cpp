@@ -1,6 +1,7 @@
 // The partner item buttons in the level scene: charging, firing a full item onto the loaded bubble by a tap, the
 // taps that must do nothing, and the drained gauges after a meter-emptying bubble.
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "boosters/boost_shop.h"
@@ -181,6 +182,20 @@ TEST_F(ItemButtons, AMeterEmptyingBubbleDrainsEveryGaugeFromTheChargedOnes) {
     EXPECT_FALSE(main->objClean[1]) << "the effect is gone";
     run(1);
     EXPECT_FALSE(play->objWhirlPool->active_self());
+}
+
+// On a screen of another shape the buttons keep to its sides; a meter-filler's orb used to land on the design spot.
+TEST_F(ItemButtons, AMeterFillersOrbFliesToItsButtonOnAnyScreenShape) {
+    app.resize({720, 960});
+    run(0.2f);
+    const glm::vec2 button = main->ItemButtonWorld(0);
+    ASSERT_GT(glm::distance(button, mainscript::kItemFlightStart[0]), 0.3f) << "the shape moves the button";
+    main->explode(34, {0, 1, 0}, true, 1);  // the red meter-filler's burst
+    run(1.05f);
+    const Ref<Object> orb = Object::find("holo_fill_red");
+    ASSERT_TRUE(orb);
+    EXPECT_NEAR(glm::distance(glm::vec2(orb->position()), button), 0, 0.05f);
+    EXPECT_FLOAT_EQ(main->itemfree[0], 1) << "and fills it";
 }
 
 }  // namespace

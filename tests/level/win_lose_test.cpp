@@ -34,11 +34,21 @@ struct EndOfLevel : testing::LevelFixture {
 
 TEST_F(EndOfLevel, AWinCelebratesOpensTheWinPopupAndThenRecordsTheResult) {
     int hearts = VariableSystem::Heart();
+    LevelData::Id_item = {true, false, false, true};
+    creatorBall::Instance = main->creatBall;  // the fixture's builder is switched off before its start
+    main->creatBall->createItemfree(LevelData::Id_item);
+    Object& items = *main->objitemsGroup;
     win_with_no_moves();
     EXPECT_EQ(VariableSystem::Heart(), std::min(hearts + 1, VariableSystem::maxOfHeart));
     EXPECT_FALSE(play->isDuration);
+    // The level's partner items shrink away as the celebration starts, a second after the win.
+    run(1.3f);
+    EXPECT_TRUE(items.child(3).active_self());
+    EXPECT_LT(items.child(3).local_scale().x, 0.9f) << "on its way out";
+    run(0.3f);
+    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(items.child(i).active_self()) << i;
     // 1 s, then the 1.5-s wait after the last bonus bubble and until it has burst (1.5 to 1.7 s after its release).
-    run(2.75f);
+    run(1.15f);
     EXPECT_TRUE(win->isOpened);
     EXPECT_EQ(VariableSystem::levelCurrent, 30);  // recorded a second after the screen opened
     run(1.05f);

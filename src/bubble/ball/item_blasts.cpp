@@ -328,10 +328,11 @@ void ball::Destroy5Row(bool water, bool tree) {
         for (float x : kFiveRowTreeX) effect_at(kTreeEffect, glm::vec3(x, at.y, at.z));
     auto list = own_list(*this);
     const auto inBand = band(*this, at.y - kFiveRowReach, at.y + kFiveRowReach);
-    gather(*this, list, inBand, kBands);
+    // Every band bubble but the blast's own shows the effect, the popped ones as well as those spared.
     std::vector<Ref<Object>> effects;
     for (const Ref<Object>& o : inBand)
         if (o && !findInArray(list, o.get())) effects.push_back(o);
+    gather(*this, list, inBand, kBands);
     pop_all(*this, std::move(list));
     ShowEffect(effects, kBandEffect, water);
 }

@@ -8,6 +8,8 @@
 #include "level/holo_script.h"
 #include "level/holoeffect.h"
 #include "level/mainscript.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/animator_controller.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/particle_graphic.h"
 #include "platform/anim/tween.h"
@@ -17,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
@@ -41,6 +44,7 @@ constexpr float kFlightScale = 0.55f;
 constexpr float kPixelsPerUnit = 100;  // the design screen shows 7.2 x 12.8 world units
 constexpr float kHalfWidth = 3.6f;
 constexpr float kGlowTurnSeconds = 6;
+constexpr float kHideSeconds = 0.4f;
 constexpr int kEmptyEffectIds[4] = {31, 30, 29, 32};  // by item, in the controller's effect table
 // A water row plays its effect at every cell of the row: a splash each, where a whole-screen beam would pile up.
 constexpr int kRowCellEffectId = 8;
@@ -69,6 +73,29 @@ std::string empty_template(int item) {
     return "Level/ItemEmpty/" + std::to_string(item);
 }
 
+// A won level puts the items away: each button swells a little, then shrinks and fades out, and is gone. The win
+// sequence asks for the red or the blue name by the button's place; both move alike.
+std::shared_ptr<const AnimationClip> hide_clip(const char* name) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->length = kHideSeconds;
+    clip->track("", ClipProperty::Scale,
+                {{0, glm::vec4(1, 1, 0, 0)},
+                 {0.12f, glm::vec4(1.15f, 1.15f, 0, 0), Ease::OutQuad},
+                 {kHideSeconds, glm::vec4(0, 0, 0, 0), Ease::InQuad}});
+    clip->track("", ClipProperty::Alpha, {{0.12f, glm::vec4(1)}, {kHideSeconds, glm::vec4(0), Ease::InQuad}});
+    clip->track("", ClipProperty::Active, {{0, glm::vec4(1)}, {kHideSeconds, glm::vec4(0)}});
+    return clip;
+}
+
+std::shared_ptr<AnimatorController> button_motion() {
+    auto graph = std::make_shared<AnimatorController>();
+    graph->add_state("Shown");
+    graph->add_state("anim_red_hide", hide_clip("anim_red_hide"));
+    graph->add_state("anim_blue_hide", hide_clip("anim_blue_hide"));
+    return graph;
+}
+
 Image& square(Object& parent, const char* name, const char* picture, float size, Color tint = Color::white()) {
     return kit::picture(parent, name, {.picture = picture, .rect = {.size = {size, size}}, .color = tint});
 }
@@ -92,6 +119,8 @@ Object& item_button(Object& group, mainscript& main, int i) {
                                            }});
     Object& button = tap.object();
     button.get<Image>()->set_color(Color::clear());  // the face only takes the tap; the gauge draws the button
+    button.add<CanvasGroup>();
+    button.add<Animator>().set_controller(button_motion());
     auto& gauge = button.add<HoloScript>();
     gauge.ID = i;
     gauge.btnClick = tap;
@@ -172,7 +201,9 @@ void add_fill_templates() {
             Object& picture = Object::create("icon", &root);
             picture.set_local_scale(kFlightScale);
             picture.add<SpriteRenderer>(Sprites::get(item.icon)).sorting_layer = "Effect";
-            root.add<holoeffect>().posTarget = mainscript::kItemFlightStart[static_cast<size_t>(i)];
+            auto& flight = root.add<holoeffect>();
+            flight.posTarget = mainscript::kItemFlightStart[static_cast<size_t>(i)];
+            flight.button = i;
             root.set_active(false);
         });
     }

@@ -318,7 +318,8 @@ TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
     EXPECT_EQ(played["result"], "lost");
     ok("wait 3");  // the replay panel comes in
     const auto events = ok("sent")["events"];
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "level_up"; }), 1);
+    // One level event as the mini game starts and one as it is lost, as in every level.
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "level_up"; }), 2);
     EXPECT_FALSE(can_tap("PreGameOver/replayvip"));
     tap_when("PreGameOver/replay", 8);
     ASSERT_TRUE(wait_for("TestAdvert/close", 5));

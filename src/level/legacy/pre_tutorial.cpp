@@ -1,4 +1,4 @@
-#include "level/pre_tutorial.h"
+#include "level/legacy/pre_tutorial.h"
 
 #include "data/variable_system.h"
 #include "level/game_play.h"
