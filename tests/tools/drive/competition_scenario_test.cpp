@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "level/level_data.h"
-#include "platform/content/resources.h"
+#include "../../level/level_file.h"
 #include "scenario.h"
 
 namespace gb::drive {
 namespace {
+
+using gb::testing::LevelFile;
 
 struct CompetitionScenario : ScenarioTest {
     explicit CompetitionScenario(std::optional<std::filesystem::path> content = {})
@@ -49,13 +51,23 @@ TEST_F(CompetitionScenario, AcceptingTheDuelTakesTheFeeOnceAndOpensThePreLevelPo
     EXPECT_TRUE(wait_for("FormPopupPlay/close", 2));
 }
 
-// A duel table of one row at level 35 whose rival finishes with `rivalBall` moves.
-std::filesystem::path duel_content(const std::string& name, int rivalBall) {
+// Level 35 of the duels: one red row around a red cat, which the first shot wins with moves to spare.
+LevelFile quick_duel_level() {
+    LevelFile level = LevelFile::playable(20, 1);
+    constexpr int kRed = 3, kRedCat = 9;
+    for (int column = 0; column < 12; ++column) level.tile(0, column, column == 6 ? kRedCat : kRed);
+    return level;
+}
+
+// A duel table of one row at level 35 whose rival finishes with `rivalBall` moves, and the level to play.
+std::filesystem::path duel_content(const std::string& name, int rivalBall, const LevelFile& level = quick_duel_level()) {
     const auto folder = std::filesystem::path(::testing::TempDir()) / name;
     std::filesystem::create_directories(folder / "Design");
+    std::filesystem::create_directories(folder / "Levels");
     std::ofstream(folder / "Design" / "duels.json")
         << R"({"lstPVP": [{"Level": 35, "Coin": 50, "RivalBall": )" << rivalBall
         << R"(, "Rewards": [{"Type": "Dragon", "Number": 2}, {"Type": "Gold", "Number": 60}]}]})";
+    std::ofstream(folder / "Levels" / "35.xml") << level.text();
     return folder;
 }
 
@@ -103,14 +115,14 @@ TEST_F(DuelWonScenario, AWinPaysTheRewardsOnceAndTheClaimGoesOnToTheLevelsEnd) {
     EXPECT_EQ(ok("get FbIdPvpRandom")["value"], "");
 }
 
-// The same duel, its level cut to two moves so that the bot runs out of them.
+// The same duel on a row of three colours in turn with three cats, each needing two shots beside it, in two moves:
+// the bot runs out of them.
 std::filesystem::path short_duel_content() {
-    auto folder = duel_content("duel_given_up", 0);
-    std::filesystem::create_directories(folder / "Levels");
-    const auto shipped = Resources::default_content_folder();
-    std::ofstream(folder / "Levels" / "35.xml")
-        << with_moves(Resources::read_file(shipped / "Levels" / "35.xml").value_or(""), 2);
-    return folder;
+    LevelFile level = LevelFile::playable(2, 3);
+    constexpr int kColours[3] = {3, 1, 2};  // red, blue, green
+    constexpr int kCats[12] = {0, 7, 0, 0, 0, 0, 9, 0, 0, 0, 0, 8};  // blue, red and green cats in their colours' places
+    for (int column = 0; column < 12; ++column) level.tile(0, column, kCats[column] ? kCats[column] : kColours[column % 3]);
+    return duel_content("duel_given_up", 0, level);
 }
 
 struct DuelGivenUpScenario : DuelPlayScenario {
