@@ -355,7 +355,7 @@ Routine GamePlay::IESoundWin() {
 void GamePlay::PlaySoundWinLevel() {
     if (!VariableSystem::isSound || !SoundBase::Instance) return;
     const auto& wins = SoundBase::Instance->audioWins;
-    if (!wins.empty()) SoundBase::Instance->PlaySound(wins[Random::cosmetic().range(0, static_cast<int>(wins.size()))]);
+    if (!wins.empty()) SoundBase::Instance->PlayOneShot(wins[Random::cosmetic().range(0, static_cast<int>(wins.size()))]);
 }
 
 }  // namespace gb

@@ -31,6 +31,7 @@ class ButtonMessages;
 class UIDailyChallenge;
 class UIYourIsland;
 class UIYourIslandLoadData;
+class UIInternetDisconnect;
 class UIRequestRaceTournament;
 class UIRaceTournament;
 class UIPlayerVersusPlayer;
@@ -84,6 +85,7 @@ public:
     Ref<ButtonMessages> buttonMessages;
     Ref<UIDailyChallenge> uiDailyChallenge;
     Ref<UIYourIslandLoadData> uiYourIslandLoadData;
+    Ref<UIInternetDisconnect> uiInternetDisconnect;  // built on the first offline tap on the island, then reused
     // Screens that their own views place; any may be unset.
     Ref<FormMission> formMission;
     Ref<FormFreeCoin> formFreeCoin;

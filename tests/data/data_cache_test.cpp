@@ -172,5 +172,24 @@ TEST_F(ProgressTables, SavedTablesSurviveAReopenOfThePreferences) {
     EXPECT_EQ(Prefs::get_text(DataCache::InforUser_data_key), "fbID-User-2-4200-3-50-0");
 }
 
+// The server's copy replaces the achievements only when it has more than five comma-separated parts.
+TEST_F(ProgressTables, AServerCopyOfTheAchievementsReplacesThemOnlyPastFiveParts) {
+    struct Case {
+        const char* text;
+        int firstValue;  // of group 1 afterwards
+    };
+    const Case cases[] = {
+        {"1-1-77-0,2-1-0-0,3-1-0-0,4-1-0-0,5-1-0-0", 0},    // five parts: kept
+        {"1-1-77-0,2-1-0-0,3-1-0-0,4-1-0-0,5-1-0-0,", 77},  // a sixth, empty part: replaced
+        {"1-1-77-0,2-1-0-0,3-1-0-0,4-1-0-0,5-1-0-0,6-1-0-0", 77},
+    };
+    for (const Case& c : cases) {
+        load_all();
+        DataCache::dataAchievementCache[0].Value = 0;
+        DataCache::RestoreUserData(10, c.text);
+        EXPECT_EQ(DataCache::dataAchievementCache[0].Value, c.firstValue) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace gb

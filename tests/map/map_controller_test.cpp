@@ -11,6 +11,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "ui/forms/ui_internet_disconnect.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 
@@ -133,6 +134,19 @@ TEST_F(MapServices, ARaceBeginsAtItsSavedLevelWhenThatLevelIsPlayed) {
     EXPECT_TRUE(map.CheckBeginLevelRaceTournament());
     VariableSystem::levelCurrent = 22;
     EXPECT_FALSE(map.CheckBeginLevelRaceTournament());
+}
+
+// Every offline tap on the island shows the one no-connection popup again, rather than building one more.
+TEST_F(MapServices, OfflineTapsOnTheIslandReuseOneNoConnectionPopup) {
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    object.set_parent(&canvas);
+    for (int tap = 0; tap < 3; ++tap) map.LoadYourIsland(false);
+    int popups = 0;
+    for (const Object* child : canvas.children()) popups += child->name() == "UIInternetDisconnect";
+    EXPECT_EQ(popups, 1);
+    ASSERT_TRUE(map.uiInternetDisconnect);
+    EXPECT_TRUE(map.uiInternetDisconnect->object().active_self());
 }
 
 }  // namespace

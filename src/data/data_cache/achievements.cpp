@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "data/data_cache.h"
@@ -131,7 +132,8 @@ void DataCache::RestoreUserData(int coin, std::string_view achievement) {
     VariableSystem::Coins(coin);
     VariableSystem::Heart(Prefs::get_int(KeyData::keyHeart, kLivesWhenUnsaved));
     const auto parts = table_text::Records(achievement);
-    if (parts.size() + 1 > kFewestParts) {
+    const size_t pieces = static_cast<size_t>(std::count(achievement.begin(), achievement.end(), ',')) + 1;
+    if (pieces > kFewestParts) {
         // Groups the text does not reach keep what this device had.
         for (size_t i = 0; i < dataAchievementCache.size() && i < parts.size(); ++i)
             dataAchievementCache[i] = parse_achievement(parts[i], dataAchievementCache[i]);

@@ -67,9 +67,10 @@ void MapController::LoadYourIsland(bool loaded) {
         return;
     }
     show(objLoading, false);
-    if (Object* canvas = object().parent())
-        internet_disconnect_view(*canvas).Init(
-            LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));
+    if (!uiInternetDisconnect)
+        if (Object* canvas = object().parent()) uiInternetDisconnect = Ref(internet_disconnect_view(*canvas));
+    if (uiInternetDisconnect)
+        uiInternetDisconnect->Init(LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));
 }
 
 void MapController::SetLoadingActive(bool active) {

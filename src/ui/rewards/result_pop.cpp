@@ -33,7 +33,10 @@ void Result_Pop::Init(const Object* owner, bool status, RewardLines rewards, boo
     m_reveal.stop();
     SetEffectActive(false);
     hide_rows();
-    if (animResult) animResult->Close();
+    if (animResult) {
+        animResult->cancel(&AnimationResult::ClosePopup);  // an earlier chest's close must not end this showing
+        animResult->Close();
+    }
     set_shown(objSuccessful, false);
     set_shown(objFailed, true);
 }

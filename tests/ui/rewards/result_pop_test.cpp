@@ -193,7 +193,7 @@ TEST_F(Popup, AFailureShowsOnlyTheFailureFaceEvenAfterASuccess) {
     popup.Init(nullptr, true, lines({{BoostType::Gold, "400"}}), false);
     ASSERT_TRUE(wait_for([&] { return collect_shown(); }));
     popup.Init(nullptr, false, lines({{BoostType::Dragon, "1"}}), false);
-    seconds_pass(3);
+    seconds_pass(4);  // past the close that the earlier chest had planned
     EXPECT_TRUE(popup.objFailed->active_self());
     EXPECT_FALSE(popup.objSuccessful->active_self());
     EXPECT_FALSE(chest.object().active_self());
