@@ -315,12 +315,9 @@ void PhysicsWorld::refresh(Collider& c) {
         rebind(c);
     }
     if (object.layer() != c.m_seen_layer) {
-        if (c.m_trigger) {
-            tree_of(c).DestroyProxy(c.m_proxy);
-            c.m_seen_layer = object.layer();
-            c.m_proxy = tree_of(c).CreateProxy(to_b2(c.m_shape.bounds()), &c);
-        }
+        if (c.m_trigger) tree_of(c).DestroyProxy(c.m_proxy);  // a trigger moves to its new layer's tree
         c.m_seen_layer = object.layer();
+        if (c.m_trigger) c.m_proxy = tree_of(c).CreateProxy(to_b2(c.m_shape.bounds()), &c);
         if (c.m_fixture) c.m_fixture->Refilter();
         if (c.m_mirror) c.m_mirror->GetFixtureList()->Refilter();
         changed = true;

@@ -1,10 +1,10 @@
 #pragma once
 // The simulation behind the physics components; only the physics sources include it. Box2D steps the bodies and
-// their solid fixtures. Queries and triggers are answered here from exact shapes over two trees (solid colliders
-// and triggers) kept in world space, so body-less colliders cost nothing until they move. A body-less solid gets a
-// static Box2D stand-in only while a dynamic body is near it. Triggers are kept in one tree per layer, so that a
-// search visits only the layers that its collider meets: a board of bubbles and cells that scrolls as one then
-// costs a look at the few triggers that any of them could pair with.
+// their solid fixtures. Queries and triggers are answered here from exact shapes over trees kept in world space: one
+// of the solid colliders and one of the triggers of each layer, so that a trigger search visits only the layers its
+// collider meets (a whole board that scrolls looks only at the few triggers its bubbles pair with). Body-less
+// colliders cost nothing until they move. A body-less solid gets a static Box2D stand-in only while a dynamic body
+// is near it.
 
 #include <array>
 #include <map>
