@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <glm/geometric.hpp>
 
@@ -45,17 +46,24 @@ struct RayVisit {
     }
 };
 
+// The tree of solids, then those of the triggers on the mask's layers.
 template <class F>
-void visit_box(glm::vec2 min, glm::vec2 max, F fn) {
-    PhysicsWorld& world = PhysicsWorld::get();
-    world.sync();
+void for_each_tree(LayerMask mask, F fn) {
+    const PhysicsWorld& world = PhysicsWorld::get();
+    fn(world.solids());
+    for (; mask; mask &= mask - 1) fn(world.triggers(std::countr_zero(mask)));
+}
+
+template <class F>
+void visit_box(glm::vec2 min, glm::vec2 max, LayerMask mask, F fn) {
+    PhysicsWorld::get().sync();
     b2AABB box;
     box.lowerBound = {min.x, min.y};
     box.upperBound = {max.x, max.y};
-    for (const b2DynamicTree* tree : {&world.solids(), &world.triggers()}) {
-        BoxVisit<F> visit{tree, &fn};
-        tree->Query(&visit, box);
-    }
+    for_each_tree(mask, [&](const b2DynamicTree& tree) {
+        BoxVisit<F> visit{&tree, &fn};
+        tree.Query(&visit, box);
+    });
 }
 
 // Nearest first, and each object once, by its nearest collider.
@@ -80,7 +88,7 @@ std::vector<Found> cast(glm::vec2 origin, glm::vec2 direction, float distance, L
     std::vector<Found> found;
     const float length = glm::length(direction);
     if (length < kZeroLength || !(distance >= 0)) {
-        visit_box(origin, origin, [&](Collider& c) {
+        visit_box(origin, origin, mask, [&](Collider& c) {
             if (wanted(c, mask) && PhysicsWorld::shape_of(c).contains(origin)) found.push_back({&c, 0, 0});
         });
         order(found);
@@ -100,10 +108,10 @@ std::vector<Found> cast(glm::vec2 origin, glm::vec2 direction, float distance, L
     input.p2 = {end.x, end.y};
     input.maxFraction = 1;
     if (distance == 0) input.p2 = {origin.x + unit.x * kZeroLength, origin.y + unit.y * kZeroLength};
-    for (const b2DynamicTree* tree : {&world.solids(), &world.triggers()}) {
-        RayVisit<decltype(test)> visit{tree, &test};
-        tree->RayCast(&visit, input);
-    }
+    for_each_tree(mask, [&](const b2DynamicTree& tree) {
+        RayVisit<decltype(test)> visit{&tree, &test};
+        tree.RayCast(&visit, input);
+    });
     order(found);
     return found;
 }
@@ -116,7 +124,7 @@ std::vector<Found> sweep(glm::vec2 origin, float radius, glm::vec2 direction, fl
     const glm::vec2 unit = direction / length;
     const glm::vec2 end = origin + unit * std::min(distance, kLongestRay);
     std::vector<Found> found;
-    visit_box(glm::min(origin, end) - radius, glm::max(origin, end) + radius, [&](Collider& c) {
+    visit_box(glm::min(origin, end) - radius, glm::max(origin, end) + radius, mask, [&](Collider& c) {
         if (!wanted(c, mask)) return;
         if (auto hit = circlecast(PhysicsWorld::shape_of(c), origin, radius, unit, distance))
             found.push_back({&c, hit->distance, 0, hit->normal});
@@ -173,7 +181,7 @@ RaycastHit Physics::linecast(glm::vec2 from, glm::vec2 to, LayerMask mask) {
 
 std::vector<Ref<Collider>> Physics::overlap_circle_all(glm::vec2 center, float radius, LayerMask mask) {
     std::vector<Found> found;
-    visit_box(center - radius, center + radius, [&](Collider& c) {
+    visit_box(center - radius, center + radius, mask, [&](Collider& c) {
         if (!wanted(c, mask)) return;
         const Shape& shape = PhysicsWorld::shape_of(c);
         const float gap = shape.distance(center);
@@ -193,7 +201,7 @@ Ref<Collider> Physics::overlap_circle(glm::vec2 center, float radius, LayerMask 
 
 Ref<Collider> Physics::overlap_point(glm::vec2 point, LayerMask mask) {
     std::vector<Found> found;
-    visit_box(point, point, [&](Collider& c) {
+    visit_box(point, point, mask, [&](Collider& c) {
         if (!wanted(c, mask)) return;
         const Shape& shape = PhysicsWorld::shape_of(c);
         if (shape.contains(point)) found.push_back({&c, 0, glm::length(shape.center - point)});

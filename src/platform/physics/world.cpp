@@ -107,6 +107,10 @@ bool PhysicsWorld::takes_part(const Collider& c) {
     return c.m_in_world && !(c.m_body && !c.m_body->m_simulated);
 }
 
+b2DynamicTree& PhysicsWorld::tree_of(const Collider& c) {
+    return c.m_trigger ? m_triggers[tree_slot(c.m_seen_layer)] : m_solids;
+}
+
 Collider* PhysicsWorld::find(uint64_t id) const {
     auto it = std::lower_bound(m_colliders.begin(), m_colliders.end(), id,
                                [](const Collider* c, uint64_t key) { return c->m_id < key; });
@@ -137,7 +141,7 @@ void PhysicsWorld::add(Collider& c) {
     c.m_seen_version = object.pose_version();
     c.m_shape = c.world_shape();
     c.m_dirty = false;
-    c.m_proxy = (c.m_trigger ? m_triggers : m_solids).CreateProxy(to_b2(c.m_shape.bounds()), &c);
+    c.m_proxy = tree_of(c).CreateProxy(to_b2(c.m_shape.bounds()), &c);
     rebind(c);
     mark_moved(c);
 }
@@ -152,7 +156,7 @@ void PhysicsWorld::remove(Collider& c) {
         c.m_body = nullptr;
         body->apply_mass();
     }
-    (c.m_trigger ? m_triggers : m_solids).DestroyProxy(c.m_proxy);
+    tree_of(c).DestroyProxy(c.m_proxy);
     c.m_proxy = -1;
     std::erase(m_colliders, &c);
     c.m_in_world = false;
@@ -311,7 +315,9 @@ void PhysicsWorld::refresh(Collider& c) {
         rebind(c);
     }
     if (object.layer() != c.m_seen_layer) {
+        if (c.m_trigger) tree_of(c).DestroyProxy(c.m_proxy);  // a trigger moves to its new layer's tree
         c.m_seen_layer = object.layer();
+        if (c.m_trigger) c.m_proxy = tree_of(c).CreateProxy(to_b2(c.m_shape.bounds()), &c);
         if (c.m_fixture) c.m_fixture->Refilter();
         if (c.m_mirror) c.m_mirror->GetFixtureList()->Refilter();
         changed = true;
@@ -320,7 +326,7 @@ void PhysicsWorld::refresh(Collider& c) {
     if (shape != c.m_shape) {
         const glm::vec2 moved = shape.center - c.m_shape.center;
         c.m_shape = shape;
-        (c.m_trigger ? m_triggers : m_solids).MoveProxy(c.m_proxy, to_b2(shape.bounds()), to_b2(moved));
+        tree_of(c).MoveProxy(c.m_proxy, to_b2(shape.bounds()), to_b2(moved));
         if (c.m_fixture && !near_same(in_frame(shape, c.m_body->object()), c.m_fixture_local)) {
             destroy_fixture(c);
             create_fixture(c);

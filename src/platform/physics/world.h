@@ -1,9 +1,12 @@
 #pragma once
 // The simulation behind the physics components; only the physics sources include it. Box2D steps the bodies and
-// their solid fixtures. Queries and triggers are answered here from exact shapes over two trees (solid colliders
-// and triggers) kept in world space, so body-less colliders cost nothing until they move. A body-less solid gets a
-// static Box2D stand-in only while a dynamic body is near it.
+// their solid fixtures. Queries and triggers are answered here from exact shapes over trees kept in world space: one
+// of the solid colliders and one of the triggers of each layer, so that a trigger search visits only the layers its
+// collider meets (a whole board that scrolls looks only at the few triggers its bubbles pair with). Body-less
+// colliders cost nothing until they move. A body-less solid gets a static Box2D stand-in only while a dynamic body
+// is near it.
 
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -13,6 +16,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
+#include "platform/physics/layers.h"
 #include "platform/physics/rigidbody.h"
 
 namespace gb {
@@ -37,7 +41,8 @@ public:
 
     b2World& box2d() { return m_world; }
     const b2DynamicTree& solids() const { return m_solids; }
-    const b2DynamicTree& triggers() const { return m_triggers; }
+    // The triggers on a layer; those on a layer outside 0..31 meet nothing and sit in a tree no search visits.
+    const b2DynamicTree& triggers(int layer) const { return m_triggers[tree_slot(layer)]; }
     // Live and taking part: enabled, active and not on a body that is switched off.
     static bool takes_part(const Collider& collider);
     // The shape as of the last sync; queries sync first.
@@ -67,6 +72,11 @@ private:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
+    static size_t tree_slot(int layer) {
+        return layer >= 0 && layer < Layers::kCount ? static_cast<size_t>(layer) : Layers::kCount;
+    }
+    // The tree that holds the collider's proxy, by its layer as of the last sync.
+    b2DynamicTree& tree_of(const Collider& collider);
     Collider* find(uint64_t id) const;
     void refresh(Collider& collider);
     void rebind(Collider& collider);
@@ -95,7 +105,8 @@ private:
     void dispatch_stays();
 
     b2World m_world{b2Vec2(0, -9.81f)};
-    b2DynamicTree m_solids, m_triggers;
+    b2DynamicTree m_solids;
+    std::array<b2DynamicTree, Layers::kCount + 1> m_triggers;
     std::vector<Collider*> m_colliders;  // by id
     std::vector<Rigidbody*> m_bodies;    // in the order they became live
     std::vector<Collider*> m_mirrored;

@@ -1,5 +1,6 @@
 // Trigger pairs found from exact shapes, Box2D's solid contacts, and both told to the objects' listeners.
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "platform/core/object.h"
@@ -83,8 +84,11 @@ void PhysicsWorld::find_trigger_pairs() {
             };
             const b2AABB box{{c->m_shape.bounds().min.x, c->m_shape.bounds().min.y},
                              {c->m_shape.bounds().max.x, c->m_shape.bounds().max.y}};
-            Candidates<decltype(take)> triggers{m_triggers, take};
-            m_triggers.Query(&triggers, box);
+            for (LayerMask meets = Layers::collision_mask(c->object().layer()); meets; meets &= meets - 1) {
+                const b2DynamicTree& tree = m_triggers[static_cast<size_t>(std::countr_zero(meets))];
+                Candidates<decltype(take)> triggers{tree, take};
+                tree.Query(&triggers, box);
+            }
             if (c->m_trigger) {
                 Candidates<decltype(take)> solids{m_solids, take};
                 m_solids.Query(&solids, box);

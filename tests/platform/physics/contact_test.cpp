@@ -138,6 +138,23 @@ TEST_F(Contacts, BodylessTriggerSensesBodylessCollidersScrollingWithTheirParent)
     (void)bottom;
 }
 
+TEST_F(Contacts, ReLayeredTriggerPairsByItsNewLayer) {
+    Layers::set_collides(13, 14, false);
+    Object& sensor = target("sensor", {0, 0}, true);
+    sensor.set_layer(14);
+    Object& bubble = target("bubble", {0.2f, 0}, true);
+    bubble.set_layer(13);
+    run(0.1f);
+    EXPECT_THAT(g_heard, IsEmpty());
+    bubble.set_layer(9);
+    run(0.05f);
+    EXPECT_THAT(g_heard, UnorderedElementsAre("sensor enters bubble", "bubble enters sensor"));
+    g_heard.clear();
+    bubble.set_layer(13);
+    run(0.05f);
+    EXPECT_THAT(g_heard, UnorderedElementsAre("sensor leaves bubble", "bubble leaves sensor"));
+}
+
 TEST_F(Contacts, DestroyingAndDisablingInsideCallbacksIsSafe) {
     struct Destroyer : Component, ContactListener {
         void on_trigger_enter(const Contact& c) override {

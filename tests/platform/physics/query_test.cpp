@@ -130,23 +130,28 @@ TEST_F(Queries, MasksSelectLayersByNameAndNumber) {
 }
 
 TEST_F(Queries, MovesLayersAndEnableChangesAreSeenWithoutAStep) {
-    Object& ball = circle("ball", {2, 0});
-    ball.set_position(glm::vec2(2, 5));
-    EXPECT_FALSE(Physics::raycast({0, 0}, {1, 0}));
-    EXPECT_EQ(Physics::raycast({0, 5}, {1, 0}).object->name(), "ball");
+    for (bool trigger : {false, true}) {
+        Object& ball = circle("ball", {2, 0});
+        ball.get<CircleCollider>()->set_trigger(trigger);
+        ball.set_position(glm::vec2(2, 5));
+        EXPECT_FALSE(Physics::raycast({0, 0}, {1, 0})) << trigger;
+        EXPECT_EQ(Physics::raycast({0, 5}, {1, 0}).object->name(), "ball") << trigger;
 
-    ball.set_layer(3);
-    EXPECT_FALSE(Physics::overlap_point({2, 5}, ~(1u << 3)));
-    EXPECT_TRUE(Physics::overlap_point({2, 5}, 1u << 3));
+        ball.set_layer(3);
+        EXPECT_FALSE(Physics::overlap_point({2, 5}, ~(1u << 3))) << trigger;
+        EXPECT_TRUE(Physics::overlap_point({2, 5}, 1u << 3)) << trigger;
+        EXPECT_EQ(Physics::raycast({0, 5}, {1, 0}, Physics::kUnlimited, 1u << 3).object->name(), "ball") << trigger;
 
-    ball.get<CircleCollider>()->set_enabled(false);
-    EXPECT_FALSE(Physics::overlap_point({2, 5}));
-    ball.get<CircleCollider>()->set_enabled(true);
-    ball.set_active(false);
-    EXPECT_FALSE(Physics::overlap_point({2, 5}));
-    ball.set_active(true);
-    ball.get<CircleCollider>()->set_radius(2);
-    EXPECT_EQ(Physics::overlap_point({3.9f, 5}).get(), ball.get<CircleCollider>());
+        ball.get<CircleCollider>()->set_enabled(false);
+        EXPECT_FALSE(Physics::overlap_point({2, 5})) << trigger;
+        ball.get<CircleCollider>()->set_enabled(true);
+        ball.set_active(false);
+        EXPECT_FALSE(Physics::overlap_point({2, 5})) << trigger;
+        ball.set_active(true);
+        ball.get<CircleCollider>()->set_radius(2);
+        EXPECT_EQ(Physics::overlap_point({3.9f, 5}).get(), ball.get<CircleCollider>()) << trigger;
+        Loop::shut_down();
+    }
     EXPECT_EQ(callback_errors(), 0);
 }
 
