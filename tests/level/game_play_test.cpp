@@ -7,7 +7,10 @@
 #include "level_fixture.h"
 #include "net/remote_config_manager.h"
 #include "platform/anim/skeleton_graphic.h"
+#include "platform/app/headless_app.h"
 #include "platform/prefs/prefs.h"
+#include "platform/input/input.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/selectable.h"
 #include "scenes/game.h"
 #include "social/duel/ui_pvp_notify.h"
@@ -232,6 +235,40 @@ TEST_F(StartBoosters, TheReadyGoAppliesThemOnceOnly) {
     play->CheckUsingItemInMap();
     EXPECT_EQ(LevelData::limitAmount, 23);
     EXPECT_EQ(Prefs::get_int("ThreeBallsBoost"), 0);
+}
+
+// The developer's panel shows only in developer mode, and its "Win" button wins the level by a real tap.
+struct DeveloperLevel : testing::LevelFixture {
+    HeadlessApp app;  // its input pump turns the fed touches into taps on the interface
+    void SetUp() override {
+        VariableSystem::devMode = true;
+        load_level();
+    }
+    ~DeveloperLevel() override { VariableSystem::devMode = false; }
+    bool tap(std::string_view role) {
+        for (const ButtonInfo& b : Interface::buttons()) {
+            if (b.name != role) continue;
+            Input::feed_press(0, b.centre);
+            app.step(2);
+            Input::feed_release(0, b.centre);
+            app.step();
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(DeveloperLevel, ThePanelShowsInDeveloperModeAndItsWinButtonWins) {
+    ASSERT_TRUE(play->pnHack);
+    EXPECT_TRUE(play->pnHack->active_self());
+    start_playing();
+    ASSERT_TRUE(tap("GamePlay/wintest"));
+    EXPECT_EQ(state(), GameState::Win);
+}
+
+TEST_F(LevelStates, ThePanelOfTheDeveloperStaysHiddenForAPlayer) {
+    ASSERT_TRUE(play->pnHack);
+    EXPECT_FALSE(play->pnHack->active_self());
 }
 
 }  // namespace

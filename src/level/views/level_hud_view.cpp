@@ -39,6 +39,9 @@ constexpr float kWarningScale = 0.6f;
 // In the bottom right corner, clear of the cat beside the cannon.
 constexpr RectSpec kTenRect{.anchor_min = {1, 0}, .anchor_max = {1, 0}, .position = {-62, 66}, .size = {110, 110}};
 constexpr int kBannerSize = 64;
+// The developer's panel: three small buttons down the left side, under the top bar.
+constexpr glm::vec2 kHackButtonSize{150, 64};
+constexpr float kHackTop = -250, kHackGap = 74;
 constexpr float kBannerShowSeconds = 0.46f;
 constexpr glm::vec2 kPauseBar{13, 38};
 constexpr float kPauseGap = 12;
@@ -103,6 +106,33 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
     ten.object().set_active(false);
     play.Tenball = ten.object();
 }
+// Shown in developer mode only (the level's start decides): win or lose the level at once, or open the push form.
+void DeveloperPanel(Object& canvas, GamePlay& play) {
+    struct Action {
+        const char* part;
+        const char* text;
+        kit::Tone tone;
+        void (GamePlay::*act)();
+    };
+    constexpr Action kActions[] = {{"wintest", "Win", kit::Tone::Green, &GamePlay::wintest},
+                                   {"losttest", "Lose", kit::Tone::Red, &GamePlay::losttest},
+                                   {"push", "Push", kit::Tone::Blue, &GamePlay::OnTestPush}};
+    Object& panel = kit::element(canvas, "pnHack", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .size = {0, 0}});
+    Ref<GamePlay> owner(play);
+    float y = kHackTop;
+    for (const Action& action : kActions) {
+        kit::button(panel, {.role = std::string("GamePlay/") + action.part,
+                            .text = action.text,
+                            .tone = action.tone,
+                            .rect = {.position = {kHackButtonSize.x / 2 + 16, y}, .size = kHackButtonSize},
+                            .on_click = [owner, act = action.act] {
+                                if (owner) (owner.get()->*act)();
+                            }});
+        y -= kHackGap;
+    }
+    panel.set_active(false);
+    play.pnHack = panel;
+}
 }  // namespace
 
 Object& build_level_hud(GamePlay& play, mainscript& main) {
@@ -115,6 +145,7 @@ Object& build_level_hud(GamePlay& play, mainscript& main) {
     PauseButton(canvas, play, main);
     ReadyGo(canvas, play);
     OutOfMoves(canvas, play);
+    DeveloperPanel(canvas, play);
     build_freed_places(play);
 
     if (main.boxSecond) {
