@@ -11,6 +11,7 @@
 #include "level/ui_top_bar.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -151,6 +152,9 @@ void build_top_bar(mainscript& main, Object& camera) {
     if (auto* fit = camera.get<CameraX>()) {
         fit->Topbar = normal.root;
         fit->TopbarX = tall.root;
+        // Tall screens show the board's width, at the design's pixels a unit, so the bar's extra design pixels
+        // are the world height the view's top rises by to keep the board's top row under the tall bar.
+        fit->viewTopX = fit->viewTop + (kTallBarHeight - kBarHeight) / Screen::kDesignPixelsPerUnit;
     }
     main.UITopBar = normal.bar;
     main.UITopBarIPX = tall.bar;
