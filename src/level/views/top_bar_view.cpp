@@ -29,7 +29,7 @@ namespace style = kit::style;
 // Over the board's bubbles (0 and 1), their crates and the side bars (5), so a board pushed up by a long column
 // passes under it; under the level's own canvas (pause button, banners) and the kittens flying to its icon (12).
 constexpr int kCanvasOrder = 8;
-constexpr float kBarHeight = 104, kTallBarHeight = 140;
+constexpr float kBarHeight = 104, kTallBarHeight = kTopBarReach;
 constexpr float kStarBarWidth = 280;
 constexpr float kStarSize = 40;
 constexpr int kScoreSize = 34, kTargetSize = 42, kMovesSize = 50;
