@@ -130,12 +130,9 @@ struct LevelLook : ::testing::TestWithParam<Shape> {
         ok("shot " + file.string());
     }
     int score() { return ok("board")["score"]; }
-    // Screen pixels of a world point: the camera shows the 7.2 units of the board's width, and no less than the
-    // 12.8 units of the design's height.
-    std::string screen_point(glm::vec2 world) const {
-        const glm::vec2 size = GetParam().size;
-        const float pixels = std::min(size.x / 7.2f, size.y / 12.8f);
-        const glm::vec2 at = size / 2.0f + glm::vec2(world.x, -world.y) * pixels;
+    // Screen pixels of a world point, through the level's camera.
+    static std::string screen_point(glm::vec2 world) {
+        const glm::vec2 at = Camera::main()->world_to_screen(world);
         return std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
     }
 };
