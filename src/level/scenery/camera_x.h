@@ -1,8 +1,8 @@
 #pragma once
 // The level camera's fit to tall screens: from a height-to-width ratio of 1.8 the camera shows more of the world,
 // never less than the board's width, and from 2 the tall top bar replaces the normal one. The view's top edge stays
-// where 16:9 has it, just above the board's top row, lowered only by the bar's extra height, so that the board
-// hangs right under the bar and the extra height goes to the deck below the cannon, not to a band of sky.
+// where 16:9 has it, just above the board's top row (higher by the tall bar's extra height), so that the board hangs
+// right under the bar and the extra height goes to the deck below the cannon, not to a band of sky.
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
