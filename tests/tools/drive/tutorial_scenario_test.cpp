@@ -91,8 +91,8 @@ struct TutorialPlayer : ::testing::TestWithParam<int> {
         static std::unique_ptr<Driver> d;
         return d;
     }
-    static void launch(const std::filesystem::path& content) {
-        shared() = std::make_unique<Driver>(Options{.content = content});
+    static void launch(const std::filesystem::path& content, glm::ivec2 size = {720, 1280}) {
+        shared() = std::make_unique<Driver>(Options{.content = content, .size = size});
         for (const char* line : {"set LauchedPolicy 1", "set RateGame 1", "set keyStory 1", "launch"})
             shared()->execute(line);
     }
@@ -221,6 +221,8 @@ struct Follower : TutorialPlayer {
         }
     }
     int checkedTurn = -1;
+    // Plays the level's tutorial through, as the hand shows.
+    void follow_to_the_end(int level);
 
     void act(int level) {
         expect_hand_clear_of_hint(level);
@@ -244,8 +246,7 @@ struct Follower : TutorialPlayer {
     }
 };
 
-TEST_P(Follower, DoingWhatTheHandShowsEndsTheTutorial) {
-    const int level = GetParam();
+void Follower::follow_to_the_end(int level) {
     start(level);
     ASSERT_TRUE(tutorial_runs()) << "level " << level;
     int actions = 0;
@@ -259,9 +260,26 @@ TEST_P(Follower, DoingWhatTheHandShowsEndsTheTutorial) {
     leave();
 }
 
+TEST_P(Follower, DoingWhatTheHandShowsEndsTheTutorial) {
+    follow_to_the_end(GetParam());
+}
+
 // Every tutorial level from 1 to 22 (19 has none).
 const std::vector<int> kFollowedLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22};
 INSTANTIATE_TEST_SUITE_P(TutorialLevels, Follower, ::testing::ValuesIn(kFollowedLevels));
+
+// The same player on a tall screen, whose camera looks lower than on the design's: the cards keep to their places
+// over the board, clear of their hands.
+struct TallFollower : Follower {
+    static void SetUpTestSuite() { launch(levels_with_moves("tutorial-tall-follower", 60), {720, 1680}); }
+};
+
+TEST_P(TallFollower, DoingWhatTheHandShowsEndsTheTutorial) {
+    follow_to_the_end(GetParam());
+}
+
+// The levels whose cards show with a hand.
+INSTANTIATE_TEST_SUITE_P(TutorialLevels, TallFollower, ::testing::Values(1, 3, 5, 7, 8, 10, 12, 13, 14, 15, 18, 22));
 
 // ---- A careless player ----
 
