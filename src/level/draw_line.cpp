@@ -191,15 +191,16 @@ Color DrawLine::TintFor(std::string_view tag) {
     return Color::white();
 }
 
+// A glow goes with its dot: the early levels' long line opens the glows without the Telescope, and a glow left on
+// would hang along the last aim long after the shot.
 void DrawLine::HidePoints() {
-    bool telescope = GamePlay::Instance && GamePlay::Instance->isUsingMoreWay;
     for (auto* dots : {&pointers, &pointers1})
         for (Ref<Object>& dot : *dots) {
             if (!dot) continue;
             LinePoint* point = dot->get<LinePoint>();
             if (!point) continue;
             ShowRenderer(point->linePointRender, false);
-            if (telescope) ShowRenderer(point->effectRender, false);
+            ShowRenderer(point->effectRender, false);
         }
 }
 
@@ -228,10 +229,8 @@ void DrawLine::PlaceDots(std::vector<Ref<Object>>& dots, glm::vec2 from, glm::ve
         }
         if (dot.child_count() > 0) {
             Object& glow = dot.child(0);
-            if (telescope) {
-                glow.set_active(true);
-                ShowRenderer(point->effectRender, true);
-            }
+            if (telescope) glow.set_active(true);
+            if (glow.active_self()) ShowRenderer(point->effectRender, true);
             if ((telescope || glowAlways) && glow.active_self() && point->effectRender)
                 point->effectRender->set_color(col);
         }

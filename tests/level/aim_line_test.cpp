@@ -111,6 +111,14 @@ struct AimLineDots : EngineFixture {
             if (dot->get<LinePoint>()->linePointRender->enabled()) ++n;
         return n;
     }
+    int glowing(const std::vector<Ref<Object>>& dots) {
+        int n = 0;
+        for (const Ref<Object>& dot : dots) {
+            const auto& glow = dot->get<LinePoint>()->effectRender;
+            if (glow && glow->enabled() && glow->object().active_in_hierarchy()) ++n;
+        }
+        return n;
+    }
 };
 
 TEST_F(AimLineDots, DotsStandAThirdApartAndTheTelescopeLengthensThePartAfterTheBounce) {
@@ -125,6 +133,21 @@ TEST_F(AimLineDots, DotsStandAThirdApartAndTheTelescopeLengthensThePartAfterTheB
     EXPECT_EQ(shown(line.pointers1), DrawLine::kAfterBounceTelescope);
     line.HidePoints();
     EXPECT_EQ(shown(line.pointers) + shown(line.pointers1), 0);
+}
+
+// The early levels open the glows without the Telescope: they show and hide with their dots, and no glow hangs along
+// the last aim once it has been let go.
+TEST_F(AimLineDots, AnOpenedGlowShowsAndHidesWithItsDot) {
+    frame();
+    DrawLine::waypoints = {glm::vec2(0, 0), glm::vec2(0, 2), glm::vec2(0, 20)};
+    line.OpenEffect();
+    line.GeneratePositionsPoints();
+    EXPECT_EQ(glowing(line.pointers), 6);
+    EXPECT_EQ(glowing(line.pointers1), DrawLine::kAfterBounce);
+    line.HidePoints();
+    EXPECT_EQ(glowing(line.pointers) + glowing(line.pointers1), 0);
+    line.GeneratePositionsPoints();
+    EXPECT_EQ(glowing(line.pointers), 6) << "the next aim shows them again";
 }
 
 TEST_F(AimLineDots, TheTintFollowsTheLoadedColour) {

@@ -23,6 +23,10 @@ TEST(KeepOnCanvas, MovesATextAtTheEdgeBackOnTheCanvas) {
         EXPECT_EQ(kept.x, c.kept.x) << c.centre.x << "," << c.centre.y;
         EXPECT_EQ(kept.y, c.kept.y) << c.centre.x << "," << c.centre.y;
     }
+    // Under the top bar's band the points of the top row stay below the bar; lower down nothing changes.
+    EXPECT_EQ(keep_inside({0, 600}, {60, 20}, {720, 1280}, 140).y, 480);
+    EXPECT_EQ(keep_inside({0, 300}, {60, 20}, {720, 1280}, 140).y, 300);
+    EXPECT_EQ(keep_inside({0, -700}, {60, 20}, {720, 1280}, 140).y, -620);
     // A box wider than the canvas is centred rather than thrown to one side.
     EXPECT_EQ(keep_inside({-200, 0}, {400, 20}, {720, 1280}).x, 0);
 }

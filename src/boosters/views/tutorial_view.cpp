@@ -18,6 +18,7 @@
 #include "data/variable_system.h"
 #include "level/game_play.h"
 #include "level/mainscript.h"
+#include "level/scenery/world_anchor.h"
 #include "level/views/keep_on_canvas.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
@@ -274,7 +275,11 @@ Text& table_text(Object& panel, RectSpec rect, int size) {
 }
 
 void build_tables(Object& overlay, TutorialManager& runner) {
-    UIController& card = table(overlay, 0, kTable0At, kTable0Size, kit::style::kPopup);
+    // The tables' places are the design screen's, whose middle is the world's origin: on a tall screen, whose
+    // camera looks lower, they keep to the same spot over the board and the shooter.
+    Object& holder = kit::element(overlay, "Tables", RectSpec::stretch());
+    if (Object* canvas = overlay.parent()) holder.add<WorldAnchor>().canvas = *canvas;
+    UIController& card = table(holder, 0, kTable0At, kTable0Size, kit::style::kPopup);
     Object& inside = kit::element(card.object(), "Paper", RectSpec::stretch(30, 30, 30, 30));
     kit::picture(inside, "Paper", {.picture = kit::style::kPanel, .sliced = true});
     const RectSpec pictureAt{.anchor_min = {0, 0.5f},
@@ -289,7 +294,7 @@ void build_tables(Object& overlay, TutorialManager& runner) {
     missing.object().set_active(false);
     Text& cardText = table_text(inside, RectSpec::stretch(kPictureSide + 40, 16, 20, 16), kTable0TextSize);
 
-    UIController& strip = table(overlay, 1, kTable1At, kTable1Size, kit::style::kPanel);
+    UIController& strip = table(holder, 1, kTable1At, kTable1Size, kit::style::kPanel);
     // Level 7's strip explains the shop's free item, so it shows over the shop while that offer is open.
     Canvas& lifted = strip.object().add<Canvas>();
     lifted.override_sorting = true;

@@ -19,7 +19,11 @@ void CameraX::awake() {
     tl = screen.x > 0 ? screen.y / screen.x : 0;
     Camera* eye = get<Camera>();
     if (!eye) eye = Camera::main();
-    if (OrthoSize && eye && OrthoSizeFor(tl) > 0) eye->size = OrthoSizeFor(tl);
+    if (!OrthoSize || !eye || OrthoSizeFor(tl) <= 0) return;
+    eye->size = OrthoSizeFor(tl);
+    Object& lens = eye->object();
+    const float top = tl >= kTallBarFrom ? viewTopX : viewTop;
+    lens.set_position(glm::vec2(lens.position().x, HeightFor(top, eye->size)));
 }
 
 void CameraX::start() {

@@ -10,8 +10,8 @@ void WorldAnchor::late_update() {
     Camera* eye = Camera::main();
     auto* rect = get<RectTransform>();
     if (!target && !targetName.empty()) target = Object::find(targetName);
-    if (!target) return;
-    const glm::vec3 world = target->position() + glm::vec3(offset, 0);
+    if (!target && !targetName.empty()) return;
+    const glm::vec3 world = (target ? target->position() : glm::vec3(0)) + glm::vec3(offset, 0);
     if (!rect) {
         object().set_position(glm::vec2(world));
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps an interface element over a point of the world (an object plus an offset in world units), so that it
 // stays on what it labels whatever the screen's shape. The element is anchored at its canvas's centre. On an
-// object without a rectangle it follows the point in the world.
+// object without a rectangle it follows the point in the world. With no target at all, the point is `offset` itself.
 
 #include <string>
 

@@ -44,7 +44,8 @@ constexpr float kLossNoticeY = -548, kVideoY = -628;
 constexpr float kLossNoticeAloneY = -595;  // without the video, midway between the rows and the give-up button
 constexpr float kPop = 0.35f;
 constexpr glm::vec2 kStartShownAt{0, 60}, kStartHiddenAt{1.5f, 1419};
-constexpr glm::vec2 kMovesCounterAt{0, -540};  // where the level-start moves fly, near the cannon
+constexpr glm::vec2 kMovesCounterAt{0, -540};  // where the level-start moves fly without a counter, near the cannon
+constexpr const char* kMovesCounter = "Moves";
 
 RectSpec top(glm::vec2 at, glm::vec2 size) {
     return {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = at, .size = size};
@@ -358,7 +359,10 @@ void add_moves_templates() {
         Templates::add(kMoreBallTemplate, [](Object& root) {
             root.add<RectTransform>(RectSpec{.size = {220, 100}});
             auto& effect = root.add<EffectMoreBall>();
-            effect.posMoveDir = kMovesCounterAt;
+            // The moves fly to the counter, which keeps to the cannon whatever the screen's shape.
+            const Ref<Object> counter = Object::find(kMovesCounter);
+            const auto* counterRect = counter ? counter->get<RectTransform>() : nullptr;
+            effect.posMoveDir = counterRect ? counterRect->anchored_position() : kMovesCounterAt;
             effect.txtGift = kit::label(root, "Text",
                                         {.text = "+1",
                                          .size = 72,

@@ -8,6 +8,7 @@
 #include "level/holo_script.h"
 #include "level/holoeffect.h"
 #include "level/mainscript.h"
+#include "level/scenery/world_anchor.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/particle_effect.h"
@@ -225,6 +226,9 @@ void build_item_buttons(GamePlay& play, mainscript& main) {
     canvas.add<Raycaster>();
     Object& group = Object::create("objitemsGroup", &canvas);
     group.add<RectTransform>(RectSpec::stretch());
+    // The buttons stand where their flights start in the world, also when a tall screen's camera is not centred on
+    // the world's origin.
+    group.add<WorldAnchor>().canvas = canvas;
     for (int i = 0; i < 4; ++i) item_button(group, main, i);
     main.objitemsGroup = group;
     if (creatorBall::Instance) creatorBall::Instance->FreeItem = group;

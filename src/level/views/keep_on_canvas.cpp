@@ -17,8 +17,10 @@ float keep_axis(float centre, float half, float area) {
 
 }  // namespace
 
-glm::vec2 keep_inside(glm::vec2 centre, glm::vec2 half, glm::vec2 area) {
-    return {keep_axis(centre.x, half.x, area.x), keep_axis(centre.y, half.y, area.y)};
+glm::vec2 keep_inside(glm::vec2 centre, glm::vec2 half, glm::vec2 area, float top) {
+    // The area under the band, about its own middle.
+    const float middle = -top / 2;
+    return {keep_axis(centre.x, half.x, area.x), keep_axis(centre.y - middle, half.y, area.y - top) + middle};
 }
 
 void KeepOnCanvas::late_update() {
@@ -32,7 +34,7 @@ void KeepOnCanvas::late_update() {
     const float scale = label.local_scale().x * object().local_scale().x;
     const glm::vec2 half = text->preferred_size() * (scale / 2);
     const glm::vec2 placed = rect->anchored_position();
-    const glm::vec2 kept = keep_inside(placed, half, area->size());
+    const glm::vec2 kept = keep_inside(placed, half, area->size(), top);
     if (kept != placed) rect->set_anchored_position(kept);
 }
 

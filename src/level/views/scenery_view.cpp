@@ -30,7 +30,7 @@ constexpr glm::vec2 kWhaleAt{-1.4f, -2.7f};  // on the horizon, left of the sun
 constexpr float kWhaleScale = 0.3f;
 constexpr std::string_view kSurfaceEvent = "surface";
 constexpr int kBackOrder = -100, kWhaleOrder = -95, kFloorOrder = -90;
-constexpr int kUnderOrder = 50;                        // over the bubbles and their pops
+constexpr int kUnderOrder = 4;  // over the bubbles and their pops (0, 1), under the bars and buttons (5)
 constexpr std::string_view kUnderwaterTheme = "reef";  // no surface there for the whale to break
 // The posts stand just outside the walls that shots bounce off, so that on screens wider than the board (tablets)
 // a bounce meets something; on phones they lie past the screen's edge.

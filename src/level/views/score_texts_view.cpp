@@ -8,6 +8,7 @@
 #include "level/views/extra_moves_view.h"
 #include "level/views/floating_text.h"
 #include "level/views/keep_on_canvas.h"
+#include "level/views/top_bar_view.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tween.h"
@@ -61,7 +62,7 @@ constexpr float kComboSparkSize = 44, kComboSparkReach = 230;
 
 void points(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {160, 60}});
-    root.add<KeepOnCanvas>();
+    root.add<KeepOnCanvas>().top = kTopBarReach;
     kit::label(root, "Value",
                {.text = "10",
                 .size = kit::style::kButtonSize,
@@ -76,7 +77,7 @@ void points(Object& root) {
 
 void combo_word(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {520, 110}});
-    root.add<KeepOnCanvas>();
+    root.add<KeepOnCanvas>().top = kTopBarReach;
     kit::label(root, "Word",
                {.text = "", .size = 76, .color = kComboFill, .outline = kComboOutline, .outline_width = 6});
     auto& motion = root.add<FloatingText>();
@@ -88,7 +89,7 @@ void combo_word(Object& root) {
 
 void combo_number(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {320, 80}});
-    root.add<KeepOnCanvas>();
+    root.add<KeepOnCanvas>().top = kTopBarReach;
     kit::label(root, "Number",
                {.text = "",
                 .size = kit::style::kTitleSize,

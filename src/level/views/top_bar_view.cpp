@@ -11,6 +11,7 @@
 #include "level/ui_top_bar.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -28,7 +29,7 @@ namespace style = kit::style;
 // Over the board's bubbles (0 and 1), their crates and the side bars (5), so a board pushed up by a long column
 // passes under it; under the level's own canvas (pause button, banners) and the kittens flying to its icon (12).
 constexpr int kCanvasOrder = 8;
-constexpr float kBarHeight = 104, kTallBarHeight = 140;
+constexpr float kBarHeight = 104, kTallBarHeight = kTopBarReach;
 constexpr float kStarBarWidth = 280;
 constexpr float kStarSize = 40;
 constexpr int kScoreSize = 34, kTargetSize = 42, kMovesSize = 50;
@@ -151,6 +152,9 @@ void build_top_bar(mainscript& main, Object& camera) {
     if (auto* fit = camera.get<CameraX>()) {
         fit->Topbar = normal.root;
         fit->TopbarX = tall.root;
+        // Tall screens show the board's width, at the design's pixels a unit, so the bar's extra design pixels
+        // are the world height the view's top rises by to keep the board's top row under the tall bar.
+        fit->viewTopX = fit->viewTop + (kTallBarHeight - kBarHeight) / Screen::kDesignPixelsPerUnit;
     }
     main.UITopBar = normal.bar;
     main.UITopBarIPX = tall.bar;

@@ -8,6 +8,9 @@ class GamePlay;
 class mainscript;
 class Object;
 
+// Canvas units under the screen's top edge that the bar covers, the tall screens' bar included.
+constexpr float kTopBarReach = 140;
+
 // The camera carries the fit that picks one of the two bars.
 void build_top_bar(mainscript& main, Object& camera);
 // Sets main.txtMoves; the counter follows the object `cannon`.

@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
+#include "platform/core/object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/interface_view.h"
+#include "platform/ui/rect_transform.h"
 #include "tools/drive/scenario.h"
 
 namespace gb::drive {
@@ -24,6 +28,8 @@ using gb::testing::LevelFile;
 // Boards drawn row by row: "." an empty cell, a number a kind (1 blue, 2 green, 3 red, 4 yellow, 5 violet, 6 pink,
 // 7 to 12 the kittens of those colours). Both lie in the beach world and have no tutorial.
 constexpr int kShowcase = 101, kCombo = 102, kWin = 103, kLastMove = 104;
+constexpr float kBubbleRadius = 0.3f;  // world units
+constexpr float kMostSky = 12;         // screen pixels of sky above the board that do not yet read as a gap
 
 // A loaded red shot straight up lands under the red pair of the lowest row and pops seven reds with a red kitten.
 constexpr const char* kShowcaseBoard = R"(
@@ -124,12 +130,9 @@ struct LevelLook : ::testing::TestWithParam<Shape> {
         ok("shot " + file.string());
     }
     int score() { return ok("board")["score"]; }
-    // Screen pixels of a world point: the camera shows the 7.2 units of the board's width, and no less than the
-    // 12.8 units of the design's height.
-    std::string screen_point(glm::vec2 world) const {
-        const glm::vec2 size = GetParam().size;
-        const float pixels = std::min(size.x / 7.2f, size.y / 12.8f);
-        const glm::vec2 at = size / 2.0f + glm::vec2(world.x, -world.y) * pixels;
+    // Screen pixels of a world point, through the level's camera.
+    static std::string screen_point(glm::vec2 world) {
+        const glm::vec2 at = Camera::main()->world_to_screen(world);
         return std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
     }
 };
@@ -155,6 +158,22 @@ TEST_P(LevelLook, AimsWithABounceAndPopsAGroup) {
     EXPECT_GE(score(), 70) << "seven reds popped";
     expect_texts_whole("pop");
     EXPECT_TRUE(driver.all_ok());
+}
+
+// No band of sky between the top bar and the board: its top row hangs right under the bar, or a little behind it.
+TEST_P(LevelLook, HangsTheBoardRightUnderTheTopBar) {
+    play(kShowcase);
+    const nlohmann::json board = ok("board");  // held: the loop would outlive a temporary reply
+    float rowTop = 0;
+    for (const auto& bubble : board["bubbles"])
+        if (bubble["row"] == 0) rowTop = std::max(rowTop, bubble["y"].get<float>() + kBubbleRadius);
+    Ref<Object> bar = Object::find("TopbarX");
+    if (!bar || !bar->active_in_hierarchy()) bar = Object::find("Topbar");
+    ASSERT_TRUE(bar && bar->active_in_hierarchy());
+    const float barBottom = bar->get<RectTransform>()->screen_rect(InterfaceView::current()).max().y;
+    const float bubbleTop = Camera::main()->world_to_screen({0, rowTop}).y;
+    EXPECT_LE(bubbleTop - barBottom, kMostSky) << "sky between the bar and the board at " << GetParam();
+    EXPECT_GE(bubbleTop - barBottom, -kBubbleRadius * 100) << "the top row hidden at " << GetParam();
 }
 
 TEST_P(LevelLook, ShowsTheComboOfABigClear) {

@@ -1,9 +1,11 @@
 // The tutorials of levels 1 to 22 in the real game, by taps alone: a player who does what the hand shows (reads
 // each card, taps what the hand points at, otherwise shoots at the nearest bubble of the loaded colour) gets to the
-// tutorial's end; a careless player who taps and shoots anywhere is never held in a tutorial, and every run ends.
+// tutorial's end, and no hand passes over the card it shows with; a careless player who taps and shoots anywhere is
+// never held in a tutorial, and every run ends.
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include <glm/geometric.hpp>
@@ -20,7 +22,9 @@
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/interface_view.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/level_scene.h"
 #include "tools/drive/scenario.h"
 #include "ui/forms/ui_controller.h"
@@ -87,8 +91,8 @@ struct TutorialPlayer : ::testing::TestWithParam<int> {
         static std::unique_ptr<Driver> d;
         return d;
     }
-    static void launch(const std::filesystem::path& content) {
-        shared() = std::make_unique<Driver>(Options{.content = content});
+    static void launch(const std::filesystem::path& content, glm::ivec2 size = {720, 1280}) {
+        shared() = std::make_unique<Driver>(Options{.content = content, .size = size});
         for (const char* line : {"set LauchedPolicy 1", "set RateGame 1", "set keyStory 1", "launch"})
             shared()->execute(line);
     }
@@ -183,7 +187,45 @@ struct Follower : TutorialPlayer {
         const auto* canvas = strip ? strip->object().get<Canvas>() : nullptr;
         return strip && strip->object().active_in_hierarchy() && canvas && canvas->enabled() && canvas->sorts_itself();
     }
+    // A shown glove and the text of a shown card, on the screen.
+    static std::optional<Rect> shown_glove() {
+        for (const Ref<Object>& hand : runner()->lstHand)
+            if (hand && hand->active_in_hierarchy())
+                if (const Object* glove = hand->find_child("Reach/Glove"))
+                    return glove->get<RectTransform>()->screen_rect(InterfaceView::current());
+        return std::nullopt;
+    }
+    static std::optional<Rect> shown_hint() {
+        for (size_t t = 0; t < runner()->tables.size(); ++t)
+            if (runner()->tables[t] && runner()->tables[t]->object().active_in_hierarchy())
+                return runner()->lstTxtInfors[t]->object().get<RectTransform>()->screen_rect(InterfaceView::current());
+        return std::nullopt;
+    }
+    static bool overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+    }
+    // The hint stays readable: over the whole of its motion, a turn's hand never passes over its card's text.
+    void expect_hand_clear_of_hint(int level) {
+        if (runner()->tutorial.Index == checkedTurn) return;
+        checkedTurn = runner()->tutorial.Index;
+        constexpr float kHandLoop = 1.8f, kStep = 0.1f;
+        for (float t = 0; t < kHandLoop; t += kStep) {
+            const auto glove = shown_glove();
+            const auto hint = shown_hint();
+            if (!glove || !hint) return;
+            if (overlap(*glove, *hint)) {
+                ADD_FAILURE() << "level " << level << ", turn " << checkedTurn << ": the hand covers the hint";
+                return;
+            }
+            ok("wait " + number(kStep));
+        }
+    }
+    int checkedTurn = -1;
+    // Plays the level's tutorial through, as the hand shows.
+    void follow_to_the_end(int level);
+
     void act(int level) {
+        expect_hand_clear_of_hint(level);
         if (drive::can_tap(driver(), "TutorialManager/next")) {
             ok("wait 0.4");  // the card comes to rest
             ok("tap TutorialManager/next");
@@ -204,8 +246,7 @@ struct Follower : TutorialPlayer {
     }
 };
 
-TEST_P(Follower, DoingWhatTheHandShowsEndsTheTutorial) {
-    const int level = GetParam();
+void Follower::follow_to_the_end(int level) {
     start(level);
     ASSERT_TRUE(tutorial_runs()) << "level " << level;
     int actions = 0;
@@ -219,9 +260,26 @@ TEST_P(Follower, DoingWhatTheHandShowsEndsTheTutorial) {
     leave();
 }
 
+TEST_P(Follower, DoingWhatTheHandShowsEndsTheTutorial) {
+    follow_to_the_end(GetParam());
+}
+
 // Every tutorial level from 1 to 22 (19 has none).
 const std::vector<int> kFollowedLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22};
 INSTANTIATE_TEST_SUITE_P(TutorialLevels, Follower, ::testing::ValuesIn(kFollowedLevels));
+
+// The same player on a tall screen, whose camera looks lower than on the design's: the cards keep to their places
+// over the board, clear of their hands.
+struct TallFollower : Follower {
+    static void SetUpTestSuite() { launch(levels_with_moves("tutorial-tall-follower", 60), {720, 1680}); }
+};
+
+TEST_P(TallFollower, DoingWhatTheHandShowsEndsTheTutorial) {
+    follow_to_the_end(GetParam());
+}
+
+// The levels whose cards show with a hand.
+INSTANTIATE_TEST_SUITE_P(TutorialLevels, TallFollower, ::testing::Values(1, 3, 5, 7, 8, 10, 12, 13, 14, 15, 18, 22));
 
 // ---- A careless player ----
 
