@@ -238,6 +238,8 @@ struct AimLanding : ::testing::TestWithParam<int> {
                 ok("wait 3");
                 start();
             }
+            // A shop opened by a release on an item button may still be open once its shot has settled too.
+            if (!ready() && closed_a_form()) driver.step_until(ready, kSettleSeconds);
             ASSERT_TRUE(ready()) << "shot " << shot << ": the level never let the next shot go, state "
                                  << ok("board")["state"];
             const glm::vec2 aim{uniform(-3.5f, 3.5f), uniform(kAimFloor, kAimTop)};
