@@ -325,7 +325,8 @@ protected:
 private:
     // The aim-lock search from p along u; true when its first ray met a bubble.
     bool FindAimLock(glm::vec2 p, glm::vec2 u, bool sideBubble);
-    void AimMirrored(glm::vec2 from, glm::vec2 u, bool sideBubble);
+    // The mirrored aim of a shooter at p that meets no bubble ahead.
+    void AimMirrored(glm::vec2 p, glm::vec2 u, bool sideBubble);
     void PutBallPose();
     Routine IEShootingball();
     void SetColliderEnabled(bool circle, bool on);

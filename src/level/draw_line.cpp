@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "bubble/aim_sweep.h"
 #include "bubble/ball_shapes.h"
 #include "level/char_controller.h"
 #include "level/game_play.h"
@@ -47,14 +48,12 @@ void ShowRenderer(const Ref<SpriteRenderer>& renderer, bool shown) {
 // ---- The cast ----
 
 namespace {
-// What the aim meets along a segment, nearest first: walls and the top by the centre line, board bubbles by the
-// shot's body (`kShotReach`), whose hits stand where the shot's centre is when it touches them.
-std::vector<RaycastHit> AimHits(glm::vec2 from, glm::vec2 to) {
-    const int board = Layers::number("Ball");
-    std::vector<RaycastHit> found = Physics::linecast_all(from, to);
-    std::erase_if(found, [&](const RaycastHit& hit) { return hit.object && hit.object->layer() == board; });
-    const float length = glm::distance(from, to);
-    for (RaycastHit& hit : Physics::circlecast_all(from, kShotReach, to - from, length, Layers::bit(board))) {
+// Walls and the top by the centre line, board bubbles by the shot's body, nearest first: the board's hits stand
+// where the shot's centre is when it touches them.
+std::vector<RaycastHit> Merged(std::vector<RaycastHit> found, std::vector<RaycastHit> board) {
+    const int boardLayer = Layers::number("Ball");
+    std::erase_if(found, [&](const RaycastHit& hit) { return hit.object && hit.object->layer() == boardLayer; });
+    for (RaycastHit& hit : board) {
         hit.point = hit.centroid;
         found.push_back(std::move(hit));
     }
@@ -62,28 +61,44 @@ std::vector<RaycastHit> AimHits(glm::vec2 from, glm::vec2 to) {
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return found;
 }
+
+// What the aim meets along a segment.
+std::vector<RaycastHit> AimHits(glm::vec2 from, glm::vec2 to) {
+    return Merged(Physics::linecast_all(from, to),
+                  Physics::circlecast_all(from, kShotReach, to - from, glm::distance(from, to),
+                                          Layers::bit(Layers::number("Ball"))));
+}
+
+// The bounce off a side wall: the shot mirrors where its own ray meets the wall, and the line with it.
+AimCast WallBounce(AimCast cast, const RaycastHit& hit, glm::vec2 start, glm::vec2 aim, glm::vec2 ray) {
+    const RaycastHit wall = aim_sweep::border(start, aim);
+    const glm::vec2 at = wall && wall.object == hit.object ? wall.point : hit.point;
+    cast.bend = cast.end = at;
+    const glm::vec2 out = Reflect(ray, hit.normal);
+    for (const RaycastHit& next : Merged(Physics::linecast_all(at, at + out), aim_sweep::mirrored(at, aim))) {
+        if (!next.object) continue;
+        if (next.object->layer() == Layers::number("Ball") || next.object->name() == "TopBorder") {
+            cast.end = next.point;
+            break;
+        }
+    }
+    return cast;
+}
 }  // namespace
 
-AimCast CastAimLine(glm::vec2 start, glm::vec2 direction, glm::vec2 lastBend, glm::vec2 lastEnd) {
+AimCast CastAimLine(glm::vec2 start, glm::vec2 aim, glm::vec2 lastBend, glm::vec2 lastEnd) {
     AimCast cast{lastBend, lastEnd};
     const int border = Layers::number("Border"), board = Layers::number("Ball");
+    const glm::vec2 direction = UnitOrZero(aim);
     glm::vec2 ray = direction * kCastLength;
-    for (const RaycastHit& hit : AimHits(start, start + ray)) {
+    for (const RaycastHit& hit : Merged(Physics::linecast_all(start, start + ray), aim_sweep::ahead(start, aim))) {
         Object* hitObject = hit.object.get();
         if (!hitObject) continue;
         cast.hit = true;
         if (hitObject->layer() == border) {
             cast.bend = cast.end = hit.point;
             if (hitObject->name() == "TopBorder") return cast;
-            glm::vec2 out = Reflect(ray, hit.normal);
-            for (const RaycastHit& next : AimHits(hit.point, hit.point + out)) {
-                if (!next.object) continue;
-                if (next.object->layer() == board || next.object->name() == "TopBorder") {
-                    cast.end = next.point;
-                    break;
-                }
-            }
-            return cast;
+            return WallBounce(cast, hit, start, aim, ray);
         }
         if (hitObject->layer() == board) {
             cast.bend = cast.end = hit.point;
@@ -248,15 +263,19 @@ void DrawLine::GeneratePositionsPoints() {
     PlaceDots(pointers1, waypoints[1], waypoints[2], lenght, true);
 }
 
-void DrawLine::AimFrom(glm::vec2 w, glm::vec2& start, glm::vec2& target) const {
+void DrawLine::AimFrom(glm::vec2 w, glm::vec2& start, glm::vec2& target, glm::vec2& aim) const {
     glm::vec2 p(object().position());
     glm::vec2 u = UnitOrZero(w - p);
     start = p + u * offset_line;
     float radians = glm::radians(offset_angle);
     glm::vec2 v = w - start;
-    target = start + glm::vec2(v.x * std::cos(radians) - v.y * std::sin(radians),
-                               v.x * std::sin(radians) + v.y * std::cos(radians));
-    if (w.y > kHideBelow && offset_line != 0) target.y = std::max(target.y, kSideLift);
+    aim =
+        glm::vec2(v.x * std::cos(radians) - v.y * std::sin(radians), v.x * std::sin(radians) + v.y * std::cos(radians));
+    target = start + aim;
+    if (w.y > kHideBelow && offset_line != 0 && target.y < kSideLift) {
+        target.y = kSideLift;
+        aim = target - start;
+    }
 }
 
 void DrawLine::update() {
@@ -280,8 +299,8 @@ void DrawLine::update() {
     Camera* camera = Camera::main();
     if (!camera) return;
     glm::vec2 w = camera->screen_to_world(touch.position);
-    glm::vec2 start, target;
-    AimFrom(w, start, target);
+    glm::vec2 start, target, aim;
+    AimFrom(w, start, target, aim);
     if (!draw) {
         HidePoints();
         return;
@@ -296,7 +315,7 @@ void DrawLine::update() {
     lastMousePos = glm::vec3(target, 0);
     waypoints[0] = start;
     MinPoint = 1000;
-    AimCast cast = CastAimLine(start, UnitOrZero(target - start), waypoints[1], waypoints[2]);
+    AimCast cast = CastAimLine(start, aim, waypoints[1], waypoints[2]);
     waypoints[1] = cast.bend;
     waypoints[2] = cast.end;
     MinPoint = cast.minPoint;

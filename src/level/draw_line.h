@@ -41,8 +41,9 @@ struct AimCast {
     float minPoint = 1000;  // distance to the first bubble hit; 1000 when none was
     bool hit = false;       // the cast met something; else bend and end keep their last values
 };
-// Casts 20 units from start along the unit direction and follows one bounce (Border walls and bouncer bubbles).
-AimCast CastAimLine(glm::vec2 start, glm::vec2 direction, glm::vec2 lastBend, glm::vec2 lastEnd);
+// Casts 20 units from start along the aim (a vector of any length) and follows one bounce (Border walls and bouncer
+// bubbles). Board bubbles are met as the shot's aim-lock search meets them, from the same start along the same aim.
+AimCast CastAimLine(glm::vec2 start, glm::vec2 aim, glm::vec2 lastBend, glm::vec2 lastEnd);
 
 class DrawLine : public Component {
 public:
@@ -75,8 +76,9 @@ public:
     void OpenEffect();
     // The colour of the dots for a bubble's tag.
     static Color TintFor(std::string_view tag);
-    // The aim for a touch at world point w: the line's start and its target.
-    void AimFrom(glm::vec2 w, glm::vec2& start, glm::vec2& target) const;
+    // The aim for a touch at world point w: the line's start, its target, and the aim from the start. The main line
+    // aims at w - start exactly, as the shot does, not at a target rounded on the way.
+    void AimFrom(glm::vec2 w, glm::vec2& start, glm::vec2& target, glm::vec2& aim) const;
 
 protected:
     void awake() override;

@@ -1,11 +1,15 @@
 // Releasing the loaded bubble: which releases start a shot, what the aim ray locks on to, and the launch.
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
 #include "boosters/tutorial_manager.h"
 #include "bubble/check_ball_ghost.h"
 #include "data/variable_system.h"
+#include "level/draw_line.h"
 
 namespace gb {
 namespace {
@@ -65,6 +69,44 @@ TEST_F(Aiming, ARayThatMeetsOnlyAWallLocksOnThroughItsMirror) {
     ball& shot = load();
     tap_at({2, -0.75f});
     EXPECT_EQ(shot.targetBall.get(), &mirrored);
+}
+
+// A bubble that the aim only grazes must be met by the aim line and by the aim lock alike, or the line ends on it
+// while the shot flies past to a lock beyond (or the other way round). Aims a float's last bit apart, across the
+// graze of a box corner, straight and after the side wall.
+TEST_F(Aiming, TheAimLineAndTheAimLockAgreeOnEveryGraze) {
+    struct Case {
+        glm::vec2 bubble, aim;  // an aim whose sweep grazes the bubble's box
+    };
+    const Case cases[] = {
+        {{1.80000019f, 1.43999994f}, {2.26817036f, 1.32562208f}},  // straight up and right
+        {{-1.5f, 3.52f}, {-0.596357f, -1.131611f}},                // straight up and left
+        {{1.3554730f, 1.2915364f}, {3.5995f, -0.75f}},             // off the right wall
+    };
+    ball& shot = load();
+    const glm::vec2 from = shot.object().position();
+    for (const Case& c : cases) {
+        shot.object().set_position(from);  // the last case's searches launched it
+        shot.rigid2D->set_velocity({0, 0});
+        ball& grazed = place_at(c.bubble, BallColor::blue);
+        int met = 0, missed = 0;
+        glm::vec2 aim = c.aim;
+        for (int step = 0; step < 4000; ++step) {
+            aim.x = std::nextafter(aim.x, 10.0f);
+            const AimCast line = CastAimLine(from, aim - from, {}, {});
+            shot.targetBall.reset();
+            shot.shootAuto(glm::vec3(aim - from, 0), glm::vec3(aim, 0));
+            const bool lineMet = glm::distance(line.end, glm::vec2(grazed.object().position())) < 0.6f;
+            const bool lockMet = shot.targetBall.get() == &grazed;
+            ASSERT_EQ(lineMet, lockMet) << "aim " << aim.x << ", " << aim.y << " past " << c.bubble.x << ", "
+                                        << c.bubble.y << " after " << step << " steps";
+            ++(lockMet ? met : missed);
+        }
+        EXPECT_GT(met, 0) << "the aims cross the graze " << c.bubble.x << " met " << met << " missed " << missed;
+        EXPECT_GT(missed, 0) << "the aims cross the graze";
+        Object::destroy(grazed.object());
+        app.step();
+    }
 }
 
 // The ray meets a bouncer's left face and reflects up to the left.

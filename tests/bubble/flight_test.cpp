@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "level/draw_line.h"
 #include "level/mainscript.h"
 
 namespace gb {
@@ -229,7 +230,10 @@ TEST_F(Flight, TheRippleMovesEachBubbleOnceAtMostFiftyAndPutsThemBack) {
         for (int c = 0; c < 11; ++c) place(r, c, BallColor::blue);
     ball& chicken = *cell(2, 2).Busy()->get<ball>();
     chicken.object().set_tag("chicken");
-    const glm::vec3 rest = cell(4, 5).Busy()->local_position();
+    Object& neighbour = *cell(4, 5).Busy();
+    ASSERT_GT(neighbour.child_count(), 0u);
+    const glm::vec3 rest = neighbour.local_position();
+    const glm::vec2 look = neighbour.child(0).position();
     std::vector<Ref<Object>> table;
     ball& hit = *cell(5, 5).Busy()->get<ball>();
     hit.PlayHitAnim(hit.object().position(), table);
@@ -238,13 +242,37 @@ TEST_F(Flight, TheRippleMovesEachBubbleOnceAtMostFiftyAndPutsThemBack) {
     for (const auto& o : table) unique.insert(o.get());
     EXPECT_EQ(unique.size(), table.size());
     seconds_pass(0.05f);
-    EXPECT_NE(cell(4, 5).Busy()->local_position(), rest) << "a neighbour is pushed away";
+    EXPECT_GT(glm::distance(glm::vec2(neighbour.child(0).position()), look), 0.01f) << "a neighbour is pushed away";
+    EXPECT_EQ(neighbour.local_position(), rest) << "only its look moves";
     seconds_pass(2);
-    EXPECT_EQ(cell(4, 5).Busy()->local_position(), rest);
-    EXPECT_FALSE(cell(4, 5).Busy()->get<ball>()->animStarted);
+    EXPECT_LT(glm::distance(glm::vec2(neighbour.child(0).position()), look), 1e-5f);
+    EXPECT_FALSE(neighbour.get<ball>()->animStarted);
     if (ball::findInArray(table, &chicken.object())) {
         EXPECT_TRUE(chicken.animStarted) << "a chicken never moves";
     }
+}
+
+// The next shot may be aimed while the board still ripples from the last one: the aim line and the aim lock, a
+// frame apart, and the flight after them must all meet the board at rest. Here the aim straight up passes 0.05
+// beside a bubble that the ripple pushes 0.18 into its way and back.
+TEST_F(Flight, AShotAimedWhileTheBoardRipplesGoesWhereItsLineEnded) {
+    ball& shot = load();
+    const float beside = 0.3f + kShotReach + 0.05f;  // half the board bubble's box, the aim's reach, the gap
+    ball& grazed = place_at({beside, 2}, BallColor::green);
+    ball& struck = place_at({beside + 0.6f, 2}, BallColor::red);
+    const glm::vec2 up{0, 1};
+    const AimCast atRest = CastAimLine(kCatapult, up, {}, {});
+    struck.PlayHitAnim(struck.object().position(), level->animTable);
+    app.step(4);
+    ASSERT_GT(grazed.object().child_count(), 0u);
+    EXPECT_LT(grazed.object().child(0).position().x, beside - 0.05f) << "the ripple shows";
+    const AimCast rippling = CastAimLine(kCatapult, up, {}, {});
+    EXPECT_LT(glm::distance(rippling.end, atRest.end), 1e-4f) << "the line ends where it does on the board at rest";
+    tap_at({0, 1});
+    EXPECT_FALSE(shot.targetBall) << "the aim lock is the line's";
+    settle(shot);
+    ASSERT_TRUE(shot.mesh);
+    EXPECT_EQ(shot.mesh->get<Box>()->row, 0) << "the shot flies on to the top, where the line ended";
 }
 
 }  // namespace

@@ -159,13 +159,14 @@ TEST_F(AimLineDots, TheTintFollowsTheLoadedColour) {
 TEST_F(AimLineDots, ASideLineTurnsAboutItsStartAndIsLiftedAboveTheCannon) {
     line.offset_angle = 33;
     line.offset_line = 0.8f;
-    glm::vec2 start, target;
-    line.AimFrom({0, 4}, start, target);
+    glm::vec2 start, target, aim;
+    line.AimFrom({0, 4}, start, target, aim);
     ExpectNear(start, {0, 0.8f});
     glm::vec2 turned = target - start;
     EXPECT_NEAR(glm::degrees(std::atan2(turned.y, turned.x)), 90 + 33, 0.01f);
-    line.AimFrom({3, -1.5f}, start, target);
+    line.AimFrom({3, -1.5f}, start, target, aim);
     EXPECT_GE(target.y, DrawLine::kSideLift);
+    ExpectNear(start + aim, target, 1e-5f);
 }
 
 TEST(CannonCharacter, LooksToTheSideOnlyBeyondHalfAUnit) {

@@ -2,6 +2,7 @@
 // side wall, passing dark ghosts on the way.
 #include <glm/geometric.hpp>
 
+#include "bubble/aim_sweep.h"
 #include "bubble/ball.h"
 #include "bubble/ball/rules.h"
 #include "bubble/ball_shapes.h"
@@ -14,9 +15,8 @@ namespace gb {
 namespace {
 using namespace ball_rules;
 
-constexpr float kRayLength = 20;
+constexpr float kRayLength = aim_sweep::kLength;
 constexpr float kMirroredGhostRay = 60;  // after a wall, while passing ghosts
-constexpr float kRayStart = 1;           // from the bubble's centre along the aim
 constexpr float kReflectStart = 0.01f;   // beyond the bouncer's hit point
 constexpr float kGhostStep = 0.5f;       // along the ray past a dark ghost
 constexpr float kDirectPace = 0.01f;
@@ -33,14 +33,18 @@ glm::vec2 mirrored(glm::vec2 u) {
 RaycastHit sweep_board(glm::vec2 from, glm::vec2 u, float length) {
     return Physics::circlecast(from, kShotReach, u, length, ball_mask());
 }
+RaycastHit nearest(const std::vector<RaycastHit>& hits) {
+    return hits.empty() ? RaycastHit{} : hits.front();
+}
 }  // namespace
 
 bool ball::FindAimLock(glm::vec2 p, glm::vec2 u, bool sideBubble) {
     const glm::vec2 n = normalized(u);
-    const RaycastHit hit = sweep_board(p + n * kRayStart, u, kRayLength);
+    // The aim line sweeps the board the same way, so that both meet the bubbles it grazes.
+    const RaycastHit hit = nearest(aim_sweep::ahead(p, u));
     aimClearToTop = false;
     if (!hit) {
-        AimMirrored(p + n * kRayStart, u, sideBubble);
+        AimMirrored(p, u, sideBubble);
         return false;
     }
     if (tagged(hit, "reaction")) {
@@ -57,11 +61,11 @@ bool ball::FindAimLock(glm::vec2 p, glm::vec2 u, bool sideBubble) {
     return true;
 }
 
-// No bubble ahead: the aim mirrors at the side wall it meets.
-void ball::AimMirrored(glm::vec2 from, glm::vec2 u, bool sideBubble) {
-    const RaycastHit wall = Physics::raycast(from, u, kRayLength, border_mask());
+// No bubble ahead of the shooter at p: the aim mirrors at the side wall it meets.
+void ball::AimMirrored(glm::vec2 p, glm::vec2 u, bool sideBubble) {
+    const RaycastHit wall = aim_sweep::border(p, u);
     if (!wall) return;
-    const RaycastHit hit = sweep_board(wall.point, mirrored(u), kRayLength);
+    const RaycastHit hit = nearest(aim_sweep::mirrored(wall.point, u));
     aimClearToTop = !hit;
     if (!hit || tagged(hit, "reaction")) return;
     if (is_dark_ghost(hit)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -32,6 +33,32 @@ constexpr std::array<std::string_view, 20> kSpecialTags = {
     "holo_clean",  "balloon_yellow", "item_tree", "cloud",         "balloon_red", "Rainbow",  "dark_cloud",
     "ball_mal_on", "balloon_violet", "bubble",    "balloon_pink",  "convolve",    "turtle",   "balloon_blue",
     "item_sun",    "item_water",     "die",       "balloon_green", "mal",         "item_fire"};
+
+// The world offsets a ripple has given a bubble's visuals. Each visual is moved by what it has not yet been given,
+// so that a visual made during the ripple, and the snap's punch running on the same visuals, keep their own places.
+class RippleLook {
+public:
+    // Moves each visual so that it stands push (in the bubble's parent's frame) off its place.
+    void show(Object& bubble, glm::vec2 push) {
+        const Object* parent = bubble.parent();
+        if (!parent) return;
+        const glm::vec2 rest = bubble.local_position();
+        const glm::vec2 offset = parent->transform_point(rest + push) - parent->transform_point(rest);
+        for (Object* visual : bubble.children()) {
+            auto given = std::ranges::find_if(m_moved, [&](const Moved& m) { return m.visual.get() == visual; });
+            if (given == m_moved.end()) given = m_moved.insert(m_moved.end(), {Ref<Object>(visual), glm::vec2(0)});
+            visual->set_position(glm::vec2(visual->position()) + offset - given->offset);
+            given->offset = offset;
+        }
+    }
+
+private:
+    struct Moved {
+        Ref<Object> visual;
+        glm::vec2 offset;
+    };
+    std::vector<Moved> m_moved;
+};
 
 glm::vec2 turned_clockwise(glm::vec2 v, float degrees) {
     const float r = glm::radians(-degrees), c = std::cos(r), s = std::sin(r);
@@ -87,6 +114,10 @@ void ball::PlayHitAnimCorStart(glm::vec3 newBallPos, float force, std::vector<Re
     PlayHitAnim(newBallPos, animTable);
 }
 
+// The ripple is a look: it moves the bubble's visuals and leaves the bubble, and so its colliders, on its cell. The
+// next shot may be aimed while the board still ripples, and its aim line, its aim lock and its flight each see the
+// board a frame or more apart: a bubble that moved between them would show the line ending on one bubble and stop
+// the shot on another.
 Routine ball::IEHitAnim(glm::vec3 newBallPos, float force) {
     co_await physics_step();
     const glm::vec2 here = object().position();
@@ -103,21 +134,21 @@ Routine ball::IEHitAnim(glm::vec3 newBallPos, float force) {
         direction = turned_clockwise(direction, turn);
     }
     direction = ball_rules::normalized(direction);
-    const glm::vec3 start = object().local_position();
-    const glm::vec3 goal = start + glm::vec3(direction * force / 10.0f, 0);
+    const glm::vec2 push = direction * force / 10.0f;  // in the parent's frame, as the bubble's own place
     const float speed = force * 5;
-    // Out to the goal and back, each leg at the same pace.
-    for (glm::vec3 from : {start, goal}) {
-        const glm::vec3 to = from == start ? goal : start;
+    RippleLook look;
+    // Out to the farthest push and back, each leg at the same pace.
+    for (const bool out : {true, false}) {
         const double began = Time::time;
-        for (float covered = 0; covered < 1 && !std::isnan(goal.x);) {
+        for (float covered = 0; covered < 1 && !std::isnan(push.x);) {
             covered = static_cast<float>(Time::time - began) * speed;
             if (falling) co_return;
-            object().set_local_position(from + (to - from) * std::clamp(covered, 0.0f, 1.0f));
+            const float share = std::clamp(covered, 0.0f, 1.0f);
+            look.show(object(), push * (out ? share : 1 - share));
             co_await end_of_frame();
         }
     }
-    object().set_local_position(start);
+    look.show(object(), glm::vec2(0));
     animStarted = false;
 }
 

@@ -2,6 +2,7 @@
 // and dark and light ghosts: a shot takes a cell beside where its aim line ended, and once each turn has settled no
 // cell holds two bubbles and every bubble left hangs from the top row through its neighbours.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,10 @@ int shots_per_level() {
     }();
     return count;
 }
+uint32_t seed_offset() {
+    const char* set = std::getenv("GLINTBAY_AIM_SEED");
+    return set ? static_cast<uint32_t>(std::strtoul(set, nullptr, 10)) : 0;
+}
 constexpr int kBoardLayer = 9;
 // The line ends on the face of the bubble it meets (radius 0.22) and the shot takes a cell touching that bubble
 // (0.6 from its centre): never further from the line's end than their sum, with a little for rounding.
@@ -58,11 +63,26 @@ const std::set<std::string> kPlain{"blue", "green", "red", "yellow", "violet", "
 // three bouncers, 61 chains and locks, 642 dark and light ghosts.
 const std::vector<int> kLevels{5, 6, 8, 9, 10, 20, 42, 61, 642};
 
+// GLINTBAY_AIM_LEVELS, a list such as "1,30,150", plays those shipped levels instead.
+std::vector<int> levels() {
+    const char* set = std::getenv("GLINTBAY_AIM_LEVELS");
+    if (!set || !*set) return kLevels;
+    std::vector<int> chosen;
+    for (const char* at = set; *at;) {
+        char* after = nullptr;
+        const long n = std::strtol(at, &after, 10);
+        if (after == at) break;
+        if (n > 0) chosen.push_back(static_cast<int>(n));
+        at = *after ? after + 1 : after;
+    }
+    return chosen.empty() ? kLevels : chosen;
+}
+
 // The levels as shipped, with moves enough that they end only by a win.
 std::filesystem::path long_levels() {
     const auto folder = gb::testing::own_folder("aim-landing");
     std::filesystem::create_directories(folder / "Levels");
-    for (int n : kLevels) {
+    for (int n : levels()) {
         const auto file = std::to_string(n) + ".xml";
         const std::string level = Resources::read_file(Resources::default_content_folder() / "Levels" / file).value();
         std::ofstream(folder / "Levels" / file) << with_moves(level, 60);
@@ -108,6 +128,30 @@ std::string where(glm::vec2 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
+// What a failed comparison tells of its shot: where the line bent, what its aim lock was, and where it flew and
+// stopped.
+struct Flight {
+    std::string told;
+    bool stopped = false;
+    int steps = 0;
+    Flight(const ball* shot, glm::vec2 bend) {
+        told = "; the line bent at " + where(bend) + ", the aim lock ";
+        const ball* lock = shot ? shot->targetBall.get() : nullptr;
+        told += lock ? lock->object().tag() + " at " + where(lock->object().position()) : "none";
+        if (shot && shot->aimClearToTop) told += " (clear to the top)";
+        told += ", the flight";
+    }
+    void follow(const ball* shot) {
+        if (!shot || stopped) return;
+        if (shot->setTarget) {
+            if (steps++ % 3 == 0) told += " " + where(shot->object().position());
+        } else if (steps > 0) {
+            stopped = true;
+            told += ", stopped at " + where(shot->object().position());
+        }
+    }
+};
+
 struct AimLanding : ::testing::TestWithParam<int> {
     static inline std::unique_ptr<Driver> shared;
     static void SetUpTestSuite() {
@@ -118,7 +162,8 @@ struct AimLanding : ::testing::TestWithParam<int> {
     }
     static void TearDownTestSuite() { shared.reset(); }
     Driver& driver = *shared;
-    std::mt19937 random{static_cast<uint32_t>(GetParam() * 7919)};
+    // GLINTBAY_AIM_SEED plays other shots on the same levels.
+    std::mt19937 random{static_cast<uint32_t>(GetParam() * 7919) + seed_offset()};
 
     // A release on a button (an empty partner item opens its shop) shoots nothing; the form it opened is closed.
     bool closed_a_form() {
@@ -187,11 +232,14 @@ struct AimLanding : ::testing::TestWithParam<int> {
     void play(bool compare_landing) {
         start();
         int compared = 0;
+        float worst = 0;
         for (int shot = 0; shot < shots_per_level(); ++shot) {
             if (over()) {
                 ok("wait 3");
                 start();
             }
+            // A shop opened by a release on an item button may still be open once its shot has settled too.
+            if (!ready() && closed_a_form()) driver.step_until(ready, kSettleSeconds);
             ASSERT_TRUE(ready()) << "shot " << shot << ": the level never let the next shot go, state "
                                  << ok("board")["state"];
             const glm::vec2 aim{uniform(-3.5f, 3.5f), uniform(kAimFloor, kAimTop)};
@@ -203,19 +251,23 @@ struct AimLanding : ::testing::TestWithParam<int> {
             driver.step();
             driver.step();
             const glm::vec2 end = DrawLine::waypoints[2];
+            const glm::vec2 bend = DrawLine::waypoints[1];
             // A press on a tutorial's hint shows no line; the hint may be gone by the release, which then shoots.
             // A line shows one bounce: when the part after it meets only the other wall, the line ends on the first
             // wall and says nothing of where the shot, bouncing again, will land. So does a line that ends on a
             // bouncer: the shot bounces off it too.
             const bool drawn = end != kNotDrawn && std::abs(end.x) < kWallFace && !on_bouncer(end);
+            const Ref<ball> flying = loaded();
             Input::feed_release(0, at);
             driver.step();
+            Flight flight(flying.get(), bend);
             // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
             // after.
             std::optional<glm::vec2> cell;
             bool plain = false;  // the kind is known once it flies
             driver.step_until(
                 [&] {
+                    flight.follow(flying.get());
                     if (!cell)
                         for (ball* b : on_board())
                             if (b->mesh && !taken.contains(b->mesh.get())) {
@@ -231,9 +283,10 @@ struct AimLanding : ::testing::TestWithParam<int> {
             ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
             if (compare_landing && cell && plain && drawn) {
                 ++compared;
+                worst = std::max(worst, glm::distance(*cell, end));
                 EXPECT_LT(glm::distance(*cell, end), kBeside)
                     << "shot " << shot << " at " << where(aim) << ": the line ended at " << where(end)
-                    << ", the shot took the cell at " << where(*cell);
+                    << ", the shot took the cell at " << where(*cell) << flight.told;
             }
             if (over()) continue;  // the board of a won or lost level is cleared away
             expect_settled(shot);
@@ -241,7 +294,10 @@ struct AimLanding : ::testing::TestWithParam<int> {
         }
         if (compare_landing) {
             EXPECT_GT(compared, shots_per_level() / 2);
-            std::printf("aim landing, level %d: %d shots compared with their lines\n", GetParam(), compared);
+            std::printf(
+                "aim landing, level %d: %d shots compared with their lines, the farthest cell %.2f from its line's "
+                "end\n",
+                GetParam(), compared, worst);
         }
         EXPECT_TRUE(driver.all_ok());
     }
@@ -257,7 +313,7 @@ TEST_P(AimLanding, AShotTakesTheCellWhereItsAimLineEnded) {
     play(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedBoards, AimLanding, ::testing::ValuesIn(kLevels));
+INSTANTIATE_TEST_SUITE_P(ShippedBoards, AimLanding, ::testing::ValuesIn(levels()));
 
 }  // namespace
 }  // namespace gb::drive
