@@ -1,11 +1,9 @@
 #include "platform/render/atlas_reader.h"
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace gb {
 
@@ -16,23 +14,6 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return std::move(text).str();
-}
-
-// SDL2_image as Bitmap::load_png reads it, without its log line.
-std::optional<Bitmap> decode_png_quietly(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Bitmap image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    SDL_LockSurface(rgba);
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[y * row], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
 }
 }  // namespace
 
@@ -52,7 +33,7 @@ DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& 
         return made;
     }
     const std::filesystem::path png = json_path.parent_path() / made.description.image;
-    made.image = quiet ? decode_png_quietly(png) : Bitmap::load_png(png);
+    made.image = quiet ? Bitmap::load_png_quietly(png) : Bitmap::load_png(png);
     if (!made.image) return made;
     if (!made.description.fit(made.image->size)) {
         made.error = json_path.string() + ": " + made.description.error;

@@ -35,18 +35,25 @@ void Bitmap::set(int x, int y, Color color) {
 }
 
 namespace {
-std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source) {
-    if (!loaded) {
-        log::error("{}: cannot read the picture: {}", source, IMG_GetError());
-        return std::nullopt;
+// The surface's texels as RGBA bytes; frees the surface. Converted straight into the bitmap, so that a large atlas is
+// held twice at most while it is read, not three times.
+std::optional<Bitmap> convert(SDL_Surface* loaded) {
+    if (!loaded) return std::nullopt;
+    Bitmap image{{loaded->w, loaded->h}, std::vector<uint8_t>(static_cast<size_t>(loaded->w) * loaded->h * 4)};
+    SDL_LockSurface(loaded);
+    const bool converted =
+        !SDL_HasColorKey(loaded) &&
+        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), loaded->w * 4) == 0;
+    SDL_UnlockSurface(loaded);
+    if (converted) {
+        SDL_FreeSurface(loaded);
+        return image;
     }
+    // Indexed and keyed pictures take the whole conversion.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log::error("{}: cannot convert the picture: {}", source, SDL_GetError());
-        return std::nullopt;
-    }
-    Bitmap image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    if (!rgba) return std::nullopt;
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&image.rgba[offset(image, 0, y)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
@@ -55,10 +62,24 @@ std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source)
     SDL_FreeSurface(rgba);
     return image;
 }
+
+std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source) {
+    if (!loaded) {
+        log::error("{}: cannot read the picture: {}", source, IMG_GetError());
+        return std::nullopt;
+    }
+    auto image = convert(loaded);
+    if (!image) log::error("{}: cannot convert the picture: {}", source, SDL_GetError());
+    return image;
+}
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
     return from_surface(IMG_Load(path.c_str()), path.string());
+}
+
+std::optional<Bitmap> Bitmap::load_png_quietly(const std::filesystem::path& path) {
+    return convert(IMG_Load(path.c_str()));
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::string_view source) {

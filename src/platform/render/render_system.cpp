@@ -1,25 +1,45 @@
 #include "platform/render/render_system.h"
 
+#include <utility>
+
 #include "platform/core/errors.h"
 #include "platform/core/loop.h"
+#include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprites.h"
 
 namespace gb {
 
 namespace {
 constexpr const char* kSystemName = "render";
+constexpr const char* kReleaseSystemName = "release pictures";
 
 struct State {
     bool automatic = true;
     DrawList list;
     FrameStats stats;
+    uint64_t scene_loads = 0;
+    bool release_due = false;
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+// A scene's atlases go once the next scene has drawn its first frame: what that frame shows, and every picture that
+// its objects hold, stays; the rest is read again if asked for. So a session holds the textures of about one scene
+// rather than of every scene it has shown.
+void release_after_scene_change() {
+    State& s = state();
+    if (s.scene_loads != Scenes::loads()) {
+        s.scene_loads = Scenes::loads();  // changed at the end of this frame: the new scene draws in the next
+        s.release_due = true;
+    } else if (std::exchange(s.release_due, false)) {
+        Sprites::release_unheld();
+    }
 }
 }  // namespace
 
@@ -28,10 +48,13 @@ void RenderSystem::install() {
     Loop::add_system(Loop::Stage::Draw, kSystemName, [] {
         if (state().automatic) draw_frame();
     });
+    state().scene_loads = Scenes::loads();
+    Loop::add_system(Loop::Stage::Save, kReleaseSystemName, &release_after_scene_change);
 }
 
 void RenderSystem::uninstall() {
     Loop::remove_system(kSystemName);
+    Loop::remove_system(kReleaseSystemName);
 }
 
 void RenderSystem::set_automatic(bool automatic) {

@@ -30,6 +30,8 @@ struct Cache {
     std::map<std::string, SpriteRef, std::less<>> placeholders;
     std::set<std::string, std::less<>> atlases_tried;
     std::vector<TextureId> textures;
+    // The atlases read from the folder, with the names of their pictures: these may be released and read again.
+    std::map<std::string, std::pair<TextureId, std::vector<std::string>>, std::less<>> from_folder;
     TextureId placeholder_texture = kWhiteTexture;
     std::map<std::string, std::future<DecodedAtlas>, std::less<>> reading;  // read ahead, not yet asked for
     AtlasReader reader;  // last, so that it stops before the futures it feeds go
@@ -43,13 +45,14 @@ Cache& cache() {
         c.placeholders.clear();
         c.atlases_tried.clear();
         c.textures.clear();
+        c.from_folder.clear();
         c.placeholder_texture = kWhiteTexture;
         c.generation = Graphics::generation();
     }
     return c;
 }
 
-void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image, TextureOptions options) {
+TextureId register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image, TextureOptions options) {
     const TextureId texture = Graphics::device().create_texture(image, options).id;
     c.textures.push_back(texture);
     for (auto& entry : atlas.pictures) {
@@ -57,11 +60,25 @@ void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image, Text
         std::string name = entry.sprite.name;
         c.pictures[name] = std::make_shared<const Sprite>(std::move(entry.sprite));
     }
+    return texture;
 }
 
-void adopt(Cache& c, DecodedAtlas& decoded) {
+void adopt(Cache& c, std::string_view atlas, DecodedAtlas& decoded) {
     if (!decoded.error.empty()) log::error("{}", decoded.error);
-    if (decoded.image) register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
+    if (!decoded.image) return;
+    std::vector<std::string> names;
+    for (const auto& entry : decoded.description.pictures) names.push_back(entry.sprite.name);
+    const TextureId texture = register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
+    c.from_folder[std::string(atlas)] = {texture, std::move(names)};
+}
+
+// Whether anyone but the cache holds one of the atlas's pictures.
+bool held(const Cache& c, TextureId texture, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        auto it = c.pictures.find(name);
+        if (it != c.pictures.end() && it->second->texture == texture && it->second.use_count() > 1) return true;
+    }
+    return false;
 }
 
 void load_atlas(Cache& c, std::string_view atlas) {
@@ -74,12 +91,12 @@ void load_atlas(Cache& c, std::string_view atlas) {
         c.reading.erase(ahead);
         if (!done || (decoded.exists && decoded.error.empty() && !decoded.image))
             decoded = read_atlas(c.folder, std::string(atlas), false);
-        adopt(c, decoded);
+        adopt(c, atlas, decoded);
         return;
     }
     if (!c.atlases_tried.emplace(atlas).second) return;
     DecodedAtlas decoded = read_atlas(c.folder, std::string(atlas), false);
-    adopt(c, decoded);
+    adopt(c, atlas, decoded);
 }
 
 // The deepest atlas under which a picture of that name would be looked for first, if one exists.
@@ -183,6 +200,25 @@ bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Bit
     return true;
 }
 
+void Sprites::release_unheld() {
+    Cache& c = cache();
+    for (auto it = c.from_folder.begin(); it != c.from_folder.end();) {
+        const auto& [texture, names] = it->second;
+        if (held(c, texture, names)) {
+            ++it;
+            continue;
+        }
+        for (const std::string& name : names)
+            if (auto picture = c.pictures.find(name);
+                picture != c.pictures.end() && picture->second->texture == texture)
+                c.pictures.erase(picture);
+        Graphics::device().destroy_texture(texture);
+        std::erase(c.textures, texture);
+        c.atlases_tried.erase(it->first);
+        it = c.from_folder.erase(it);
+    }
+}
+
 void Sprites::clear() {
     Cache& c = cache();
     for (TextureId id : c.textures) Graphics::device().destroy_texture(id);
@@ -191,6 +227,7 @@ void Sprites::clear() {
     c.placeholders.clear();
     c.atlases_tried.clear();
     c.textures.clear();
+    c.from_folder.clear();
     c.placeholder_texture = kWhiteTexture;
     c.reading.clear();
 }

@@ -37,6 +37,9 @@ public:
     // An atlas from its description and image, as if loaded from files named after `source`; false (and one log
     // line naming `source` and the fault) when the description is damaged.
     static bool add_atlas(std::string_view atlas, std::string_view json, const Bitmap& image, std::string_view source);
+    // Destroys the texture of every atlas read from the folder that nothing outside holds a picture of, and forgets
+    // its pictures: the next ask reads it again. Pictures made in memory stay.
+    static void release_unheld();
     // Forgets every picture and atlas and destroys the atlases' textures.
     static void clear();
 };

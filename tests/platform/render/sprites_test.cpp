@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/scene.h"
 #include "platform/render/atlas.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/recording_device.h"
+#include "platform/render/render_system.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace gb {
@@ -177,6 +179,37 @@ TEST_F(SpritesTest, AReadAheadOfAnotherFolderIsDropped) {
     std::filesystem::create_directories(other);
     Sprites::set_folder(other);
     EXPECT_EQ(Sprites::find("ui/floor"), nullptr);
+}
+
+TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFrame) {
+    write_atlas("ui", kOnePicture);
+    write_atlas("worlds/reef", kOnePicture, Color::bytes(0, 0, 255));
+    ASSERT_TRUE(Sprites::add_atlas("mem", kOnePicture, Bitmap::filled({8, 8}, Color::white()), "mem atlas"));
+    RenderSystem::install();
+    Scenes::add("next", [](Scene&) {});
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    const SpriteRef held = Sprites::get("ui/floor");
+    const TextureId asked_once = Sprites::get("worlds/reef/floor")->texture;
+    const TextureId in_memory = Sprites::get("mem/floor")->texture;
+
+    run(0.1f);  // no scene change, nothing goes
+    EXPECT_NE(device.texture(asked_once), nullptr);
+    Scenes::load("next");
+    Loop::frame(1 / 60.0f);  // the change
+    EXPECT_NE(device.texture(asked_once), nullptr);
+    Loop::frame(1 / 60.0f);  // the next scene's first frame
+    EXPECT_EQ(device.texture(asked_once), nullptr);
+    EXPECT_NE(device.texture(held->texture), nullptr);
+    EXPECT_NE(device.texture(in_memory), nullptr);
+    EXPECT_EQ(Sprites::get("ui/floor"), held);
+
+    // Asked again, it is read again.
+    SpriteRef again = Sprites::get("worlds/reef/floor");
+    ASSERT_FALSE(Sprites::is_missing(again));
+    ASSERT_NE(device.texture(again->texture), nullptr);
+    EXPECT_EQ(device.texture(again->texture)->at(3, 3), Color::bytes(0, 0, 255));
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::uninstall();
 }
 
 // What the build baked must load without a word.
