@@ -59,6 +59,8 @@ public:
     static Scene& kept();
     // How many scenes were loaded: it moves on with every load.
     static uint64_t loads();
+    // Called with a scene's name just before it is built, after the old scene has gone; one at a time.
+    static void on_build(std::function<void(const std::string&)> hook);
     // Loads at the end of this frame.
     static void load(std::string_view name);
     // Loads over the next frames; a second request while one is under way is ignored and gets the first one.

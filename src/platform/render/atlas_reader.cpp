@@ -1,5 +1,6 @@
 #include "platform/render/atlas_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -40,7 +41,8 @@ DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& 
         made.image.reset();
         return made;
     }
-    bleed_transparent(*made.image);
+    // Baked atlases come bled, which halves their reading; others are bled here.
+    if (!made.description.bled) bleed_transparent(*made.image);
     return made;
 }
 
@@ -55,15 +57,23 @@ AtlasReader::~AtlasReader() {
 
 std::future<DecodedAtlas> AtlasReader::submit(std::filesystem::path folder, std::string atlas) {
     std::packaged_task<DecodedAtlas()> task(
-        [folder = std::move(folder), atlas = std::move(atlas)] { return read_atlas(folder, atlas, true); });
+        [folder = std::move(folder), atlas] { return read_atlas(folder, atlas, true); });
     std::future<DecodedAtlas> result = task.get_future();
     {
         std::scoped_lock lock(m_mutex);
-        m_tasks.push_back(std::move(task));
+        m_tasks.push_back({std::move(atlas), std::move(task)});
         while (m_threads.size() < kThreads) m_threads.emplace_back([this] { run(); });
     }
     m_wake.notify_one();
     return result;
+}
+
+bool AtlasReader::withdraw(const std::string& atlas) {
+    std::scoped_lock lock(m_mutex);
+    auto queued = std::find_if(m_tasks.begin(), m_tasks.end(), [&](const Task& task) { return task.atlas == atlas; });
+    if (queued == m_tasks.end()) return false;
+    m_tasks.erase(queued);
+    return true;
 }
 
 void AtlasReader::run() {
@@ -78,7 +88,7 @@ void AtlasReader::run() {
                 SDL_TLSCleanup();
                 return;
             }
-            task = std::move(m_tasks.front());
+            task = std::move(m_tasks.front().read);
             m_tasks.pop_front();
         }
         task();

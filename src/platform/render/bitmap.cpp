@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/base/log.h"
 
@@ -35,7 +36,7 @@ void Bitmap::set(int x, int y, Color color) {
 }
 
 namespace {
-// The surface's texels as RGBA bytes; frees the surface. Converted straight into the bitmap, so that a large atlas is
+// The surface's texels as RGBA bytes; frees the surface. Converted straight into the bitmap, so that a picture is
 // held twice at most while it is read, not three times.
 std::optional<Bitmap> convert(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
@@ -74,12 +75,36 @@ std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source)
 }
 }  // namespace
 
+namespace {
+// A PNG file read by libpng straight into the bitmap, in one buffer: the atlases are the game's largest reads.
+std::optional<Bitmap> read_png(const std::filesystem::path& path, std::string* fault) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        if (fault) *fault = png.message;
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap image{{static_cast<int>(png.width), static_cast<int>(png.height)},
+                 std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        if (fault) *fault = png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+}  // namespace
+
 std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
-    return from_surface(IMG_Load(path.c_str()), path.string());
+    std::string fault;
+    auto image = read_png(path, &fault);
+    if (!image) log::error("{}: cannot read the picture: {}", path.string(), fault);
+    return image;
 }
 
 std::optional<Bitmap> Bitmap::load_png_quietly(const std::filesystem::path& path) {
-    return convert(IMG_Load(path.c_str()));
+    return read_png(path, nullptr);
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::string_view source) {

@@ -186,6 +186,7 @@ TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFr
     write_atlas("worlds/reef", kOnePicture, Color::bytes(0, 0, 255));
     ASSERT_TRUE(Sprites::add_atlas("mem", kOnePicture, Bitmap::filled({8, 8}, Color::white()), "mem atlas"));
     RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(0);
     Scenes::add("next", [](Scene&) {});
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     const SpriteRef held = Sprites::get("ui/floor");
@@ -209,6 +210,7 @@ TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFr
     ASSERT_NE(device.texture(again->texture), nullptr);
     EXPECT_EQ(device.texture(again->texture)->at(3, 3), Color::bytes(0, 0, 255));
     EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
     RenderSystem::uninstall();
 }
 
@@ -234,6 +236,27 @@ TEST_F(BakedAtlases, EveryOneLoads) {
     EXPECT_GT(pictures, 0);
     EXPECT_TRUE(logged().empty()) << logged().front();
     Sprites::clear();
+}
+
+TEST(Bitmap, APngFileReadsAsItsBytesDecodeWithTheColourOfTransparentTexelsKept) {
+    Bitmap made = Bitmap::filled({5, 3}, Color::clear());
+    made.set(0, 0, Color::bytes(200, 10, 30));
+    made.set(1, 0, Color::bytes(20, 100, 250, 128));
+    made.set(2, 1, Color::bytes(90, 180, 40, 0));  // transparent, with the colour a bleed gave it
+    const auto file = std::filesystem::temp_directory_path() / ("gb-bitmap-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(made.save_png(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto read = Bitmap::load_png(file);
+    const auto quiet = Bitmap::load_png_quietly(file);
+    const auto decoded = Bitmap::decode(bytes, "memory");
+    std::filesystem::remove(file);
+    ASSERT_TRUE(read && quiet && decoded);
+    EXPECT_EQ(read->size, made.size);
+    EXPECT_EQ(read->rgba, made.rgba);
+    EXPECT_EQ(quiet->rgba, made.rgba);
+    EXPECT_EQ(decoded->rgba, made.rgba);
+    EXPECT_FALSE(Bitmap::load_png_quietly(file));
 }
 
 TEST(Bleeding, TransparentTexelsTakeTheirNeighboursColourAndStayTransparent) {
