@@ -18,9 +18,12 @@ size_t offset(const Bitmap& image, int x, int y) {
 }  // namespace
 
 Bitmap Bitmap::filled(glm::ivec2 size, Color color) {
-    Bitmap image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) image.set(x, y, color);
+    const size_t texels = static_cast<size_t>(std::max(size.x, 0)) * std::max(size.y, 0);
+    Bitmap image{size, std::vector<uint8_t>(texels * 4)};
+    if (texels == 0) return image;
+    // One texel converted, then copied: the glyph atlas starts as a megatexel of clear.
+    image.set(0, 0, color);
+    for (size_t i = 1; i < texels; ++i) std::memcpy(&image.rgba[i * 4], image.rgba.data(), 4);
     return image;
 }
 
