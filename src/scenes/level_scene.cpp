@@ -66,9 +66,11 @@
 namespace gb {
 
 namespace {
-// The atlases that a level's first frame reads whatever its world; its world's own are learnt as it runs.
-constexpr std::array kLevelAtlases{"bubbles",          "level_hud",         "effects",         "tutorial",
-                                   "characters/whale", "characters/cannon", "characters/jack", "characters/octopus"};
+// The atlases that a level's first frame reads whatever its world (the first world's sky is its opening cover); its
+// world's own are learnt as it runs.
+constexpr std::array kLevelAtlases{"bubbles",         "level_hud",          "effects",
+                                   "tutorial",        "characters/whale",   "characters/cannon",
+                                   "characters/jack", "characters/octopus", "worlds/beach"};
 
 // The cannon's picture stands on its base; its mouth holds the loaded bubble.
 constexpr glm::vec2 kCannonAt{0, -5.45f};
