@@ -42,8 +42,14 @@ struct Cache {
     };
     std::map<TextureId, FolderAtlas> from_folder;
     uint64_t asks = 0;
-    // The atlases each scene asked for while it was shown, in the order first asked.
-    std::map<std::string, std::vector<std::string>, std::less<>> atlases_of_scene;
+    // The atlases each scene is expected to ask for, and those it asked for the last time it was shown, in the order
+    // first asked.
+    struct SceneAtlases {
+        std::vector<std::string> expected;
+        std::vector<std::string> asked;
+        uint64_t shown_in = 0;  // the scene load that `asked` belongs to
+    };
+    std::map<std::string, SceneAtlases, std::less<>> atlases_of_scene;
     TextureId placeholder_texture = kWhiteTexture;
     std::map<std::string, std::future<DecodedAtlas>, std::less<>> reading;  // read ahead, not yet asked for
     AtlasReader reader;  // last, so that it stops before the futures it feeds go
@@ -67,8 +73,12 @@ Cache& cache() {
 void note_for_scene(Cache& c, Cache::FolderAtlas& atlas) {
     if (atlas.noted_in == Scenes::loads()) return;
     atlas.noted_in = Scenes::loads();
-    auto& noted = c.atlases_of_scene[Scenes::active().name()];
-    if (std::find(noted.begin(), noted.end(), atlas.name) == noted.end()) noted.push_back(atlas.name);
+    auto& scene = c.atlases_of_scene[Scenes::active().name()];
+    if (scene.shown_in != Scenes::loads()) {
+        scene.asked.clear();  // a visit before the last says nothing of the next
+        scene.shown_in = Scenes::loads();
+    }
+    scene.asked.push_back(atlas.name);
 }
 
 const SpriteRef& asked(Cache& c, const SpriteRef& picture) {
@@ -193,18 +203,21 @@ void Sprites::read_ahead_for_scene(std::string_view scene) {
     Cache& c = cache();
     auto noted = c.atlases_of_scene.find(scene);
     if (noted == c.atlases_of_scene.end()) return;
+    std::vector<std::string> atlases = noted->second.expected;
+    for (const std::string& atlas : noted->second.asked)
+        if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
     // Last first: the scene's build asks from the first on and reads itself what no worker has begun, so the two
     // meet in the middle.
-    for (auto atlas = noted->second.rbegin(); atlas != noted->second.rend(); ++atlas) {
+    for (auto atlas = atlases.rbegin(); atlas != atlases.rend(); ++atlas) {
         if (c.reading.contains(*atlas) || !c.atlases_tried.emplace(*atlas).second) continue;
         c.reading.emplace(*atlas, c.reader.submit(c.folder, *atlas));
     }
 }
 
 void Sprites::expect_for_scene(std::string_view scene, std::span<const char* const> atlases) {
-    auto& noted = cache().atlases_of_scene[std::string(scene)];
+    auto& expected = cache().atlases_of_scene[std::string(scene)].expected;
     for (const char* atlas : atlases)
-        if (std::find(noted.begin(), noted.end(), atlas) == noted.end()) noted.emplace_back(atlas);
+        if (std::find(expected.begin(), expected.end(), atlas) == expected.end()) expected.emplace_back(atlas);
 }
 
 bool Sprites::ready(std::string_view name) {
@@ -253,6 +266,16 @@ bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Bit
 
 void Sprites::release_unheld(size_t keep_bytes) {
     Cache& c = cache();
+    // Atlases decoded ahead that nothing has asked for by now hold their images for nobody: they are read again
+    // when asked for.
+    for (auto ahead = c.reading.begin(); ahead != c.reading.end();) {
+        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++ahead;
+            continue;
+        }
+        c.atlases_tried.erase(ahead->first);
+        ahead = c.reading.erase(ahead);
+    }
     size_t total = 0;
     std::vector<std::pair<uint64_t, TextureId>> unheld;  // least recently asked first
     for (const auto& [texture, atlas] : c.from_folder) {

@@ -46,8 +46,8 @@ public:
     // line naming `source` and the fault) when the description is damaged.
     static bool add_atlas(std::string_view atlas, std::string_view json, const Bitmap& image, std::string_view source);
     // Destroys the textures of atlases read from the folder that nothing outside holds a picture of, least recently
-    // asked for first, until those atlases take `keep_bytes` or less; their pictures are read again when next asked
-    // for. Pictures made in memory stay.
+    // asked for first, until those atlases take `keep_bytes` or less, and drops the atlases decoded ahead that nobody
+    // asked for; their pictures are read again when next asked for. Pictures made in memory stay.
     static void release_unheld(size_t keep_bytes = 0);
     // Forgets every picture and atlas and destroys the atlases' textures.
     static void clear();
