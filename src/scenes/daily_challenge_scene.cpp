@@ -48,6 +48,7 @@ void Build(Scene& scene) {
 
 void add_daily_challenge_scene() {
     Scenes::add(kDailyChallengeScene, Build);
+    expect_level_pictures(kDailyChallengeScene);
 }
 
 }  // namespace gb

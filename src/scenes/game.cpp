@@ -30,10 +30,22 @@ namespace gb::game {
 
 namespace {
 constexpr const char* kFirstScene = "menuNew";
-// A picture of each atlas that the menu reads before its first frame, in the order it asks for them.
-constexpr std::array kFirstScenePictures{
-    "kit/badge",        "levelmap/avatar",      "bubbles/alfred_target", "map/boat",         "effects/beam",
-    "daily/box_closed", "level_screens/avatar", "icons/blue_ball",       "rewards/backdrop", "shop/coins_1"};
+// A picture of each atlas that the start reads before its first frame (the developer panel's, then the menu's), in
+// the order it asks for them.
+constexpr std::array kFirstScenePictures{"settings/board",
+                                         "kit/badge",
+                                         "levelmap/avatar",
+                                         "bubbles/alfred_target",
+                                         "map/boat",
+                                         "effects/beam",
+                                         "daily/box_closed",
+                                         "level_screens/avatar",
+                                         "icons/blue_ball",
+                                         "rewards/backdrop",
+                                         "shop/coins_1",
+                                         "logo/logo",
+                                         "characters/whale/whale/body",
+                                         "characters/jack/jack/arm_l"};
 }  // namespace
 
 void read_first_pictures_ahead() {

@@ -1,6 +1,7 @@
 #include "scenes/island_scene.h"
 
 #include <algorithm>
+#include <array>
 
 #include "island/buildings/play_ground_island.h"
 #include "island/camera/your_island_camera.h"
@@ -15,6 +16,7 @@
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprites.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -34,6 +36,8 @@
 namespace gb {
 
 namespace {
+// The atlases that the island's first frame reads, decoded ahead of its build.
+constexpr std::array kIslandAtlases{"island/sea", "island/buildings", "island/ui"};
 // The view opens as wide as the island was laid out for at 9:16; taller screens see more of it from top to bottom.
 constexpr float kStartSize = 8.5f, kLaidOutAspect = 9.0f / 16;
 constexpr int kOfflineOrder = 20, kCoverOrder = 30;
@@ -141,6 +145,7 @@ void build(Scene&) {
 
 void add_island_scene() {
     Scenes::add(std::string(YourIslandManager::kScene), build);
+    Sprites::expect_for_scene(YourIslandManager::kScene, kIslandAtlases);
 }
 
 }  // namespace gb

@@ -1,5 +1,8 @@
 #include "scenes/level_scene.h"
 
+#include <array>
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "boosters/views/booster_bar_view.h"
@@ -47,6 +50,7 @@
 #include "map/prompts/views/rate_view.h"
 #include "net/views/service_objects.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/render/sprites.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "shop/form_popup_no_coin.h"
@@ -62,6 +66,12 @@
 namespace gb {
 
 namespace {
+// The atlases that a level's first frame reads whatever its world (the first world's sky is its opening cover); its
+// world's own are learnt as it runs.
+constexpr std::array kLevelAtlases{"bubbles",         "level_hud",          "effects",
+                                   "tutorial",        "characters/whale",   "characters/cannon",
+                                   "characters/jack", "characters/octopus", "worlds/beach"};
+
 // The cannon's picture stands on its base; its mouth holds the loaded bubble.
 constexpr glm::vec2 kCannonAt{0, -5.45f};
 constexpr float kCannonScale = 0.85f;
@@ -199,6 +209,16 @@ void build_level_scene(Scene& scene) {
 
 void add_level_scene() {
     Scenes::add(kLevelScene, Build);
+    expect_level_pictures(kLevelScene);
+}
+
+void expect_level_pictures(std::string_view scene) {
+    Sprites::expect_for_scene(scene, kLevelAtlases);
+}
+
+void read_level_ahead(int level) {
+    Sprites::read_ahead_for_scene(kLevelScene);
+    Sprites::read_ahead("worlds/" + std::string(world_theme(level)) + "/background");
 }
 
 }  // namespace gb

@@ -333,7 +333,8 @@ def bake(root, atlas, out_folder):
     base = os.path.join(out_folder, atlas)
     os.makedirs(os.path.dirname(base), exist_ok=True)
     Image.fromarray(sheet).save(base + ".png", optimize=False, compress_level=3)
-    description = {"image": os.path.basename(base) + ".png", "pictures": pictures}
+    # Every picture was bled before its padding, and the padding repeats its edge: the game need not bleed again.
+    description = {"image": os.path.basename(base) + ".png", "bled": True, "pictures": pictures}
     with open(base + ".json", "w") as out:
         json.dump(description, out, separators=(",", ":"), sort_keys=True)
 

@@ -17,6 +17,7 @@
 #include "platform/core/object.h"
 #include "platform/system/random.h"
 #include "platform/ui/text.h"
+#include "scenes/level_scene.h"
 #include "shop/form_popup_buy_lives.h"
 #include "shop/popup_buy_lives_done.h"
 #include "social/duel/ui_player_versus_player.h"
@@ -27,7 +28,6 @@
 namespace gb {
 
 namespace {
-constexpr const char* kLevelScene = "gameNew";
 constexpr const char* kMapScene = "MapNew";
 
 bool island_tutorial_open() {
@@ -104,6 +104,7 @@ void FormPopupPlay::LoadDataLevel(int level) {
         }
     }
     if (!fill(level, true)) return;
+    read_level_ahead(level);
     if (txtGoldGift)
         txtGoldGift->set_text("+" + std::to_string(RemoteConfigManager::Config().CoinVideoRewardUIPlayLevel));
 }

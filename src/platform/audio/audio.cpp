@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/clip_stream.h"
 #include "platform/audio/mixer_voice.h"
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
@@ -18,12 +20,13 @@
 namespace gb {
 
 namespace detail {
-// Decoded when first played or measured: the content holds minutes of music, which decoded all at once took over a
-// second of the start and some 70 MB.
+// Read when first played or measured: the content holds minutes of music, which decoded all at once took over a
+// second of the start and some 70 MB. A long clip is streamed as it plays (clip_stream.h), a short one decoded whole.
 struct ClipData {
     std::string name;
     std::filesystem::path file;
     mutable Mix_Chunk* chunk = nullptr;  // none without a device, or before the first use
+    mutable std::optional<stream::Source> streamed;
     mutable float length = 0;
     mutable bool decoded = false;
     void decode() const;
@@ -41,6 +44,7 @@ constexpr int kBufferFrames = 1024;
 struct State {
     bool device = false;
     bool muted = false;
+    float shortest_stream = 0;
     std::map<std::string, std::shared_ptr<detail::ClipData>, std::less<>> clips;
     std::set<std::string, std::less<>> missing;  // logged once
     std::vector<uint64_t> channel_tokens;        // which play owns each channel
@@ -108,6 +112,14 @@ float AudioClip::length() const {
 void detail::ClipData::decode() const {
     if (decoded || !state().device) return;
     decoded = true;
+    if (file.extension() == ".ogg") {
+        if (auto bytes = Resources::read_file(file))
+            streamed = stream::open(std::move(*bytes), state().shortest_stream);
+        if (streamed) {
+            length = streamed->seconds;
+            return;
+        }
+    }
     chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         log::error("audio: cannot read {}: {}", file.string(), Mix_GetError());
@@ -131,6 +143,7 @@ bool Audio::start(AudioOptions options) {
         return false;
     }
     s.device = true;
+    s.shortest_stream = options.shortest_stream;
     s.channel_tokens.assign(static_cast<size_t>(Mix_AllocateChannels(options.channels)), 0);
     Mix_MasterVolume(s.muted ? 0 : MIX_MAX_VOLUME);
     // Clips found while silent were never decoded.
@@ -144,6 +157,7 @@ void Audio::shut_down() {
     s.missing.clear();
     if (!s.device) return;
     Mix_HaltChannel(-1);
+    stream::shut_down();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -181,14 +195,19 @@ Voice mixer::play(const detail::ClipData& clip, bool loop, float volume) {
     auto& s = state();
     const uint64_t token = s.next_token++;
     clip.decode();
-    if (!s.device || !clip.chunk) return {-1, token};
-    const int channel = free_channel();
+    if (!s.device || (!clip.chunk && !clip.streamed)) return {-1, token};
+    int channel = free_channel();
     if (channel < 0) {
         log::debug("audio: every channel is busy; {} not played", clip.name);
         return {-1, token};
     }
-    Mix_Volume(channel, mixer_volume(volume));
-    if (Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0) < 0) return {-1, token};
+    if (clip.streamed) {
+        channel = stream::play(*clip.streamed, channel, loop, mixer_volume(volume));
+    } else {
+        Mix_Volume(channel, mixer_volume(volume));
+        channel = Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0);
+    }
+    if (channel < 0) return {-1, token};
     s.channel_tokens[static_cast<size_t>(channel)] = token;
     return {channel, token};
 }

@@ -11,6 +11,7 @@ namespace gb {
 struct AudioOptions {
     int channels = 32;  // grows on demand when many effects overlap
     int frequency = 44100;
+    float shortest_stream = 10;  // seconds: a longer Ogg clip is decoded as it plays, a shorter one whole
 };
 
 class Audio {

@@ -31,6 +31,8 @@ struct State {
     std::unique_ptr<Scene> kept = Scenes::make_live("kept");
     Scene* building = nullptr;
     std::string load_next;
+    uint64_t loads = 0;
+    std::function<void(const std::string&)> before_build;
     std::shared_ptr<SceneLoad> async;
     double async_started = 0;
     std::vector<PendingDestroy> destroys;
@@ -102,6 +104,8 @@ bool Scenes::exists(std::string_view name) { return state().registered.contains(
 
 Scene& Scenes::active() { return *state().active; }
 Scene& Scenes::kept() { return *state().kept; }
+uint64_t Scenes::loads() { return state().loads; }
+void Scenes::on_build(std::function<void(const std::string&)> hook) { state().before_build = std::move(hook); }
 Scene& Scenes::target() {
     auto& s = state();
     return s.building ? *s.building : *s.active;
@@ -237,6 +241,8 @@ void Scenes::switch_to(const std::string& name) {
     }
 
     s.active = std::make_unique<Scene>(name);
+    ++s.loads;
+    if (s.before_build) s.before_build(name);
     Scene& scene = *s.active;
     s.building = &scene;
     guarded("building scene " + name, [&] { it->second.build(scene); });

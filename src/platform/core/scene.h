@@ -2,6 +2,7 @@
 // Scenes: named builders of object trees. One scene is active at a time; kept objects live beside it and survive
 // loads. Loading a scene runs the old scene's disable and destroy steps before the new scene starts.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ public:
 
     static Scene& active();
     static Scene& kept();
+    // How many scenes were loaded: it moves on with every load.
+    static uint64_t loads();
+    // Called with a scene's name just before it is built, after the old scene has gone; one at a time.
+    static void on_build(std::function<void(const std::string&)> hook);
     // Loads at the end of this frame.
     static void load(std::string_view name);
     // Loads over the next frames; a second request while one is under way is ignored and gets the first one.

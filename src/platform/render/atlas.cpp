@@ -71,6 +71,10 @@ AtlasDescription parse_atlas(std::string_view atlas, std::string_view json) {
             if (out.image.find('/') != std::string::npos || out.image.find("..") != std::string::npos)
                 throw Fault{"\"image\" must name a file beside the description"};
         }
+        if (root.contains("bled")) {
+            if (!root["bled"].is_boolean()) throw Fault{"\"bled\" is not true or false"};
+            out.bled = root["bled"].get<bool>();
+        }
         if (!root.contains("pictures") || !root["pictures"].is_object()) throw Fault{"no \"pictures\" object"};
         for (auto& [name, picture] : root["pictures"].items())
             out.pictures.push_back(read_picture(atlas, name, picture));

@@ -18,6 +18,7 @@ struct AtlasDescription {
         glm::ivec4 rect;  // x, y, w, h in texels from the image's top left
     };
     std::string image;  // the PNG's file name, beside the description
+    bool bled = false;  // the bake already coloured the transparent texels next to colour (see bleed_transparent)
     std::vector<Entry> pictures;
     std::string error;  // the first fault; empty when the description is sound
 

@@ -1,11 +1,10 @@
 #include "platform/render/atlas_reader.h"
 
-#include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace gb {
 
@@ -16,23 +15,6 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return std::move(text).str();
-}
-
-// SDL2_image as Bitmap::load_png reads it, without its log line.
-std::optional<Bitmap> decode_png_quietly(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Bitmap image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    SDL_LockSurface(rgba);
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[y * row], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
 }
 }  // namespace
 
@@ -52,14 +34,15 @@ DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& 
         return made;
     }
     const std::filesystem::path png = json_path.parent_path() / made.description.image;
-    made.image = quiet ? decode_png_quietly(png) : Bitmap::load_png(png);
+    made.image = quiet ? Bitmap::load_png_quietly(png) : Bitmap::load_png(png);
     if (!made.image) return made;
     if (!made.description.fit(made.image->size)) {
         made.error = json_path.string() + ": " + made.description.error;
         made.image.reset();
         return made;
     }
-    bleed_transparent(*made.image);
+    // Baked atlases come bled, which halves their reading; others are bled here.
+    if (!made.description.bled) bleed_transparent(*made.image);
     return made;
 }
 
@@ -74,15 +57,23 @@ AtlasReader::~AtlasReader() {
 
 std::future<DecodedAtlas> AtlasReader::submit(std::filesystem::path folder, std::string atlas) {
     std::packaged_task<DecodedAtlas()> task(
-        [folder = std::move(folder), atlas = std::move(atlas)] { return read_atlas(folder, atlas, true); });
+        [folder = std::move(folder), atlas] { return read_atlas(folder, atlas, true); });
     std::future<DecodedAtlas> result = task.get_future();
     {
         std::scoped_lock lock(m_mutex);
-        m_tasks.push_back(std::move(task));
+        m_tasks.push_back({std::move(atlas), std::move(task)});
         while (m_threads.size() < kThreads) m_threads.emplace_back([this] { run(); });
     }
     m_wake.notify_one();
     return result;
+}
+
+bool AtlasReader::withdraw(const std::string& atlas) {
+    std::scoped_lock lock(m_mutex);
+    auto queued = std::find_if(m_tasks.begin(), m_tasks.end(), [&](const Task& task) { return task.atlas == atlas; });
+    if (queued == m_tasks.end()) return false;
+    m_tasks.erase(queued);
+    return true;
 }
 
 void AtlasReader::run() {
@@ -97,7 +88,7 @@ void AtlasReader::run() {
                 SDL_TLSCleanup();
                 return;
             }
-            task = std::move(m_tasks.front());
+            task = std::move(m_tasks.front().read);
             m_tasks.pop_front();
         }
         task();

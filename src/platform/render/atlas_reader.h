@@ -37,13 +37,20 @@ public:
 
     ~AtlasReader();
     std::future<DecodedAtlas> submit(std::filesystem::path folder, std::string atlas);
+    // Takes back a read that no worker has begun, whose future then holds no result; false once one has begun it.
+    bool withdraw(const std::string& atlas);
 
 private:
+    struct Task {
+        std::string atlas;
+        std::packaged_task<DecodedAtlas()> read;
+    };
+
     void run();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::packaged_task<DecodedAtlas()>> m_tasks;
+    std::deque<Task> m_tasks;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;  // started by the first submit
 };

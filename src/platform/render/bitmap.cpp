@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/base/log.h"
 
@@ -17,9 +18,12 @@ size_t offset(const Bitmap& image, int x, int y) {
 }  // namespace
 
 Bitmap Bitmap::filled(glm::ivec2 size, Color color) {
-    Bitmap image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) image.set(x, y, color);
+    const size_t texels = static_cast<size_t>(std::max(size.x, 0)) * std::max(size.y, 0);
+    Bitmap image{size, std::vector<uint8_t>(texels * 4)};
+    if (texels == 0) return image;
+    // One texel converted, then copied: the glyph atlas starts as a megatexel of clear.
+    image.set(0, 0, color);
+    for (size_t i = 1; i < texels; ++i) std::memcpy(&image.rgba[i * 4], image.rgba.data(), 4);
     return image;
 }
 
@@ -35,18 +39,25 @@ void Bitmap::set(int x, int y, Color color) {
 }
 
 namespace {
-std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source) {
-    if (!loaded) {
-        log::error("{}: cannot read the picture: {}", source, IMG_GetError());
-        return std::nullopt;
+// The surface's texels as RGBA bytes; frees the surface. Converted straight into the bitmap, so that a picture is
+// held twice at most while it is read, not three times.
+std::optional<Bitmap> convert(SDL_Surface* loaded) {
+    if (!loaded) return std::nullopt;
+    Bitmap image{{loaded->w, loaded->h}, std::vector<uint8_t>(static_cast<size_t>(loaded->w) * loaded->h * 4)};
+    SDL_LockSurface(loaded);
+    const bool converted =
+        !SDL_HasColorKey(loaded) &&
+        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), loaded->w * 4) == 0;
+    SDL_UnlockSurface(loaded);
+    if (converted) {
+        SDL_FreeSurface(loaded);
+        return image;
     }
+    // Indexed and keyed pictures take the whole conversion.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log::error("{}: cannot convert the picture: {}", source, SDL_GetError());
-        return std::nullopt;
-    }
-    Bitmap image{{rgba->w, rgba->h}, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    if (!rgba) return std::nullopt;
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&image.rgba[offset(image, 0, y)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
@@ -55,10 +66,48 @@ std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source)
     SDL_FreeSurface(rgba);
     return image;
 }
+
+std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source) {
+    if (!loaded) {
+        log::error("{}: cannot read the picture: {}", source, IMG_GetError());
+        return std::nullopt;
+    }
+    auto image = convert(loaded);
+    if (!image) log::error("{}: cannot convert the picture: {}", source, SDL_GetError());
+    return image;
+}
+}  // namespace
+
+namespace {
+// A PNG file read by libpng straight into the bitmap, in one buffer: the atlases are the game's largest reads.
+std::optional<Bitmap> read_png(const std::filesystem::path& path, std::string* fault) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        if (fault) *fault = png.message;
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap image{{static_cast<int>(png.width), static_cast<int>(png.height)},
+                 std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        if (fault) *fault = png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
-    return from_surface(IMG_Load(path.c_str()), path.string());
+    std::string fault;
+    auto image = read_png(path, &fault);
+    if (!image) log::error("{}: cannot read the picture: {}", path.string(), fault);
+    return image;
+}
+
+std::optional<Bitmap> Bitmap::load_png_quietly(const std::filesystem::path& path) {
+    return read_png(path, nullptr);
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::string_view source) {

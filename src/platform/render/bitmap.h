@@ -24,6 +24,8 @@ struct Bitmap {
     void set(int x, int y, Color color);
 
     static std::optional<Bitmap> load_png(const std::filesystem::path& path);
+    // The same without the log line, for threads that may not log; none on any fault.
+    static std::optional<Bitmap> load_png_quietly(const std::filesystem::path& path);
     // A picture file held in memory (a download); source names it in the log line of a failure.
     static std::optional<Bitmap> decode(std::string_view bytes, std::string_view source);
     bool save_png(const std::filesystem::path& path) const;

@@ -1,25 +1,48 @@
 #include "platform/render/render_system.h"
 
+#include <utility>
+
 #include "platform/core/errors.h"
 #include "platform/core/loop.h"
+#include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprites.h"
 
 namespace gb {
 
 namespace {
 constexpr const char* kSystemName = "render";
+constexpr const char* kReleaseSystemName = "release pictures";
 
 struct State {
     bool automatic = true;
     DrawList list;
     FrameStats stats;
+    size_t kept_picture_bytes = RenderSystem::kKeptPictureBytes;
+    uint64_t scene_loads = 0;
+    bool release_due = false;
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+// A scene's atlases may go once the next scene has drawn its first frame: what that frame shows, and every picture
+// that its objects hold, stays, with the most recently used of the rest up to the kept bytes. Whatever goes is read
+// again when asked for, and a scene shown before finds the atlases it asked for then decoding on the workers as it
+// builds. So a session holds the textures of about one scene and the most recent of the others, rather than of
+// every scene it has shown.
+void release_after_scene_change() {
+    State& s = state();
+    if (s.scene_loads != Scenes::loads()) {
+        s.scene_loads = Scenes::loads();  // changed at the end of this frame: the new scene draws in the next
+        s.release_due = true;
+    } else if (std::exchange(s.release_due, false)) {
+        Sprites::release_unheld(s.kept_picture_bytes);
+    }
 }
 }  // namespace
 
@@ -28,10 +51,19 @@ void RenderSystem::install() {
     Loop::add_system(Loop::Stage::Draw, kSystemName, [] {
         if (state().automatic) draw_frame();
     });
+    state().scene_loads = Scenes::loads();
+    Loop::add_system(Loop::Stage::Save, kReleaseSystemName, &release_after_scene_change);
+    Scenes::on_build([](const std::string& scene) { Sprites::read_ahead_for_scene(scene); });
 }
 
 void RenderSystem::uninstall() {
     Loop::remove_system(kSystemName);
+    Loop::remove_system(kReleaseSystemName);
+    Scenes::on_build(nullptr);
+}
+
+void RenderSystem::set_kept_picture_bytes(size_t bytes) {
+    state().kept_picture_bytes = bytes;
 }
 
 void RenderSystem::set_automatic(bool automatic) {

@@ -3,6 +3,8 @@
 // graphics device. Installed on the loop's Draw stage; a headless run switches automatic drawing off and draws
 // only the frames it is asked for.
 
+#include <cstddef>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
 
@@ -25,6 +27,11 @@ public:
     // The view that drawing and hit tests use: the main camera's, else the design screen about the origin.
     static View current_view();
     static const FrameStats& last_frame();
+
+    // Once a new scene has drawn its first frame, the atlases that nothing holds are released, least recently used
+    // first, down to this many bytes of texture (see Sprites::release_unheld).
+    static constexpr size_t kKeptPictureBytes = size_t{96} << 20;
+    static void set_kept_picture_bytes(size_t bytes);
 };
 
 }  // namespace gb

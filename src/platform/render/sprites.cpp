@@ -1,5 +1,6 @@
 #include "platform/render/sprites.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
+#include "platform/core/scene.h"
 #include "platform/render/atlas.h"
 #include "platform/render/atlas_reader.h"
 #include "platform/render/graphics_device.h"
@@ -30,6 +32,24 @@ struct Cache {
     std::map<std::string, SpriteRef, std::less<>> placeholders;
     std::set<std::string, std::less<>> atlases_tried;
     std::vector<TextureId> textures;
+    // The atlases read from the folder, by texture: these may be released and read again.
+    struct FolderAtlas {
+        std::string name;
+        std::vector<std::string> pictures;
+        size_t bytes = 0;
+        uint64_t asked = 0;     // when one of its pictures was last asked for
+        uint64_t noted_in = 0;  // the last scene load whose atlases it was noted among
+    };
+    std::map<TextureId, FolderAtlas> from_folder;
+    uint64_t asks = 0;
+    // The atlases each scene is expected to ask for, and those it asked for the last time it was shown, in the order
+    // first asked.
+    struct SceneAtlases {
+        std::vector<std::string> expected;
+        std::vector<std::string> asked;
+        uint64_t shown_in = 0;  // the scene load that `asked` belongs to
+    };
+    std::map<std::string, SceneAtlases, std::less<>> atlases_of_scene;
     TextureId placeholder_texture = kWhiteTexture;
     std::map<std::string, std::future<DecodedAtlas>, std::less<>> reading;  // read ahead, not yet asked for
     AtlasReader reader;  // last, so that it stops before the futures it feeds go
@@ -43,13 +63,33 @@ Cache& cache() {
         c.placeholders.clear();
         c.atlases_tried.clear();
         c.textures.clear();
+        c.from_folder.clear();
         c.placeholder_texture = kWhiteTexture;
         c.generation = Graphics::generation();
     }
     return c;
 }
 
-void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image, TextureOptions options) {
+void note_for_scene(Cache& c, Cache::FolderAtlas& atlas) {
+    if (atlas.noted_in == Scenes::loads()) return;
+    atlas.noted_in = Scenes::loads();
+    auto& scene = c.atlases_of_scene[Scenes::active().name()];
+    if (scene.shown_in != Scenes::loads()) {
+        scene.asked.clear();  // a visit before the last says nothing of the next
+        scene.shown_in = Scenes::loads();
+    }
+    scene.asked.push_back(atlas.name);
+}
+
+const SpriteRef& asked(Cache& c, const SpriteRef& picture) {
+    if (auto atlas = c.from_folder.find(picture->texture); atlas != c.from_folder.end()) {
+        atlas->second.asked = ++c.asks;
+        note_for_scene(c, atlas->second);
+    }
+    return picture;
+}
+
+TextureId register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image, TextureOptions options) {
     const TextureId texture = Graphics::device().create_texture(image, options).id;
     c.textures.push_back(texture);
     for (auto& entry : atlas.pictures) {
@@ -57,29 +97,49 @@ void register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image, Text
         std::string name = entry.sprite.name;
         c.pictures[name] = std::make_shared<const Sprite>(std::move(entry.sprite));
     }
+    return texture;
 }
 
-void adopt(Cache& c, DecodedAtlas& decoded) {
+void adopt(Cache& c, std::string_view atlas, DecodedAtlas& decoded) {
     if (!decoded.error.empty()) log::error("{}", decoded.error);
-    if (decoded.image) register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
+    if (!decoded.image) return;
+    Cache::FolderAtlas made{.name = std::string(atlas),
+                            .bytes = static_cast<size_t>(decoded.image->size.x) * decoded.image->size.y * 4,
+                            .asked = ++c.asks};
+    for (const auto& entry : decoded.description.pictures) made.pictures.push_back(entry.sprite.name);
+    const TextureId texture = register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
+    note_for_scene(c, c.from_folder[texture] = std::move(made));
+}
+
+// Whether anyone but the cache holds one of the atlas's pictures.
+bool held(const Cache& c, TextureId texture, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        auto it = c.pictures.find(name);
+        if (it != c.pictures.end() && it->second->texture == texture && it->second.use_count() > 1) return true;
+    }
+    return false;
 }
 
 void load_atlas(Cache& c, std::string_view atlas) {
     if (auto ahead = c.reading.find(atlas); ahead != c.reading.end()) {
         // Wanted before the worker got through its queue to it: read here rather than wait for the atlases before
-        // it, and let the worker's copy go. A picture that would not decode there is read again here too, where
-        // its fault may be logged.
-        const bool done = ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        // it. One that a worker has begun is nearer done there than here. A picture that would not decode there is
+        // read again here too, where its fault may be logged.
+        bool done = ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!done && !c.reader.withdraw(std::string(atlas))) {
+            ahead->second.wait();
+            done = true;
+        }
         DecodedAtlas decoded = done ? ahead->second.get() : DecodedAtlas{};
         c.reading.erase(ahead);
         if (!done || (decoded.exists && decoded.error.empty() && !decoded.image))
             decoded = read_atlas(c.folder, std::string(atlas), false);
-        adopt(c, decoded);
+        adopt(c, atlas, decoded);
         return;
     }
     if (!c.atlases_tried.emplace(atlas).second) return;
     DecodedAtlas decoded = read_atlas(c.folder, std::string(atlas), false);
-    adopt(c, decoded);
+    adopt(c, atlas, decoded);
 }
 
 // The deepest atlas under which a picture of that name would be looked for first, if one exists.
@@ -93,7 +153,7 @@ std::optional<std::string> atlas_of(const Cache& c, std::string_view name) {
 }
 
 SpriteRef lookup(Cache& c, std::string_view name) {
-    if (auto it = c.pictures.find(name); it != c.pictures.end()) return it->second;
+    if (auto it = c.pictures.find(name); it != c.pictures.end()) return asked(c, it->second);
     // The deepest folder first: "worlds/reef/floor" is "floor" of worlds/reef before "reef/floor" of worlds.
     for (size_t slash = name.rfind('/'); slash != std::string_view::npos && slash > 0;
          slash = name.rfind('/', slash - 1)) {
@@ -137,6 +197,27 @@ void Sprites::read_ahead(std::string_view name) {
     const auto atlas = atlas_of(c, name);
     if (!atlas || c.reading.contains(*atlas) || !c.atlases_tried.emplace(*atlas).second) return;
     c.reading.emplace(*atlas, c.reader.submit(c.folder, *atlas));
+}
+
+void Sprites::read_ahead_for_scene(std::string_view scene) {
+    Cache& c = cache();
+    auto noted = c.atlases_of_scene.find(scene);
+    if (noted == c.atlases_of_scene.end()) return;
+    std::vector<std::string> atlases = noted->second.expected;
+    for (const std::string& atlas : noted->second.asked)
+        if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
+    // Last first: the scene's build asks from the first on and reads itself what no worker has begun, so the two
+    // meet in the middle.
+    for (auto atlas = atlases.rbegin(); atlas != atlases.rend(); ++atlas) {
+        if (c.reading.contains(*atlas) || !c.atlases_tried.emplace(*atlas).second) continue;
+        c.reading.emplace(*atlas, c.reader.submit(c.folder, *atlas));
+    }
+}
+
+void Sprites::expect_for_scene(std::string_view scene, std::span<const char* const> atlases) {
+    auto& expected = cache().atlases_of_scene[std::string(scene)].expected;
+    for (const char* atlas : atlases)
+        if (std::find(expected.begin(), expected.end(), atlas) == expected.end()) expected.emplace_back(atlas);
 }
 
 bool Sprites::ready(std::string_view name) {
@@ -183,6 +264,40 @@ bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Bit
     return true;
 }
 
+void Sprites::release_unheld(size_t keep_bytes) {
+    Cache& c = cache();
+    // Atlases decoded ahead that nothing has asked for by now hold their images for nobody: they are read again
+    // when asked for.
+    for (auto ahead = c.reading.begin(); ahead != c.reading.end();) {
+        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++ahead;
+            continue;
+        }
+        c.atlases_tried.erase(ahead->first);
+        ahead = c.reading.erase(ahead);
+    }
+    size_t total = 0;
+    std::vector<std::pair<uint64_t, TextureId>> unheld;  // least recently asked first
+    for (const auto& [texture, atlas] : c.from_folder) {
+        total += atlas.bytes;
+        if (!held(c, texture, atlas.pictures)) unheld.emplace_back(atlas.asked, texture);
+    }
+    std::sort(unheld.begin(), unheld.end());
+    for (const auto& [_, texture] : unheld) {
+        if (total <= keep_bytes) break;
+        auto atlas = c.from_folder.find(texture);
+        for (const std::string& name : atlas->second.pictures)
+            if (auto picture = c.pictures.find(name);
+                picture != c.pictures.end() && picture->second->texture == texture)
+                c.pictures.erase(picture);
+        Graphics::device().destroy_texture(texture);
+        std::erase(c.textures, texture);
+        c.atlases_tried.erase(atlas->second.name);
+        total -= atlas->second.bytes;
+        c.from_folder.erase(atlas);
+    }
+}
+
 void Sprites::clear() {
     Cache& c = cache();
     for (TextureId id : c.textures) Graphics::device().destroy_texture(id);
@@ -191,6 +306,7 @@ void Sprites::clear() {
     c.placeholders.clear();
     c.atlases_tried.clear();
     c.textures.clear();
+    c.from_folder.clear();
     c.placeholder_texture = kWhiteTexture;
     c.reading.clear();
 }

@@ -3,7 +3,9 @@
 // may sit in subfolders ("worlds/reef/floor") and picture names may hold a '/' (the parts of a sheet), so the deepest
 // atlas that holds the picture wins. The format is described in docs/content.md.
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,12 @@ public:
     // first use makes only the texture; faults are logged at that first use. Nothing for a loaded atlas. A use
     // before the workers are done reads the atlas itself rather than wait for them.
     static void read_ahead(std::string_view name);
+    // Starts decoding, as read_ahead does, the atlases that the scene of that name asked for the last time it was
+    // shown and that are not loaded now.
+    static void read_ahead_for_scene(std::string_view scene);
+    // Atlases (by name, "bubbles" or "island/sea") that the scene of that name asks for, so that even its first
+    // build finds them decoding; what it asks for besides is learnt as it runs.
+    static void expect_for_scene(std::string_view scene, std::span<const char* const> atlases);
     // Whether the workers are done with what `name` needs, or it needs nothing of them.
     static bool ready(std::string_view name);
 
@@ -37,6 +45,10 @@ public:
     // An atlas from its description and image, as if loaded from files named after `source`; false (and one log
     // line naming `source` and the fault) when the description is damaged.
     static bool add_atlas(std::string_view atlas, std::string_view json, const Bitmap& image, std::string_view source);
+    // Destroys the textures of atlases read from the folder that nothing outside holds a picture of, least recently
+    // asked for first, until those atlases take `keep_bytes` or less, and drops the atlases decoded ahead that nobody
+    // asked for; their pictures are read again when next asked for. Pictures made in memory stay.
+    static void release_unheld(size_t keep_bytes = 0);
     // Forgets every picture and atlas and destroys the atlases' textures.
     static void clear();
 };

@@ -1,5 +1,6 @@
 #include "platform/audio/audio.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -102,6 +103,63 @@ TEST_F(Audio_, MusicAndManyOneShotsPlayTogetherUnderOneMute) {
     EXPECT_TRUE(source.is_playing());
     effects.stop();
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// What the mixer sends to the device: whether any sample was not silent since the last look.
+std::atomic<bool> g_heard{false};
+void listen(void*, Uint8* stream, int size) {
+    for (int i = 0; i < size; ++i)
+        if (stream[i] != 0) g_heard = true;
+}
+
+bool heard_within(float seconds) {
+    g_heard = false;
+    for (int waited = 0; waited < static_cast<int>(seconds * 1000) && !g_heard; waited += 10) SDL_Delay(10);
+    return g_heard;
+}
+
+TEST_F(Audio_, ALongOggClipPlaysAsItIsDecodedAndAShortOneWhole) {
+    // Two baked clips: a stereo one of several seconds, streamed here from a second on, and a mono one, which the
+    // stereo mixer cannot take as it stands and decodes whole.
+    const auto baked = Resources::default_content_folder() / "sounds";
+    std::filesystem::copy_file(baked / "win_0.ogg", folder / "music/long.ogg");
+    std::filesystem::copy_file(baked / "godsea_thunder.ogg", folder / "sounds/mono.ogg");
+    ASSERT_TRUE(Audio::start({.shortest_stream = 1}));
+    Mix_SetPostMix(listen, nullptr);
+
+    source.clip = Audio::clip("music/long");
+    EXPECT_NEAR(source.clip.length(), 6.45f, 0.05f);
+    source.loop = true;
+    source.play();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    // Not decoded whole: what the channel holds is far shorter than a second of the sound.
+    ASSERT_NE(Mix_GetChunk(0), nullptr);
+    EXPECT_LT(Mix_GetChunk(0)->alen, 44100u * 4);
+    EXPECT_TRUE(heard_within(1));
+    source.pause();
+    SDL_Delay(100);  // the last buffer mixed before the pause
+    EXPECT_FALSE(heard_within(0.2f));
+    source.unpause();
+    EXPECT_TRUE(heard_within(1));
+    source.stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // Played once, the stream still sounds after its first buffers; and a second play of the clip runs beside it.
+    source.loop = false;
+    source.play();
+    AudioSource& other = Object::create("other").add<AudioSource>();
+    other.play_one_shot(Audio::clip("music/long"));
+    SDL_Delay(300);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    source.stop();
+    other.stop();
+
+    const AudioClip mono = Audio::clip("sounds/mono");
+    EXPECT_NEAR(mono.length(), 1.2f, 0.05f);
+    other.play_one_shot(mono);
+    EXPECT_TRUE(heard_within(1));
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_EQ(callback_errors(), 0);
 }
 
 TEST_F(Audio_, AMissingClipLogsOnceAndPlaysNothing) {

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/scene.h"
 #include "platform/render/atlas.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/recording_device.h"
+#include "platform/render/render_system.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace gb {
@@ -179,6 +181,39 @@ TEST_F(SpritesTest, AReadAheadOfAnotherFolderIsDropped) {
     EXPECT_EQ(Sprites::find("ui/floor"), nullptr);
 }
 
+TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFrame) {
+    write_atlas("ui", kOnePicture);
+    write_atlas("worlds/reef", kOnePicture, Color::bytes(0, 0, 255));
+    ASSERT_TRUE(Sprites::add_atlas("mem", kOnePicture, Bitmap::filled({8, 8}, Color::white()), "mem atlas"));
+    RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(0);
+    Scenes::add("next", [](Scene&) {});
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    const SpriteRef held = Sprites::get("ui/floor");
+    const TextureId asked_once = Sprites::get("worlds/reef/floor")->texture;
+    const TextureId in_memory = Sprites::get("mem/floor")->texture;
+
+    run(0.1f);  // no scene change, nothing goes
+    EXPECT_NE(device.texture(asked_once), nullptr);
+    Scenes::load("next");
+    Loop::frame(1 / 60.0f);  // the change
+    EXPECT_NE(device.texture(asked_once), nullptr);
+    Loop::frame(1 / 60.0f);  // the next scene's first frame
+    EXPECT_EQ(device.texture(asked_once), nullptr);
+    EXPECT_NE(device.texture(held->texture), nullptr);
+    EXPECT_NE(device.texture(in_memory), nullptr);
+    EXPECT_EQ(Sprites::get("ui/floor"), held);
+
+    // Asked again, it is read again.
+    SpriteRef again = Sprites::get("worlds/reef/floor");
+    ASSERT_FALSE(Sprites::is_missing(again));
+    ASSERT_NE(device.texture(again->texture), nullptr);
+    EXPECT_EQ(device.texture(again->texture)->at(3, 3), Color::bytes(0, 0, 255));
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
 // What the build baked must load without a word.
 using BakedAtlases = EngineFixture;
 
@@ -201,6 +236,27 @@ TEST_F(BakedAtlases, EveryOneLoads) {
     EXPECT_GT(pictures, 0);
     EXPECT_TRUE(logged().empty()) << logged().front();
     Sprites::clear();
+}
+
+TEST(Bitmap, APngFileReadsAsItsBytesDecodeWithTheColourOfTransparentTexelsKept) {
+    Bitmap made = Bitmap::filled({5, 3}, Color::clear());
+    made.set(0, 0, Color::bytes(200, 10, 30));
+    made.set(1, 0, Color::bytes(20, 100, 250, 128));
+    made.set(2, 1, Color::bytes(90, 180, 40, 0));  // transparent, with the colour a bleed gave it
+    const auto file = std::filesystem::temp_directory_path() / ("gb-bitmap-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(made.save_png(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto read = Bitmap::load_png(file);
+    const auto quiet = Bitmap::load_png_quietly(file);
+    const auto decoded = Bitmap::decode(bytes, "memory");
+    std::filesystem::remove(file);
+    ASSERT_TRUE(read && quiet && decoded);
+    EXPECT_EQ(read->size, made.size);
+    EXPECT_EQ(read->rgba, made.rgba);
+    EXPECT_EQ(quiet->rgba, made.rgba);
+    EXPECT_EQ(decoded->rgba, made.rgba);
+    EXPECT_FALSE(Bitmap::load_png_quietly(file));
 }
 
 TEST(Bleeding, TransparentTexelsTakeTheirNeighboursColourAndStayTransparent) {
