@@ -9,6 +9,7 @@
 #include "map/button_level.h"
 #include "map/level_manager.h"
 #include "map/overview/map_level.h"
+#include "map/views/friend_face.h"
 #include "map/views/section_culling.h"
 #include "map/views/section_picture.h"
 #include "platform/anim/particle_graphic.h"
@@ -242,6 +243,7 @@ void add_markers(Object& content, LevelManager& manager) {
     manager.friendTemplate = [](Object& button, std::string_view id) -> Object& {
         Image& made = kit::picture(button, "Friend " + std::string(id),
                                    {.picture = "levelmap/friend", .rect = {.size = {64, 77}}});
+        add_friend_face(made.object()).InitInfor(id);
         return made.object();
     };
 }
