@@ -20,6 +20,7 @@ namespace gb {
 
 class Avatar;
 class ButtonLevel;
+class PartnerAnimationInMap;
 class RectTransform;
 
 struct Partner {
@@ -27,6 +28,7 @@ struct Partner {
     Ref<Object> Icon;    // the caged partner
     Ref<Object> IconOpen;
     Ref<Object> EffectFirstOpen;
+    Ref<PartnerAnimationInMap> Animation;  // on the caged icon: his caged and freed loops
     Ref<Object> CageBefore, CageAfter, CageBG;
 };
 
@@ -49,8 +51,6 @@ public:
     // Makes a friend's avatar on a level button; the view supplies it.
     std::function<Object&(Object& button, std::string_view id)> friendTemplate;
     std::vector<Partner> Partners;
-    // Mirrors or loops a freed partner; the view supplies the looks.
-    std::function<void(int cage)> partnerOpenLook;
     float TimeDelayFirstOpenCage = 2;
     float sizeMap = kSizeMap;
     int worldIndex = 1;
@@ -98,6 +98,7 @@ private:
     Routine IEWalk();
     Routine IEAfterWalk();
     Routine IEOpenCageLater(int cage);
+    void ShutCages();
     void PlaceFlag(int flagLevel);
     ButtonLevel* Button(int index) const;
 };

@@ -5,18 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include "boosters/partners/partner_animation_in_map.h"
 #include "data/download/game_managers.h"
-#include "data/player_fixture.h"
+#include "map/button_level.h"
 #include "map/level_manager.h"
+#include "map/map_controller.h"
+#include "map/overview/form_mini_map.h"
 #include "map/overview/map_level.h"
+#include "map/overview/mini_map_entry.h"
+#include "map/overview/views/mini_map_view.h"
 #include "map/views/section_picture.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/core/object.h"
+#include "platform/render/sprites.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "social/avatar.h"
+#include "social/social_fixture.h"
 
 namespace gb {
 namespace {
 
-struct LevelMapView : testing::PlayerFixture {
+struct LevelMapView : testing::SocialFixture {
     Object& canvas = Object::create("Canvas");
     Object& owner = Object::create("MapController", &canvas);
     LevelManager* manager = nullptr;
@@ -52,6 +62,80 @@ TEST_F(LevelMapView, DownloadedPiecesReplaceThePlaceholdersFromTheEleventhWorld)
     Object* sea = canvas.find_child("Viewport/Content/World12/Art")->child(0).find_child("Sea");
     ASSERT_NE(sea, nullptr);
     EXPECT_EQ(sea->get<SectionPicture>()->picture, "worlds/reef/map/sea");
+}
+
+std::string_view playing(const Partner& cage) {
+    return cage.Icon->get<SkeletonGraphic>()->skeleton().current_animation();
+}
+
+TEST_F(LevelMapView, EachPartnerWaitsInHisCageUntilTheOpeningFreesHim) {
+    const auto& cages = manager->Partners;
+    ASSERT_EQ(cages.size(), 4u);
+    const char* const names[] = {"alfred", "curly", "mermew", "arthur"};
+    for (size_t i = 0; i < cages.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_TRUE(cages[i].Icon && cages[i].Target && cages[i].Animation && cages[i].CageBefore);
+        EXPECT_EQ(cages[i].Icon->name(), std::string("Partner_") + names[i]);
+        EXPECT_EQ(&cages[i].Animation->object(), cages[i].Icon.get());
+        EXPECT_TRUE(cages[i].Icon->get<SkeletonGraphic>()->valid()) << "his own skeleton";
+    }
+    // Alfred's and Curly's cages stand in the first world, Mermew's and Arthur's in the second.
+    EXPECT_EQ(cages[1].Icon->parent()->name(), "World1");
+    EXPECT_EQ(cages[2].Icon->parent()->name(), "World2");
+
+    // Past Curly's rescue with him freed, the first two cages open and the others stay shut.
+    VariableSystem::LevelMax(12);
+    VariableSystem::IsPartner1(true);
+    manager->StartLevel();
+    frame();
+    EXPECT_EQ(playing(cages[2]), "caged");
+    manager->OpenCage();
+    for (int i : {0, 1}) {
+        EXPECT_EQ(playing(cages[i]), "freed") << i;
+        EXPECT_FALSE(cages[i].CageBefore->active_self()) << "the padlock is off";
+    }
+    EXPECT_EQ(playing(cages[2]), "caged");
+    EXPECT_TRUE(cages[2].CageBefore->active_self());
+    // Mermew's figure turns the other way when freed, and stays turned when the cage is opened again.
+    const glm::vec2 position = cages[2].Icon->position();
+    manager->OpenCage(2, false);
+    manager->OpenCage(2, false);
+    EXPECT_EQ(playing(cages[2]), "freed");
+    EXPECT_LT(cages[2].Icon->local_scale().x, 0);
+    EXPECT_LT(glm::distance(glm::vec2(cages[2].Icon->position()), position), 1e-3f) << "the cage stays put";
+    EXPECT_GT(cages[0].Icon->local_scale().x, 0);
+}
+
+// A friend's marker keeps its pin and shows the friend's own picture in its round.
+void expect_face(Object& marker, std::string_view id) {
+    SCOPED_TRACE(marker.name());
+    EXPECT_EQ(marker.get<Image>()->sprite, Sprites::get("levelmap/friend"));
+    ASSERT_NE(marker.get<Avatar>(), nullptr);
+    EXPECT_EQ(marker.get<Avatar>()->shownId(), id);
+    Object* face = marker.find_child("Face");
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->active_self());
+    EXPECT_TRUE(face->get<Image>()->sprite);
+}
+
+TEST_F(LevelMapView, FriendsOnTheMapAndInTheOverviewShowTheirFaces) {
+    sign_in();
+    const std::string id = "1000000000000003";
+    manager->CreateAvt(id, 5);
+    auto& map = owner.add<MapController>();
+    map.levelManager = Ref<LevelManager>(*manager);
+    MapController::instance = &map;
+    manager->friendData = {{id, 5}};
+    FormMiniMap& overview = mini_map_view(canvas, nullptr);
+    overview.LoadAvtFriends();
+    for (int i = 0; i < 4; ++i) frame();
+    Object* marker = manager->lstLevel[4]->object().find_child("Friend " + id);
+    ASSERT_NE(marker, nullptr);
+    expect_face(*marker, id);
+    Object* spot = overview.lstEntry[0]->ObjMap();
+    ASSERT_TRUE(spot && spot->child_count() == 1);
+    expect_face(spot->child(0), id);
+    MapController::instance = nullptr;
 }
 
 }  // namespace

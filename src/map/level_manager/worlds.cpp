@@ -59,6 +59,7 @@ bool LevelManager::CheckShowLevelNewMap() {
 
 void LevelManager::StartLevel() {
     LoadLevel();
+    ShutCages();
     ShowLevelNormal();
     if (recY) recY->set_size_delta({0, kContentMargin + sizeMap * static_cast<float>(worldIndex)});
     const int sections = static_cast<int>(reclstMaps.size());

@@ -3,13 +3,17 @@
 #include <array>
 #include <string>
 
+#include "boosters/partners/partner_animation_in_map.h"
 #include "data/variable_system.h"
 #include "map/animation_button_level.h"
 #include "map/button_level.h"
 #include "map/level_manager.h"
 #include "map/overview/map_level.h"
+#include "map/views/friend_face.h"
 #include "map/views/section_culling.h"
 #include "map/views/section_picture.h"
+#include "platform/anim/particle_graphic.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/render/sprites.h"
@@ -47,6 +51,22 @@ constexpr std::array<glm::vec2, 10> kPath{{{150, 1158},
                                            {560, 458},
                                            {640, 368}}};
 constexpr glm::vec2 kLair{560, 180};
+
+// The four cages, by partner: his skeleton, the level whose win frees him and where his cage stands, in section
+// pixels from the top left as the path is.
+struct CageSpot {
+    const char* skeleton;
+    int level;
+    glm::vec2 at;
+};
+// They keep clear of the buttons and of the map's side columns.
+constexpr std::array<CageSpot, 4> kCageSpots{
+    {{"alfred", 4, {480, 830}}, {"curly", 7, {300, 770}}, {"mermew", 14, {480, 830}}, {"arthur", 17, {300, 770}}}};
+constexpr float kCageScale = 0.4f;
+// The caged partner stands at the cage's position plus his offset in world units; a world unit is this many canvas
+// pixels on the design screen, so the cage's target is set back by it.
+constexpr float kPixelsPerWorldUnit = 100;
+constexpr glm::vec2 kPadlockAt{0, 40};
 
 glm::vec2 from_top_left(glm::vec2 p) {
     return {p.x - kSectionWidth / 2, LevelManager::kSizeMap / 2 - p.y};
@@ -149,6 +169,31 @@ void add_downloaded_piece(Object& holder, int world, MapLevel& pieces) {
     pieces.lstMap[world - 1] = Ref<MapSingle>(single);
 }
 
+// A partner in his cage beside the level that frees him: the skeleton draws the cage, shut or open; a padlock hangs on
+// it until the opening, which bursts into sparks the first time.
+void add_cage(Object& section, const CageSpot& spot, int cage, LevelManager& manager) {
+    const glm::vec2 at = from_top_left(spot.at);
+    const glm::vec2 target = at - LevelManager::GetOffsetPositionIconPartner(cage) * kPixelsPerWorldUnit;
+    Partner p;
+    p.Target = Ref<Object>(kit::element(section, std::string("Cage_") + spot.skeleton, {.position = target}));
+    Object& icon = kit::element(section, std::string("Partner_") + spot.skeleton, {.position = at, .size = {10, 10}});
+    icon.set_local_scale(kCageScale);
+    icon.add<SkeletonGraphic>(spot.skeleton);
+    auto& look = icon.add<PartnerAnimationInMap>();
+    look.Close = "caged";
+    look.Open = "freed";
+    p.Icon = Ref<Object>(icon);
+    p.Animation = Ref<PartnerAnimationInMap>(look);
+    Image& padlock = kit::picture(section, std::string("Padlock_") + spot.skeleton,
+                                  {.picture = "map/lock", .rect = {.position = at + kPadlockAt, .size = {40, 48}}});
+    p.CageBefore = Ref<Object>(padlock.object());
+    Object& burst = kit::element(section, std::string("Burst_") + spot.skeleton, {.position = at + kPadlockAt});
+    burst.add<ParticleGraphic>("gift_open");
+    burst.set_active(false);
+    p.EffectFirstOpen = Ref<Object>(burst);
+    manager.Partners.push_back(p);
+}
+
 Object& add_section(Object& content, int world, LevelManager& manager, MapLevel& pieces) {
     Object& section = kit::element(content, "World" + std::to_string(world),
                                    {.anchor_min = {0.5f, 0},
@@ -165,6 +210,9 @@ Object& add_section(Object& content, int world, LevelManager& manager, MapLevel&
         if (level > kLevels) break;
         manager.lstLevel.push_back(Ref<ButtonLevel>(add_button(section, level, from_top_left(kPath[i]))));
     }
+    for (size_t cage = 0; cage < kCageSpots.size(); ++cage)
+        if ((kCageSpots[cage].level - 1) / kLevelsPerWorld + 1 == world)
+            add_cage(section, kCageSpots[cage], static_cast<int>(cage), manager);
     add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
     manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
     return section;
@@ -195,6 +243,7 @@ void add_markers(Object& content, LevelManager& manager) {
     manager.friendTemplate = [](Object& button, std::string_view id) -> Object& {
         Image& made = kit::picture(button, "Friend " + std::string(id),
                                    {.picture = "levelmap/friend", .rect = {.size = {64, 77}}});
+        add_friend_face(made.object()).InitInfor(id);
         return made.object();
     };
 }

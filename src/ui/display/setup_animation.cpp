@@ -65,6 +65,8 @@ void SetupAnimationCanvas::start() {
 }
 
 Skeleton* SetupAnimationCanvas::skeleton() {
+    // Asked before its object first woke (a map section not shown yet), it finds the graphic itself.
+    if (!m_graphic) m_graphic = get<SkeletonGraphic>();
     return m_graphic && m_graphic->valid() ? &m_graphic->skeleton() : nullptr;
 }
 

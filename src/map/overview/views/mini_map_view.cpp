@@ -5,6 +5,7 @@
 #include "map/overview/form_mini_map.h"
 #include "map/overview/icon_mini_map.h"
 #include "map/overview/mini_map_entry.h"
+#include "map/views/friend_face.h"
 #include "platform/core/object.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/button.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "social/avatar.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
 
@@ -115,7 +115,7 @@ FormMiniMap& mini_map_view(Object& canvas, Object* levelMapContent) {
     form.objAvtPrefabs = [](Object& spot, std::string_view id) -> Object& {
         Image& made =
             kit::picture(spot, "Friend " + std::string(id), {.picture = "levelmap/friend", .rect = {.size = {64, 77}}});
-        made.object().add<Avatar>();
+        add_friend_face(made.object());
         return made.object();
     };
     Image& black = kit::picture(parts.root, "Black", {.color = Color::black(0), .takes_pointer = true});
