@@ -21,5 +21,8 @@ std::vector<RaycastHit> ahead(glm::vec2 from, glm::vec2 u);
 RaycastHit border(glm::vec2 from, glm::vec2 u);
 // The board bubbles met from a side wall's point along the aim mirrored there, (-u.x, u.y), nearest first.
 std::vector<RaycastHit> mirrored(glm::vec2 wall, glm::vec2 u);
+// Whether the aim that met `wall` (a border hit) ends at the top border there or, mirrored at that side wall,
+// next: an aim that goes on to the other wall bounces again, past what the aim lock and the aim line look at.
+bool ends_at_top(const RaycastHit& wall, glm::vec2 u);
 
 }  // namespace gb::aim_sweep

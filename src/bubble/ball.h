@@ -61,8 +61,8 @@ public:
     bool falling = false;
     bool checkIce = false;  // its pop does not recolour neighbouring ice
     bool isHitTop = false;  // a shot passing dark ghosts found the top border
-    // The aim met no bubble on its way to the top: the shot flies there past bubbles that it only grazes, as the
-    // aim line showed.
+    // The aim met no bubble on its way to the top border, straight or off one side wall: the shot flies there past
+    // bubbles that it only grazes, as the aim line showed.
     bool aimClearToTop = false;
     bool isActiveCountdown = false;
     bool isActiveConvolve = false;

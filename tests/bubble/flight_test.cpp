@@ -103,6 +103,44 @@ TEST_F(Flight, AShotThatMeetsNothingStopsAtTheTopAndTakesARowZeroCell) {
     EXPECT_EQ(shot.mesh->get<Box>()->row, 0);
 }
 
+// A shot flies past a bubble it only grazes when its aim is clear to the top, and nowhere else: a shallow shot off
+// both walls, which the aim follows only to the first, stops on the first bubble it meets.
+TEST_F(Flight, OnlyAnAimClearToTheTopFliesPastTheBubblesItGrazes) {
+    struct Case {
+        const char* why;
+        glm::vec2 aim;
+        int rows;         // full rows from the top
+        glm::vec2 graze;  // a bubble 0.47 beside the aim, or none at 0
+        int row;          // the row taken
+        float x;          // near which it is taken
+    };
+    const Case cases[] = {
+        {"straight up, past a graze", {0.1f, 1}, 0, {0.62f, 3}, 0, 0.3f},
+        {"26 degrees, off both walls", {3.5f, -1.44f}, 3, {}, 3, 0.65f},
+    };
+    for (const Case& c : cases) {
+        std::vector<Ref<Object>> laid;
+        for (int r = 0; r < c.rows; ++r)
+            for (int col = 0; col < 12; ++col)
+                if (r % 2 == 0 || col < 11) laid.emplace_back(place(r, col, BallColor::red).object());
+        if (c.graze != glm::vec2(0)) laid.emplace_back(place_at(c.graze, BallColor::green).object());
+        ball& shot = load();
+        tap_at(c.aim);
+        settle(shot);
+        ASSERT_TRUE(shot.mesh) << c.why;
+        Box& taken = *shot.mesh->get<Box>();
+        EXPECT_EQ(taken.row, c.row) << c.why;
+        EXPECT_NEAR(taken.object().position().x, c.x, 0.6f) << c.why;
+        taken.Busy({});
+        Object::destroy(shot.object());
+        for (const Ref<Object>& o : laid) {
+            if (ball* b = o->get<ball>(); b && b->mesh) b->mesh->get<Box>()->Busy({});
+            Object::destroy(*o);
+        }
+        app.step();
+    }
+}
+
 // The three bubbles of a split shot may stop side by side in one frame: each takes a cell of its own.
 TEST_F(Flight, ShotsStoppingTogetherTakeACellEach) {
     place(5, 5, BallColor::red);

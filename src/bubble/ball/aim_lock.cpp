@@ -66,7 +66,8 @@ void ball::AimMirrored(glm::vec2 p, glm::vec2 u, bool sideBubble) {
     const RaycastHit wall = aim_sweep::border(p, u);
     if (!wall) return;
     const RaycastHit hit = nearest(aim_sweep::mirrored(wall.point, u));
-    aimClearToTop = !hit;
+    // A shot that will bounce off the other wall too may meet anything after it: it stops on the first bubble.
+    aimClearToTop = !hit && aim_sweep::ends_at_top(wall, u);
     if (!hit || tagged(hit, "reaction")) return;
     if (is_dark_ghost(hit)) {
         if (sideBubble) log::debug("hit border ---> hit ball dark ghost");

@@ -1,6 +1,7 @@
 // Random shots in the real level scene, on shipped levels of plain and target bubbles, bouncers, chains and locks,
-// and dark and light ghosts: a shot takes a cell beside where its aim line ended, and once each turn has settled no
-// cell holds two bubbles and every bubble left hangs from the top row through its neighbours.
+// and dark and light ghosts: a shot takes a cell beside where its aim line ended, a shot without an aim lock flies
+// through no bubble, and once each turn has settled no cell holds two bubbles and every bubble left hangs from the
+// top row through its neighbours.
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -18,6 +20,7 @@
 
 #include "../../level/level_file.h"
 #include "bubble/ball.h"
+#include "bubble/check_ball_ghost.h"
 #include "drive/driver.h"
 #include "level/box.h"
 #include "level/draw_line.h"
@@ -54,7 +57,8 @@ constexpr float kTouch = 0.66f;    // board neighbours stand 0.6 apart
 constexpr float kSameCell = 0.3f;  // two bubbles closer than this share a cell
 constexpr float kSettleSeconds = 20;
 constexpr float kFlightSeconds = 4;
-constexpr float kAimFloor = -1.5f;  // releases lower than this hide the line: no shot is compared there
+// Just above the tracking zone's floor (-2), where the line still shows: shallow shots bounce off both walls.
+constexpr float kAimFloor = -1.95f;
 constexpr float kAimTop = 5.2f;
 constexpr glm::vec2 kNotDrawn{100, 100};
 constexpr float kWallFace = 3.59f;  // the walls' inner faces stand at x = ±3.6  // no line is cast this far out
@@ -128,13 +132,40 @@ std::string where(glm::vec2 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
+// Closer to a board bubble's centre than this, a flying shot has met it (their bodies touch 0.425 apart upright and
+// 0.55 side by side, and a physics step carries a shot 0.4 at most).
+constexpr float kThrough = 0.25f;
+
+float distance_to_segment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float along = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
+    return glm::distance(p, a + along * ab);
+}
+
+bool locked(const ball& shot) {
+    const ball* lock = shot.targetBall.get();
+    return lock && !lock->Destroyed() && lock->object().layer() == kBoardLayer;
+}
+
+// What a shot without an aim lock flies on through: bouncers and dark ghosts.
+bool flown_through(const ball& b) {
+    const auto* ghost = b.object().get<CheckBallGhost>();
+    return b.object().compare_tag("reaction") || (ghost && !ghost->isOn);
+}
+
 // What a failed comparison tells of its shot: where the line bent, what its aim lock was, and where it flew and
 // stopped.
 struct Flight {
     std::string told;
     bool stopped = false;
     int steps = 0;
+    std::set<const ball*> board;  // at the release: bubbles that settle meanwhile may do so under a flying shot
+    glm::vec2 last{0};
+    std::optional<glm::vec2> through;  // a bubble that a shot without an aim lock flew through
     Flight(const ball* shot, glm::vec2 bend) {
+        for (const ball* b : on_board())
+            if (!flown_through(*b)) board.insert(b);
+        if (shot) last = shot->object().position();
         told = "; the line bent at " + where(bend) + ", the aim lock ";
         const ball* lock = shot ? shot->targetBall.get() : nullptr;
         told += lock ? lock->object().tag() + " at " + where(lock->object().position()) : "none";
@@ -143,6 +174,12 @@ struct Flight {
     }
     void follow(const ball* shot) {
         if (!shot || stopped) return;
+        const glm::vec2 now = shot->object().position();
+        if (shot->setTarget && !locked(*shot) && !through)
+            for (const ball* b : on_board())
+                if (board.contains(b) && distance_to_segment(b->object().position(), last, now) < kThrough)
+                    through = glm::vec2(b->object().position());
+        last = now;
         if (shot->setTarget) {
             if (steps++ % 3 == 0) told += " " + where(shot->object().position());
         } else if (steps > 0) {
@@ -281,6 +318,9 @@ struct AimLanding : ::testing::TestWithParam<int> {
             if (!cell && ready()) continue;  // a release over the top bar or a button does not shoot
             if (!cell && !over() && closed_a_form()) continue;
             ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
+            if (flight.through)
+                ADD_FAILURE() << "shot " << shot << " at " << where(aim) << " flew through the bubble at "
+                              << where(*flight.through) << flight.told;
             if (compare_landing && cell && plain && drawn) {
                 ++compared;
                 worst = std::max(worst, glm::distance(*cell, end));
