@@ -170,8 +170,9 @@ void bottombar::SetTextBoosterNormal() {
 
 void bottombar::SetTextBoosterDailyChallenge() {
     if (!is_replay()) return LockAllItem();
+    // Only the level's own buttons: locking one the level never opened would show it.
     for (const Ref<BoosterBarBottom>& button : lstBooster) {
-        if (!button) continue;
+        if (!button || !button->object().active_self()) continue;
         const int n = GetNumberBoosterDailyChallenge(button->type);
         n <= 0 ? button->Lock() : button->OpenNumber(n);
     }

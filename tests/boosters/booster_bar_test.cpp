@@ -147,6 +147,25 @@ TEST_F(BoosterBar, AReplayedChallengeSpendsAndRefundsOnlyWhenTheLoadedBubbleChan
     EXPECT_EQ(Prefs::get_int("Dragon"), 5) << "the saved stock is never touched by a replay";
 }
 
+// The replay stock has no ten-moves entry, and locking every button used to show a locked one in each replay.
+TEST_F(BoosterBar, AReplayedChallengeShowsOnlyTheLevelsOwnButtonsLockedWhenTheirStockIsGone) {
+    Object& scene = Object::create("DailyChallengeMain");
+    auto& daily = scene.add<DailyChallengeMain>();
+    DailyChallengeMain::Instance = daily;
+    daily.isReplayGame = true;
+    daily.lstDailyBoosterReplay = {{BoostType::RainBow, 0}, {BoostType::Dragon, 1}};
+    VariableSystem::DailyChallengeReplay(true);
+    lay_out({0, -1, -1, -1});
+    for (auto& b : bar->lstBooster) {
+        const bool listed = b->type == BoostType::RainBow || b->type == BoostType::Dragon;
+        EXPECT_EQ(b->object().active_self(), listed) << BoostTypeName(b->type);
+    }
+    EXPECT_TRUE(button(BoostType::RainBow).lstObjectLock[0]->active_self()) << "none left: locked";
+    EXPECT_TRUE(button(BoostType::Dragon).objNumber->active_self());
+    lay_out({0, 1, 5, 7});
+    EXPECT_TRUE(button(BoostType::TenBallsBoost).lstObjectLock[0]->active_self()) << "a listed kind without stock";
+}
+
 // Just after a shot the slot is empty: the island's Poseidon used to read a bubble that was not there.
 TEST_F(BoosterBar, TheIslandsPoseidonIsUnlimitedAndWaitsForALoadedBubble) {
     play->isMiniGameYourIsland = true;
