@@ -134,12 +134,17 @@ TEST_F(LevelExits, InTheDailyChallengeReplayIsHiddenAndHomeReturnsToTheHighestLe
 
 // Leaving through the pause screen would end the scene before the win is recorded, and resuming after a loss would
 // start the lose sequence again.
+// An island mini game's pause used to set the resume wait over a win or a loss, which then handed back Playing.
 TEST_F(LevelExits, ThePauseScreenDoesNotOpenOnceTheLevelIsWonOrLost) {
-    for (GameState ended : {GameState::Win, GameState::GameOver}) {
-        play->set_GameStatus(ended);
-        play->OnClickPause();
-        EXPECT_FALSE(pause->isOpened);
-        EXPECT_EQ(state(), ended);
+    for (bool mini_game : {false, true}) {
+        play->isMiniGameYourIsland = mini_game;
+        for (GameState ended : {GameState::Win, GameState::GameOver}) {
+            play->set_GameStatus(ended);
+            play->OnClickPause();
+            pause->Open();
+            EXPECT_FALSE(pause->isOpened);
+            EXPECT_EQ(state(), ended) << (mini_game ? "mini game" : "level");
+        }
     }
 }
 
