@@ -108,7 +108,10 @@ TEST_F(MapServices, TheVipGrantShowsFourLinesAndFreesLivesAtOnce) {
     EXPECT_GT(map.countdowntime, 59 * 60);
 }
 
-TEST_F(MapServices, TheDailyVipHourFreesLivesAtOnce) {
+TEST_F(MapServices, TheDailyVipHourFreesLivesAtOnceForAVipPlayerAlone) {
+    map._SubAddUnlimitedTimeANewDay();
+    EXPECT_FALSE(VariableSystem::isLimitedTime) << "not in the VIP tier";
+    VariableSystem::IsSubcriptionRemoveAds(true);
     map._SubAddUnlimitedTimeANewDay();
     EXPECT_TRUE(VariableSystem::isLimitedTime);
     EXPECT_FALSE(hearts.active_self());
