@@ -209,6 +209,38 @@ TEST_F(BoosterBar, APoseidonOfFourItemsStaysLoadedAndEarnsNoRefund) {
     EXPECT_EQ(Prefs::get_int("RainBow"), 1);
 }
 
+// A rainbow or Poseidon button used to keep its in-use glow for the rest of the level once used.
+TEST_F(BoosterBar, TheRainbowAndPoseidonGlowOnlyWhileTheirBubbleIsLoaded) {
+    lay_out({0, 1, -1, -1});
+    set_stock(BoostType::RainBow, 2);
+    set_stock(BoostType::Dragon, 2);
+    const auto glows = [this](BoostType type) { return button(type).objEffectUse->active_self(); };
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_TRUE(glows(BoostType::RainBow));
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_FALSE(glows(BoostType::RainBow)) << "taken back";
+    bar->_BoosterClick(BoostType::RainBow);
+    bar->_BoosterClick(BoostType::Dragon);
+    ASSERT_EQ(loaded_tag(), "dragon");
+    EXPECT_TRUE(glows(BoostType::Dragon));
+    EXPECT_FALSE(glows(BoostType::RainBow)) << "replaced";
+
+    // The shot leaves the slot, and the next bubble is a plain one.
+    Object::destroy(*loaded());
+    slot(main->boxCatapult).busy.reset();
+    run(1);
+    ASSERT_TRUE(loaded());
+    EXPECT_FALSE(glows(BoostType::Dragon));
+
+    // The unlimited rainbow of its lesson level glows all through.
+    lay_out({0, -1, -1, -1}, 12);
+    ASSERT_TRUE(glows(BoostType::RainBow));
+    Object::destroy(*loaded());
+    slot(main->boxCatapult).busy.reset();
+    run(1);
+    EXPECT_TRUE(glows(BoostType::RainBow));
+}
+
 struct ShopButtons {
     int level;
     bool tutorial;
