@@ -393,6 +393,7 @@ void AnimationManager::GiveBack(BoostType type) {
             plain->loadedFromStock = false;
             plain->InitBall(level()->LastColor, "booster back");
         }
+    if (auto* bar = play() ? play()->bottombarScr.get() : nullptr) bar->MarkLoadedBubble(loaded_bubble());
 }
 
 void AnimationManager::OpenShop(BoostType type) {

@@ -73,6 +73,14 @@ BoosterBarBottom* bottombar::find(BoostType type) const {
 void bottombar::ActiveEffectUseBooster(BoostType type, bool state) {
     if (auto* button = find(type)) state ? button->OpenEffectUse() : button->CloseEffectUse();
 }
+void bottombar::MarkLoadedBubble(const Object* loaded) {
+    const bool rainbow = loaded && loaded->compare_tag("Rainbow");
+    const bool poseidon = loaded && loaded->compare_tag("dragon");
+    const int level = VariableSystem::levelCurrent;
+    const bool unlimited = in_mini_game() || (level >= 12 && level <= 14) || level == kPoseidonTutorialLevel;
+    if (rainbow || !unlimited) ActiveEffectUseBooster(BoostType::RainBow, rainbow);
+    if (poseidon || !unlimited) ActiveEffectUseBooster(BoostType::Dragon, poseidon);
+}
 void bottombar::ActiveBooster(BoostType type) {
     if (auto* button = find(type)) button->Open();
 }
@@ -170,8 +178,9 @@ void bottombar::SetTextBoosterNormal() {
 
 void bottombar::SetTextBoosterDailyChallenge() {
     if (!is_replay()) return LockAllItem();
+    // Only the level's own buttons: locking one the level never opened would show it.
     for (const Ref<BoosterBarBottom>& button : lstBooster) {
-        if (!button) continue;
+        if (!button || !button->object().active_self()) continue;
         const int n = GetNumberBoosterDailyChallenge(button->type);
         n <= 0 ? button->Lock() : button->OpenNumber(n);
     }

@@ -33,6 +33,9 @@ public:
     virtual void ActiveEffectUseBooster(BoostType type, bool state);
     // The same by BoostType number (9 rainbow, 10 Poseidon), for the in-level effects.
     void ActiveEffectUseBooster(int id, bool on) { ActiveEffectUseBooster(static_cast<BoostType>(id), on); }
+    // The rainbow and Poseidon buttons glow while a bubble of theirs is loaded; the unlimited ones of the lesson
+    // levels and the island mini games glow all through once lit.
+    void MarkLoadedBubble(const Object* loaded);
     virtual void ActiveBooster(BoostType type);
     virtual void LockBooster(BoostType type);
     virtual void InfinityBooster(BoostType type);

@@ -37,7 +37,7 @@ void IslandBase::Close() {
 }
 
 void IslandBase::Init() {
-    IsVip = YourIslandManager::Instance && YourIslandManager::Instance->IsVip;
+    IsVip = YourIslandManager::Instance() && YourIslandManager::Instance()->IsVip;
     SetDataCurrent();
     SetLevelUnlock();
     SetConstruction();
@@ -128,13 +128,13 @@ bool IslandBase::UpgradeConnected() {
     const int level = std::clamp(SavedLevel() + 1, 0, GetLevelMaxUpgrade());
     log::debug("=============> Level {}: {}/ Max upgrade: {}", object().name(), level, GetLevelMaxUpgrade());
     SaveLevel(level);
-    if (YourIslandManager::Instance) YourIslandManager::Instance->ResetInformation();
+    if (YourIslandManager::Instance()) YourIslandManager::Instance()->ResetInformation();
     return true;
 }
 
 void IslandBase::ShowDisconnect() {
     log::debug("========================> Internet disconnect!!!");
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     if (manager && manager->uiInternetDisconnect)
         manager->uiInternetDisconnect->Init(
             LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));

@@ -38,7 +38,7 @@ void ProducingIsland::Init() {
 }
 
 void ProducingIsland::ResetInformationProducing() {
-    IsVip = YourIslandManager::Instance && YourIslandManager::Instance->IsVip;
+    IsVip = YourIslandManager::Instance() && YourIslandManager::Instance()->IsVip;
     Level = SavedLevel();
     SetLevel();
     SetLevelUnlock();

@@ -27,18 +27,14 @@ constexpr const char* kLevelScene = "gameNew";
 }  // namespace
 
 void YourIslandManager::awake() {
+    if (!Register()) return;
     VariableSystem::MiniGameMode("None");
-    if (Instance && Instance.get() != this) {
-        Object::destroy(object());
-        return;
-    }
-    Instance = Ref<YourIslandManager>(*this);
     IsVip = VariableSystem::IsSubcriptionRemoveAds();
     if (HX_Ads::Current) HX_Ads::Current->HideBanner();
 }
 
 void YourIslandManager::on_destroy() {
-    if (Instance.get() == this) Instance = {};
+    Singleton::on_destroy();
 }
 
 void YourIslandManager::on_disable() {

@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 #include "ui/rewards/item_reward_result.h"
+#include "ui/tools/singleton.h"
 
 namespace gb {
 
@@ -26,15 +27,13 @@ class Result_Pop;
 class UITutYourInslandTalk;
 class NewDayCountDownTime;
 
-class YourIslandManager : public Component {
+class YourIslandManager : public Singleton<YourIslandManager> {
 public:
     static constexpr std::string_view kScene = "YourIsland";
     static constexpr float kOverlaySeconds = 1;
     static constexpr float kTutorialDelay = 1.5f;
     static constexpr int kTutorialStars = 60;
     static constexpr int kVipCoins = 300, kVipDragons = 1, kVipMinutes = 60;
-
-    static inline Ref<YourIslandManager> Instance;
 
     Ref<YourIslandCamera> cam;
     Ref<Object> objLoading, objIAPLoading, objButtonSubcription;

@@ -347,12 +347,14 @@ void GamePlay::OnClickPause() {
     if (tutorialManager && tutorialManager->isHaveTutorial) return;
     log::info("=================> PAUSED");
     if (VariableSystem::isSound && SoundBase::Instance) SoundBase::Instance->PlaySoundClick();
+    // A won or lost level keeps its state: the resume would hand a finished level back to the player.
+    if (GameStatus() == GameState::Win || GameStatus() == GameState::GameOver) return;
     // The island mini games have no pause screen: play resumes a second later.
     if (isMiniGameYourIsland) {
         set_GameStatus(GameState::WaitAfterClose);
         return;
     }
-    // The pause screen keeps a won or lost level's state; it sets Pause itself.
+    // The pause screen sets Pause itself.
     if (formPause)
         formPause->Open();
     else

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "boosters/bottombar.h"
 #include "bubble/ball.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
@@ -55,6 +56,8 @@ void Grid::Refill() {
         if (!ball || state == GameState::Win) return;
         busy = ball;
         isMoveBoxCapapult = true;
+        // The shot special has left: its button's glow goes with it, unless the next bubble is one too.
+        if (gamePlay && gamePlay->bottombarScr) gamePlay->bottombarScr->MarkLoadedBubble(ball.get());
         // A swap still carrying this bubble to the next slot gives way to the move into the cannon.
         tween::kill(*ball);
         tween::move(*ball, object().position(), kMoveSeconds, {.delay = kMoveDelay, .ease = Ease::InCubic})

@@ -72,15 +72,15 @@ Object& top_bar(Object& canvas, YourIslandManager& manager) {
                                           .picture = "island/ui/back",
                                           .rect = top(0, {70, -64}, {100, 100}),
                                           .on_click = [] {
-                                              if (YourIslandManager::Instance)
-                                                  YourIslandManager::Instance->_GoMapClick();
+                                              if (YourIslandManager::Instance())
+                                                  YourIslandManager::Instance()->_GoMapClick();
                                           }});
     Button& vip = kit::icon_button(bar, {.role = std::string(kRole) + "/vip",
                                          .picture = "island/ui/vip",
                                          .rect = top(1, {-62, -168}, {100, 100}),
                                          .on_click = [] {
-                                             if (YourIslandManager::Instance)
-                                                 YourIslandManager::Instance->_SubcriptionClick();
+                                             if (YourIslandManager::Instance())
+                                                 YourIslandManager::Instance()->_SubcriptionClick();
                                          }});
     tween::scale(vip.object(), 1.08f, 0.7f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
     vip.object().set_active(false);
@@ -134,7 +134,7 @@ void build(Scene&) {
     auto& newDay = day.add<NewDayCountDownTime>();
     newDay.SetKey(kNewDayKey);
     newDay.EventNewDay.add([] {
-        auto island = YourIslandManager::Instance;
+        auto island = YourIslandManager::Instance();
         if (island && island->playGroundIsland) island->playGroundIsland->_ResetDataNewDay();
     });
     day.set_active(false);

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "boosters/tutorial_manager.h"
 #include "boosters/views/booster_bar_view.h"
 #include "boosters/views/partner_heroes_view.h"
 #include "boosters/views/tutorial_view.h"
@@ -109,7 +110,10 @@ void Character(mainscript& main) {
     cannon.add<SkeletonAnimation>("cannon").skeleton().set_animation(0, "idle", true);
 }
 
-void Build(Scene&) {
+void Build(Scene& scene) {
+    // The tutorial runner reads its script first: the board lays out the booster bar on its first frame, and
+    // level 22's lesson marks its Poseidon button there.
+    scene.start_first<TutorialManager>();
     BoardScene board = build_board();
     // The world's background, floor and creatures, and the camera's fit to the screen.
     build_level_scenery(*board.camera);

@@ -85,8 +85,8 @@ void HX_Ads::SetWaitingOverlay(bool active) {
         GamePlay::Instance->SetIAPLoadingActive(active);
     } else if (MenuControl::instance) {
         MenuControl::instance->SetIAPLoadingActive(active);
-    } else if (YourIslandManager::Instance) {
-        YourIslandManager::Instance->OnSetActiveIAPLoading(active);
+    } else if (YourIslandManager::Instance()) {
+        YourIslandManager::Instance()->OnSetActiveIAPLoading(active);
     } else {
         log::info("no scene with a waiting overlay for the app-open advert");
     }

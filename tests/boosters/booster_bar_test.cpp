@@ -147,6 +147,25 @@ TEST_F(BoosterBar, AReplayedChallengeSpendsAndRefundsOnlyWhenTheLoadedBubbleChan
     EXPECT_EQ(Prefs::get_int("Dragon"), 5) << "the saved stock is never touched by a replay";
 }
 
+// The replay stock has no ten-moves entry, and locking every button used to show a locked one in each replay.
+TEST_F(BoosterBar, AReplayedChallengeShowsOnlyTheLevelsOwnButtonsLockedWhenTheirStockIsGone) {
+    Object& scene = Object::create("DailyChallengeMain");
+    auto& daily = scene.add<DailyChallengeMain>();
+    DailyChallengeMain::Instance = daily;
+    daily.isReplayGame = true;
+    daily.lstDailyBoosterReplay = {{BoostType::RainBow, 0}, {BoostType::Dragon, 1}};
+    VariableSystem::DailyChallengeReplay(true);
+    lay_out({0, -1, -1, -1});
+    for (auto& b : bar->lstBooster) {
+        const bool listed = b->type == BoostType::RainBow || b->type == BoostType::Dragon;
+        EXPECT_EQ(b->object().active_self(), listed) << BoostTypeName(b->type);
+    }
+    EXPECT_TRUE(button(BoostType::RainBow).lstObjectLock[0]->active_self()) << "none left: locked";
+    EXPECT_TRUE(button(BoostType::Dragon).objNumber->active_self());
+    lay_out({0, 1, 5, 7});
+    EXPECT_TRUE(button(BoostType::TenBallsBoost).lstObjectLock[0]->active_self()) << "a listed kind without stock";
+}
+
 // Just after a shot the slot is empty: the island's Poseidon used to read a bubble that was not there.
 TEST_F(BoosterBar, TheIslandsPoseidonIsUnlimitedAndWaitsForALoadedBubble) {
     play->isMiniGameYourIsland = true;
@@ -188,6 +207,38 @@ TEST_F(BoosterBar, APoseidonOfFourItemsStaysLoadedAndEarnsNoRefund) {
     EXPECT_EQ(loaded_tag(), "dragon");
     EXPECT_EQ(Prefs::get_int("Dragon"), 2);
     EXPECT_EQ(Prefs::get_int("RainBow"), 1);
+}
+
+// A rainbow or Poseidon button used to keep its in-use glow for the rest of the level once used.
+TEST_F(BoosterBar, TheRainbowAndPoseidonGlowOnlyWhileTheirBubbleIsLoaded) {
+    lay_out({0, 1, -1, -1});
+    set_stock(BoostType::RainBow, 2);
+    set_stock(BoostType::Dragon, 2);
+    const auto glows = [this](BoostType type) { return button(type).objEffectUse->active_self(); };
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_TRUE(glows(BoostType::RainBow));
+    bar->_BoosterClick(BoostType::RainBow);
+    EXPECT_FALSE(glows(BoostType::RainBow)) << "taken back";
+    bar->_BoosterClick(BoostType::RainBow);
+    bar->_BoosterClick(BoostType::Dragon);
+    ASSERT_EQ(loaded_tag(), "dragon");
+    EXPECT_TRUE(glows(BoostType::Dragon));
+    EXPECT_FALSE(glows(BoostType::RainBow)) << "replaced";
+
+    // The shot leaves the slot, and the next bubble is a plain one.
+    Object::destroy(*loaded());
+    slot(main->boxCatapult).busy.reset();
+    run(1);
+    ASSERT_TRUE(loaded());
+    EXPECT_FALSE(glows(BoostType::Dragon));
+
+    // The unlimited rainbow of its lesson level glows all through.
+    lay_out({0, -1, -1, -1}, 12);
+    ASSERT_TRUE(glows(BoostType::RainBow));
+    Object::destroy(*loaded());
+    slot(main->boxCatapult).busy.reset();
+    run(1);
+    EXPECT_TRUE(glows(BoostType::RainBow));
 }
 
 struct ShopButtons {

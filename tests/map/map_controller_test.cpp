@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "boosters/talks/partner_conversation.h"
+#include "boosters/views/conversation_view.h"
 #include "data/key_data.h"
 #include "data/player_fixture.h"
 #include "data/saved_forms.h"
@@ -108,10 +110,30 @@ TEST_F(MapServices, TheVipGrantShowsFourLinesAndFreesLivesAtOnce) {
     EXPECT_GT(map.countdowntime, 59 * 60);
 }
 
-TEST_F(MapServices, TheDailyVipHourFreesLivesAtOnce) {
+TEST_F(MapServices, TheDailyVipHourFreesLivesAtOnceForAVipPlayerAlone) {
+    map._SubAddUnlimitedTimeANewDay();
+    EXPECT_FALSE(VariableSystem::isLimitedTime) << "not in the VIP tier";
+    VariableSystem::IsSubcriptionRemoveAds(true);
     map._SubAddUnlimitedTimeANewDay();
     EXPECT_TRUE(VariableSystem::isLimitedTime);
     EXPECT_FALSE(hearts.active_self());
+}
+
+// The rescue is saved before its After conversation starts: a player who closed the game in between came back to
+// arrivals that opened nothing and went no further.
+TEST_F(MapServices, ABrokenOffAfterConversationPlaysAtTheNextArrival) {
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    PartnerConversation& talk = conversation_view(canvas, Talk::Alfred);
+    map.UIJackAndAlfred = Ref<JackAndPartner>(talk);
+    VariableSystem::LevelMax(5);
+    VariableSystem::IsPartner0(true);
+    VariableSystem::IsJackAndAlfredSaid4(true);
+    VariableSystem::IsJackAndAlfredSaid5(false);
+    map.ShowAnimation();
+    EXPECT_TRUE(map.IsSaidPopupOpened());
+    EXPECT_TRUE(talk.object().active_self());
+    EXPECT_EQ(talk.statePartner, JackAndPartner::StatePartner::After);
 }
 
 TEST(MapArrival, OnlyARealReplyCountsAsPendingHeartRequests) {

@@ -138,6 +138,9 @@ void ball::SetBoost(BoostType boostType) {
         split_shot(!(arrayBoost[0] && arrayBoost[1] && arrayBoost[2]));
     }
     if (level) ++level->count_holo;
+    // A partner item put on a loaded rainbow or Poseidon takes its place, and its button's glow.
+    if (const auto* play = GamePlay::Instance.get(); play && play->bottombarScr && loaded_ball() == this)
+        play->bottombarScr->MarkLoadedBubble(&object());
 }
 
 void ball::setboostball(BallColor color) {

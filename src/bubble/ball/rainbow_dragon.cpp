@@ -12,6 +12,7 @@
 #include "bubble/ball/rules.h"
 #include "data/variable_system.h"
 #include "level/game_play.h"
+#include "level/grid.h"
 #include "level/mainscript.h"
 #include "level/spend_pack_offer.h"
 #include "platform/audio/audio_source.h"
@@ -55,9 +56,15 @@ void set_state(GameState state) {
     if (auto* play = GamePlay::Instance.get()) play->set_GameStatus(state);
 }
 
-void mark_bar(int booster) {
+// The button of the booster glows; when the bubble is the loaded one, the other special's glow goes off.
+void mark_bar(int booster, const Object& bubble) {
     const auto* play = GamePlay::Instance.get();
-    if (auto* bar = play ? play->bottombarScr.get() : nullptr) bar->ActiveEffectUseBooster(booster, true);
+    auto* bar = play ? play->bottombarScr.get() : nullptr;
+    if (!bar) return;
+    bar->ActiveEffectUseBooster(booster, true);
+    const auto* level = mainscript::Instance.get();
+    const Grid* slot = level && level->boxCatapult ? level->boxCatapult->get<Grid>() : nullptr;
+    if (slot && slot->busy.get() == &bubble) bar->MarkLoadedBubble(&bubble);
 }
 
 // A pooled effect given to the controller as a dormant object: the pool spawns copies of its template by name.
@@ -98,7 +105,7 @@ void ball::LoadRainbowOrDragon(BoostType boostType) {
         log::warn("The loaded bubble keeps its kind: {}", error.what());
         return;
     }
-    mark_bar(rainbow ? kRainbowBar : kDragonBar);
+    mark_bar(rainbow ? kRainbowBar : kDragonBar, object());
 }
 
 bool ball::RainbowOrDragonSettles() {

@@ -4,7 +4,7 @@
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/kit/panels.h"
+#include "ui/forms/legacy/tabs_controller.h"
 
 namespace gb {
 
@@ -40,7 +40,7 @@ void ItemDailyReward::OnGet() {
 void FashionShop::on_enable() {
     constexpr int kTabs[] = {0, 2, 1, 3};
     const int id = Prefs::get_int("CharId");
-    if (Tab && id >= 0 && id < 4) kit::choose_tab(*Tab, kTabs[id]);
+    if (Tab && id >= 0 && id < 4) Tab->changTab(kTabs[id]);
 }
 
 }  // namespace gb

@@ -6,6 +6,7 @@
 namespace gb {
 
 class RectTransform;
+class tabs_controller;
 
 class ItemDailyReward : public Component {
 public:
@@ -22,7 +23,7 @@ public:
 
 class FashionShop : public Component {
 public:
-    Ref<Object> Tab;  // a tab strip of the kit
+    Ref<tabs_controller> Tab;
 
 protected:
     void on_enable() override;

@@ -25,7 +25,7 @@ void CastleIsland::SaveLevel(int level) {
 }
 
 UIBenefitOverTime* CastleIsland::InformationPopup() const {
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     return manager ? manager->uiCastleInformation.get() : nullptr;
 }
 

@@ -25,7 +25,7 @@ void ForestIsland::SaveLevel(int level) {
 }
 
 UIBenefitOverTime* ForestIsland::InformationPopup() const {
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     return manager ? manager->uiForestInformation.get() : nullptr;
 }
 

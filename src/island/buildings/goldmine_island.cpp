@@ -23,7 +23,7 @@ void GoldmineIsland::SaveLevel(int level) {
 }
 
 UIBenefitOverTime* GoldmineIsland::InformationPopup() const {
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     return manager ? manager->uiGoldmineInformation.get() : nullptr;
 }
 

@@ -46,7 +46,7 @@ void LighthouseIsland::SaveLevel(int level) {
 }
 
 UIBenefitOverTime* LighthouseIsland::InformationPopup() const {
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     return manager ? manager->uiLighthouseInformation.get() : nullptr;
 }
 

@@ -97,7 +97,7 @@ void PlayGroundIsland::Init() {
 }
 
 void PlayGroundIsland::ResetInformation() {
-    IsVip = YourIslandManager::Instance && YourIslandManager::Instance->IsVip;
+    IsVip = YourIslandManager::Instance() && YourIslandManager::Instance()->IsVip;
     Level = SavedLevel();
     SetLevelUnlock();
     SetLevel();
@@ -149,7 +149,7 @@ void PlayGroundIsland::_PlayMiniGameClick() {
 void PlayGroundIsland::PlayStep() {
     const bool locked = !(IsUnlocked && Level > 0);
     log::debug("==============> Select mini game mode: {}", locked);
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     if (manager && manager->uiPlayGround)
         manager->uiPlayGround->Init(locked, IsVip, Level);
     else

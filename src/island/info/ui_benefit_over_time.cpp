@@ -39,7 +39,7 @@ void open_tween(const Ref<TweenSet>& popup) {
 
 template <class Building>
 int cost(Ref<Building> YourIslandManager::*field, int level) {
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     Building* building = manager ? ((*manager).*field).get() : nullptr;
     return building ? building->GetStarUpgrade(level) : -1;
 }

@@ -45,7 +45,7 @@ std::string text(Key key) {
 }
 
 PlayGroundIsland* playground() {
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     return manager && manager->playGroundIsland ? manager->playGroundIsland.get() : nullptr;
 }
 }  // namespace
@@ -82,7 +82,7 @@ void Start(BoostType mode, int turnCurrent) {
     LevelData::LoadDataFromXMLMiniGame();
     VariableSystem::isHaveBottomItem =
         std::any_of(LevelData::Boost.begin(), LevelData::Boost.end(), [](int slot) { return slot != -1; });
-    if (YourIslandManager::Instance) YourIslandManager::Instance->LoadAsyncMiniGame(kLoadDelay);
+    if (YourIslandManager::Instance()) YourIslandManager::Instance()->LoadAsyncMiniGame(kLoadDelay);
 }
 
 void OpenInformation(UIPlayGroundInformation& popup, BoostType mode, const std::string& name, int levelUnlock) {

@@ -149,7 +149,7 @@ void UIGodseaMiniGame::SetPlayed() {
 
 void UIGodseaMiniGame::_PlayClick() {
     PlaySound(clipBtnClick);
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     if (!isVip) {
         if (manager && manager->uiSubcription) manager->uiSubcription->Init();
         if (manager && manager->uiPlayGround) manager->uiPlayGround->Close();

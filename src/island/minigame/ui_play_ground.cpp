@@ -21,7 +21,7 @@ void UIPlayGround::Close() {
 }
 
 void UIPlayGround::Init(bool isLock, bool vip, int level) {
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     if (manager && manager->playGroundIsland) manager->playGroundIsland->SetPlayMiniGameClick(false);
     if (isLock) return;
     levelPlayGround = level;

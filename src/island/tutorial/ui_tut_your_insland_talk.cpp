@@ -102,7 +102,7 @@ void UITutYourInslandTalk::_OnClickNext() {
 
 void UITutYourInslandTalk::Step() {
     show(btnNextMain, false);
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     YourIslandCamera* camera = manager && manager->cam ? manager->cam.get() : nullptr;
     const auto main_line = [this] { RunText(lstStrTalk2[static_cast<size_t>(indexTut - 1)], txtDesTut); };
     const auto closing_line = [this] {

@@ -121,7 +121,7 @@ Button& round_button(Object& parent, std::string role, const char* picture, glm:
 // Presses on the buildings wait while the first visit's tutorial is about to open.
 std::function<void()> pressed(Ref<IslandBase> building, void (IslandBase::*action)()) {
     return [building, action] {
-        auto manager = YourIslandManager::Instance;
+        auto manager = YourIslandManager::Instance();
         if (!building || (manager && !manager->BuildingPressesAllowed())) return;
         (building.get()->*action)();
     };
@@ -283,7 +283,7 @@ void add_playground(Object& world, Plates where, YourIslandManager& manager) {
                                     .rect = {.size = {250, 96}},
                                     .icon = "island/ui/play",
                                     .on_click = [ground = Ref<PlayGroundIsland>(b)] {
-                                        auto manager = YourIslandManager::Instance;
+                                        auto manager = YourIslandManager::Instance();
                                         if (ground && (!manager || manager->BuildingPressesAllowed()))
                                             ground->_PlayMiniGameClick();
                                     }});

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "ui/pages/popupcontroller.h"
+#include "ui/pages/legacy/popupcontroller.h"
 
 namespace gb {
 

@@ -67,6 +67,9 @@ void FormGameOver::Open() {
 void FormGameOver::DoneShowTitle() {
     open_tween(popup);
     open_tween(anim);
+    // The clouds drift in dry; their rain starts when they have arrived.
+    for (const auto& cloud : lstCloud)
+        if (cloud) cloud->SetStart();
     for (const auto& cloud : lstObjectCloud) open_tween(cloud, "Start");
     if (HX_Ads::Current) HX_Ads::Current->ShowMRec();
 }

@@ -26,12 +26,13 @@ void DestroyMRec() {
 
 void FormPause::Open() {
     GamePlay* play = GamePlay::Instance.get();
+    // A won or lost level goes on to its end screens: leaving or resuming from here would undo that, also in an
+    // island mini game.
+    if (play && (play->GameStatus() == GameState::Win || play->GameStatus() == GameState::GameOver)) return;
     if (play && play->IsMiniGameYourIsland()) {
         play->set_GameStatus(GameState::WaitAfterClose);
         return;
     }
-    // A won or lost level goes on to its end screens: leaving or resuming from here would undo that.
-    if (play && (play->GameStatus() == GameState::Win || play->GameStatus() == GameState::GameOver)) return;
     m_leaving = false;
     ShowSwitches();
     if (btnReplay) btnReplay->set_active(!InDailyChallenge());

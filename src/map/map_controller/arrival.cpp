@@ -75,7 +75,9 @@ void MapController::ShowAnimation() {
         ShowEarly(kEarlyDelay);
     } else {
         isSaidPopupOpened = true;
-        OpenUIJackAndPartnerBefore();
+        // An After conversation broken off (the app closed before or while it played) is still due, and no cage
+        // opens for the first time again: it plays here, so its end goes on with the arrival.
+        CheckOpenJackAndPartnerSaidBefore() ? OpenUIJackAndPartnerBefore() : OpenUIJackAndPartnerAfter();
     }
 }
 

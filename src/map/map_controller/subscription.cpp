@@ -61,6 +61,8 @@ void MapController::AddReward() {
 }
 
 void MapController::_SubAddUnlimitedTimeANewDay() {
+    // The daily hour is the VIP tier's: nobody else is owed it.
+    if (!VariableSystem::IsSubcriptionRemoveAds()) return;
     VariableSystem::AddBoost(BoostType::UnLimitTimePlay, kVipMinutes);
     CheckUnlimitTime();
 }

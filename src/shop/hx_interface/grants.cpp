@@ -55,7 +55,7 @@ bool HX_Interface::CanGrant(int itemId) {
         case 31: return challenge_offer(inGame) != nullptr;
         case 32:
         case 33: return DailyChallengeMain::Instance && DailyChallengeMain::Instance->uiNotHaveBall;
-        case purchase_items::kVip: return map() || YourIslandManager::Instance;
+        case purchase_items::kVip: return map() || YourIslandManager::Instance();
         default: return shop() != nullptr;
     }
 }
@@ -106,8 +106,8 @@ void HX_Interface::DispatchSuccess(int itemId) {
         case purchase_items::kVip:
             if (map())
                 map()->SubPurchaseSuccessful();
-            else if (YourIslandManager::Instance)
-                YourIslandManager::Instance->SubPurchaseSuccessful();
+            else if (YourIslandManager::Instance())
+                YourIslandManager::Instance()->SubPurchaseSuccessful();
             return;
         default:
             if (FormShop* s = shop()) s->PurchaseSuccess(itemId);

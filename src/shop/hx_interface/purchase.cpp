@@ -100,17 +100,17 @@ void HX_Interface::PurchaseErrorCallBack() {
     } else if (level) {
         log::info("==================> IAP Failed In ZW");
         if (level->formShop) level->formShop->PurchaseFailed();
-    } else if (!YourIslandManager::Instance) {
+    } else if (!YourIslandManager::Instance()) {
         log::info("=============> IAP failed in Home Menu");
     } else if (ItemId == purchase_items::kVip) {
         log::info("============> Your island purchase failed");
-        YourIslandManager::Instance->SubPurchaseFailed();
+        YourIslandManager::Instance()->SubPurchaseFailed();
     }
     // VIP offer: its own waiting cover ends with the purchase too, so that the offer stays usable.
     if (ItemId == purchase_items::kVip) {
         if (map && map->uiSubcription) map->uiSubcription->HideLoading();
-        if (YourIslandManager::Instance && YourIslandManager::Instance->uiSubcription)
-            YourIslandManager::Instance->uiSubcription->HideLoading();
+        if (YourIslandManager::Instance() && YourIslandManager::Instance()->uiSubcription)
+            YourIslandManager::Instance()->uiSubcription->HideLoading();
     }
     after(kPurchaseFlagSeconds, &HX_Interface::ClearOnPurchase);
 }

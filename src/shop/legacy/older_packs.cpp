@@ -16,7 +16,7 @@
 #include "shop/hx_interface.h"
 #include "shop/legacy/seasonal_screens.h"
 #include "ui/legacy_state/game_controller.h"
-#include "ui/pages/popupcontroller.h"
+#include "ui/pages/legacy/popupcontroller.h"
 
 namespace gb {
 

@@ -18,8 +18,8 @@ void set_shown(const Ref<Object>& face, bool shown) {
 
 void Result_Pop::Init(const Object* owner, bool status, RewardLines rewards, bool isWinGameDailyChallenge_) {
     log::debug("=====================> SHOW REWARD= {}", owner ? owner->name() : "");
-    Open();
     if (status) {
+        Open();
         isWinGameDailyChallenge = isWinGameDailyChallenge_;
         lstReward = std::move(rewards);
         SetEffectActive(false);
@@ -29,7 +29,8 @@ void Result_Pop::Init(const Object* owner, bool status, RewardLines rewards, boo
         set_shown(objFailed, false);
         return;
     }
-    // A failed purchase must not show the chest and rows of an earlier showing.
+    // A failed purchase opens without the chime, and must not show the chest and rows of an earlier showing.
+    FormBase::Open();
     m_reveal.stop();
     SetEffectActive(false);
     hide_rows();

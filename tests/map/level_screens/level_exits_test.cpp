@@ -19,6 +19,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/display/cloud_replay_game.h"
 #include "ui/localization/localization_manager.h"
 
 namespace gb {
@@ -134,12 +135,17 @@ TEST_F(LevelExits, InTheDailyChallengeReplayIsHiddenAndHomeReturnsToTheHighestLe
 
 // Leaving through the pause screen would end the scene before the win is recorded, and resuming after a loss would
 // start the lose sequence again.
+// An island mini game's pause used to set the resume wait over a win or a loss, which then handed back Playing.
 TEST_F(LevelExits, ThePauseScreenDoesNotOpenOnceTheLevelIsWonOrLost) {
-    for (GameState ended : {GameState::Win, GameState::GameOver}) {
-        play->set_GameStatus(ended);
-        play->OnClickPause();
-        EXPECT_FALSE(pause->isOpened);
-        EXPECT_EQ(state(), ended);
+    for (bool mini_game : {false, true}) {
+        play->isMiniGameYourIsland = mini_game;
+        for (GameState ended : {GameState::Win, GameState::GameOver}) {
+            play->set_GameStatus(ended);
+            play->OnClickPause();
+            pause->Open();
+            EXPECT_FALSE(pause->isOpened);
+            EXPECT_EQ(state(), ended) << (mini_game ? "mini game" : "level");
+        }
     }
 }
 
@@ -174,6 +180,24 @@ TEST_F(GameOver, TheBossLeadsToTheGameOverScreenWhichCountsEachLoss) {
     run(2.5f);  // panel, bar, then the lives one by one
     EXPECT_TRUE(over().btnReplay->object().active_self());
     EXPECT_TRUE(over().btnClose->object().active_self());
+}
+
+// A second game over used to drift its clouds in with the rain of the first already falling from them.
+TEST_F(GameOver, TheCloudsRainOnlyOnceTheyHaveDriftedIn) {
+    const auto raining = [this] {
+        int n = 0;
+        for (const auto& cloud : over().lstCloud) n += cloud->objRain->active_in_hierarchy() ? 1 : 0;
+        return n;
+    };
+    const int clouds = static_cast<int>(over().lstCloud.size());
+    ASSERT_GT(clouds, 0);
+    for (int opening = 0; opening < 2; ++opening) {
+        over().Open();
+        run(0.6f);
+        EXPECT_EQ(raining(), 0) << "opening " << opening;
+        run(1);
+        EXPECT_EQ(raining(), clouds) << "opening " << opening;
+    }
 }
 
 TEST_F(GameOver, TheLifePicturesShowTheLivesLeft) {

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
+#include "boosters/booster_bar_bottom.h"
+#include "boosters/bottombar.h"
 #include "boosters/tutorial/set_pos_tutorial_hand.h"
 #include "boosters/tutorial/tutorial_anchor.h"
 #include "boosters/tutorial_manager.h"
@@ -247,6 +249,14 @@ struct Follower : TutorialPlayer {
 };
 
 void Follower::follow_to_the_end(int level) {
+    if (level == 22) {
+        // The lesson is about the Poseidon button: it glows from the level's first frame, before any is loaded.
+        ok("level 22");
+        const auto& buttons = GamePlay::Instance->bottombarScr->lstBooster;
+        const auto poseidon = std::ranges::find_if(buttons, [](const auto& b) { return b->type == BoostType::Dragon; });
+        ASSERT_NE(poseidon, buttons.end());
+        EXPECT_TRUE((*poseidon)->objEffectUse->active_self());
+    }
     start(level);
     ASSERT_TRUE(tutorial_runs()) << "level " << level;
     int actions = 0;

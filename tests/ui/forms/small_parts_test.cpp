@@ -6,7 +6,7 @@
 #include "platform/ui/text.h"
 #include "ui/forms/button_on_off.h"
 #include "ui/forms/form_registry.h"
-#include "ui/forms/tabs_controller.h"
+#include "ui/forms/legacy/tabs_controller.h"
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/forms/views/internet_disconnect_view.h"
 #include "ui/kit/elements.h"

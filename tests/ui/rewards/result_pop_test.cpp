@@ -13,6 +13,7 @@
 
 #include "../forms/form_fixture.h"
 #include "level/game_play.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
 #include "ui/localization/localization_manager.h"
@@ -204,6 +205,17 @@ TEST_F(Popup, AFailureShowsOnlyTheFailureFaceEvenAfterASuccess) {
     EXPECT_TRUE(tap("Result_Pop/ok"));
     seconds_pass(1);
     EXPECT_FALSE(popup.isOpened);
+}
+
+// A failed purchase used to sound the opening chime, as a grant does.
+TEST_F(Popup, OnlyAGrantSoundsTheOpeningChime) {
+    auto& source = popup.object().add<AudioSource>();
+    popup.audioSource = source;
+    popup.Init(nullptr, false, lines({}), false);
+    EXPECT_FALSE(source.clip);
+    popup.Init(nullptr, true, lines({{BoostType::Gold, "400"}}), false);
+    ASSERT_TRUE(source.clip);
+    EXPECT_EQ(source.clip.name(), popup.clipOpen);
 }
 
 struct DailyWin : Popup, ::testing::WithParamInterface<bool> {

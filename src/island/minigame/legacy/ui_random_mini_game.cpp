@@ -10,7 +10,7 @@ void UIRandomMiniGame::_InformationClick() {
     UIMiniGame::_InformationClick();
     if (!uiInformation) return;
     int number = 0, turns = 0;
-    auto manager = YourIslandManager::Instance;
+    auto manager = YourIslandManager::Instance();
     if (manager && manager->playGroundIsland)
         if (auto list = manager->playGroundIsland->GetBenefitPlayGame(LevelUnlock))
             for (const auto& gift : list->lstGift)

@@ -72,7 +72,7 @@ void add_clouds(Object& root, FormGameOver& form) {
         });
         cloud.myAnim = tweens;
         cloud.objRain = rain;
-        form.lstObjectCloud.push_back(tweens);
+        rain.set_active(false);
         form.lstCloud.push_back(cloud);
     }
 }

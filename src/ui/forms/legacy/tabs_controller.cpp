@@ -1,4 +1,4 @@
-#include "ui/forms/tabs_controller.h"
+#include "ui/forms/legacy/tabs_controller.h"
 
 #include <algorithm>
 

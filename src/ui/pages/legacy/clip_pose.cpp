@@ -1,4 +1,4 @@
-#include "ui/pages/clip_pose.h"
+#include "ui/pages/legacy/clip_pose.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene.h"
 #include "platform/testing/engine_fixture.h"
-#include "ui/pages/c_panel.h"
-#include "ui/pages/popupcontroller.h"
+#include "ui/pages/legacy/c_panel.h"
+#include "ui/pages/legacy/popupcontroller.h"
 
 namespace gb {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/pages/popupcontroller.h"
+#include "ui/pages/legacy/popupcontroller.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
-#include "ui/pages/c_panel.h"
+#include "ui/pages/legacy/c_panel.h"
 
 namespace gb {
 

@@ -1,4 +1,4 @@
-#include "ui/pages/c_panel.h"
+#include "ui/pages/legacy/c_panel.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/core/object.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas_group.h"
-#include "ui/pages/clip_pose.h"
+#include "ui/pages/legacy/clip_pose.h"
 
 namespace gb {
 
