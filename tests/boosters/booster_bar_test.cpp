@@ -33,6 +33,14 @@ struct BoosterBar : testing::LevelFixture {
         if (DailyChallengeMain::Instance) DailyChallengeMain::Instance.reset();
         LevelFixture::TearDown();
     }
+    // A daily challenge being replayed, with the replay's own booster stock.
+    DailyChallengeMain& replaying(std::vector<DailyChallengeBoosterReplay> stock) {
+        auto& daily = Object::create("DailyChallengeMain").add<DailyChallengeMain>();
+        DailyChallengeMain::Instance = daily;
+        daily.isReplayGame = true;
+        daily.lstDailyBoosterReplay = std::move(stock);
+        return daily;
+    }
     void lay_out(std::array<int, 4> codes, int level = 30) {
         VariableSystem::levelCurrent = level;
         LevelData::Boost = codes;
@@ -115,11 +123,7 @@ TEST_F(BoosterBar, TheTelescopeIsUsedOnceAndASecondTapOpensNoShopEvenWhenNoneAre
 
 // Tapping the booster already loaded used to spend another, and swapping refunded on refused taps and twice.
 TEST_F(BoosterBar, AReplayedChallengeSpendsAndRefundsOnlyWhenTheLoadedBubbleChanges) {
-    Object& scene = Object::create("DailyChallengeMain");
-    auto& daily = scene.add<DailyChallengeMain>();
-    DailyChallengeMain::Instance = daily;
-    daily.isReplayGame = true;
-    daily.lstDailyBoosterReplay = {{BoostType::RainBow, 1}, {BoostType::Dragon, 1}};
+    auto& daily = replaying({{BoostType::RainBow, 1}, {BoostType::Dragon, 1}});
     set_stock(BoostType::RainBow, 5);
     set_stock(BoostType::Dragon, 5);
     lay_out({0, 1, -1, -1});
@@ -149,11 +153,7 @@ TEST_F(BoosterBar, AReplayedChallengeSpendsAndRefundsOnlyWhenTheLoadedBubbleChan
 
 // The replay stock has no ten-moves entry, and locking every button used to show a locked one in each replay.
 TEST_F(BoosterBar, AReplayedChallengeShowsOnlyTheLevelsOwnButtonsLockedWhenTheirStockIsGone) {
-    Object& scene = Object::create("DailyChallengeMain");
-    auto& daily = scene.add<DailyChallengeMain>();
-    DailyChallengeMain::Instance = daily;
-    daily.isReplayGame = true;
-    daily.lstDailyBoosterReplay = {{BoostType::RainBow, 0}, {BoostType::Dragon, 1}};
+    replaying({{BoostType::RainBow, 0}, {BoostType::Dragon, 1}});
     VariableSystem::DailyChallengeReplay(true);
     lay_out({0, -1, -1, -1});
     for (auto& b : bar->lstBooster) {

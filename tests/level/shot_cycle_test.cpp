@@ -20,6 +20,19 @@ namespace {
 struct ShotCycle : testing::LevelFixture {
     // Fills the queue and waits until the loaded bubble is in hand.
     void settle() { run(2.5f); }
+    // A level of ten moves, playing, with its first bubble in hand.
+    void ready_to_aim() {
+        load_level(10);
+        start_playing();
+        settle();
+        ASSERT_TRUE(main->ballInHand);
+    }
+    // The dots of the main aim line that are drawn.
+    static int dots_shown(const DrawLine& line) {
+        int n = 0;
+        for (auto& dot : line.pointers) n += dot->get<LinePoint>()->linePointRender->enabled() ? 1 : 0;
+        return n;
+    }
     int held() {
         int n = 0;
         for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst})
@@ -163,17 +176,10 @@ namespace {
 // A finger on the field shows the main line once a bubble is loaded; lifting it hides the line again.
 TEST_F(ShotCycle, TheAimLineFollowsAHeldFingerAndGoesWithIt) {
     HeadlessApp screen;  // the input backend
-    load_level(10);
-    start_playing();
-    settle();
-    ASSERT_TRUE(main->ballInHand);
+    ready_to_aim();
     auto* lines = HowToDrawLine::Instance.get();
     ASSERT_TRUE(lines && lines->drawLine);
-    auto shown = [&] {
-        int n = 0;
-        for (auto& dot : lines->drawLine->pointers) n += dot->get<LinePoint>()->linePointRender->enabled() ? 1 : 0;
-        return n;
-    };
+    auto shown = [&] { return dots_shown(*lines->drawLine); };
     Camera* camera = Camera::main();
     Input::feed_press(0, camera->world_to_screen({1, 0}));
     frame();
@@ -197,16 +203,9 @@ TEST_F(ShotCycle, TheAimLineFollowsAHeldFingerAndGoesWithIt) {
 // release ends the aim and hands the pointer back to the interface.
 TEST_F(ShotCycle, TheAimLineFreezesUnderTwoFingersAndTheReleaseEndsTheAim) {
     HeadlessApp screen;  // the input backend
-    load_level(10);
-    start_playing();
-    settle();
-    ASSERT_TRUE(main->ballInHand);
+    ready_to_aim();
     DrawLine& line = *HowToDrawLine::Instance->drawLine;
-    auto shown = [&] {
-        int n = 0;
-        for (auto& dot : line.pointers) n += dot->get<LinePoint>()->linePointRender->enabled() ? 1 : 0;
-        return n > 0;
-    };
+    auto shown = [&] { return dots_shown(line) > 0; };
     enum class Finger { Press, Move, Release };
     const struct {
         const char* what;

@@ -33,15 +33,21 @@ struct TenMovesButton : ScenarioTest {
         const auto value = ok("get TenBallsBoost")["value"];
         return value.is_null() ? 0 : value.get<int>();
     }
+    void tap_without_stock(int moves_before);
 };
 
-TEST_F(TenMovesButton, WithNoneInStockOpensTheShopAndGivesNothing) {
-    reach_the_warning(0);
+// A tap with none in stock: the booster shop opens, and the moves stay as they were.
+void TenMovesButton::tap_without_stock(int moves_before) {
     ok("tap GamePlay/Tenball");
     ok("until form BoostShop 5");
     ok("wait 0.5");
-    EXPECT_EQ(moves(), 10);
+    EXPECT_EQ(moves(), moves_before);
     EXPECT_EQ(stock(), 0);
+}
+
+TEST_F(TenMovesButton, WithNoneInStockOpensTheShopAndGivesNothing) {
+    reach_the_warning(0);
+    tap_without_stock(10);
     EXPECT_TRUE(driver.all_ok());
 }
 
@@ -52,11 +58,7 @@ TEST_F(TenMovesButton, WithOneInStockGivesTenMovesOnce) {
     EXPECT_EQ(moves(), 20);
     EXPECT_EQ(stock(), 0);
     // The stock is spent: a second tap asks the shop and gives nothing more.
-    ok("tap GamePlay/Tenball");
-    ok("until form BoostShop 5");
-    ok("wait 0.5");
-    EXPECT_EQ(moves(), 20);
-    EXPECT_EQ(stock(), 0);
+    tap_without_stock(20);
     EXPECT_TRUE(driver.all_ok());
 }
 
