@@ -49,6 +49,8 @@ SALTS = 40
 CATS_DUG_ROWS = 24
 # How much higher than its difficulty asks a board may hold its cats, tried in turn.
 LIFTS = (0.0, 0.3, 0.6)
+# From this level on, boards of five colours or more hold fewer cats and hold them lower.
+EASED_FROM = 300
 
 
 def difficulty(level):
@@ -63,9 +65,18 @@ def colour_count(level, d, rng):
         return 3 if d < 0.2 else 4
     if level <= 150:
         return 4
-    if level <= 400:
+    if level <= EASED_FROM:
         return 5 if d > 0.55 else 4
-    return 5 if d < 1.1 else rng.choice([5, 6])
+    # A fifth colour slows the casual player down more than anything else on a board, so it comes only towards the
+    # hard end of a world, at first, and a sixth only on the last worlds' hardest levels.
+    offset = WORLD_CURVE[(level - 1) % 10]
+    if level <= 600:
+        return 5 if offset >= 0.32 else 4
+    if level <= 900:
+        return 5 if offset >= 0.16 else 4
+    if offset >= 0.48:
+        return rng.choice([5, 6])
+    return 5 if offset >= 0.08 else 4
 
 
 def row_count(level, d, rng):
@@ -427,7 +438,10 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0):
     level.hang()
 
     target_count = 2 if n <= 3 else min(8, 2 + int(d * 4) + rng.randint(0, 1))
-    level.place_targets(target_count, d + lift)
+    depth = d + lift
+    if n > EASED_FROM and ncolours >= 5:
+        target_count, depth = target_count - 1, depth - 0.25
+    level.place_targets(target_count, depth)
     level.hang()
     for feature, amount in features:
         if feature == "die":
@@ -465,10 +479,13 @@ def fewest_shots(n):
 
 def too_hard(n, level, props):
     """Whether the tuning found this very board out of the casual bot's reach: short of its aim even with the most
-    moves it tries. Such a board is passed over for the level's next one, which the tuning then measures."""
+    moves it tries, or asking far more moves than its size calls for. Such a board is passed over for the level's
+    next one, which the tuning then measures; the tuning remembers every board passed over."""
     tuned = TUNING.get(str(n))
-    return bool(tuned) and tuned["pass"] < tuned["aim"] and \
-        tuned["hash"] == tuning_hash(level_text(level.tiles, props))
+    if not tuned:
+        return False
+    board = tuning_hash(level_text(level.tiles, props))
+    return board in tuned.get("rejected", ()) or (tuned.get("hard", False) and tuned["hash"] == board)
 
 
 def monotonous(level, shape):

@@ -12,8 +12,11 @@ count found: STAR3 the score of about the best quarter of them, STAR2 their medi
 any win earns a star.
 
 Each level's result is stored under its number with a hash of its board and the rest of its file, so that a run can
-stop at any time and go on later, and a board that generate.py has changed is tuned again. generate.py reads
-tuning.json and writes the tuned moves and stars into the files. Runs at low priority: the machine is shared."""
+stop at any time and go on later, and a board that generate.py has changed is tuned again. A board is out of reach
+when even the most moves tried leave the bot short of its aim, or when the aim takes more moves than anyone should
+spend on a level of its size; generate.py passes such a board over for the level's next one, and the record keeps the
+hashes of every board passed over, so that the level never goes back to one. generate.py reads tuning.json and writes
+the tuned moves and stars into the files. Runs at low priority: the machine is shared."""
 
 import argparse
 import concurrent.futures
@@ -30,6 +33,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TUNING = os.path.join(HERE, "tuning.json")
 DUEL_SPARE = 8
 MOST_MOVES = 250
+# The most moves a level should ask for: a long level is a slog whatever its pass rate, unless its board is tall.
+LONGEST = 75
+BUBBLES_A_MOVE = 3
 LEVELS_AT_ONCE = 3
 
 
@@ -39,6 +45,19 @@ def aim(level):
         return 0.9
     step = (level - 1) % 10
     return max(0.2, 0.8 - step * 0.05)
+
+
+def longest(bubbles):
+    """The most moves that a board of so many bubbles may ask for before it counts as out of reach."""
+    return max(LONGEST, bubbles // BUBBLES_A_MOVE)
+
+
+def bubble_count(text):
+    return len(re.findall(r'<tile gid="[1-9]\d*"', text))
+
+
+def out_of_reach(passed, goal, moves, text):
+    return passed < goal - 1e-9 or moves > longest(bubble_count(text))
 
 
 def file_of(level):
@@ -96,8 +115,17 @@ def tune(drive, level, seeds, pool, scratch):
     lowest = min(wins, default=0)
     median, best_quarter = quartile(wins, 0.5), quartile(wins, 0.75)
     stars = [max(100, lowest // 2), max(lowest // 2 + 100, median), max(median + 200, best_quarter)]
-    return {"hash": tuning_hash(text), "LMT": moves + spare, "pass": len(wins) / seeds, "aim": round(goal, 2),
-            "stuck": stuck, "STAR1": stars[0], "STAR2": stars[1], "STAR3": stars[2]}
+    passed = len(wins) / seeds
+    return {"hash": tuning_hash(text), "LMT": moves + spare, "pass": passed, "aim": round(goal, 2),
+            "stuck": stuck, "STAR1": stars[0], "STAR2": stars[1], "STAR3": stars[2],
+            "hard": out_of_reach(passed, goal, moves, text)}
+
+
+def passed_over(entry):
+    """The hashes of a level's boards found out of reach, its current one among them when it is."""
+    if not entry:
+        return []
+    return entry.get("rejected", []) + ([entry["hash"]] if entry.get("hard") else [])
 
 
 def load():
@@ -142,10 +170,15 @@ def main():
         runs = {levels.submit(tune, args.drive, level, args.seeds, pool, args.scratch): level for level in todo}
         for done, finished in enumerate(concurrent.futures.as_completed(runs), start=1):
             level = runs[finished]
-            entry = tuning[str(level)] = finished.result()
+            entry = finished.result()
+            earlier = [board for board in passed_over(tuning.get(str(level))) if board != entry["hash"]]
+            if earlier:
+                entry["rejected"] = earlier
+            tuning[str(level)] = entry
             save(tuning)
             print(f"[{done}/{len(todo)}] level {level}: {entry['LMT']} moves, {entry['pass']:.0%} of "
-                  f"{args.seeds} (aim {entry['aim']:.0%}), stars {entry['STAR1']} {entry['STAR2']} {entry['STAR3']}",
+                  f"{args.seeds} (aim {entry['aim']:.0%}), stars {entry['STAR1']} {entry['STAR2']} {entry['STAR3']}"
+                  + (" - out of reach" if entry["hard"] else ""),
                   flush=True)
     return 0
 
