@@ -30,7 +30,6 @@ struct MissionKey {
 // Developer aid: a key adds to one daily-mission group.
 constexpr MissionKey kMissionKeys[] = {{"A", 1, 10}, {"S", 2, 1}, {"D", 3, 1}, {"F", 4, 1},
                                        {"G", 5, 1},  {"H", 6, 1}, {"J", 7, 10}};
-constexpr int kMapVisitMission = 4;
 
 void show(Ref<Object>& object, bool shown) {
     if (object) object->set_active(shown);
@@ -81,8 +80,8 @@ void MapController::start() {
     }
     if (UILeft) UILeft->InitRaceTournamentOnMap();
     if (mapLevelData) mapLevelData->LoadDataFromXML(VariableSystem::levelCurrent);
+    // The share mission (group 4) counts shares only: a visit to the map is none.
     log::debug("==================> total star = {}", VariableSystem::TotalStar());
-    FormMission::AddMissionDaily(kMapVisitMission, 1);
 }
 
 void MapController::update() {

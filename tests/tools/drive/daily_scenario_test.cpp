@@ -242,15 +242,15 @@ TEST_F(DailyScenario, TheVideoDoublesTheDayAndMissedDaysDoNotBreakTheRun) {
 }
 
 TEST_F(DailyScenario, TheDaysMissionsTheirChestAndAnAchievementPayOnce) {
-    // Today's share mission wants one share, which the arrival on the map counts; twenty wins are already in; and
-    // three days of logging in complete the first level of that achievement.
+    // Today's share mission wants one share, made before; twenty wins are already in; and three days of logging in
+    // complete the first level of that achievement.
     const auto today = year_month_day{first};
     const int dayOfYear = (sys_days{today} - sys_days{today.year() / January / 1}).count() + 1;
     std::string achievements;
     for (int group = 1; group <= 13; ++group) achievements += fmt::format("{}-1-{}-0,", group, group == 5 ? 3 : 0);
     launch_on(0,
               {"set keyNextDaily " + std::to_string(dayOfYear),
-               "set Missiondayly_data_key \"1-0-0-0-0,2-0-0-0-0,3-0-0-0-0,4-0-0-0-0,5-0-0-0-0,6-0-20-0-0,7-0-0-0-0,\"",
+               "set Missiondayly_data_key \"1-0-0-0-0,2-0-0-0-0,3-0-0-0-0,4-0-1-0-0,5-0-0-0-0,6-0-20-0-0,7-0-0-0-0,\"",
                "set Achievement_data_key \"" + achievements + "\""});
     if (wait_for("FormDailyReward/claim", 8)) claim_today();
     ASSERT_TRUE(wait_for("UIMapBottom/missions", 3));
@@ -297,10 +297,13 @@ TEST_F(DailyScenario, TheDaysMissionsTheirChestAndAnAchievementPayOnce) {
     ok("wait 0.5");
     EXPECT_FALSE(can_tap("FormMission/achievement/5/get"));
     ok("tap FormMission/close");
-    // The next day brings new missions, none of them claimed, and a fresh chest.
+    // The next day brings new missions, none of them claimed, and a fresh chest; the arrival on the map is no share.
     launch_on(1);
     const std::string saved = ok("get Missiondayly_data_key")["value"];
     EXPECT_EQ(saved.find("-1,"), std::string::npos) << saved;
+    const size_t share = saved.find(",4-");
+    ASSERT_NE(share, std::string::npos) << saved;
+    EXPECT_EQ(saved.substr(saved.find('-', share + 3), 3), "-0-") << saved;
     EXPECT_EQ(ok("get GiftedAll2")["value"], nullptr);
 }
 
