@@ -86,8 +86,8 @@ void FormPackSpecial::PurchaseSuccessful(int itemId) {
         PurchaseItem13Successful();
     else
         PurchaseItem14Successful();
-    pack_grant::LogIap("iap_id" + std::to_string(itemId) + "_at_lv" +
-                                  std::to_string(VariableSystem::levelCurrent) + std::string(pack_grant::Place()));
+    pack_grant::LogIap("iap_id" + std::to_string(itemId) + "_at_lv" + std::to_string(VariableSystem::levelCurrent) +
+                       std::string(pack_grant::Place()));
     pack_grant::ReloadBoosts();
     Close();
 }

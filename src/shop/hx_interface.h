@@ -140,6 +140,11 @@ public:
     // The store's own links ("market://...") and http or https ones; anything else is refused.
     static bool IsOpenableLink(std::string_view link);
     static bool IsFetchableAddress(std::string_view address);
+    // What opening a link opens: a store product link ("market://details?id=ID") becomes the store's web page for ID,
+    // which a desktop opens too; empty when the link is refused.
+    static std::string LinkToOpen(std::string_view link);
+    // Opens a cross-promotion link as LinkToOpen gives it; a refused one is logged.
+    static void OpenPromotionLink(std::string_view link);
 
 protected:
     void start() override;

@@ -8,8 +8,8 @@
 
 #include "data/player_fixture.h"
 #include "map/map_controller.h"
-#include "net/torvo.h"
 #include "net/hx_fb_analytics.h"
+#include "net/torvo.h"
 #include "platform/core/object.h"
 #include "platform/net/http.h"
 #include "platform/prefs/prefs.h"
@@ -239,9 +239,8 @@ TEST_F(StorePurchases, ASpendPackAnsweredAfterItsPopupClosedGrantsTheOfferShown)
 TEST_F(StorePurchases, APurchaseGrantedThroughAClosedShopIsStillReportedToTheGameServer) {
     LocalizationManager::Install();
     std::vector<std::string> scripts;
-    Http::set_observer([&scripts](const HttpRequest& request) {
-        scripts.push_back(request.url.substr(request.url.rfind('/') + 1));
-    });
+    Http::set_observer(
+        [&scripts](const HttpRequest& request) { scripts.push_back(request.url.substr(request.url.rfind('/') + 1)); });
     Http::serve_locally(std::string(Torvo::kLocalHost), [](const HttpRequest&) { return HttpReply{.status = 200}; });
     MapController& map = open_map();
     closed_shop(map);
