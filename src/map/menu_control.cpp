@@ -22,6 +22,7 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/device.h"
+#include "shop/coin_shop_table.h"
 #include "shop/form_sub_iap.h"
 #include "shop/hx_interface.h"
 #include "social/felbo.h"
@@ -152,7 +153,7 @@ void MenuControl::CheckSubIAP() {
     if (Prefs::get_int(KeyData::keyDayStartSubIAP) >= today) return;
     if (!formSubIAP) return;
     formSubIAP->Open(daysLeft == 0 ? std::string("Done") : std::to_string(daysLeft),
-                     std::to_string(daysLeft * kSubscriptionCoinsPerDay));
+                     std::to_string(daysLeft * CoinShop().subscriptionDailyCoins));  // what each claim pays
 }
 
 void MenuControl::CheckUser() {

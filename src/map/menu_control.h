@@ -23,7 +23,6 @@ public:
     static inline Ref<MenuControl> instance;
     static constexpr float kStartDelay = 1;
     static constexpr int kHackTaps = 6;
-    static constexpr int kSubscriptionCoinsPerDay = 300;
 
     Ref<FormSubIAP> formSubIAP;
     Ref<FormUpdate> formUpdate;

@@ -1,5 +1,7 @@
 #include "net/config_sdk.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
@@ -11,7 +13,8 @@ namespace {
 using nlohmann::json;
 using namespace CSGetConfigData;
 
-// Reads members of one object; the first fault is logged with the member's dotted path and fails the load.
+// Reads members of one object. A missing member keeps its default; a member of the wrong kind is logged with its
+// dotted path and fails the load.
 class Reader {
 public:
     Reader(const json& node, std::string path, std::string source)
@@ -21,27 +24,30 @@ public:
     bool flag(const char* name, bool& out) { return leaf(name, out, &json::is_boolean); }
     template <class F>
     bool object(const char* name, F&& read) {
-        const json* member = find(name, &json::is_object, "an object");
+        const auto member = find(name, &json::is_object, "an object");
         if (!member) return false;
-        Reader inner(*member, field(name), m_source);
+        if (!*member) return true;
+        Reader inner(**member, field(name), m_source);
         return read(inner);
     }
 
 private:
     std::string field(const char* name) const { return m_path.empty() ? name : m_path + "." + name; }
-    const json* find(const char* name, bool (json::*is)() const noexcept, const char* wanted) {
+    // Empty when the member is of the wrong kind; null inside when it is missing.
+    std::optional<const json*> find(const char* name, bool (json::*is)() const noexcept, const char* wanted) {
         const auto found = m_node.find(name);
-        if (found == m_node.end() || !((*found).*is)()) {
+        if (found == m_node.end()) return nullptr;
+        if (!((*found).*is)()) {
             log::error("{}: {} must be {}", m_source, field(name), wanted);
-            return nullptr;
+            return std::nullopt;
         }
         return &*found;
     }
     template <class T>
     bool leaf(const char* name, T& out, bool (json::*is)() const noexcept) {
-        const json* member = find(name, is, std::is_same_v<T, bool> ? "true or false" : "a text");
-        if (member) out = member->get<T>();
-        return member != nullptr;
+        const auto member = find(name, is, std::is_same_v<T, bool> ? "true or false" : "a text");
+        if (member && *member) out = (*member)->template get<T>();
+        return member.has_value();
     }
 
     const json& m_node;

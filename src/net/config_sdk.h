@@ -99,7 +99,8 @@ public:
     static std::string remoteConfigs();
     static std::string reportConfigs();
 
-    // The resource at path; nothing after a log line naming the file and the field at fault.
+    // The resource at path, a missing member keeping its default; nothing after a log line naming the file and a
+    // member of the wrong kind.
     static std::optional<ConfigSdk> Load(const std::string& path);
 };
 

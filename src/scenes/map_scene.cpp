@@ -36,6 +36,7 @@
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "shop/views/coin_shop_view.h"
+#include "shop/views/left_map_view.h"
 #include "shop/views/pack_screens_view.h"
 #include "social/form_message.h"
 #include "social/hearts/ui_send_friends.h"
@@ -68,8 +69,10 @@ void add_top_bar(Object& canvas, MapController& map) {
         kit::element(canvas, "Top", {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 130}});
     map.UITop = Ref<Object>(bar);
     auto& lives = bar.add<DisplayVariables>();
-    auto hearts =
-        kit::counter(bar, {.name = "Lives", .icon = kit::style::kHeart, .text = "5", .rect = top(0, 150, {250, 64})});
+    // The lives counters share one holder, which the left column shows from the second level on.
+    Object& livesBar = kit::element(bar, "LivesBar", RectSpec::stretch());
+    auto hearts = kit::counter(
+        livesBar, {.name = "Lives", .icon = kit::style::kHeart, .text = "5", .rect = top(0, 150, {250, 64})});
     map.lifeNormal = Ref<Object>(hearts.root);
     lives.txtCountHeart = Ref<Text>(hearts.value);
     lives.txtTimerHeart = Ref<Text>(kit::label(hearts.root, "Timer",
@@ -79,7 +82,7 @@ void add_top_bar(Object& canvas, MapController& map) {
                                                 .color = kit::style::kWhite,
                                                 .outline = kit::style::kBlueOutline}));
     auto unlimited = kit::counter(
-        bar, {.name = "Unlimited", .icon = "icons/unlimited_lives", .text = "", .rect = top(0, 150, {250, 64})});
+        livesBar, {.name = "Unlimited", .icon = "icons/unlimited_lives", .text = "", .rect = top(0, 150, {250, 64})});
     unlimited.root.set_active(false);
     map.lifeUnlimitTime = Ref<Object>(unlimited.root);
     map.txtUnlimitTime = Ref<Text>(unlimited.value);
@@ -161,6 +164,7 @@ void add_map_scene() {
                     add_map_pack_screens(ui, side, map);
                     // The daily challenge, the prize wheels and the video gift boxes, with their buttons.
                     add_daily_map_screens(ui, map);
+                    route_video_gifts_button(ui, map);
                     // The friends' screens: the leaderboard with its sign-in panel, the recruit popup and the hearts,
                     // under the reward popup.
                     map.formLeaderboard = Ref<FormLeaderboard>(leaderboard_view(ui));

@@ -8,7 +8,9 @@
 #include "map/map_controller.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
+#include "shop/form_shop.h"
 #include "shop/hx_interface.h"
+#include "shop/item_shop.h"
 #include "shop/packs/pack_grant.h"
 
 namespace gb {
@@ -57,6 +59,9 @@ bool FormPackSpecial::Init() {
 void FormPackSpecial::SetGift(int index) {
     for (size_t k = 0; k < lstImgGift.size(); ++k)
         if (lstImgGift[k]) lstImgGift[k]->set_active(static_cast<int>(k) == index);
+    // A purchase answered after this popup has closed is granted by the map coin shop's row: it must sell this offer.
+    if (MapController* map = MapController::instance.get())
+        if (map->formShop && map->formShop->itemPack) map->formShop->itemPack->SetGift(index);
 }
 
 void FormPackSpecial::IapItems(int itemId) {
@@ -72,7 +77,7 @@ void FormPackSpecial::Close() {
 
 void FormPackSpecial::PurchaseSuccessful(int itemId) {
     PlaySound(clipAudioBuyDone);
-    pack_grant::MarkPayer(*this);
+    pack_grant::MarkPayer();
     lstItemRewardResult = pack_grant::NewLines();
     Prefs::set_int("Total_IAP", Prefs::get_int("Total_IAP") + 1);
     if (MapController::instance) MapController::instance->SetIAPLoadingActive(false);
@@ -81,8 +86,8 @@ void FormPackSpecial::PurchaseSuccessful(int itemId) {
         PurchaseItem13Successful();
     else
         PurchaseItem14Successful();
-    pack_grant::LogIap(*this, "iap_id" + std::to_string(itemId) + "_at_lv" +
-                                  std::to_string(VariableSystem::levelCurrent) + std::string(pack_grant::Place()));
+    pack_grant::LogIap("iap_id" + std::to_string(itemId) + "_at_lv" + std::to_string(VariableSystem::levelCurrent) +
+                       std::string(pack_grant::Place()));
     pack_grant::ReloadBoosts();
     Close();
 }

@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "shop/form_shop.h"
 #include "shop/hx_ads.h"
+#include "shop/ui_booster_shop.h"
 #include "social/ui_share_link.h"
 
 namespace gb {
@@ -75,6 +76,7 @@ void FormPopupNoCoin::Close() {
     }
     if (play && !MapController::instance && !isGotoShop) {
         const bool keepsAdvert = open(play->formBoosterShop.get()) || open(play->formPreGameOver.get()) ||
+                                 open(play->formUIBoosterShop.get()) ||
                                  (play->popupMoreBall && play->popupMoreBall->active_self());
         if (keepsAdvert) {
             FormBase::Close();

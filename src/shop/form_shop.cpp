@@ -23,6 +23,7 @@
 #include "shop/hx_ads.h"
 #include "shop/hx_interface.h"
 #include "shop/item_shop.h"
+#include "shop/packs/pack_grant.h"
 #include "shop/sub_iap_days.h"
 #include "shop/ui_pack.h"
 #include "shop/unlimited_minutes.h"
@@ -306,7 +307,7 @@ void FormShop::PurchaseSuccess(int id) {
         payTag = extras.payTag;
     }
     HX_Interface::IsTypeUser(kPayer);
-    start_routine(Torvo::IESendTypeUser(device_id(), kPayer));
+    pack_grant::StartReport(Torvo::IESendTypeUser(device_id(), kPayer), "user type report");
     LogIap(id);
     set_payer(payTag);
     if (id != kSubscriptionItem) ShowRewards();
@@ -327,7 +328,7 @@ void FormShop::PurchasePackUser(int id) {
     PlaySound(clipAudioBuyDone);
     set_payer("");
     HX_Interface::IsTypeUser(kPayer);
-    start_routine(Torvo::IESendTypeUser(device_id(), kPayer));
+    pack_grant::StartReport(Torvo::IESendTypeUser(device_id(), kPayer), "user type report");
     lstItemRewardResult->clear();
     Prefs::set_int(kTotalIap, Prefs::get_int(kTotalIap) + 1);
     SetLoading(false);
@@ -362,7 +363,7 @@ void FormShop::PurchasePackUser(int id) {
 void FormShop::LogIap(int id) {
     const std::string text = "iap_id" + std::to_string(id) + "_at_lv" + std::to_string(VariableSystem::levelCurrent) +
                              (InLevel() ? "InGame," : "InMap,");
-    start_routine(Torvo::IELogIap(device_id(), text));
+    pack_grant::LogIap(text);
 }
 
 void FormShop::ShowRewards() {

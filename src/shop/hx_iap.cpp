@@ -178,7 +178,12 @@ PurchaseProcessing HX_IAP::ProcessPurchase(const Product& purchase) {
     HX_Interface* hub = HX_Interface::Current.get();
     const std::string productId = GameProductOf(purchase.id);
     if (!hub || productId.empty() ||
-        !hub->PurchaseReported(productId, purchase.id, purchase.transaction_id, requested)) {
+        !hub->PurchaseReported({.productId = productId,
+                                .storeId = purchase.id,
+                                .transaction = purchase.transaction_id,
+                                .currency = currencyCode,
+                                .price = price},
+                               requested)) {
         log::info("ProcessPurchase: HELD. Product: '{}'", purchase.id);
         return PurchaseProcessing::Pending;
     }

@@ -39,6 +39,8 @@ public:
         std::string productId;    // the game's product id
         std::string storeId;      // the store's id, for completing it
         std::string transaction;  // the store's transaction id
+        std::string currency;     // the ISO code and reported price, for attribution once granted
+        std::string price;
     };
     std::vector<HeldPurchase> heldPurchases;
 
@@ -55,9 +57,8 @@ public:
     void LogEvent(std::string_view eventName) { (void)eventName; }
 
     // The store adapter's report of a bought product. requested tells that it is the last requested product of
-    // its type. True when granted now; otherwise the report is held.
-    bool PurchaseReported(const std::string& productId, const std::string& storeId, const std::string& transaction,
-                          bool requested);
+    // its type. True when granted now; otherwise the report is held, and attribution hears of it at its grant.
+    bool PurchaseReported(const HeldPurchase& report, bool requested);
     // Whether the screen that grants this item is loaded now.
     static bool CanGrant(int itemId);
     // Grants the held reports that may be granted now without a press; the hub tries every frame.
@@ -139,6 +140,11 @@ public:
     // The store's own links ("market://...") and http or https ones; anything else is refused.
     static bool IsOpenableLink(std::string_view link);
     static bool IsFetchableAddress(std::string_view address);
+    // What opening a link opens: a store product link ("market://details?id=ID") becomes the store's web page for ID,
+    // which a desktop opens too; empty when the link is refused.
+    static std::string LinkToOpen(std::string_view link);
+    // Opens a cross-promotion link as LinkToOpen gives it; a refused one is logged.
+    static void OpenPromotionLink(std::string_view link);
 
 protected:
     void start() override;

@@ -4,6 +4,7 @@
 
 #include "map/map_controller.h"
 #include "platform/base/log.h"
+#include "platform/content/settings.h"
 #include "platform/net/http.h"
 #include "platform/render/graphics_device.h"
 #include "platform/system/links.h"
@@ -15,6 +16,7 @@ namespace gb {
 
 namespace {
 constexpr std::string_view kStoreScheme = "market://";
+constexpr std::string_view kStoreProduct = "market://details?id=";
 
 bool starts_with_ci(std::string_view text, std::string_view prefix) {
     if (text.size() <= prefix.size()) return false;
@@ -28,14 +30,6 @@ bool clean(std::string_view link) {
         const auto u = static_cast<unsigned char>(c);
         return u <= ' ' || u == 0x7f;
     });
-}
-
-void open_link(const std::string& link) {
-    if (!HX_Interface::IsOpenableLink(link)) {
-        log::warn("cross-promotion link refused: {}", link);
-        return;
-    }
-    Links::open(link);
 }
 
 // The whole picture, its pivot at the lower left.
@@ -69,8 +63,26 @@ bool HX_Interface::IsOpenableLink(std::string_view link) {
     return IsFetchableAddress(link) || (clean(link) && starts_with_ci(link, kStoreScheme));
 }
 
+std::string HX_Interface::LinkToOpen(std::string_view link) {
+    if (!IsOpenableLink(link)) return "";
+    if (!starts_with_ci(link, kStoreProduct)) return std::string(link);
+    // The store's web page by product id, as the deep links fall back to it.
+    const std::string page = Settings::text("deep_links.android_fallback_url");
+    if (!IsFetchableAddress(page)) return std::string(link);
+    return page + std::string(link.substr(kStoreProduct.size()));
+}
+
+void HX_Interface::OpenPromotionLink(std::string_view link) {
+    const std::string target = LinkToOpen(link);
+    if (target.empty()) {
+        log::warn("cross-promotion link refused: {}", link);
+        return;
+    }
+    Links::open(target);
+}
+
 void HX_Interface::clickMoreGame() {
-    open_link(UrlMoreGame);
+    OpenPromotionLink(UrlMoreGame);
 }
 
 bool HX_Interface::CheckDownloadedGame() {
@@ -80,7 +92,7 @@ bool HX_Interface::CheckDownloadedGame() {
 
 void HX_Interface::OnDownloadedGame() {
     Prefs::set_int(keySaveGame + packagePush, 1);
-    open_link(linkPush);
+    OpenPromotionLink(linkPush);
 }
 
 void HX_Interface::CreateIconPush(Ref<Image> image) {

@@ -143,7 +143,7 @@ void UIPack::_DoneCountDownTime() {
 
 void UIPack::BuySuccessful() {
     pack_grant::SetShopLoading(false);
-    pack_grant::MarkPayer(*this);
+    pack_grant::MarkPayer();
     lstItemRewardResult = pack_grant::NewLines();
     pack_grant::AddCoins(lstItemRewardResult, coinAdd, "pack");
     // Single precision, halves to the even whole number, as the minutes always were.
@@ -154,8 +154,8 @@ void UIPack::BuySuccessful() {
     pack_grant::ReloadBoosts();
     pack_grant::ShowRewards(&object(), lstItemRewardResult);
     if (MapController* map = MapController::instance.get(); map && map->UILeft) map->UILeft->CloseUIPackOnMap();
-    pack_grant::LogIap(*this, "iap_" + std::string(pack_name(type)) + "_at_lv" +
-                                  std::to_string(VariableSystem::levelCurrent) + std::string(pack_grant::Place()));
+    pack_grant::LogIap("iap_" + std::string(pack_name(type)) + "_at_lv" + std::to_string(VariableSystem::levelCurrent) +
+                       std::string(pack_grant::Place()));
     ResetKeyPackBought();
     Close();
 }

@@ -11,6 +11,7 @@
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
+#include "shop/coin_shop_table.h"
 #include "shop/form_sub_iap.h"
 
 namespace gb {
@@ -72,7 +73,8 @@ TEST_F(MenuStart, OffersTheSubscriptionCoinsOnlyWhenAClaimIsDue) {
         std::string days, coins;
     };
     for (const Case& c :
-         {Case{kOleToday - 1, kOleToday, true, "Done", "0"}, Case{kOleToday - 1, kOleToday + 5, true, "5", "1500"},
+         {Case{kOleToday - 1, kOleToday, true, "Done", "0"},
+          Case{kOleToday - 1, kOleToday + 5, true, "5", std::to_string(5 * CoinShop().subscriptionDailyCoins)},
           Case{kOleToday, kOleToday + 5, false, "", ""}, Case{kOleToday - 3, kOleToday - 1, false, "", ""}}) {
         claim.opened.clear();
         Prefs::set_int("keyDayStartSubIAP", c.start);

@@ -27,6 +27,21 @@ TEST_F(SdkConfig, TheShippedSettingsLoadWithBlankKeys) {
     EXPECT_EQ(ConfigSdk::facebookConfigs()->token, "");
 }
 
+TEST_F(SdkConfig, AFileWithoutSomeMembersKeepsTheirDefaultsAndReadsTheRest) {
+    Resources::set_override_folder(folder.path());
+    folder.write("Config/ConfigSDK.json", R"({"sdkConfig": {"packageName": "com.velmora.glintbay",
+        "maxConfig": {"key": "max-key", "reward": {"rewardAdr": "reward-unit"}},
+        "facebookConfig": {"appId": "fb-app"}}})");
+    const CSGetConfigData::MaxData* max = ConfigSdk::maxConfigs();
+    ASSERT_NE(max, nullptr);
+    EXPECT_EQ(max->key, "max-key");
+    EXPECT_EQ(max->reward.rewardAdr, "reward-unit");
+    EXPECT_EQ(max->reward.rewardIos, "");
+    EXPECT_FALSE(max->isShowLogMediation);
+    EXPECT_EQ(ConfigSdk::facebookConfigs()->appId, "fb-app");
+    EXPECT_EQ(ConfigSdk::remoteConfigs(), "") << "no remoteConfig at all";
+}
+
 TEST_F(SdkConfig, AMissingOrFaultyResourceGivesNothingAndIsTriedAgain) {
     Resources::set_override_folder(folder.path());
     folder.write("Config/ConfigSDK.json", R"({"sdkConfig": {"packageName": 7}})");

@@ -1,5 +1,6 @@
 // Purchases through the hub, the store adapter and the test store, across kills and relaunches.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -8,16 +9,21 @@
 #include "data/player_fixture.h"
 #include "map/map_controller.h"
 #include "net/hx_fb_analytics.h"
+#include "net/torvo.h"
 #include "platform/core/object.h"
+#include "platform/net/http.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
 #include "sandbox/record_file.h"
 #include "sandbox/store_host.h"
+#include "shop/form_pack_special.h"
 #include "shop/form_shop.h"
 #include "shop/hx_iap.h"
 #include "shop/hx_interface.h"
+#include "shop/item_shop.h"
 #include "shop/price_labels.h"
 #include "shop/ui_pack.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 namespace {
@@ -86,6 +92,16 @@ struct StorePurchases : testing::PlayerFixture {
         return list.is_array() ? list.size() : 0;
     }
     int coins() const { return VariableSystem::Coins(); }
+    // The map's coin shop with its spend-pack row, closed, as it is while the player looks at the map.
+    FormShop& closed_shop(MapController& map) {
+        Object& form = Object::create("FormShop");
+        auto& shop = form.add<FormShop>();
+        Object& row = Object::create("ItemPack", &form);
+        shop.itemPack = Ref<ItemPack>(row.add<ItemPack>());
+        form.set_active(false);
+        map.formShop = Ref<FormShop>(shop);
+        return shop;
+    }
 };
 
 TEST_F(StorePurchases, VipBoughtOnTheMapIsGrantedOnceAndCompleted) {
@@ -127,7 +143,7 @@ TEST_F(StorePurchases, CancelledOrDeclinedChangesNothingAndLeavesTheScreenUsable
     }
 }
 
-TEST_F(StorePurchases, APaymentKilledBeforeItsGrantIsGrantedOnceAfterTheRelaunch) {
+TEST_F(StorePurchases, APaymentKilledBeforeItsGrantIsGrantedAndReportedOnceAfterTheRelaunch) {
     open_map();
     const int before = coins();
     HX_Interface::Current->PurchaseItem(34);
@@ -140,16 +156,24 @@ TEST_F(StorePurchases, APaymentKilledBeforeItsGrantIsGrantedOnceAfterTheRelaunch
     EXPECT_EQ(coins(), before);
     ASSERT_EQ(HX_Interface::Current->heldPurchases.size(), 1u);
     EXPECT_EQ(pending(), 1u);
+    EXPECT_TRUE(attribution->events.empty()) << "nothing is granted yet";
 
     open_map();  // the map grants it as soon as it is loaded
     EXPECT_EQ(coins(), before + 300);
     EXPECT_TRUE(HX_Interface::Current->heldPurchases.empty());
     EXPECT_EQ(pending(), 0u);
+    ASSERT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->events[0].first, "af_purchase");
+    EXPECT_EQ(attribution->events[0].second, (AttributionValues{{"af_currency", "USD"},
+                                                                {"af_revenue", "4.2415"},
+                                                                {"af_quantity", "1"},
+                                                                {"af_content_id", "vq.vipweekly"}}));
 
     kill();
     launch();
     open_map();
     EXPECT_EQ(coins(), before + 300);
+    EXPECT_EQ(attribution->events.size(), 1u);
 }
 
 TEST_F(StorePurchases, AReportRepeatedAfterItsGrantWasSavedIsCompletedWithoutASecondGrant) {
@@ -188,6 +212,45 @@ TEST_F(StorePurchases, AnOfferPaidForAnotherRequestIsGrantedAtTheNextPressWithou
     EXPECT_FALSE(store->asking());
     EXPECT_EQ(pack.bought, 1);
     EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(StorePurchases, ASpendPackAnsweredAfterItsPopupClosedGrantsTheOfferShown) {
+    VariableSystem::LevelMax(30);
+    MapController& map = open_map();
+    closed_shop(map);
+    auto& popup = Object::create("FormPackSpecial").add<FormPackSpecial>();
+    map.formpackSpecial = Ref<FormPackSpecial>(popup);
+    Prefs::set_int(FormPackSpecial::kKeyOpen, 4);  // the sea god's offer
+    ASSERT_TRUE(popup.Init());
+    popup.IapItems(FormPackSpecial::kSpendPackItem);
+    run(0.1f);
+    popup.Close();  // the player leaves before the store answers
+    run(0.5f);
+    const int before = coins();
+    store->buy();
+    run(0.1f);
+    EXPECT_EQ(coins(), before + 3000);
+    EXPECT_EQ(VariableSystem::GetBoosterNumber(BoostType::Dragon), 5);
+    EXPECT_EQ(VariableSystem::GetBoosterNumber(BoostType::RainBow), 0);
+    EXPECT_EQ(Prefs::get_int("keyBoughtPackSpend_3"), 1);
+    EXPECT_EQ(Prefs::get_int("keyBoughtPackSpend_0"), 0);
+}
+
+TEST_F(StorePurchases, APurchaseGrantedThroughAClosedShopIsStillReportedToTheGameServer) {
+    LocalizationManager::Install();
+    std::vector<std::string> scripts;
+    Http::set_observer(
+        [&scripts](const HttpRequest& request) { scripts.push_back(request.url.substr(request.url.rfind('/') + 1)); });
+    Http::serve_locally(std::string(Torvo::kLocalHost), [](const HttpRequest&) { return HttpReply{.status = 200}; });
+    MapController& map = open_map();
+    closed_shop(map);
+    HX_Interface::Current->PurchaseItem(2);
+    run(0.1f);
+    store->buy();
+    run(0.5f);
+    Http::reset();
+    EXPECT_NE(std::ranges::find(scripts, "updatelogiap.php"), scripts.end());
+    EXPECT_NE(std::ranges::find(scripts, "updatetypeuser.php"), scripts.end());
 }
 
 TEST_F(StorePurchases, ItemsWithoutAGrantFailAtOnceWithoutTheStore) {

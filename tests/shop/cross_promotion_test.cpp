@@ -1,5 +1,5 @@
-// The cross-promotion list and its readers: what counts as no list, entries that are skipped, the hub's links, the
-// more-games choice, the pushed game shown once, and links that are never opened.
+// The cross-promotion list: what counts as no list, entries that are skipped, the hub's links, the links that are
+// opened and those that never are, and the older new-games table.
 
 #include "shop/cross_promotion.h"
 
@@ -7,13 +7,13 @@
 
 #include "data/player_fixture.h"
 #include "platform/content/resources.h"
+#include "platform/content/settings.h"
 #include "platform/core/object.h"
 #include "platform/net/http.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/links.h"
 #include "shop/hx_interface.h"
 #include "shop/legacy/popup_new_games.h"
-#include "ui/legacy_state/game_controller.h"
 
 namespace gb {
 namespace {
@@ -23,10 +23,6 @@ constexpr std::string_view kOwn = "com.velmora.glintbay";
 std::string app(std::string_view id) {
     return "<app><link>market://details?id=" + std::string(id) + "</link><icon>https://h/" + std::string(id) +
            ".png</icon></app>";
-}
-std::string push(int status, std::string_view name) {
-    return "<pushgame><status>" + std::to_string(status) + "</status><name>" + std::string(name) +
-           "</name><icon>https://h/p.png</icon><link>market://details?id=" + std::string(name) + "</link></pushgame>";
 }
 std::string list(std::string entries) {
     return "<moregames>" + entries + "</moregames>";
@@ -75,51 +71,40 @@ TEST_F(Promotion, TheSampleListIsFetchedFromTheWebHostAfterTwoSeconds) {
     Http::reset();
 }
 
-TEST_F(Promotion, TheMoreGamesChoiceAvoidsThisGameUntilItsDrawsRunOut) {
-    auto& more = Object::create("More").add<CorvaleAD>();
-    more.IdGame = std::string(kOwn);
-    more.Read(*PromotionList::Parse(list(app(kOwn))));
-    EXPECT_EQ(more.linkMoreGame, "market://details?id=" + std::string(kOwn)) << "kept after the further draws";
-
-    auto& other = Object::create("Other").add<CorvaleAD>();
-    other.IdGame = std::string(kOwn);
-    other.Read(*PromotionList::Parse(list(app(kOwn) + app("z") + "<sale><status>2</status><link>" + std::string(kOwn) +
-                                          "</link><proportion>40</proportion></sale>")));
-    EXPECT_EQ(other.linkMoreGame, "market://details?id=z");
-    EXPECT_EQ(game_controller::Install().proportion, 40);
-
-    // A proportion that is not a whole number ends the pass before the games.
-    auto& broken = Object::create("Broken").add<CorvaleAD>();
-    broken.Read(*PromotionList::Parse(
-        list("<sale><status>1</status><link>l</link><proportion>lots</proportion></sale>" + app("z"))));
-    EXPECT_TRUE(broken.linkApp.empty());
-}
-
-TEST_F(Promotion, ThePushedGameIsShownOnceUntilNoPushIsOn) {
-    auto& pushed = Object::create("Push").add<CorvalePush>();
-    pushed.IdGame = std::string(kOwn);
-    EXPECT_TRUE(pushed.Read(*PromotionList::Parse(list(push(1, "first") + push(1, "second")))));
-    EXPECT_EQ(pushed.namePush, "second");
-    const int gems = game_controller::Install().Gems();
-    pushed.download();
-    EXPECT_EQ(Prefs::get_int("push"), 1);
-    EXPECT_EQ(game_controller::Install().Gems(), gems + CorvalePush::kBonusGems);
-    EXPECT_FALSE(pushed.Read(*PromotionList::Parse(list(push(1, "second")))));
-    EXPECT_FALSE(pushed.Read(*PromotionList::Parse(list(push(0, "second")))));
-    EXPECT_EQ(Prefs::get_int("push"), 0);
-    EXPECT_TRUE(pushed.Read(*PromotionList::Parse(list(push(1, "second")))));
-}
-
 TEST_F(Promotion, OnlyWebAndStoreLinksAreOpened) {
-    auto& pushed = Object::create("Push").add<CorvalePush>();
     for (std::string_view link : {"file:///etc/passwd", "javascript:alert(1)", "market://x; rm -rf ~", "sh -c id"}) {
-        pushed.linkPush = std::string(link);
-        pushed.download();
+        HX_Interface::OpenPromotionLink(link);
         bool refused = false;
         for (const std::string& line : logged())
             refused |= line.find("link refused: " + std::string(link)) != std::string::npos;
         EXPECT_TRUE(refused) << link;
     }
+}
+
+TEST(PromotionLinks, AStoreProductLinkOpensAsTheStoresWebPage) {
+    const std::string page = Settings::text("deep_links.android_fallback_url");
+    ASSERT_TRUE(Links::allowed(page + "x")) << "the setting names a web page";
+    struct Case {
+        const char* link;
+        std::string opens;
+    };
+    const Case cases[] = {
+        {"market://details?id=com.velmora.tidepool", page + "com.velmora.tidepool"},
+        {"MARKET://details?id=a.b", page + "a.b"},
+        {"https://example.org/game", "https://example.org/game"},
+        {"market://search?q=glintbay", "market://search?q=glintbay"},  // no web page known: as it is
+        {"javascript:alert(1)", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HX_Interface::LinkToOpen(c.link), c.opens) << c.link;
+
+    // Every game of the sample list, pushed or listed, opens on a desktop.
+    const auto sample = PromotionList::Parse(*Resources::text("CrossPromotion/android.xml"));
+    ASSERT_TRUE(sample);
+    std::vector<std::string> links;
+    for (const auto& app : sample->apps) links.push_back(app.link);
+    for (const auto& push : sample->pushes) links.push_back(push.link);
+    ASSERT_FALSE(links.empty());
+    for (const std::string& link : links) EXPECT_TRUE(Links::allowed(HX_Interface::LinkToOpen(link))) << link;
 }
 
 TEST_F(Promotion, EachOpeningOfTheNewGamesShowsTheNextRow) {

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "adverts_fixture.h"
+#include "boosters/boost_shop.h"
+#include "level/game_play.h"
+#include "level/pre_game_over.h"
 #include "platform/core/time.h"
 #include "shop/device_info.h"
+#include "shop/form_popup_no_coin.h"
+#include "shop/ui_booster_shop.h"
 
 namespace gb {
 namespace {
@@ -127,6 +132,46 @@ TEST_F(AdsTest, RemovedAdvertsShowNoMediumRectangleButADelayedShowAskedBeforeSti
     VariableSystem::isRemoveAd(false);
     ads.DestroyMREC();
     EXPECT_FALSE(mediation().view_shown(ads.mrecAdUnitId));
+}
+
+// The level's panels that show a medium rectangle, each open under the no-coin popup.
+template <typename Form>
+void open_panel(Ref<Form>& slot) {
+    slot = Ref<Form>(Object::create("Panel").add<Form>());
+    slot->isOpened = true;
+}
+
+TEST_F(AdsTest, TheNoCoinPopupClosedOverALevelPanelLeavesThatPanelsMediumRectangle) {
+    HX_Ads& ads = adapter();
+    struct Case {
+        const char* panel;
+        std::function<void(GamePlay&)> open;
+        bool keeps;
+    };
+    const std::vector<Case> cases{
+        {"booster shop", [](GamePlay& play) { open_panel(play.formBoosterShop); }, true},
+        {"one-booster shop", [](GamePlay& play) { open_panel(play.formUIBoosterShop); }, true},
+        {"out-of-moves offer", [](GamePlay& play) { open_panel(play.formPreGameOver); }, true},
+        {"more-balls offer", [](GamePlay& play) { play.popupMoreBall = Ref<Object>(Object::create("MoreBall")); },
+         true},
+        {"none", [](GamePlay&) {}, false},
+    };
+    for (const Case& c : cases) {
+        Object& level = Object::create("GamePlay");
+        GamePlay::Instance = level.add<GamePlay>();
+        c.open(*GamePlay::Instance);
+        ads.ShowMRec();
+        ASSERT_TRUE(mediation().view_shown(ads.mrecAdUnitId)) << c.panel;
+        auto& noCoin = Object::create("FormPopupNoCoin").add<FormPopupNoCoin>();
+        noCoin.Open();
+        noCoin.Close();
+        EXPECT_EQ(mediation().view_shown(ads.mrecAdUnitId), c.keeps) << c.panel;
+        ads.DestroyMREC();
+        GamePlay::Instance.reset();
+        Object::destroy(level);
+        Object::destroy(noCoin.object());
+        run(0.1f);
+    }
 }
 
 TEST_F(AdsTest, TheBannerHidesAlsoWhileAdvertsAreRemovedAndShowsOnlyWithout) {

@@ -1,6 +1,8 @@
 // Store reports that arrive with no screen to grant them: a purchase paid in an earlier run, approved late, or for
 // another product than the pending one. They are held, never failed, and granted once as their own product's item.
 
+#include <utility>
+
 #include "map/map_controller.h"
 #include "platform/base/log.h"
 #include "shop/hx_iap.h"
@@ -9,20 +11,21 @@
 
 namespace gb {
 
-bool HX_Interface::PurchaseReported(const std::string& productId, const std::string& storeId,
-                                    const std::string& transaction, bool requested) {
+bool HX_Interface::PurchaseReported(const HeldPurchase& report, bool requested) {
     const auto pending = purchase_items::ProductOf(ItemId);
-    if (requested && pending && *pending == productId && PurchaseSuccessCallback()) return true;
-    const auto own = purchase_items::OwnItemOf(productId);
+    if (requested && pending && *pending == report.productId && PurchaseSuccessCallback()) return true;
+    const auto own = purchase_items::OwnItemOf(report.productId);
     // A product no item sells cannot be granted; the store keeps it, so nothing is lost.
     if (!own) {
-        log::warn("A purchase of {} is kept with the store: no item sells it", productId);
+        log::warn("A purchase of {} is kept with the store: no item sells it", report.productId);
         return false;
     }
     for (const HeldPurchase& held : heldPurchases)
-        if (held.transaction == transaction && held.storeId == storeId) return false;
-    log::info("A purchase of {} is held for item {}", productId, *own);
-    heldPurchases.push_back({*own, productId, storeId, transaction});
+        if (held.transaction == report.transaction && held.storeId == report.storeId) return false;
+    log::info("A purchase of {} is held for item {}", report.productId, *own);
+    HeldPurchase held = report;
+    held.item = *own;
+    heldPurchases.push_back(std::move(held));
     GrantHeldOnMap();
     return false;
 }
@@ -46,6 +49,7 @@ bool HX_Interface::GrantHeld(size_t index, int asItem) {
     ItemId = pending;
     if (!granted) return false;
     heldPurchases.erase(heldPurchases.begin() + static_cast<std::ptrdiff_t>(index));
+    LogIapSuccess(held.storeId, held.currency, held.price);
     if (HX_IAP::current) HX_IAP::current->CompleteHeld(held.storeId, held.transaction);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "shop/packs/pack_grant.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "platform/system/device.h"
 #include "shop/form_shop.h"
 #include "shop/hx_interface.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/rewards/result_pop.h"
 
 namespace gb::pack_grant {
@@ -69,23 +71,28 @@ std::string HoursText(float hours) {
     return fmt::format("{} Hr", hours);
 }
 
-void MarkPayer(Component& host) {
-    if (auto* profile = AnalyticsServer::instance.get()) profile->IsPayer(true);
-    if (HX_Interface::IsTypeUser() == kPayer) return;
-    HX_Interface::IsTypeUser(kPayer);
+void StartReport(Routine report, std::string_view what) {
+    LocalizationManager* host = LocalizationManager::instance.get();
+    if (!host) {
+        log::warn("The {} was not sent: no kept object to run it", what);
+        return;
+    }
     try {
-        host.start_routine(Torvo::IESendTypeUser(Device::facts().unique_id, kPayer));
+        host->start_routine(std::move(report));
     } catch (const std::exception& error) {
-        log::warn("The user type report did not start: {}", error.what());
+        log::warn("The {} did not start: {}", what, error.what());
     }
 }
 
-void LogIap(Component& host, std::string text) {
-    try {
-        host.start_routine(Torvo::IELogIap(Device::facts().unique_id, std::move(text)));
-    } catch (const std::exception& error) {
-        log::warn("The purchase record did not start: {}", error.what());
-    }
+void MarkPayer() {
+    if (auto* profile = AnalyticsServer::instance.get()) profile->IsPayer(true);
+    if (HX_Interface::IsTypeUser() == kPayer) return;
+    HX_Interface::IsTypeUser(kPayer);
+    StartReport(Torvo::IESendTypeUser(Device::facts().unique_id, kPayer), "user type report");
+}
+
+void LogIap(std::string text) {
+    StartReport(Torvo::IELogIap(Device::facts().unique_id, std::move(text)), "purchase record");
 }
 
 void ReloadBoosts() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/boost_type.h"
+#include "platform/core/routine.h"
 #include "ui/rewards/item_reward_result.h"
 
 namespace gb {
@@ -29,9 +30,13 @@ void AddMinutes(RewardLines& lines, int minutes, const std::string& label);
 // The hours line's text: "1.5 Hr", "3 Hr".
 std::string HoursText(float hours);
 
-// The user type becomes a payer's and the game server is told; an exception while starting is logged.
-void MarkPayer(Component& host);
-void LogIap(Component& host, std::string text);
+// Starts a game-server report on the kept localization object. The hub grants a late or held purchase through a
+// screen that may be closed, and a closed screen runs no routine; an exception while starting is logged.
+void StartReport(Routine report, std::string_view what);
+// The user type becomes a payer's and the game server is told.
+void MarkPayer();
+// The game server's purchase record.
+void LogIap(std::string text);
 // Reloads the saved booster counts, and the level's inventory inside a level.
 void ReloadBoosts();
 // The reward popup of the loaded scene; nothing without one.

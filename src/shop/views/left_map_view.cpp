@@ -18,6 +18,7 @@ namespace gb {
 namespace {
 constexpr float kColumnX = 82;
 constexpr float kButton = 120;
+constexpr std::string_view kVideoGiftsRole = "Map/videogifts";
 
 RectSpec in_column(float x_anchor, float x, float y) {
     return {.anchor_min = {x_anchor, 1}, .anchor_max = {x_anchor, 1}, .position = {x, y}, .size = {kButton, kButton}};
@@ -54,6 +55,9 @@ UILeftMap& left_map_view(Object& side, MapController& map, UIPack& pack) {
     Object& column = kit::element(side, "UILeftMap");
     auto& left = column.add<UILeftMap>();
     left.posIPX = {0, -60};  // below the notch of a long screen
+    left.clipBtnClick = kit::style::kClick;
+    if (map.UITop)
+        if (Object* hearts = map.UITop->find_child("LivesBar")) left.objBarHeart = Ref<Object>(*hearts);
     left.UIPackOnMap = add_pack_button(column, pack);
 
     Button& all = kit::icon_button(column, {.role = "UILeftMap/allpacks",
@@ -71,6 +75,20 @@ UILeftMap& left_map_view(Object& side, MapController& map, UIPack& pack) {
     add_name(vip.object(), Key::VIPMember);
     left.objButtonSubcription = Ref<Object>(vip.object());
     return left;
+}
+
+void route_video_gifts_button(Object& ui, MapController& map) {
+    UILeftMap* left = map.UILeft.get();
+    if (!left) return;
+    for (Button* button : ui.get_all_in_children<Button>(true)) {
+        if (button->role != kVideoGiftsRole) continue;
+        // Its own click (a sound and the popup) gives way to the column's, which plays the sound itself.
+        button->on_click.clear();
+        button->on_click.add(*left, &UILeftMap::_WatchVideoOnDayClick);
+        left->objButtonWatchVideoOnDay = Ref<Object>(button->object());
+        left->uiWatchVideoOnDay = map.uiWatchVideoOnDay;
+        return;
+    }
 }
 
 }  // namespace gb

@@ -101,7 +101,7 @@ void map_buttons(Object& canvas, FormShop& shop, FormPopupBuyLives& lives) {
                      .rect = {.anchor_min = {1, 0.5f}, .anchor_max = {1, 0.5f}, .position = {-6, 0}, .size = {60, 60}},
                      .on_click = on(shop, [](FormShop& s) { s.Open(); })});
     }
-    for (const char* bar : {"Interface/Top/Lives", "Interface/Top/Unlimited"}) {
+    for (const char* bar : {"Interface/Top/LivesBar/Lives", "Interface/Top/LivesBar/Unlimited"}) {
         Object* hearts = canvas.find_child(bar);
         if (!hearts) continue;
         kit::icon_button(
@@ -185,7 +185,7 @@ void add_map_shops(Object& canvas, MapController& map) {
     map.popupBuyLivesDone = done;
     FormPopupBuyLives& lives = buy_lives_view(canvas, done, noCoin);
     map.formPopupBuyLives = lives;
-    if (Object* bar = canvas.find_child("Interface/Top/Lives"); bar && lives.objAddHeartDone)
+    if (Object* bar = canvas.find_child("Interface/Top/LivesBar/Lives"); bar && lives.objAddHeartDone)
         lives.objAddHeartDone->transTarget = Ref<Object>(*bar);
     map.uiSubcription = vip_view(canvas);
     map_buttons(canvas, shop, lives);

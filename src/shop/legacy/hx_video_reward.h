@@ -2,6 +2,7 @@
 // A rewarded-video button that cools down after a finished video (FreqTime minutes, from the saved time under
 // key). RemoveBtn makes it vanish while it cools down, otherwise it is dimmed; WinPop hides it after a video. The
 // hub grants the reward; this only paces the button, refreshed when enabled and when the app comes back.
+// No screen carries one: the game's rewarded videos are offered by their own screens.
 
 #include <string>
 

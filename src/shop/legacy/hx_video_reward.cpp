@@ -1,10 +1,10 @@
-#include "shop/hx_video_reward.h"
+#include "shop/legacy/hx_video_reward.h"
 
 #include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas_group.h"
 #include "shop/hx_interface.h"
-#include "shop/video_cool_down.h"
+#include "shop/legacy/video_cool_down.h"
 
 namespace gb {
 

@@ -1,4 +1,4 @@
-#include "shop/video_cool_down.h"
+#include "shop/legacy/video_cool_down.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "shop/video_ad_click.h"
+#include "shop/legacy/video_ad_click.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "shop/hx_interface.h"
-#include "shop/video_cool_down.h"
+#include "shop/legacy/video_cool_down.h"
 
 namespace gb {
 

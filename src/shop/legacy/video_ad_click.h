@@ -2,6 +2,7 @@
 // A rewarded-video button whose cool-down (time_reset minutes) starts at the click, watched or not. EnableTimeLeft
 // dims it and shows the time text while it cools down; Enable_dis hides it then. Refreshed when enabled and when
 // the app comes back; the time text shows the minutes and seconds left at that refresh.
+// No screen carries one.
 
 #include <string>
 

@@ -9,8 +9,8 @@
 #include "platform/system/culture.h"
 #include "platform/testing/engine_fixture.h"
 #include "platform/ui/canvas_group.h"
-#include "shop/hx_video_reward.h"
-#include "shop/video_ad_click.h"
+#include "shop/legacy/hx_video_reward.h"
+#include "shop/legacy/video_ad_click.h"
 
 namespace gb {
 namespace {
