@@ -85,6 +85,8 @@ void FormMission::Open() {
 
 void FormMission::Close() {
     CountAchievementFinish();
+    CountDailyMissionFinish();
+    RefreshMapBadge();
     DataCache::SaveAchievementCache(false);
     FormBase::Close();
 }
