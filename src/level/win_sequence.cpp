@@ -150,12 +150,13 @@ void GamePlay::RecordWin() {
     int stars = main ? main->stars : 0;
     int score = main ? main->Score() : 0;
 
-    if (level < VariableSystem::levelLimited && level < static_cast<int>(table.size()) && table[level].Open != 1) {
+    // A daily challenge plays under another level's number: it opens no level, and its stars and score are its own.
+    bool daily = static_cast<bool>(DailyChallengeMain::Instance);
+    if (!daily && level < VariableSystem::levelLimited && level < static_cast<int>(table.size()) &&
+        table[level].Open != 1) {
         table[level].Open = 1;
         FormMission::AddAchievement(10, 1);
     }
-    // A daily challenge plays under another level's number: its stars and score are the challenge's own.
-    bool daily = static_cast<bool>(DailyChallengeMain::Instance);
     if (!daily && level >= 1 && level - 1 < static_cast<int>(table.size())) {
         LevelDataSave& record = table[level - 1];
         if (record.Star < stars) {
@@ -355,7 +356,8 @@ Routine GamePlay::IESoundWin() {
 void GamePlay::PlaySoundWinLevel() {
     if (!VariableSystem::isSound || !SoundBase::Instance) return;
     const auto& wins = SoundBase::Instance->audioWins;
-    if (!wins.empty()) SoundBase::Instance->PlayOneShot(wins[Random::cosmetic().range(0, static_cast<int>(wins.size()))]);
+    if (!wins.empty())
+        SoundBase::Instance->PlayOneShot(wins[Random::cosmetic().range(0, static_cast<int>(wins.size()))]);
 }
 
 }  // namespace gb

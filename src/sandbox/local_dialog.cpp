@@ -1,11 +1,13 @@
 #include "sandbox/local_dialog.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raycaster.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
 
@@ -14,6 +16,9 @@ namespace gb::sandbox {
 namespace {
 constexpr int kDialogOrder = 900;  // over every scene's popups and covers
 constexpr int kNoteOrder = 901;
+// A note of more than two lines grows to hold them.
+constexpr float kNoteWidth = 520, kNoteLine = 42, kNotePadding = 24;
+constexpr int kNoteFitLines = 2;
 
 std::map<std::string, Ref<Object>>& dialogs() {
     static std::map<std::string, Ref<Object>> open;
@@ -70,6 +75,9 @@ void show_local_note(const std::string& text) {
     root.add<Canvas>().order = kNoteOrder;
     Object& strip = kit::element(root, "Strip", from_top(-200, {640, 120}));
     Object& note = kit::toast(strip, text, 2.4f);
+    const auto lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
+    if (auto* rect = note.get<RectTransform>(); rect && lines > kNoteFitLines)
+        rect->set_size_delta({kNoteWidth, kNoteLine * static_cast<float>(lines) + kNotePadding});
     // The note removes itself; its canvas goes with it.
     tween::value(note, 0.0f, 1.0f, 3.4f, [](float) {}, {.unscaled = true}).on_complete([ref = Ref<Object>(root)] {
         if (Object* gone = ref.get()) Object::destroy(*gone);

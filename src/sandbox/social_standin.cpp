@@ -162,8 +162,11 @@ void LocalSocialNetwork::query(const std::string& path, std::function<void(const
     });
 }
 
-void LocalSocialNetwork::share_link(const std::string& url, std::function<void(const ShareResult&)> done) {
-    show_local_note("Shared on the local stand-in only: " + url);
+void LocalSocialNetwork::share_link(const LinkShare& link, std::function<void(const ShareResult&)> done) {
+    m_shared.push_back(link);
+    std::string note = "Shared on the local stand-in only:\n" + link.title + "\n" + link.description;
+    if (!link.url.empty()) note += "\n" + link.url;
+    show_local_note(note);
     later(done, ShareResult{.post_id = "local"});
 }
 

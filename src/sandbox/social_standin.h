@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/social_network.h"
@@ -38,7 +39,7 @@ public:
     void login(std::vector<std::string> read_permissions, std::function<void(const SocialLoginResult&)> done) override;
     void logout() override;
     void query(const std::string& path, std::function<void(const GraphResult&)> done) override;
-    void share_link(const std::string& url, std::function<void(const ShareResult&)> done) override;
+    void share_link(const LinkShare& link, std::function<void(const ShareResult&)> done) override;
     void log_app_event(const std::string& name, std::vector<std::pair<std::string, std::string>> values) override;
 
     // The dialog's answers.
@@ -46,6 +47,8 @@ public:
     void cancel();
 
     const std::string& player_id() const { return m_id; }
+    // The links shared since the last call, oldest first.
+    std::vector<LinkShare> take_shared_links() { return std::exchange(m_shared, {}); }
     const std::vector<LocalFriend>& friends() const { return m_friends; }
 
 private:
@@ -55,6 +58,7 @@ private:
 
     std::string m_id, m_name;
     std::vector<LocalFriend> m_friends;
+    std::vector<LinkShare> m_shared;
     bool m_initialized = false, m_logged_in = false;
     std::function<void(const SocialLoginResult&)> m_pending;
     std::vector<std::string> m_permissions;

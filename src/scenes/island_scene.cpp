@@ -13,6 +13,7 @@
 #include "island/views/play_ground_view.h"
 #include "island/views/tutorial_view.h"
 #include "island/your_island_manager.h"
+#include "net/views/service_objects.h"
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
@@ -140,6 +141,8 @@ void build(Scene&) {
     day.set_active(false);
     manager.newDay = Ref<NewDayCountDownTime>(newDay);
     covers(canvas, manager);
+    // Harvests and the VIP grant pay coins here: the analytics profile counts them.
+    add_analytics_profile();
 }
 }  // namespace
 

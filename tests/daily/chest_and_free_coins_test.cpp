@@ -1,4 +1,5 @@
-// The all-missions chest goes 2, 5, 7 within a day; the free coins' cooldown survives closing and a damaged save.
+// The all-missions chest goes 2, 5, 7 within a day; the free coins' cooldown survives closing and a damaged save;
+// both screens share the game as one post.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/culture.h"
 #include "platform/ui/text.h"
+#include "social/social_fixture.h"
 
 namespace gb {
 namespace {
@@ -100,6 +102,34 @@ TEST_F(FreeCoins, JoiningIsRememberedOnce) {
     EXPECT_EQ(Prefs::get_int(FormFreeCoin::kJoinedKey), 1);
     EXPECT_FALSE(join.active_self());
     EXPECT_TRUE(joined.active_self());
+}
+
+// Both screens share the game's store page with the post's own title and text; a completed share counts for the
+// share mission and leaves the screen open.
+struct Shares : testing::SocialFixture {
+    Shares() {
+        VariableSystem::linkGame = "https://glintbay.example/store";
+        DataCache::dataMissionDailyCache.clear();
+        FormMission::LoadDataDailyMission();
+    }
+    ~Shares() override { VariableSystem::linkGame.clear(); }
+};
+
+TEST_F(Shares, BothScreensPostTheGameWithItsTitleAndText) {
+    auto& missions = Object::create("FormMission").add<FormMission>();
+    auto& freeCoins = Object::create("FormFreeCoin").add<FormFreeCoin>();
+    const int shares = DataCache::dataMissionDailyCache[3].Value;
+    missions._ShareFacebook();
+    freeCoins._ShareFacebook();
+    for (int i = 0; i < 3; ++i) frame();
+    const auto shared = network->take_shared_links();
+    ASSERT_EQ(shared.size(), 2u);
+    for (const LinkShare& link : shared) {
+        EXPECT_EQ(link.url, "https://glintbay.example/store");
+        EXPECT_EQ(link.title, "Glintbay - Awesome game");
+        EXPECT_EQ(link.description, "Play with me!");
+    }
+    EXPECT_EQ(DataCache::dataMissionDailyCache[3].Value, shares + 2);
 }
 
 }  // namespace

@@ -52,11 +52,17 @@ TEST_F(DailyTables, AGoalFileFaultNamesItsPlaceAndKeepsTheGroupsBeforeIt) {
         write("Achievement.xml", c.file);
         const auto table = read_achievements();
         ASSERT_FALSE(logged.empty());
-        EXPECT_THAT(logged.front(), ::testing::HasSubstr("Tables/Achievement"));
+        EXPECT_THAT(logged.front(), ::testing::StartsWith("failed load achievement: Tables/Achievement"));
         EXPECT_THAT(logged.front(), ::testing::HasSubstr(c.expected));
     }
     write("Achievement.xml", cases[0].file);
     EXPECT_EQ(read_achievements().size(), 1u);
+    // The mission file's faults have no such prefix.
+    logged.clear();
+    write("DailyMission.xml", R"(<M><G id="1"><V id="2" target="5" reward="1"/></G></M>)");
+    EXPECT_TRUE(read_daily_missions().empty());
+    ASSERT_FALSE(logged.empty());
+    EXPECT_THAT(logged.front(), ::testing::StartsWith("Tables/DailyMission: group 1: V.id"));
 }
 
 TEST_F(DailyTables, TheCalendarTableIsCheckedFieldByField) {

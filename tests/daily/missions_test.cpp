@@ -11,6 +11,7 @@
 #include "daily/timer_manager.h"
 #include "data/data_cache.h"
 #include "data/player_fixture.h"
+#include "map/map_controller.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
@@ -119,6 +120,39 @@ TEST_F(Missions, DamagedSavedLevelsAndVariantsCountAsTheFirst) {
     row.SetData(1, FormMission::lstGroupDailyMission[0], 9, 3, 0);
     EXPECT_EQ(row.IdMission, 0);
     EXPECT_TRUE(row.finish);
+}
+
+// Every counter compares the saved variant, so a damaged one is read as the first variant, the one the row shows.
+TEST_F(Missions, ADamagedSavedVariantIsReadAsTheFirst) {
+    Prefs::set_text(DataCache::Missiondaily_data_key,
+                    "1-9-0-0-0,2-3-0-0-0,3-1-0-0-0,4-4-0-0-0,5-6-0-0-0,6-x-0-0-0,7-1-0-0-0,");
+    DataCache::GetMissionDailyCache();
+    const int expected[] = {0, 0, 0, 4, 0, 0, 1};
+    Object& object = Object::create("Row");
+    auto& row = object.add<ItemDailyMission>();
+    for (int group = 1; group <= 7; ++group) {
+        SCOPED_TRACE(group);
+        EXPECT_EQ(mission(group).Level, expected[group - 1]);
+        row.SetData(group, FormMission::lstGroupDailyMission[group - 1], mission(group).Level, 0, 0);
+        EXPECT_EQ(row.IdMission, mission(group).Level);
+    }
+}
+
+// The map's missions badge follows the counts once a claim is made, and again when the screen closes.
+TEST_F(Missions, TheMapBadgeGoesOffWithTheLastClaim) {
+    auto& map = Object::create("Map").add<MapController>();
+    MapController::instance = map;
+    Object& badge = Object::create("Badge");
+    map.notifyMission = badge;
+    FormMission::AddMissionDaily(3, FormMission::lstGroupDailyMission[2][0].Target);
+    ASSERT_TRUE(badge.active_self());
+    auto& row = Object::create("Row").add<ItemDailyMission>();
+    row.SetData(3, FormMission::lstGroupDailyMission[2], 0, mission(3).Value, 0);
+    row.OnclickGet();
+    EXPECT_FALSE(badge.active_self()) << "nothing is left to claim";
+    badge.set_active(true);
+    Object::create("Missions").add<FormMission>().Close();
+    EXPECT_FALSE(badge.active_self());
 }
 
 TEST_F(Missions, EveryWholeMinuteOfOneRunCounts) {

@@ -81,12 +81,19 @@ TEST_F(EndOfLevel, AReplayOnlyImprovesTheRecordButAlwaysAddsItsScore) {
 }
 
 // A daily challenge plays under another level's number: its stars and score must not land in that level's record
-// nor in the player's star total.
+// nor in the player's star total, and it opens no level, even one that its win would open.
 TEST_F(EndOfLevel, ADailyChallengeWinLeavesTheLevelRecordAndStarsAlone) {
     DailyChallengeMain::Instance = Object::create("daily").add<DailyChallengeMain>();
     const int highest = VariableSystem::LevelMax();
+    std::vector<int> opened;
+    for (const LevelDataSave& level : DataCache::dataLevelCache) opened.push_back(level.Open);
+    ASSERT_EQ(record(30).Open, 0);
+    DataCache::GetAchievementCacheData();
+    const int completed = DataCache::dataAchievementCache[9].Value;
     win_with_no_moves();
     run(3.7f);
+    for (size_t i = 0; i < opened.size(); ++i) EXPECT_EQ(DataCache::dataLevelCache[i].Open, opened[i]) << i + 1;
+    EXPECT_EQ(DataCache::dataAchievementCache[9].Value, completed) << "no level completed";
     EXPECT_EQ(record(30).Star, 0);
     EXPECT_EQ(record(30).Score, 0);
     EXPECT_EQ(VariableSystem::TotalStar(), 0);

@@ -6,6 +6,7 @@
 
 #include "daily/form_daily_reward.h"
 #include "daily/form_mission.h"
+#include "daily/game_share.h"
 #include "daily/missions/mission_rewards.h"
 #include "data/variable_system.h"
 #include "map/map_controller.h"
@@ -119,7 +120,7 @@ void FormFreeCoin::JoinCommunity() {
 void FormFreeCoin::_ShareFacebook() {
     play_click();
     Ref<FormFreeCoin> self(*this);
-    Services::social_network().share_link(VariableSystem::linkGame, [self](const ShareResult& result) {
+    Services::social_network().share_link(game_link_share(), [self](const ShareResult& result) {
         if (self) self->Sharecallback(result);
     });
 }

@@ -3,6 +3,7 @@
 #include "daily/form_mission.h"
 
 #include "daily/calendar/daily_rewards_table.h"
+#include "daily/game_share.h"
 #include "daily/missions/item_achievement.h"
 #include "daily/missions/item_daily_mission.h"
 #include "daily/missions/mission_rewards.h"
@@ -85,6 +86,8 @@ void FormMission::Open() {
 
 void FormMission::Close() {
     CountAchievementFinish();
+    CountDailyMissionFinish();
+    RefreshMapBadge();
     DataCache::SaveAchievementCache(false);
     FormBase::Close();
 }
@@ -145,7 +148,7 @@ void FormMission::OnClickGet() {
 void FormMission::_ShareFacebook() {
     play_click();
     Ref<FormMission> self(*this);
-    Services::social_network().share_link(VariableSystem::linkGame, [self](const ShareResult& result) {
+    Services::social_network().share_link(game_link_share(), [self](const ShareResult& result) {
         if (self) self->Sharecallback(result);
     });
 }

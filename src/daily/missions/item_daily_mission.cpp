@@ -92,13 +92,14 @@ void ItemDailyMission::OnclickGet() {
     DataCache::AddMissionDailyCache(groupId, 0, 1);
     DataCache::dataMissionDailyCache[static_cast<size_t>(groupId - 1)].Notify = 0;
     UpdateData(currentValue, claimed + 1);
+    // The badge follows the counts with this mission claimed.
+    FormMission::CountDailyMissionFinish();
     FormMission::RefreshMapBadge();
     if (formMission) {
         formMission->countDailyAll += 1;
         Prefs::set_int(FormMission::kCountDailyAllKey, formMission->countDailyAll);
         formMission->CheckMissionAll();
     }
-    FormMission::CountDailyMissionFinish();
     FormMission::SaveClaims();
 }
 

@@ -44,23 +44,40 @@ std::optional<Goal> read_goal(const pugi::xml_node& node, const char* id, int co
     return Goal{*n, *target, *reward};
 }
 
-// Walks the groups of a file, calling add(group number, group element) for each in the order 1, 2, ...
+// A goal file: its resource, the attribute that numbers its groups and entries, how many groups it has, and what
+// its fault lines begin with.
+struct GoalFile {
+    const char* resource;
+    const char* id;
+    int groups;
+    const char* fault;
+};
+constexpr GoalFile kAchievementFile{kAchievementResource, "level", kAchievementGroupCount, "failed load achievement: "};
+constexpr GoalFile kDailyMissionFile{kDailyMissionResource, "id", kDailyMissionGroupCount, ""};
+
+std::string group_place(const GoalFile& file, int group) {
+    return std::string(file.fault) + file.resource + ": group " + std::to_string(group);
+}
+
+// Walks the groups of a file, calling add(group number, group element) for each in the order 1, 2, ... The groups
+// before a fault stay.
 template <class Add>
-void each_group(const char* resource, const char* id, int groups, Add add) {
-    auto doc = load_xml(resource);
+void each_group(const GoalFile& file, Add add) {
+    auto doc = load_xml(file.resource);
     if (!doc) return;
     int expected = 1;
     for (pugi::xml_node group : doc->document_element().children()) {
         if (group.type() != pugi::node_element) continue;
-        const auto n = number(group, id);
+        const auto n = number(group, file.id);
         if (!n || *n != expected) {
-            log::error("{}: group {}: {} must be {}", resource, expected, id, expected);
+            log::error("{}: {} must be {}", group_place(file, expected), file.id, expected);
             return;
         }
         if (!add(expected, group)) return;
         ++expected;
     }
-    if (expected <= groups) log::error("{}: has {} groups of {}", resource, expected - 1, groups);
+    if (expected <= file.groups)
+        log::error("{}{}: has {} groups of {}", file.fault, file.resource, expected - 1, file.groups);
 }
 
 size_t count_children(const pugi::xml_node& node) {
@@ -73,10 +90,10 @@ size_t count_children(const pugi::xml_node& node) {
 
 std::vector<std::vector<Achievement>> read_achievements() {
     std::vector<std::vector<Achievement>> table;
-    each_group(kAchievementResource, "level", kAchievementGroupCount, [&](int group, const pugi::xml_node& node) {
+    each_group(kAchievementFile, [&](int group, const pugi::xml_node& node) {
         const auto size = count_children(node);
         std::vector<Achievement> levels(size);
-        const std::string where = std::string(kAchievementResource) + ": group " + std::to_string(group);
+        const std::string where = group_place(kAchievementFile, group);
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             const auto goal = read_goal(child, "level", static_cast<int>(size), where);
@@ -98,10 +115,10 @@ std::vector<std::vector<Achievement>> read_achievements() {
 
 std::vector<std::vector<DailyMission>> read_daily_missions() {
     std::vector<std::vector<DailyMission>> table;
-    each_group(kDailyMissionResource, "id", kDailyMissionGroupCount, [&](int group, const pugi::xml_node& node) {
+    each_group(kDailyMissionFile, [&](int group, const pugi::xml_node& node) {
         const auto size = count_children(node);
         std::vector<DailyMission> variants(size);
-        const std::string where = std::string(kDailyMissionResource) + ": group " + std::to_string(group);
+        const std::string where = group_place(kDailyMissionFile, group);
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             const auto goal = read_goal(child, "id", static_cast<int>(size), where);

@@ -187,7 +187,7 @@ void add_buttons(Object& page, FormLuckyWheel& form, MiniGame_Controller& rounds
     // The paid spin is the big wheel's only: the video wheel's prizes are worth less than its price.
     if (form.isNormal) {
         auto pay = kit::button(page, {.role = name + "/pay",
-                                      .text = std::to_string(rounds.payPrice),
+                                      .text = "-" + std::to_string(rounds.payPrice),
                                       .tone = kit::Tone::Red,
                                       .rect = top({0, kPayY}, kSpinButton),
                                       .icon = kit::style::kCoin,

@@ -63,7 +63,7 @@ void MiniGame_Controller::on_enable() {
     const auto& remote = RemoteConfigManager::Config();
     timeToNextRound = is_normal() ? remote.SpineTimeSuper : remote.SpineTimeVideo;
     const std::string price = "-" + std::to_string(payPrice);
-    if (txtCoinPay) txtCoinPay->set_text(std::to_string(payPrice));
+    if (txtCoinPay) txtCoinPay->set_text(price);
     if (txtFly) txtFly->set_text(price);
     if (startGameOnEnable) InitMinigame();
 }

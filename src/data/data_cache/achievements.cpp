@@ -27,6 +27,12 @@ MissionDailyCache new_day_mission(int group) {
         .Group = group, .Level = variants > 1 ? Random::range(0, variants) : 0, .Value = 0, .Notify = 0, .Claimed = 0};
 }
 
+// A damaged or outdated variant is the group's first, so that every counter tests the variant the screen shows.
+int known_variant(int group, int saved) {
+    const int variants = kMissionVariants[static_cast<size_t>(group - 1)];
+    return saved >= 0 && saved < variants ? saved : 0;
+}
+
 AchievementCache parse_achievement(const std::string& record, const AchievementCache& first) {
     const table_text::Fields fields(record);
     return {.Group = fields.Int(0, first.Group),
@@ -108,7 +114,7 @@ void DataCache::GetMissionDailyCache() {
         // A group the text lacks gets a fresh mission, as on a new day.
         const auto first = i < records.size() ? MissionDailyCache{.Group = group, .Value = 0} : new_day_mission(group);
         dataMissionDailyCache.push_back({.Group = fields.Int(0, first.Group),
-                                         .Level = fields.Int(1, first.Level),
+                                         .Level = known_variant(group, fields.Int(1, first.Level)),
                                          .Value = fields.Int(2, first.Value),
                                          .Notify = fields.Int(3, first.Notify),
                                          .Claimed = fields.Int(4, first.Claimed)});

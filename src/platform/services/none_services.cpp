@@ -96,7 +96,7 @@ public:
     void query(const std::string&, std::function<void(const GraphResult&)> done) override {
         later(done, GraphResult{.error = kNone});
     }
-    void share_link(const std::string&, std::function<void(const ShareResult&)> done) override {
+    void share_link(const LinkShare&, std::function<void(const ShareResult&)> done) override {
         later(done, ShareResult{.error = kNone});
     }
     void log_app_event(const std::string&, std::vector<std::pair<std::string, std::string>>) override {}

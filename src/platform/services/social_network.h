@@ -25,6 +25,11 @@ struct GraphResult {
     std::optional<TextureInfo> texture;  // for picture queries
 };
 
+// A link post: the address, and the title and text shown with it.
+struct LinkShare {
+    std::string url, title, description;
+};
+
 struct ShareResult {
     std::string error;
     bool cancelled = false;
@@ -49,7 +54,7 @@ public:
 
     // A GET of a graph path: "me?fields=id,name", "me/friends?fields=id,name,first_name", "/<id>/picture?...".
     virtual void query(const std::string& path, std::function<void(const GraphResult&)> done) = 0;
-    virtual void share_link(const std::string& url, std::function<void(const ShareResult&)> done) = 0;
+    virtual void share_link(const LinkShare& link, std::function<void(const ShareResult&)> done) = 0;
     virtual void log_app_event(const std::string& name,
                                std::vector<std::pair<std::string, std::string>> values = {}) = 0;
 };

@@ -63,8 +63,8 @@ void UIPVPReward::Init() {
     show(objBarTopLose, !isYouWin);
     if (txtButton) txtButton->set_text(unicode::upper(text_of(isYouWin ? Key::GetNow : Key::TryLater)));
     Open();
-    // The moves left at the win, also when they fall short of the rival; a level given up left none.
-    if (You) You->Init(static_cast<int>(std::trunc(LevelData::WinAmount)));
+    // A lost duel shows the player no moves, even when the level itself was won.
+    if (You) You->Init(isYouWin ? static_cast<int>(std::trunc(LevelData::WinAmount)) : 0);
     if (Rival) Rival->Init(pvp.RivalBall);
     after(0, [top = objTop] { play(top, "In"); });
     SetItemsRemainingActive(false);

@@ -16,6 +16,7 @@
 #include "social/duel/ui_player_versus_player.h"
 #include "social/duel/ui_pvp_reward.h"
 #include "social/duel/ui_rival_game_play.h"
+#include "social/duel/user_pvp.h"
 #include "social/race/top_race_tournament.h"
 #include "social/social_fixture.h"
 
@@ -91,9 +92,13 @@ TEST_F(DuelTest, ATieLosesAndAWinPaysEveryRewardOnceAndEndsTheDuelOfItsOwnLevel)
         const int coins = VariableSystem::Coins();
         LevelData::WinAmount = left;
         auto& result = Object::create("Result").add<UIPVPReward>();
+        Object& card = Object::create("You");
+        result.You = card.add<UserPVP>();
+        result.You->ballNumber = -1;
         result.Init();
         result.Init();
         EXPECT_EQ(result.isYouWin, won) << left;
+        EXPECT_EQ(result.You->ballNumber, won ? 6 : 0) << "the player's card on a lost duel shows no moves";
         EXPECT_EQ(VariableSystem::GetBoosterNumber(BoostType::Dragon) - dragons, won ? 3 : 0);
         EXPECT_EQ(VariableSystem::Coins() - coins, won ? 60 : 0);
         EXPECT_FALSE(VariableSystem::IsPVP());

@@ -38,6 +38,17 @@ std::filesystem::path challenge_content(const char* name, int moves) {
     return folder;
 }
 
+// The shipped challenge table, whose first band plays level 23, with that level given the board of level 26 (which
+// the bot finishes) and its moves changed.
+std::filesystem::path own_board_content(const char* name, int moves) {
+    const auto folder = gb::testing::own_folder(name);
+    std::filesystem::create_directories(folder / "Levels");
+    const auto shipped = Resources::default_content_folder();
+    const std::string level = Resources::read_file(shipped / "Levels" / "26.xml").value_or("");
+    std::ofstream(folder / "Levels" / "23.xml") << with_moves(level, moves);
+    return folder;
+}
+
 struct DailyScreens : ScenarioTest {
     explicit DailyScreens(Options options = {}) : ScenarioTest(std::move(options)) {}
 
@@ -124,8 +135,9 @@ TEST_F(Challenge, IsOfferedEnteredLeftAndThenOffersItsReplay) {
 }
 
 struct PlayedChallenge : DailyScreens {
-    explicit PlayedChallenge(int moves)
-        : DailyScreens({.content = challenge_content("daily-played", moves), .now = "2026-12-31T10:00:00"}) {}
+    explicit PlayedChallenge(int moves) : PlayedChallenge(challenge_content("daily-played", moves)) {}
+    explicit PlayedChallenge(std::filesystem::path content)
+        : DailyScreens({.content = std::move(content), .now = "2026-12-31T10:00:00"}) {}
     void play() {
         open_offer();
         ok("tap UIDailyChallenge/play");
@@ -160,6 +172,28 @@ TEST_F(WonChallenge, PaysAndEndsTheDayAndLeavesTheLevelProgressAlone) {
     through_the_menu();
     EXPECT_TRUE(wait_for("Map/dailychallenge", 3));
     EXPECT_GE(ok("get DailyChallenge")["value"].get<int>(), 0);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// At highest level 23 the day's challenge is the player's own next level: won as a challenge, it opens no level
+// and leaves the level unbeaten.
+struct NextLevelChallenge : PlayedChallenge {
+    NextLevelChallenge() : PlayedChallenge(own_board_content("daily-next-level", 90)) {}
+};
+
+TEST_F(NextLevelChallenge, WonLeavesTheLevelUnbeatenAndTheNextOneClosed) {
+    ok("set KeyShowFirstWorld3 \"true\"");  // the third world was shown on the way
+    arrive_on_map(kChallengeLevel);
+    const std::string before = progress();
+    play();
+    EXPECT_EQ(VariableSystem::levelCurrent, kChallengeLevel);
+    EXPECT_EQ(ok("autoplay")["result"], "won");
+    ok("wait 3");  // the win is recorded while the result shows
+    collect();
+    ok("until scene MapNew 20");
+    ok("wait 4");
+    close_arrival_popups();
+    EXPECT_EQ(progress(), before);
     EXPECT_TRUE(driver.all_ok());
 }
 

@@ -236,11 +236,13 @@ TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
     EXPECT_EQ(get("SuperSwapForest"), 3);
     EXPECT_EQ(get("UnlimitedTimeCastle"), 60);
     const int coins = get("coin"), telescopes = get("ShowMoreWay"), swaps = get("ThreeBallShow");
+    const int lifetime = get("keyCoinsCollect");
     for (const char* building : {"Lighthouse", "Goldmine", "Forest", "Castle"}) {
         ok(std::string("tap YourIsland/") + building + "/harvest");
         ok("wait 0.4");
     }
     EXPECT_EQ(get("coin"), coins + 120 + 200 + 140 + 150);
+    EXPECT_EQ(get("keyCoinsCollect"), lifetime + 120 + 200 + 140 + 150) << "the lifetime total counts the harvest";
     EXPECT_EQ(get("ShowMoreWay"), telescopes + 3);
     EXPECT_EQ(get("ThreeBallShow"), swaps + 3);
     EXPECT_EQ(get("UnlimitedTimeCastle"), 0);
@@ -283,6 +285,7 @@ TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
     visited(3000);
     ok("set LightHouseLevel 1");
     to_island();
+    const int lifetime = get("keyCoinsCollect");
     ok("service store approve");
     tap_when("YourIsland/vip");
     ok("wait 1");  // the offer comes in
@@ -290,6 +293,7 @@ TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
     ASSERT_TRUE(wait_for("Result_Pop/get", 6)) << ok("screen").dump().substr(0, 600);
     EXPECT_FALSE(can_tap("YourIsland/vip"));
     EXPECT_EQ(get("SubcriptionRemoveAds"), 1);
+    EXPECT_EQ(get("keyCoinsCollect"), lifetime + 300) << "the welcome coins count in the lifetime total";
     // The information shows both columns, whatever the tier.
     ok("tap Result_Pop/get");
     ok("wait 1");

@@ -1,0 +1,16 @@
+#include "daily/game_share.h"
+
+#include "data/variable_system.h"
+
+namespace gb {
+
+namespace {
+constexpr const char* kShareTitle = "Glintbay - Awesome game";
+constexpr const char* kShareDescription = "Play with me!";
+}  // namespace
+
+LinkShare game_link_share() {
+    return {.url = VariableSystem::linkGame, .title = kShareTitle, .description = kShareDescription};
+}
+
+}  // namespace gb
