@@ -27,6 +27,7 @@ void ProducingIsland::Init() {
     Level = SavedLevel();
     IslandBase::Init();
     SetLevel();
+    ShowHarvestButton();
     if (uiBenefitShow) uiBenefitShow->Close();
     if (!IsUnlocked) return;
     if (CheckUpgrade()) BeforeOffer();
@@ -41,6 +42,7 @@ void ProducingIsland::ResetInformationProducing() {
     IsVip = YourIslandManager::Instance() && YourIslandManager::Instance()->IsVip;
     Level = SavedLevel();
     SetLevel();
+    ShowHarvestButton();
     SetLevelUnlock();
     if (!IsUnlocked) return;
     SetDataCurrent();
@@ -48,6 +50,10 @@ void ProducingIsland::ResetInformationProducing() {
     ShowUpgradeOffer();
     SetBenefitShow();
     CountDownInit();
+}
+
+void ProducingIsland::ShowHarvestButton() {
+    if (btnHarvest) btnHarvest->set_active(Level > 0);
 }
 
 void ProducingIsland::SetDataCurrent() {

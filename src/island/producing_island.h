@@ -28,6 +28,7 @@ class ProducingIsland : public IslandBase {
 public:
     const BenefitOverTimeScriptableObject* Data = nullptr;
     Ref<UIBenefitShow> uiBenefitShow;
+    Ref<Object> btnHarvest;  // shown only on a built plot: an empty one has nothing to harvest
     std::vector<BenefitOverTimeSimple> lstBenefit;
     std::vector<IslandStorage> storages;
 
@@ -74,6 +75,7 @@ protected:
 
 private:
     void UpgradeStep();
+    void ShowHarvestButton();
     void InformationStep();
     void HarvestStep();
 };

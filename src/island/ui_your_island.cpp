@@ -191,6 +191,8 @@ void UIYourIsland::Drop() {
 
 void UIYourIsland::_Click() {
     PlaySound(clipBtnClick);
+    // Below its unlock level the padlocked button only clicks: there is nothing to download or open yet.
+    if (!CheckActive()) return;
     if (uiTutorialYourIsland) uiTutorialYourIsland->Close();
     Drop();
     start_routine(CheckInternet([](bool connected) {

@@ -20,6 +20,7 @@
 #include "level/how_to_draw_line.h"
 #include "level/mainscript.h"
 #include "level/score_manager.h"
+#include "level/ui_top_bar.h"
 #include "level/views/aim_line_view.h"
 #include "level/views/board_view.h"
 #include "level/views/booster_effects_view.h"
@@ -96,7 +97,12 @@ void AimLines(Object& catapult, HowToDrawLine& lines, GamePlay& play) {
     }
 }
 
-void Character(mainscript& main) {
+struct HeroObjects {
+    Object& jack;
+    Object& cannon;
+};
+
+HeroObjects Character(mainscript& main) {
     Object& jack = Object::create("Char_controller");
     jack.set_position(kCharacterAt);
     jack.set_local_scale(kCharacterScale);
@@ -108,6 +114,7 @@ void Character(mainscript& main) {
     cannon.set_position(kCannonAt);
     cannon.set_local_scale(kCannonScale);
     cannon.add<SkeletonAnimation>("cannon").skeleton().set_animation(0, "idle", true);
+    return {jack, cannon};
 }
 
 void Build(Scene& scene) {
@@ -139,7 +146,7 @@ void Build(Scene& scene) {
     Object& lineOwner = Object::create("HowToDrawLine");
     auto& lines = lineOwner.add<HowToDrawLine>();
     AimLines(catapult.object(), lines, play);
-    Character(main);
+    const HeroObjects hero = Character(main);
     lines.characterController = Char_controller::main;
 
     add_score_text_templates();
@@ -172,9 +179,14 @@ void Build(Scene& scene) {
     // transition, which lie under the win screen and the pre-level popup; the pause screen lies over everything.
     play.popUpPreGameOver = add_game_over_screens(canvas);
     WinTransitions transitions =
-        add_win_transitions(canvas, Object::find("Char_controller").get(), Object::find("cannon").get());
+        add_win_transitions(canvas, &hero.jack, &hero.cannon);  // a search finds nothing before the scene wakes
     play.formShowPartner = transitions.thanks;
     play.popupPreWinGame = transitions.complete;
+    // While a rescued partner cheers, the top bar with its targets, the crate of waiting bubbles and the bubbles
+    // loaded under the camera make way for it.
+    if (main.UITopBar) transitions.complete.objTarget = Ref<Object>(main.UITopBar->object().parent());
+    transitions.complete.objBag = main.Box_animation;
+    transitions.complete.objCam = board.camera;
     FormPopupWin& win = add_win_screen(canvas);
     play.formWin = win;
     play.uiWatchVideoGiftBox = win.uiGiftBoxWatchVideo;

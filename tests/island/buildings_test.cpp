@@ -39,9 +39,12 @@ TEST_F(Buildings, TheOfferShowsWhileTheStarsSuffice) {
 TEST_F(Buildings, AnUpgradeSpendsItsStarsAndRaisesTheLevel) {
     VariableSystem::TotalStar(50);
     auto& b = lighthouse(t);
+    b.btnHarvest = Ref<Object>(Object::create("Harvest", &b.object()));
     b.Init();
+    EXPECT_FALSE(b.btnHarvest->active_self()) << "an empty plot has nothing to harvest";
     b._UpgradeClick();
     settle();
+    EXPECT_TRUE(b.btnHarvest->active_self());
     EXPECT_EQ(VariableSystem::LightHouseLevel(), 1);
     EXPECT_EQ(VariableSystem::TotalStar(), 0);
     EXPECT_EQ(b.Level, 1) << "refreshed";

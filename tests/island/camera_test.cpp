@@ -8,7 +8,9 @@
 
 #include "island/camera/your_island_camera.h"
 #include "island/island_base.h"
+#include "island/tutorial/ui_tut_your_insland_talk.h"
 #include "island/views/island_world_view.h"
+#include "island/your_island_manager.h"
 #include "platform/app/headless_app.h"
 #include "platform/core/object.h"
 #include "platform/input/input.h"
@@ -155,6 +157,30 @@ TEST_F(IslandCamera, TheViewStaysOnTheIslandAtEveryShape) {
             EXPECT_LE(std::abs(p.x) + halfWidth, kIslandWorldSize.x / 2 + 1e-3f) << screen.y;
             EXPECT_LE(std::abs(p.y) + halfHeight, kIslandWorldSize.y / 2 + 1e-3f) << screen.y;
         }
+        Loop::shut_down();
+    }
+}
+
+// The guide's first glide, to the lighthouse, comes to rest with the whole view on the island: on a 3:4 screen the
+// lighthouse lies near the edge that the guide's closer view can reach.
+TEST_F(IslandCamera, TheGuidesGlideToTheLighthouseEndsOnTheIslandAtEveryShape) {
+    for (glm::ivec2 screen : {glm::ivec2(720, 960), glm::ivec2(720, 1280), glm::ivec2(720, 1680)}) {
+        app.resize(screen);
+        auto& manager = Object::create("YourIslandManager").add<YourIslandManager>();
+        auto& c = camera(8.5f);
+        manager.cam = Ref<YourIslandCamera>(c);
+        auto& guide = Object::create("Guide").add<UITutYourInslandTalk>();
+        guide.lstStrTalk2 = {"build", "harvest", "done"};
+        guide.indexTalk = 3;  // the opening lines are read
+        guide._OnClickNext();
+        ASSERT_EQ(guide.IndexTut(), 1);
+        run(4);
+        const Camera& lens = *c.cam;
+        const glm::vec3 at = lens.object().position();
+        EXPECT_FLOAT_EQ(lens.size, YourIslandCamera::kTutorialSize) << screen.y;
+        EXPECT_LE(std::abs(at.x) + lens.size * lens.aspect(), kIslandWorldSize.x / 2 + 1e-3f) << screen.y;
+        EXPECT_LE(std::abs(at.y) + lens.size, kIslandWorldSize.y / 2 + 1e-3f) << screen.y;
+        EXPECT_GT(at.x, 1) << screen.y << ": towards the lighthouse";
         Loop::shut_down();
     }
 }

@@ -8,8 +8,11 @@
 #include "island/minigame/ui_mini_game.h"
 #include "island/tutorial/ui_tut_your_insland_talk.h"
 #include "island/ui_your_island_load_data.h"
+#include "island/views/information_view.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 namespace {
@@ -68,6 +71,35 @@ TEST_F(FirstVisit, ARowWithoutGamesShowsAnEmptyBarAndIsPlayed) {
     const std::string mode = VariableSystem::MiniGameMode();
     row._PlayClick();
     EXPECT_EQ(VariableSystem::MiniGameMode(), mode) << "no game starts";
+}
+
+// The gold mine lists one gift a level: its second cells stay empty, with no blank square where an icon would be.
+// A gift whose kind has no picture keeps its cell's text but shows no icon either.
+TEST_F(FirstVisit, AnInformationCellShowsAnIconOnlyForAGiftWithAPicture) {
+    LocalizationManager::Install().ChooseLanguage("English");
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    add_information_views(canvas, *manager);
+    const BenefitOverTimeLevel coins{"", {{BoostType::Gold, 100, 10, 60, TimeType::Seconds}}};
+    const BenefitOverTimeLevel unpictured{
+        "",
+        {{BoostType::Gold, 100, 10, 60, TimeType::Seconds}, {BoostType::TenBallsBoost, 5, 1, 60, TimeType::Seconds}}};
+    UIBenefitOverTime& popup = *manager->uiGoldmineInformation;
+    popup.Init({coins, coins, coins}, {coins, coins, unpictured});
+    const auto shown = [](const Ref<BenefitInformation>& cell) { return cell->Icon->object().active_self(); };
+    for (size_t row = 0; row < popup.lstLevel.size(); ++row) {
+        SCOPED_TRACE(row);
+        const UIBenefitOverTimeLevel& level = *popup.lstLevel[row];
+        for (const PopupInformation* column : {static_cast<const PopupInformation*>(level.uiFree.get()),
+                                               static_cast<const PopupInformation*>(level.uiVIP.get())}) {
+            for (const auto* cells : {&column->lstStorage, &column->lstBenefitOverTime}) {
+                ASSERT_EQ(cells->size(), 2u);
+                EXPECT_TRUE(shown((*cells)[0]));
+                EXPECT_FALSE(shown((*cells)[1]));
+            }
+        }
+    }
+    EXPECT_NE(popup.lstLevel[2]->uiVIP->lstStorage[1]->txtShow->text(), "") << "the text stays";
 }
 
 TEST_F(FirstVisit, TheDownloadShowsWholePercents) {

@@ -46,11 +46,14 @@ int cost(Ref<Building> YourIslandManager::*field, int level) {
 }  // namespace
 
 void BenefitInformation::Init(SpriteRef icon, std::string shown) {
-    if (Icon) Icon->sprite = std::move(icon);
+    SetIcon(std::move(icon));
     SetTextShow(std::move(shown));
 }
+// An image without a picture would draw as a blank square: it shows only once it has one.
 void BenefitInformation::SetIcon(SpriteRef icon) {
-    if (Icon) Icon->sprite = std::move(icon);
+    if (!Icon) return;
+    Icon->object().set_active(icon != nullptr);
+    Icon->sprite = std::move(icon);
 }
 void BenefitInformation::SetTextShow(std::string shown) {
     if (txtShow) txtShow->set_text(std::move(shown));

@@ -111,9 +111,10 @@ void UITutYourInslandTalk::Step() {
     };
     switch (indexTut) {
         case kBuild:
+            // Zoomed in first, so that the glide's end is kept inside the island at the size it ends at.
             if (camera) {
-                camera->MoveTarget(lighthouseView);
                 camera->SetZoomTutorial();
+                camera->MoveTarget(lighthouseView);
             }
             open(popupMainTut);
             LiftLighthouse(true);

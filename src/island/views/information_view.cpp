@@ -29,8 +29,9 @@ const std::pair<BoostType, const char*> kIcons[] = {{BoostType::Gold, "kit/coin"
 BenefitInformation& cell(Object& column, std::string name, float y, Color color) {
     Object& o = kit::element(column, std::move(name), {.position = {0, y}, .size = {kColumn - 20, kCell}});
     auto& info = o.add<BenefitInformation>();
-    info.Icon =
-        Ref<Image>(kit::picture(o, "Icon", {.rect = {.position = {-(kColumn - 20) / 2 + 24, 0}, .size = {34, 34}}}));
+    Image& icon = kit::picture(o, "Icon", {.rect = {.position = {-(kColumn - 20) / 2 + 24, 0}, .size = {34, 34}}});
+    icon.object().set_active(false);  // until a gift fills the cell
+    info.Icon = Ref<Image>(icon);
     info.txtShow = Ref<Text>(kit::label(o, "Text",
                                         {.text = "",
                                          .rect = {.position = {22, 0}, .size = {kColumn - 80, kCell}},

@@ -228,8 +228,9 @@ void producer_interface(Plates where, Object& unlocked, Object& building, Produc
     Object& buttons = follower(unlocked, where.canvas, building, "Buttons", kPlateAt, {420, 90});
     round_button(buttons, role(place, "info"), "island/ui/info", {-162, 0},
                  pressed(Ref<IslandBase>(base), &IslandBase::_InforClick));
-    round_button(buttons, role(place, "harvest"), "island/ui/harvest", {162, 0},
-                 pressed(Ref<IslandBase>(base), &IslandBase::_GetBenefitOverTime));
+    Button& harvest = round_button(buttons, role(place, "harvest"), "island/ui/harvest", {162, 0},
+                                   pressed(Ref<IslandBase>(base), &IslandBase::_GetBenefitOverTime));
+    base.btnHarvest = Ref<Object>(harvest.object());
 }
 
 Object& hand(Object& parent, std::string name, glm::vec2 at) {

@@ -90,6 +90,10 @@ FormPopupBuyLives& buy_lives_view(Object& canvas, PopupBuyLivesDone& done, FormP
     Image& fly = kit::picture(canvas, "HeartFly", {.picture = "icons/lives", .rect = {.size = {120, 120}}});
     auto& flyIn = fly.object().add<UIBuyLiveDone>();
     flyIn.objHeart = Ref<Object>(fly.object());
+    // The life's "+1" rides on the heart, over its lower half, and shrinks with it as it lands.
+    Text& gained = kit::label(fly.object(), "Number", kit::on_colour("", style::kGreenOutline, style::kTitleSize));
+    gained.object().get<RectTransform>()->set({.position = {0, -34}, .size = {140, 70}});
+    flyIn.txtNumber = gained;
     fly.object().set_active(false);
     form.objAddHeartDone = flyIn;
     return form;

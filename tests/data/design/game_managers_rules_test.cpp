@@ -5,6 +5,7 @@
 #include "data/download/game_managers.h"
 #include "data/key_data.h"
 #include "data/variable_system.h"
+#include "level/game_play.h"
 #include "map/map_controller.h"
 #include "map/menu_control.h"
 #include "platform/core/object.h"
@@ -99,6 +100,15 @@ TEST_F(RulesTest, DuelsOpenOnlyAtTheHighestLevelUntilDone) {
     VariableSystem::IsPVP(true);
     EXPECT_TRUE(game->CheckOpenPVPInGame());
     EXPECT_FALSE(game->CheckOpenPVPOnMap());
+    {
+        // An island mini game plays at the highest level, here a duel's, and is never that duel.
+        GamePlay::Instance = Object::create("Level").add<GamePlay>();
+        GamePlay::Instance->isMiniGameYourIsland = true;
+        EXPECT_FALSE(game->CheckOpenPVPInGame());
+        GamePlay::Instance->isMiniGameYourIsland = false;
+        EXPECT_TRUE(game->CheckOpenPVPInGame());
+        GamePlay::Instance.reset();
+    }
     VariableSystem::Coins(0);
     game->ReturnCoinPVP(25);
     EXPECT_EQ(VariableSystem::Coins(), 60);

@@ -9,6 +9,9 @@
 #include "map/bottom_bar/views/bottom_bar_view.h"
 #include "platform/anim/tween.h"
 #include "platform/ui/text.h"
+#include "shop/form_popup_buy_lives.h"
+#include "shop/form_popup_no_coin.h"
+#include "shop/views/shop_popups_views.h"
 
 namespace gb {
 namespace {
@@ -105,6 +108,22 @@ TEST_F(HeartFlyIn, StartsAtTheOriginFromNothingWhereverItLastEndedAndLandsOnTheC
         EXPECT_NEAR(heart.local_scale().x, 0.5f, 1e-3f);
         EXPECT_FALSE(effect.active_self());
     }
+}
+
+// The heart that the lives popup's video sends flies in with the life it gives written on it.
+struct LivesPopup : FormFixture {};
+
+TEST_F(LivesPopup, ItsHeartFliesInWithTheLifeItGives) {
+    FormPopupNoCoin& noCoin = Object::create("NoCoin").add<FormPopupNoCoin>();
+    FormPopupBuyLives& lives = buy_lives_view(canvas, buy_lives_done_view(canvas), noCoin);
+    ASSERT_TRUE(lives.objAddHeartDone);
+    UIBuyLiveDone& fly = *lives.objAddHeartDone;
+    fly.Init(1);
+    seconds_pass(0.45f);
+    ASSERT_TRUE(fly.txtNumber);
+    EXPECT_EQ(fly.txtNumber->text(), "+1");
+    EXPECT_TRUE(fly.txtNumber->object().active_in_hierarchy());
+    EXPECT_EQ(fly.txtNumber->object().parent(), fly.objHeart.get()) << "it moves and shrinks with the heart";
 }
 
 }  // namespace

@@ -178,6 +178,30 @@ TEST_F(GiftBox, AGrantedGiftShowsAndEndsOnceWhenTappedAway) {
     EXPECT_EQ(ended, 1);
 }
 
+// Left to end by itself, the granted card takes its "Continue" with it: a tap near the inner lower corner of Next,
+// where that button stood, leaves for the map at once.
+TEST_F(GiftBox, AGrantedGiftEndingByItselfLeavesNextAndReplayFree) {
+    int maps = 0;
+    Scenes::add("MapNew", [&maps](Scene&) { ++maps; });
+    box.Init({{.type = RewardType::Gold, .probability = 1, .number = 50}});
+    box.WatchVideoSuccessful();
+    seconds_pass(UIWatchVideoGiftBox::kGrantedSeconds + 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(reachable("FormPopupWin/continue"));
+    const ButtonInfo* next = nullptr;
+    const auto buttons = Interface::buttons();
+    for (const ButtonInfo& b : buttons)
+        if (b.name == "FormPopupWin/next") next = &b;
+    ASSERT_NE(next, nullptr);
+    const glm::vec2 corner = next->centre + glm::vec2(-next->size.x / 2 + 12, next->size.y / 2 - 12);
+    Input::feed_press(0, corner);
+    frames(1);
+    Input::feed_release(0, corner);
+    seconds_pass(3);
+    EXPECT_EQ(maps, 1);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(GiftBox, GrantsCoinsForGoldAndBoostersByName) {
     box.Init({{.type = RewardType::Gold, .probability = 1, .number = 50}});
     box.WatchVideoSuccessful();

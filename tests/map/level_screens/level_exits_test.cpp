@@ -247,8 +247,22 @@ TEST_F(PartnerWin, ThanksThenThePartnerCheersThenTheWinScreen) {
     EXPECT_TRUE(thanks().lstObject[1]->active_self());
     run(3.2f);
     EXPECT_TRUE(complete().isOpened);
+    ASSERT_TRUE(complete().objTarget);
+    ASSERT_TRUE(complete().objBag);
+    ASSERT_TRUE(complete().objCam);
+    ASSERT_TRUE(complete().transChar);
+    ASSERT_TRUE(complete().transShip);
+    EXPECT_TRUE(complete().objTarget->active_self());
+    EXPECT_TRUE(complete().objBag->active_self());
+    EXPECT_FALSE(complete().objCam->children().empty()) << "the loaded bubbles";
     run(0.4f);  // the hero and his ship have left
     EXPECT_TRUE(complete().lstPartner[1]->object().active_self());
+    EXPECT_NEAR(complete().transChar->position().y, -7.64f, 1e-3f);
+    EXPECT_NEAR(complete().transShip->position().y, -12, 1e-3f);
+    // The level's top bar, the crate and the loaded bubbles make way for the partner.
+    EXPECT_FALSE(complete().objTarget->active_self());
+    EXPECT_FALSE(complete().objBag->active_self());
+    for (Object* bubble : complete().objCam->children()) EXPECT_FALSE(bubble->active_self()) << bubble->name();
     EXPECT_FALSE(win->isOpened);
     run(2.7f);
     EXPECT_TRUE(win->isOpened);

@@ -22,7 +22,13 @@ TEST_F(BottomBarScenario, TheMenuWheelFansTheFeatureButtonsInAndOut) {
     ok("wait 1.5");
     const char* features[] = {"UIMapBottom/missions", "UIMapBottom/shop", "UIMapBottom/leaderboard"};
     for (const char* feature : features) EXPECT_TRUE(can_tap(feature)) << feature;
-    EXPECT_TRUE(can_tap("UIMapBottom/island"));
+    // The island, padlocked until its level, opens nothing yet.
+    ok("tap UIMapBottom/island");
+    ok("wait 1.5");
+    const auto screen = ok("screen");
+    EXPECT_EQ(screen["scene"], "MapNew");
+    for (const char* form : {"UIYourIslandLoadData", "UIInternetDisconnect"})
+        EXPECT_THAT(screen["forms"].dump(), ::testing::Not(::testing::HasSubstr(form)));
     ok("tap UIMapBottom/menu");
     ok("wait 1");
     for (const char* feature : features) EXPECT_FALSE(can_tap(feature)) << feature;

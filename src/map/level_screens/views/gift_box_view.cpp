@@ -20,6 +20,8 @@ namespace {
 constexpr float kPop = 0.4f;
 constexpr glm::vec2 kArea{592, 330};
 constexpr glm::vec2 kPrize{-160, 190};
+// The granted card's bottom edge lies 65 above the area's; the button keeps the decline's place, 36 above it.
+constexpr float kContinueBelowCard = 36 - 65;
 
 // By UIWatchVideoGiftBox::GiftPictureIndex.
 constexpr std::array<const char*, 8> kGiftPictures{
@@ -98,12 +100,14 @@ void add_granted(Object& area, UIWatchVideoGiftBox& box, const std::string& owne
     box.txtNumberReward = amount;
     card.object().set_active(false);
 
-    auto go_on = kit::button(area, {.role = owner + "/continue",
-                                    .text = "Continue",
-                                    .rect = bottom_rect({0, 36}, {300, 84}),
-                                    .on_click = [b = Ref<UIWatchVideoGiftBox>(box)] {
-                                        if (b) b->_TapToContinueClick();
-                                    }});
+    // On the card, below its edge where the decline stood: when the card ends by itself the button goes with it,
+    // and does not lie over Replay and Next, which show then.
+    auto go_on = kit::button(card.object(), {.role = owner + "/continue",
+                                             .text = "Continue",
+                                             .rect = bottom_rect({0, kContinueBelowCard}, {300, 84}),
+                                             .on_click = [b = Ref<UIWatchVideoGiftBox>(box)] {
+                                                 if (b) b->_TapToContinueClick();
+                                             }});
     localize(go_on.label, Key::Continue);
     box.btnTapToContinue = go_on.button;
     go_on.button.object().set_active(false);
