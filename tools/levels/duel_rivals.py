@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Sets each duel's rival from the casual bot's results on that level, so that a duel is close and can be won.
 
-    tools/levels/duel_rivals.py [--seeds 8] [--jobs 4] [--drive build/glintbay-drive] [--write]
+    tools/levels/duel_rivals.py [--seeds 8] [--jobs 4] [--drive build/glintbay-drive] [--write] [LEVEL...]
 
 For every row of content/Design/duels.json the bot plays the level over the seeds (tools/levels/passrate.py). The
 rival's ball number becomes the moves that a win leaves at the lower third of the bot's wins: a clean win beats
-it, a scraped one does not. A level that the bot never wins keeps a rival of 0, which every win beats. Without
---write the table is only printed."""
+it, a scraped one does not. A level that the bot never wins keeps a rival of 0, which every win beats. Named levels are
+measured alone, the rest of the table kept. Without --write the table is only printed."""
 
 import argparse
 import json
@@ -33,10 +33,11 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--drive", default=None)
     parser.add_argument("--write", action="store_true")
+    parser.add_argument("levels", nargs="*", type=int)
     args = parser.parse_args()
 
     table = json.load(open(TABLE, encoding="utf-8"))
-    levels = [str(row["Level"]) for row in table["lstPVP"]]
+    levels = [str(row["Level"]) for row in table["lstPVP"] if not args.levels or row["Level"] in args.levels]
     command = [sys.executable, os.path.join(HERE, "passrate.py"), "--json", "--seeds", str(args.seeds),
                "--jobs", str(args.jobs)] + (["--drive", args.drive] if args.drive else []) + levels
     done = subprocess.run(command, capture_output=True, text=True)

@@ -240,9 +240,11 @@ def add_feature(level, name, amount):
     elif name == "dark_cloud":
         level.scatter(amount, lambda cell: K.DARK_CLOUD[(cell[0] + cell[1]) % 4], 2)
     elif name == "canon":
-        level.scatter(2, lambda cell: K.CANON[cell[1] % 2], 1, max(2, rows - 3))
+        # A pair of cannons in the lower half, so that the player can bring them down before they have filled the
+        # board again many times over.
+        level.scatter(2, lambda cell: K.CANON[cell[1] % 2], rows // 2, max(rows // 2 + 1, rows - 1))
     elif name == "ball_mal":
-        level.scatter(amount, lambda cell: K.BALL_MAL[cell[0] % 2], 1)
+        level.scatter(max(2, amount // 2), lambda cell: K.BALL_MAL[cell[0] % 2], 1)
     elif name == "mask":
         level.scatter(amount, lambda cell: K.mask(colour(cell), closed=cell[0] % 2 == 0), 1)
     elif name == "turtle":

@@ -121,8 +121,9 @@ namespace {
 
 struct DuelTableTest : EngineFixture {};
 
-// The shipped table: a duel never shares a level with a race offer or a level's own first-win screen, and every
-// win shows at least one reward in the slots.
+// The shipped table: a duel never shares a level with a race offer or a level's own first-win screen, every win
+// shows at least one reward in the slots, and the rival can be beaten: a win that leaves more moves than the rival's
+// needs moves to spare beyond the rival's count.
 TEST_F(DuelTableTest, EveryDuelIsOfferableAndShowsWhatItPays) {
     auto& game = Object::create("GameManagers").add<GameManagers>();
     ASSERT_FALSE(game.lstPVP.empty());
@@ -134,6 +135,8 @@ TEST_F(DuelTableTest, EveryDuelIsOfferableAndShowsWhatItPays) {
         EXPECT_FALSE(begins.contains(duel.Level));
         EXPECT_FALSE(std::set<int>({4, 7, 12, 13, 14, 17, 22}).contains(duel.Level));
         EXPECT_GE(duel.RivalBall, 0);
+        ASSERT_TRUE(LevelData::LoadDataFromXML(duel.Level));
+        EXPECT_LT(duel.RivalBall, LevelData::LimitAmount() - 1) << "the level's moves";
         const auto slots = DuelSlotsOf(duel.Rewards);
         EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](int n) { return n > 0; }));
     }
