@@ -169,6 +169,8 @@ void GamePlay::update() {
 }
 
 void GamePlay::on_destroy() {
+    // A scene left, or the game closed, while the win's record was still due.
+    RecordPendingWin();
     VariableSystem::SaveData();
     DataCache::SaveAchievementCache(false);
     DataCache::SaveDataUsingItem(false);
@@ -178,6 +180,11 @@ void GamePlay::on_destroy() {
 }
 
 void GamePlay::on_application_pause(bool paused) {
+    // A game sent to the background may never come back: a win still due is recorded and saved now.
+    if (paused && pendingWin) {
+        RecordPendingWin();
+        DataCache::SaveAchievementCache(false);
+    }
     bool tutorial = tutorialManager && tutorialManager->isHaveTutorial;
     if (!paused && gameStatus == GameState::Playing) {
         if (tutorial) return;

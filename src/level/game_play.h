@@ -4,6 +4,7 @@
 // sequences (win_sequence.cpp, lose_sequence.cpp). One per level scene, reached through GamePlay::Instance; every
 // scene reference may be absent and is then skipped.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,7 +193,17 @@ private:
     Routine IELoad(std::string name);
     // Sends the bubbles of the two front slots up as bonus bubbles.
     void ReleaseSlot(Object* slot);
-    void RecordWin();
+    // What a won level records, taken as its screen opens: the player may leave the scene, or the game, before the
+    // record is due, and the level's objects go with the scene.
+    struct WinResult {
+        int stars = 0;
+        int score = 0;
+        bool daily = false;  // a daily challenge, played under another level's number
+    };
+    std::optional<WinResult> pendingWin;
+    // Records the pending win, once; nothing when none is pending.
+    void RecordPendingWin();
+    void RecordWin(const WinResult& result);
     // The rating request when due; true when it is considered at all (the player has not rated yet).
     bool ConsiderRating(bool& opened);
     void CrossPromotion(bool ratingConsidered);

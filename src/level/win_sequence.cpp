@@ -2,6 +2,7 @@
 // and, a second later, record the result.
 
 #include <algorithm>
+#include <utility>
 
 #include "bubble/ball.h"
 #include "daily/daily_challenge_main.h"
@@ -138,20 +139,31 @@ Routine GamePlay::WinAction() {
     for (float waited = 0; BonusInFlight() && waited < kBonusBurstMost; waited += Time::unscaled_delta)
         co_await next_frame();
 
+    mainscript* shown = mainscript::Instance.get();
+    pendingWin = WinResult{.stars = shown ? shown->stars : 0,
+                           .score = shown ? shown->Score() : 0,
+                           .daily = static_cast<bool>(DailyChallengeMain::Instance)};
     ShowScreenAfterWin();
+    // A player who leaves the scene or the game within this second has the win recorded as it goes (on_destroy,
+    // on_application_pause).
     co_await seconds(kBeforeRecord);
-    RecordWin();
+    RecordPendingWin();
 }
 
-void GamePlay::RecordWin() {
+void GamePlay::RecordPendingWin() {
+    if (!pendingWin) return;
+    const WinResult result = *std::exchange(pendingWin, std::nullopt);
+    RecordWin(result);
+}
+
+void GamePlay::RecordWin(const WinResult& result) {
     int level = VariableSystem::levelCurrent;
     auto& table = DataCache::dataLevelCache;
-    mainscript* main = mainscript::Instance.get();
-    int stars = main ? main->stars : 0;
-    int score = main ? main->Score() : 0;
+    const int stars = result.stars;
+    const int score = result.score;
 
     // A daily challenge plays under another level's number: it opens no level, and its stars and score are its own.
-    bool daily = static_cast<bool>(DailyChallengeMain::Instance);
+    const bool daily = result.daily;
     if (!daily && level < VariableSystem::levelLimited && level < static_cast<int>(table.size()) &&
         table[level].Open != 1) {
         table[level].Open = 1;

@@ -79,7 +79,7 @@ struct MissionCounters : ScenarioTest {
 
 TEST_F(MissionCounters, AreFedWhereThingsHappenInPlay) {
     arrive();
-    EXPECT_EQ(mission(4), 1) << "the arrival on the map";
+    EXPECT_EQ(mission(4), 0) << "a visit to the map is no share";
 
     // A won level that opens the next one.
     play(kWonLevel);
