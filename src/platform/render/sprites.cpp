@@ -41,6 +41,9 @@ struct Cache {
         uint64_t noted_in = 0;  // the last scene load whose atlases it was noted among
     };
     std::map<TextureId, FolderAtlas> from_folder;
+    // The texture bytes of each atlas read from the folder, kept after it is released, so that room can be made for it
+    // before it is read again.
+    std::map<std::string, size_t, std::less<>> atlas_bytes;
     uint64_t asks = 0;
     // The atlases each scene is expected to ask for, and those it asked for the last time it was shown, in the order
     // first asked.
@@ -107,6 +110,7 @@ void adopt(Cache& c, std::string_view atlas, DecodedAtlas& decoded) {
                             .bytes = static_cast<size_t>(decoded.image->size.x) * decoded.image->size.y * 4,
                             .asked = ++c.asks};
     for (const auto& entry : decoded.description.pictures) made.pictures.push_back(entry.sprite.name);
+    c.atlas_bytes[made.name] = made.bytes;
     const TextureId texture = register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
     note_for_scene(c, c.from_folder[texture] = std::move(made));
 }
@@ -163,6 +167,47 @@ SpriteRef lookup(Cache& c, std::string_view name) {
     return nullptr;
 }
 
+// The atlases a scene is expected to ask for, then those it asked for besides on its last visit.
+std::vector<std::string> atlases_of_scene(const Cache& c, std::string_view scene) {
+    auto noted = c.atlases_of_scene.find(scene);
+    if (noted == c.atlases_of_scene.end()) return {};
+    std::vector<std::string> atlases = noted->second.expected;
+    for (const std::string& atlas : noted->second.asked)
+        if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
+    return atlases;
+}
+
+bool has_texture(const Cache& c, std::string_view atlas) {
+    return std::any_of(c.from_folder.begin(), c.from_folder.end(),
+                       [&](const auto& made) { return made.second.name == atlas; });
+}
+
+// Destroys the textures of atlases read from the folder that nothing outside holds a picture of and that are not
+// `spared`, least recently asked for first, until the atlases left and `coming` bytes more take `keep_bytes` or less.
+void release(Cache& c, size_t keep_bytes, const std::vector<std::string>& spared, size_t coming) {
+    size_t total = coming;
+    std::vector<std::pair<uint64_t, TextureId>> unheld;  // least recently asked first
+    for (const auto& [texture, atlas] : c.from_folder) {
+        total += atlas.bytes;
+        if (!held(c, texture, atlas.pictures) && std::find(spared.begin(), spared.end(), atlas.name) == spared.end())
+            unheld.emplace_back(atlas.asked, texture);
+    }
+    std::sort(unheld.begin(), unheld.end());
+    for (const auto& [_, texture] : unheld) {
+        if (total <= keep_bytes) break;
+        auto atlas = c.from_folder.find(texture);
+        for (const std::string& name : atlas->second.pictures)
+            if (auto picture = c.pictures.find(name);
+                picture != c.pictures.end() && picture->second->texture == texture)
+                c.pictures.erase(picture);
+        Graphics::device().destroy_texture(texture);
+        std::erase(c.textures, texture);
+        c.atlases_tried.erase(atlas->second.name);
+        total -= atlas->second.bytes;
+        c.from_folder.erase(atlas);
+    }
+}
+
 TextureId placeholder_texture(Cache& c) {
     if (c.placeholder_texture != kWhiteTexture) return c.placeholder_texture;
     Bitmap check = Bitmap::filled({kPlaceholderTexels, kPlaceholderTexels}, Color::white());
@@ -201,17 +246,26 @@ void Sprites::read_ahead(std::string_view name) {
 
 void Sprites::read_ahead_for_scene(std::string_view scene) {
     Cache& c = cache();
-    auto noted = c.atlases_of_scene.find(scene);
-    if (noted == c.atlases_of_scene.end()) return;
-    std::vector<std::string> atlases = noted->second.expected;
-    for (const std::string& atlas : noted->second.asked)
-        if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
+    const std::vector<std::string> atlases = atlases_of_scene(c, scene);
     // Last first: the scene's build asks from the first on and reads itself what no worker has begun, so the two
     // meet in the middle.
     for (auto atlas = atlases.rbegin(); atlas != atlases.rend(); ++atlas) {
         if (c.reading.contains(*atlas) || !c.atlases_tried.emplace(*atlas).second) continue;
         c.reading.emplace(*atlas, c.reader.submit(c.folder, *atlas));
     }
+}
+
+void Sprites::make_room_for_scene(std::string_view scene, size_t keep_bytes) {
+    Cache& c = cache();
+    // Of a scene not shown yet nothing is known for sure: what the scene before read ahead for it may be what it needs.
+    auto noted = c.atlases_of_scene.find(scene);
+    if (noted == c.atlases_of_scene.end() || noted->second.shown_in == 0) return;
+    const std::vector<std::string> atlases = atlases_of_scene(c, scene);
+    size_t coming = 0;
+    for (const std::string& atlas : atlases)
+        if (auto bytes = c.atlas_bytes.find(atlas); bytes != c.atlas_bytes.end() && !has_texture(c, atlas))
+            coming += bytes->second;
+    release(c, keep_bytes, atlases, coming);
 }
 
 void Sprites::expect_for_scene(std::string_view scene, std::span<const char* const> atlases) {
@@ -276,26 +330,7 @@ void Sprites::release_unheld(size_t keep_bytes) {
         c.atlases_tried.erase(ahead->first);
         ahead = c.reading.erase(ahead);
     }
-    size_t total = 0;
-    std::vector<std::pair<uint64_t, TextureId>> unheld;  // least recently asked first
-    for (const auto& [texture, atlas] : c.from_folder) {
-        total += atlas.bytes;
-        if (!held(c, texture, atlas.pictures)) unheld.emplace_back(atlas.asked, texture);
-    }
-    std::sort(unheld.begin(), unheld.end());
-    for (const auto& [_, texture] : unheld) {
-        if (total <= keep_bytes) break;
-        auto atlas = c.from_folder.find(texture);
-        for (const std::string& name : atlas->second.pictures)
-            if (auto picture = c.pictures.find(name);
-                picture != c.pictures.end() && picture->second->texture == texture)
-                c.pictures.erase(picture);
-        Graphics::device().destroy_texture(texture);
-        std::erase(c.textures, texture);
-        c.atlases_tried.erase(atlas->second.name);
-        total -= atlas->second.bytes;
-        c.from_folder.erase(atlas);
-    }
+    release(c, keep_bytes, {}, 0);
 }
 
 void Sprites::clear() {
@@ -307,6 +342,7 @@ void Sprites::clear() {
     c.atlases_tried.clear();
     c.textures.clear();
     c.from_folder.clear();
+    c.atlas_bytes.clear();
     c.placeholder_texture = kWhiteTexture;
     c.reading.clear();
 }

@@ -29,6 +29,10 @@ public:
     // Starts decoding, as read_ahead does, the atlases that the scene of that name asked for the last time it was
     // shown and that are not loaded now.
     static void read_ahead_for_scene(std::string_view scene);
+    // Before a scene shown before is built again: releases, as release_unheld does, atlases that it did not ask for on
+    // its last visit (nor is expected to), until those left and those of its atlases that it will read again take
+    // `keep_bytes` or less. So the pictures of a scene gone make room for the next one's instead of adding to them.
+    static void make_room_for_scene(std::string_view scene, size_t keep_bytes);
     // Atlases (by name, "bubbles" or "island/sea") that the scene of that name asks for, so that even its first
     // build finds them decoding; what it asks for besides is learnt as it runs.
     static void expect_for_scene(std::string_view scene, std::span<const char* const> atlases);

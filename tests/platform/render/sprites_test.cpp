@@ -214,6 +214,40 @@ TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFr
     RenderSystem::uninstall();
 }
 
+TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
+    for (const char* atlas : {"a", "b", "c"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(2 * 16 * 16 * 4);  // two atlases
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    TextureId b = kWhiteTexture, c = kWhiteTexture;
+    int builds = 0;
+    bool b_left = false, c_left = true;
+    Scenes::add("one", [&](Scene&) {
+        if (builds++ > 0) b_left = device.texture(b) != nullptr, c_left = device.texture(c) != nullptr;
+        Sprites::get("a/floor");
+        b = Sprites::get("b/floor")->texture;
+    });
+    Scenes::add("two", [&](Scene&) { c = Sprites::get("c/floor")->texture; });
+    auto show = [](const char* scene) {
+        Scenes::load(scene);
+        Loop::frame(1 / 60.0f);  // the change
+        Loop::frame(1 / 60.0f);  // its first frame, after which the least recently used go
+    };
+    show("one");
+    show("two");  // a goes, b and c stay
+    EXPECT_NE(device.texture(b), nullptr);
+    EXPECT_NE(device.texture(c), nullptr);
+
+    show("one");  // a comes back: c makes room for it before the build, b stays for it
+    EXPECT_TRUE(b_left);
+    EXPECT_FALSE(c_left);
+    EXPECT_EQ(Sprites::get("b/floor")->texture, b);              // not read again
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("c/floor")));  // read again when asked for
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
 // What the build baked must load without a word.
 using BakedAtlases = EngineFixture;
 
