@@ -42,6 +42,7 @@ void release_after_scene_change() {
         s.scene_loads = Scenes::loads();  // changed at the end of this frame: the new scene draws in the next
         s.release_due = true;
     } else if (std::exchange(s.release_due, false)) {
+        Sprites::first_frame_drawn();
         Sprites::release_unheld(s.kept_picture_bytes);
     }
 }

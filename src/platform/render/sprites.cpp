@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <optional>
@@ -19,6 +20,7 @@ namespace gb {
 namespace {
 constexpr glm::vec2 kPlaceholderSize{64, 64};  // design pixels
 constexpr int kPlaceholderTexels = 8;
+constexpr size_t kAllOfThem = SIZE_MAX;
 
 // The built or installed content's atlases.
 std::filesystem::path default_folder() {
@@ -50,7 +52,8 @@ struct Cache {
     struct SceneAtlases {
         std::vector<std::string> expected;
         std::vector<std::string> asked;
-        uint64_t shown_in = 0;  // the scene load that `asked` belongs to
+        uint64_t shown_in = 0;               // the scene load that `asked` belongs to
+        size_t by_first_frame = kAllOfThem;  // how many of `asked` it asked for by the end of its first frame
     };
     std::map<std::string, SceneAtlases, std::less<>> atlases_of_scene;
     TextureId placeholder_texture = kWhiteTexture;
@@ -80,6 +83,7 @@ void note_for_scene(Cache& c, Cache::FolderAtlas& atlas) {
     if (scene.shown_in != Scenes::loads()) {
         scene.asked.clear();  // a visit before the last says nothing of the next
         scene.shown_in = Scenes::loads();
+        scene.by_first_frame = kAllOfThem;
     }
     scene.asked.push_back(atlas.name);
 }
@@ -167,13 +171,16 @@ SpriteRef lookup(Cache& c, std::string_view name) {
     return nullptr;
 }
 
-// The atlases a scene is expected to ask for, then those it asked for besides on its last visit.
-std::vector<std::string> atlases_of_scene(const Cache& c, std::string_view scene) {
+// The atlases a scene is expected to ask for, then those it asked for besides on its last visit: all of them, or
+// only those of its build and first frame, which are what its load waits for.
+std::vector<std::string> atlases_of_scene(const Cache& c, std::string_view scene, bool by_first_frame) {
     auto noted = c.atlases_of_scene.find(scene);
     if (noted == c.atlases_of_scene.end()) return {};
     std::vector<std::string> atlases = noted->second.expected;
-    for (const std::string& atlas : noted->second.asked)
-        if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
+    const auto& asked = noted->second.asked;
+    const size_t count = by_first_frame ? std::min(asked.size(), noted->second.by_first_frame) : asked.size();
+    for (size_t i = 0; i < count; ++i)
+        if (std::find(atlases.begin(), atlases.end(), asked[i]) == atlases.end()) atlases.push_back(asked[i]);
     return atlases;
 }
 
@@ -246,7 +253,7 @@ void Sprites::read_ahead(std::string_view name) {
 
 void Sprites::read_ahead_for_scene(std::string_view scene) {
     Cache& c = cache();
-    const std::vector<std::string> atlases = atlases_of_scene(c, scene);
+    const std::vector<std::string> atlases = atlases_of_scene(c, scene, true);
     // Last first: the scene's build asks from the first on and reads itself what no worker has begun, so the two
     // meet in the middle.
     for (auto atlas = atlases.rbegin(); atlas != atlases.rend(); ++atlas) {
@@ -260,12 +267,19 @@ void Sprites::make_room_for_scene(std::string_view scene, size_t keep_bytes) {
     // Of a scene not shown yet nothing is known for sure: what the scene before read ahead for it may be what it needs.
     auto noted = c.atlases_of_scene.find(scene);
     if (noted == c.atlases_of_scene.end() || noted->second.shown_in == 0) return;
-    const std::vector<std::string> atlases = atlases_of_scene(c, scene);
+    // Room is made for what its load waits for; all it used stays if it can.
     size_t coming = 0;
-    for (const std::string& atlas : atlases)
+    for (const std::string& atlas : atlases_of_scene(c, scene, true))
         if (auto bytes = c.atlas_bytes.find(atlas); bytes != c.atlas_bytes.end() && !has_texture(c, atlas))
             coming += bytes->second;
-    release(c, keep_bytes, atlases, coming);
+    release(c, keep_bytes, atlases_of_scene(c, scene, false), coming);
+}
+
+void Sprites::first_frame_drawn() {
+    Cache& c = cache();
+    auto noted = c.atlases_of_scene.find(Scenes::active().name());
+    if (noted != c.atlases_of_scene.end() && noted->second.shown_in == Scenes::loads())
+        noted->second.by_first_frame = noted->second.asked.size();
 }
 
 void Sprites::expect_for_scene(std::string_view scene, std::span<const char* const> atlases) {

@@ -248,6 +248,38 @@ TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
     RenderSystem::uninstall();
 }
 
+TEST_F(SpritesTest, AVisitedSceneMakesRoomOnlyForWhatItsFirstFrameAskedFor) {
+    for (const char* atlas : {"a", "b", "c", "d"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(2 * 16 * 16 * 4);  // two atlases
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    TextureId c = kWhiteTexture, d = kWhiteTexture;
+    int builds = 0;
+    bool c_left = true, d_left = false;
+    Scenes::add("one", [&](Scene&) {
+        if (builds++ > 0) c_left = device.texture(c) != nullptr, d_left = device.texture(d) != nullptr;
+        Sprites::get("a/floor");
+    });
+    Scenes::add("two", [&](Scene&) {
+        c = Sprites::get("c/floor")->texture;
+        d = Sprites::get("d/floor")->texture;
+    });
+    auto show = [](const char* scene) {
+        Scenes::load(scene);
+        Loop::frame(1 / 60.0f);
+        Loop::frame(1 / 60.0f);
+    };
+    show("one");
+    Sprites::get("b/floor");  // later in the visit: a popup, say
+    show("two");              // a and b go
+    show("one");              // room for a alone: c goes, d stays
+    EXPECT_FALSE(c_left);
+    EXPECT_TRUE(d_left);
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
 // What the build baked must load without a word.
 using BakedAtlases = EngineFixture;
 
