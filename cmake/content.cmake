@@ -32,8 +32,8 @@ bake_each("music/*.json" sound ogg)
 bake_each("sounds/*.json" sound ogg)
 bake_each("sounds/*.abc" jingle ogg)
 
-# Pictures: each folder of SVG files is one atlas, rebaked when one of its files, a shared-defs file above it or a
-# palette changes.
+# Pictures: each folder of SVG files is one atlas (a PNG to look at, the texels that the game reads and their
+# description), rebaked when one of its files, a shared-defs file above it or a palette changes.
 set(bake_atlas ${PROJECT_SOURCE_DIR}/tools/bake/atlas.py)
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${GLINTBAY_CONTENT_SOURCE}/art/*.svg)
 file(GLOB palettes CONFIGURE_DEPENDS ${GLINTBAY_CONTENT_SOURCE}/palettes/*.json)
@@ -82,12 +82,12 @@ foreach(atlas ${atlases})
   string(REPLACE ";" "\n" listed "${own}")
   file(CONFIGURE OUTPUT ${listing} CONTENT "${listed}\n" @ONLY)
   add_custom_command(
-    OUTPUT ${output}.png ${output}.json
+    OUTPUT ${output}.png ${output}.texels ${output}.json
     COMMAND ${Python3_EXECUTABLE} ${bake_atlas} ${GLINTBAY_CONTENT_SOURCE}/art ${atlas} ${GLINTBAY_CONTENT_OUTPUT}/atlases
     DEPENDS ${own} ${shared} ${palettes} ${bake_atlas} ${listing}
     COMMENT "Baking the atlas ${atlas}"
     VERBATIM)
-  list(APPEND content_outputs ${output}.png ${output}.json)
+  list(APPEND content_outputs ${output}.png ${output}.texels ${output}.json)
 endforeach()
 
 # Everything else but the art sources is read as it is.

@@ -1,5 +1,7 @@
 #include "scenes/map_scene.h"
 
+#include <array>
+
 #include "boosters/ui_story.h"
 #include "boosters/views/conversation_view.h"
 #include "boosters/views/story_view.h"
@@ -30,6 +32,7 @@
 #include "net/views/service_objects.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprites.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -60,6 +63,11 @@
 namespace gb {
 
 namespace {
+// The skeletons that the map's first frame shows whatever the player's level: the player, the partners along the
+// path and the boss; its worlds' atlases are learnt as it runs.
+constexpr std::array kMapAtlases{"characters/jack",   "characters/alfred", "characters/curly",
+                                 "characters/mermew", "characters/arthur", "characters/octopus"};
+
 RectSpec top(float x_anchor, float x, glm::vec2 size) {
     return {.anchor_min = {x_anchor, 1}, .anchor_max = {x_anchor, 1}, .position = {x, -60}, .size = size};
 }
@@ -191,6 +199,7 @@ void add_map_scene() {
                     map_covers(canvas, map);
                 },
                 {"mapNew"});
+    Sprites::expect_for_scene("MapNew", kMapAtlases);
 }
 
 }  // namespace gb

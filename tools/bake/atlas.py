@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Bakes one folder of SVG pictures into an atlas: a PNG and a JSON description.
+"""Bakes one folder of SVG pictures into an atlas: its sheet, as a PNG to look at and as the texel file that the game
+reads, and a JSON description.
 
     atlas.py ART_ROOT ATLAS OUT_FOLDER
 
-ATLAS is the folder below ART_ROOT ("ui", "worlds/reef"); the result is OUT_FOLDER/ATLAS.png and .json. The source
-attributes are described in docs/content.md.
+ATLAS is the folder below ART_ROOT ("ui", "worlds/reef"); the result is OUT_FOLDER/ATLAS.png, .texels and .json. The
+source attributes and the texel file are described in docs/content.md.
 """
 import concurrent.futures
 import io
 import json
 import os
 import re
+import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -299,6 +301,18 @@ def pack(sizes):
     return best
 
 
+def write_texels(path, sheet):
+    """The sheet as the game reads it fastest: a mark, its width and height, and one zstd frame of its RGBA rows."""
+    texels = sheet.tobytes()
+    try:
+        frame = subprocess.run(["zstd", "-q", "-3", "-c", f"--stream-size={len(texels)}"], input=texels,
+                               stdout=subprocess.PIPE, check=True).stdout
+    except (OSError, subprocess.CalledProcessError) as fault:
+        raise BakeError(f"{path}: cannot compress the texels with zstd: {fault}")
+    with open(path, "wb") as out:
+        out.write(b"GBTX" + struct.pack("<II", sheet.shape[1], sheet.shape[0]) + frame)
+
+
 def bake(root, atlas, out_folder):
     folder = os.path.join(root, atlas)
     defs = shared_defs(root, atlas)
@@ -333,8 +347,9 @@ def bake(root, atlas, out_folder):
     base = os.path.join(out_folder, atlas)
     os.makedirs(os.path.dirname(base), exist_ok=True)
     Image.fromarray(sheet).save(base + ".png", optimize=False, compress_level=3)
+    write_texels(base + ".texels", sheet)
     # Every picture was bled before its padding, and the padding repeats its edge: the game need not bleed again.
-    description = {"image": os.path.basename(base) + ".png", "bled": True, "pictures": pictures}
+    description = {"image": os.path.basename(base) + ".texels", "bled": True, "pictures": pictures}
     with open(base + ".json", "w") as out:
         json.dump(description, out, separators=(",", ":"), sort_keys=True)
 

@@ -79,10 +79,10 @@ UITutorialYourIsland& hint_view(Object& ui, UIYourIsland& entry) {
     tweens.on_complete("Close", [h = Ref<UITutorialYourIsland>(hint)] {
         if (h) h->SetUnlockYourInsland();
     });
-    kit::picture(
-        parts.content, "Island",
-        {.picture = "island/buildings/lighthouse/level3",
-         .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -150}, .size = {260, 260}}});
+    kit::picture(parts.content, "Island",
+                 {.picture = "island/buildings/lighthouse/level3",
+                  .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -150}, .size = {260, 260}},
+                  .when_shown = true});
     Text& body =
         kit::label(parts.content, "Text", {.text = "", .rect = {.position = {0, -70}, .size = {520, 130}}, .size = 30});
     localize(body, Key::TitleUnlockYourInsland);
@@ -129,10 +129,10 @@ UIYourIslandLoadData& download_view(Object& ui) {
     });
     panel_tweens(parts.panel);
     form.popupLoad = Ref<Object>(parts.panel);
-    kit::picture(
-        parts.content, "Island",
-        {.picture = "island/buildings/castle/level3",
-         .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -130}, .size = {220, 220}}});
+    kit::picture(parts.content, "Island",
+                 {.picture = "island/buildings/castle/level3",
+                  .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, -130}, .size = {220, 220}},
+                  .when_shown = true});
     Text& wait =
         kit::label(parts.content, "Text", {.text = "", .rect = {.position = {0, -40}, .size = {520, 90}}, .size = 28});
     localize(wait, Key::PleaseBePatientThisProcessOnlyTakesAbout30Seconds);

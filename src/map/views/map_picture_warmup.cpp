@@ -11,23 +11,10 @@ namespace gb {
 
 namespace {
 // A picture of each atlas that the map scene shows at once: its own, its widgets' and its popups'.
-constexpr std::array kScenePictures{"map/boat",
-                                    "levelmap/node",
-                                    "bottom_bar/floor",
-                                    "level_screens/rays",
-                                    "icons/dragon",
-                                    "daily/calendar",
-                                    "rewards/backdrop",
-                                    "shop/coins_1",
-                                    "packs/all_button",
-                                    "effects/glow",
-                                    "worlds/overview/beach",
-                                    "island/ui/back",
-                                    "island/buildings/castle/level0",
-                                    "duel/badge",
-                                    "race/button",
-                                    "social/avatar_default",
-                                    "prompts/paw"};
+constexpr std::array kScenePictures{"map/boat",         "levelmap/node",  "bottom_bar/floor",      "level_screens/rays",
+                                    "icons/dragon",     "daily/calendar", "rewards/backdrop",      "shop/coins_1",
+                                    "packs/all_button", "effects/glow",   "worlds/overview/beach", "island/ui/back",
+                                    "duel/badge",       "race/button",    "social/avatar_default", "prompts/paw"};
 constexpr int kLevelsPerWorld = 10;
 // Worlds this far from the player's are decoded ahead too; the map reads the rest ahead as its view nears them
 // (SectionCulling), so that the menu does not hold every theme's atlas.

@@ -36,8 +36,7 @@ void set_window_icon(SDL_Window* window) {
     auto text = Resources::read_file(json_path);
     if (!text) return;
     AtlasDescription description = parse_atlas(kIconAtlas, *text);
-    auto image =
-        description.error.empty() ? Bitmap::load_png(json_path.parent_path() / description.image) : std::nullopt;
+    auto image = description.error.empty() ? Bitmap::load(json_path.parent_path() / description.image) : std::nullopt;
     if (!image) {
         if (!description.error.empty()) log::error("{}: {}", json_path.string(), description.error);
         return;

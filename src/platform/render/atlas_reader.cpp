@@ -33,8 +33,8 @@ DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& 
         made.error = json_path.string() + ": " + made.description.error;
         return made;
     }
-    const std::filesystem::path png = json_path.parent_path() / made.description.image;
-    made.image = quiet ? Bitmap::load_png_quietly(png) : Bitmap::load_png(png);
+    const std::filesystem::path image = json_path.parent_path() / made.description.image;
+    made.image = quiet ? Bitmap::load_quietly(image) : Bitmap::load(image);
     if (!made.image) return made;
     if (!made.description.fit(made.image->size)) {
         made.error = json_path.string() + ": " + made.description.error;

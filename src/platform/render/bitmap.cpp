@@ -1,11 +1,16 @@
 #include "platform/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <png.h>
+#include <zstd.h>
 
 #include "platform/base/log.h"
 
@@ -79,35 +84,87 @@ std::optional<Bitmap> from_surface(SDL_Surface* loaded, std::string_view source)
 }  // namespace
 
 namespace {
-// A PNG file read by libpng straight into the bitmap, in one buffer: the atlases are the game's largest reads.
-std::optional<Bitmap> read_png(const std::filesystem::path& path, std::string* fault) {
+// A PNG file read by libpng straight into the bitmap, in one buffer.
+std::optional<Bitmap> read_png(const std::filesystem::path& path, std::string& fault) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        if (fault) *fault = png.message;
+        fault = png.message;
         return std::nullopt;
     }
     png.format = PNG_FORMAT_RGBA;
     Bitmap image{{static_cast<int>(png.width), static_cast<int>(png.height)},
                  std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
     if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        if (fault) *fault = png.message;
+        fault = png.message;
         png_image_free(&png);
         return std::nullopt;
     }
     return image;
 }
+
+// A texel file: these four bytes, the width and the height as 32-bit little-endian numbers, then one zstd frame of
+// the texels that states its size.
+constexpr std::array<char, 4> kTexelsMark = {'G', 'B', 'T', 'X'};
+constexpr size_t kTexelsHeader = 12;
+constexpr uint32_t kLargestSide = 8192;  // twice the bake's largest atlas; a damaged size allocates no more
+constexpr int kTexelsLevel = 3;          // zstd's default: most of what higher levels save, at a fraction of the time
+
+uint32_t little_endian(const char* bytes) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+    return value;
+}
+
+void put_little_endian(std::string& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xff));
+}
+
+std::optional<Bitmap> read_texels(std::istream& in, std::string& fault) {
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < kTexelsHeader) {
+        fault = "the texel file is cut short";
+        return std::nullopt;
+    }
+    const uint32_t w = little_endian(&bytes[4]), h = little_endian(&bytes[8]);
+    if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) {
+        fault = fmt::format("a texel file of {}x{} texels", w, h);
+        return std::nullopt;
+    }
+    const size_t size = static_cast<size_t>(w) * h * 4;
+    const char* frame = bytes.data() + kTexelsHeader;
+    const size_t frame_size = bytes.size() - kTexelsHeader;
+    if (ZSTD_getFrameContentSize(frame, frame_size) != size) {
+        fault = fmt::format("the texels are not those of a {}x{} picture", w, h);
+        return std::nullopt;
+    }
+    Bitmap image{{static_cast<int>(w), static_cast<int>(h)}, std::vector<uint8_t>(size)};
+    const size_t read = ZSTD_decompress(image.rgba.data(), size, frame, frame_size);
+    if (ZSTD_isError(read) || read != size) {
+        fault = ZSTD_isError(read) ? ZSTD_getErrorName(read) : "the texels are cut short";
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<Bitmap> read_picture(const std::filesystem::path& path, std::string& fault) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, kTexelsMark.size()> mark{};
+    if (!in.read(mark.data(), mark.size()) || mark != kTexelsMark) return read_png(path, fault);
+    return read_texels(in.seekg(0), fault);
+}
 }  // namespace
 
-std::optional<Bitmap> Bitmap::load_png(const std::filesystem::path& path) {
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& path) {
     std::string fault;
-    auto image = read_png(path, &fault);
+    auto image = read_picture(path, fault);
     if (!image) log::error("{}: cannot read the picture: {}", path.string(), fault);
     return image;
 }
 
-std::optional<Bitmap> Bitmap::load_png_quietly(const std::filesystem::path& path) {
-    return read_png(path, nullptr);
+std::optional<Bitmap> Bitmap::load_quietly(const std::filesystem::path& path) {
+    std::string fault;
+    return read_picture(path, fault);
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::string_view source) {
@@ -130,6 +187,21 @@ bool Bitmap::save_png(const std::filesystem::path& path) const {
     if (!ok) log::error("{}: cannot write the picture: {}", path.string(), IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+bool Bitmap::save_texels(const std::filesystem::path& path) const {
+    std::string out(kTexelsMark.begin(), kTexelsMark.end());
+    put_little_endian(out, static_cast<uint32_t>(size.x));
+    put_little_endian(out, static_cast<uint32_t>(size.y));
+    out.resize(kTexelsHeader + ZSTD_compressBound(rgba.size()));
+    const size_t packed =
+        ZSTD_compress(out.data() + kTexelsHeader, out.size() - kTexelsHeader, rgba.data(), rgba.size(), kTexelsLevel);
+    std::ofstream file(path, std::ios::binary);
+    if (ZSTD_isError(packed) || !file.write(out.data(), static_cast<std::streamsize>(kTexelsHeader + packed))) {
+        log::error("{}: cannot write the picture", path.string());
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
-// Pixels in memory: straight (not premultiplied) RGBA8, rows top to bottom. PNG files are read and written through
-// SDL2_image; a file that cannot be read gives one log line naming it and the fault.
+// Pixels in memory: straight (not premultiplied) RGBA8, rows top to bottom. A picture file is a PNG or a texel file,
+// the content bake's form of an atlas: its texels as they are in memory, compressed with zstd, which reads an order of
+// magnitude faster than a PNG does (see docs/content.md). A file that cannot be read gives one log line naming it and
+// the fault.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,12 +25,14 @@ struct Bitmap {
     Color at(int x, int y) const;
     void set(int x, int y, Color color);
 
-    static std::optional<Bitmap> load_png(const std::filesystem::path& path);
+    // A PNG or a texel file, told apart by its first bytes.
+    static std::optional<Bitmap> load(const std::filesystem::path& path);
     // The same without the log line, for threads that may not log; none on any fault.
-    static std::optional<Bitmap> load_png_quietly(const std::filesystem::path& path);
+    static std::optional<Bitmap> load_quietly(const std::filesystem::path& path);
     // A picture file held in memory (a download); source names it in the log line of a failure.
     static std::optional<Bitmap> decode(std::string_view bytes, std::string_view source);
     bool save_png(const std::filesystem::path& path) const;
+    bool save_texels(const std::filesystem::path& path) const;
 };
 
 // Gives fully transparent texels the colour of their visible neighbours, so that filtering a scaled picture blends

@@ -30,8 +30,8 @@ bool GraphicsDevice::update_texture(TextureId id, const Bitmap& image, TextureOp
     return replace(id, bled, options);
 }
 
-std::optional<TextureInfo> GraphicsDevice::load_texture(const std::filesystem::path& png, TextureOptions options) {
-    auto image = Bitmap::load_png(png);
+std::optional<TextureInfo> GraphicsDevice::load_texture(const std::filesystem::path& picture, TextureOptions options) {
+    auto image = Bitmap::load(picture);
     if (!image) return std::nullopt;
     return create_texture(*image, options);
 }

@@ -28,8 +28,8 @@ public:
     TextureInfo create_texture(const Bitmap& image, TextureOptions options = {});
     // Replaces the texels of a texture with an image of the same size; false when the id or size does not match.
     bool update_texture(TextureId id, const Bitmap& image, TextureOptions options = {});
-    // A texture from a PNG file; nothing (and one log line) when it cannot be read.
-    std::optional<TextureInfo> load_texture(const std::filesystem::path& png, TextureOptions options = {});
+    // A texture from a picture file (see Bitmap::load); nothing (and one log line) when it cannot be read.
+    std::optional<TextureInfo> load_texture(const std::filesystem::path& picture, TextureOptions options = {});
     virtual void destroy_texture(TextureId id) = 0;
     // Zero for an unknown id.
     virtual glm::ivec2 texture_size(TextureId id) const = 0;

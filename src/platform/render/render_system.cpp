@@ -34,13 +34,15 @@ State& state() {
 // that its objects hold, stays, with the most recently used of the rest up to the kept bytes. Whatever goes is read
 // again when asked for, and a scene shown before finds the atlases it asked for then decoding on the workers as it
 // builds. So a session holds the textures of about one scene and the most recent of the others, rather than of
-// every scene it has shown.
+// every scene it has shown. A scene shown before also makes room for its atlases as it starts to build, once the
+// scene before it is gone, so that the two scenes' textures are not held at once over the kept bytes.
 void release_after_scene_change() {
     State& s = state();
     if (s.scene_loads != Scenes::loads()) {
         s.scene_loads = Scenes::loads();  // changed at the end of this frame: the new scene draws in the next
         s.release_due = true;
     } else if (std::exchange(s.release_due, false)) {
+        Sprites::first_frame_drawn();
         Sprites::release_unheld(s.kept_picture_bytes);
     }
 }
@@ -53,7 +55,10 @@ void RenderSystem::install() {
     });
     state().scene_loads = Scenes::loads();
     Loop::add_system(Loop::Stage::Save, kReleaseSystemName, &release_after_scene_change);
-    Scenes::on_build([](const std::string& scene) { Sprites::read_ahead_for_scene(scene); });
+    Scenes::on_build([](const std::string& scene) {
+        Sprites::make_room_for_scene(scene, state().kept_picture_bytes);
+        Sprites::read_ahead_for_scene(scene);
+    });
 }
 
 void RenderSystem::uninstall() {

@@ -29,8 +29,10 @@ public:
     static const FrameStats& last_frame();
 
     // Once a new scene has drawn its first frame, the atlases that nothing holds are released, least recently used
-    // first, down to this many bytes of texture (see Sprites::release_unheld).
-    static constexpr size_t kKeptPictureBytes = size_t{96} << 20;
+    // first, down to this many bytes of texture (see Sprites::release_unheld); a scene shown before makes room for
+    // its own within them as it starts to build (Sprites::make_room_for_scene). The map and a level fit in them
+    // together, so that a player going between them reads no atlas again.
+    static constexpr size_t kKeptPictureBytes = size_t{128} << 20;
     static void set_kept_picture_bytes(size_t bytes);
 };
 

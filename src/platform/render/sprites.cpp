@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <optional>
@@ -19,6 +20,7 @@ namespace gb {
 namespace {
 constexpr glm::vec2 kPlaceholderSize{64, 64};  // design pixels
 constexpr int kPlaceholderTexels = 8;
+constexpr size_t kAllOfThem = SIZE_MAX;
 
 // The built or installed content's atlases.
 std::filesystem::path default_folder() {
@@ -41,13 +43,17 @@ struct Cache {
         uint64_t noted_in = 0;  // the last scene load whose atlases it was noted among
     };
     std::map<TextureId, FolderAtlas> from_folder;
+    // The texture bytes of each atlas read from the folder, kept after it is released, so that room can be made for it
+    // before it is read again.
+    std::map<std::string, size_t, std::less<>> atlas_bytes;
     uint64_t asks = 0;
     // The atlases each scene is expected to ask for, and those it asked for the last time it was shown, in the order
     // first asked.
     struct SceneAtlases {
         std::vector<std::string> expected;
         std::vector<std::string> asked;
-        uint64_t shown_in = 0;  // the scene load that `asked` belongs to
+        uint64_t shown_in = 0;               // the scene load that `asked` belongs to
+        size_t by_first_frame = kAllOfThem;  // how many of `asked` it asked for by the end of its first frame
     };
     std::map<std::string, SceneAtlases, std::less<>> atlases_of_scene;
     TextureId placeholder_texture = kWhiteTexture;
@@ -77,6 +83,7 @@ void note_for_scene(Cache& c, Cache::FolderAtlas& atlas) {
     if (scene.shown_in != Scenes::loads()) {
         scene.asked.clear();  // a visit before the last says nothing of the next
         scene.shown_in = Scenes::loads();
+        scene.by_first_frame = kAllOfThem;
     }
     scene.asked.push_back(atlas.name);
 }
@@ -107,6 +114,7 @@ void adopt(Cache& c, std::string_view atlas, DecodedAtlas& decoded) {
                             .bytes = static_cast<size_t>(decoded.image->size.x) * decoded.image->size.y * 4,
                             .asked = ++c.asks};
     for (const auto& entry : decoded.description.pictures) made.pictures.push_back(entry.sprite.name);
+    c.atlas_bytes[made.name] = made.bytes;
     const TextureId texture = register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
     note_for_scene(c, c.from_folder[texture] = std::move(made));
 }
@@ -163,6 +171,50 @@ SpriteRef lookup(Cache& c, std::string_view name) {
     return nullptr;
 }
 
+// The atlases a scene is expected to ask for, then those it asked for besides on its last visit: all of them, or
+// only those of its build and first frame, which are what its load waits for.
+std::vector<std::string> atlases_of_scene(const Cache& c, std::string_view scene, bool by_first_frame) {
+    auto noted = c.atlases_of_scene.find(scene);
+    if (noted == c.atlases_of_scene.end()) return {};
+    std::vector<std::string> atlases = noted->second.expected;
+    const auto& asked = noted->second.asked;
+    const size_t count = by_first_frame ? std::min(asked.size(), noted->second.by_first_frame) : asked.size();
+    for (size_t i = 0; i < count; ++i)
+        if (std::find(atlases.begin(), atlases.end(), asked[i]) == atlases.end()) atlases.push_back(asked[i]);
+    return atlases;
+}
+
+bool has_texture(const Cache& c, std::string_view atlas) {
+    return std::any_of(c.from_folder.begin(), c.from_folder.end(),
+                       [&](const auto& made) { return made.second.name == atlas; });
+}
+
+// Destroys the textures of atlases read from the folder that nothing outside holds a picture of and that are not
+// `spared`, least recently asked for first, until the atlases left and `coming` bytes more take `keep_bytes` or less.
+void release(Cache& c, size_t keep_bytes, const std::vector<std::string>& spared, size_t coming) {
+    size_t total = coming;
+    std::vector<std::pair<uint64_t, TextureId>> unheld;  // least recently asked first
+    for (const auto& [texture, atlas] : c.from_folder) {
+        total += atlas.bytes;
+        if (!held(c, texture, atlas.pictures) && std::find(spared.begin(), spared.end(), atlas.name) == spared.end())
+            unheld.emplace_back(atlas.asked, texture);
+    }
+    std::sort(unheld.begin(), unheld.end());
+    for (const auto& [_, texture] : unheld) {
+        if (total <= keep_bytes) break;
+        auto atlas = c.from_folder.find(texture);
+        for (const std::string& name : atlas->second.pictures)
+            if (auto picture = c.pictures.find(name);
+                picture != c.pictures.end() && picture->second->texture == texture)
+                c.pictures.erase(picture);
+        Graphics::device().destroy_texture(texture);
+        std::erase(c.textures, texture);
+        c.atlases_tried.erase(atlas->second.name);
+        total -= atlas->second.bytes;
+        c.from_folder.erase(atlas);
+    }
+}
+
 TextureId placeholder_texture(Cache& c) {
     if (c.placeholder_texture != kWhiteTexture) return c.placeholder_texture;
     Bitmap check = Bitmap::filled({kPlaceholderTexels, kPlaceholderTexels}, Color::white());
@@ -201,17 +253,33 @@ void Sprites::read_ahead(std::string_view name) {
 
 void Sprites::read_ahead_for_scene(std::string_view scene) {
     Cache& c = cache();
-    auto noted = c.atlases_of_scene.find(scene);
-    if (noted == c.atlases_of_scene.end()) return;
-    std::vector<std::string> atlases = noted->second.expected;
-    for (const std::string& atlas : noted->second.asked)
-        if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
+    const std::vector<std::string> atlases = atlases_of_scene(c, scene, true);
     // Last first: the scene's build asks from the first on and reads itself what no worker has begun, so the two
     // meet in the middle.
     for (auto atlas = atlases.rbegin(); atlas != atlases.rend(); ++atlas) {
         if (c.reading.contains(*atlas) || !c.atlases_tried.emplace(*atlas).second) continue;
         c.reading.emplace(*atlas, c.reader.submit(c.folder, *atlas));
     }
+}
+
+void Sprites::make_room_for_scene(std::string_view scene, size_t keep_bytes) {
+    Cache& c = cache();
+    // Of a scene not shown yet nothing is known for sure: what the scene before read ahead for it may be what it needs.
+    auto noted = c.atlases_of_scene.find(scene);
+    if (noted == c.atlases_of_scene.end() || noted->second.shown_in == 0) return;
+    // Room is made for what its load waits for; all it used stays if it can.
+    size_t coming = 0;
+    for (const std::string& atlas : atlases_of_scene(c, scene, true))
+        if (auto bytes = c.atlas_bytes.find(atlas); bytes != c.atlas_bytes.end() && !has_texture(c, atlas))
+            coming += bytes->second;
+    release(c, keep_bytes, atlases_of_scene(c, scene, false), coming);
+}
+
+void Sprites::first_frame_drawn() {
+    Cache& c = cache();
+    auto noted = c.atlases_of_scene.find(Scenes::active().name());
+    if (noted != c.atlases_of_scene.end() && noted->second.shown_in == Scenes::loads())
+        noted->second.by_first_frame = noted->second.asked.size();
 }
 
 void Sprites::expect_for_scene(std::string_view scene, std::span<const char* const> atlases) {
@@ -276,26 +344,7 @@ void Sprites::release_unheld(size_t keep_bytes) {
         c.atlases_tried.erase(ahead->first);
         ahead = c.reading.erase(ahead);
     }
-    size_t total = 0;
-    std::vector<std::pair<uint64_t, TextureId>> unheld;  // least recently asked first
-    for (const auto& [texture, atlas] : c.from_folder) {
-        total += atlas.bytes;
-        if (!held(c, texture, atlas.pictures)) unheld.emplace_back(atlas.asked, texture);
-    }
-    std::sort(unheld.begin(), unheld.end());
-    for (const auto& [_, texture] : unheld) {
-        if (total <= keep_bytes) break;
-        auto atlas = c.from_folder.find(texture);
-        for (const std::string& name : atlas->second.pictures)
-            if (auto picture = c.pictures.find(name);
-                picture != c.pictures.end() && picture->second->texture == texture)
-                c.pictures.erase(picture);
-        Graphics::device().destroy_texture(texture);
-        std::erase(c.textures, texture);
-        c.atlases_tried.erase(atlas->second.name);
-        total -= atlas->second.bytes;
-        c.from_folder.erase(atlas);
-    }
+    release(c, keep_bytes, {}, 0);
 }
 
 void Sprites::clear() {
@@ -307,6 +356,7 @@ void Sprites::clear() {
     c.atlases_tried.clear();
     c.textures.clear();
     c.from_folder.clear();
+    c.atlas_bytes.clear();
     c.placeholder_texture = kWhiteTexture;
     c.reading.clear();
 }

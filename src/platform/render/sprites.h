@@ -26,9 +26,16 @@ public:
     // first use makes only the texture; faults are logged at that first use. Nothing for a loaded atlas. A use
     // before the workers are done reads the atlas itself rather than wait for them.
     static void read_ahead(std::string_view name);
-    // Starts decoding, as read_ahead does, the atlases that the scene of that name asked for the last time it was
-    // shown and that are not loaded now.
+    // Starts decoding, as read_ahead does, the atlases that the scene of that name asked for by the end of its first
+    // frame the last time it was shown and that are not loaded now.
     static void read_ahead_for_scene(std::string_view scene);
+    // Before a scene shown before is built again: releases, as release_unheld does, atlases that it did not ask for on
+    // its last visit (nor is expected to), until those left and those that its first frame asked for then and that
+    // it will read again take `keep_bytes` or less. So the pictures of a scene gone make room for the next one's
+    // instead of adding to them.
+    static void make_room_for_scene(std::string_view scene, size_t keep_bytes);
+    // Notes that the active scene has drawn its first frame: what it asked for by then is what its load waited for.
+    static void first_frame_drawn();
     // Atlases (by name, "bubbles" or "island/sea") that the scene of that name asks for, so that even its first
     // build finds them decoding; what it asks for besides is learnt as it runs.
     static void expect_for_scene(std::string_view scene, std::span<const char* const> atlases);

@@ -1,5 +1,6 @@
 #include "ui/kit/elements.h"
 
+#include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/image.h"
@@ -8,7 +9,19 @@ namespace gb::kit {
 
 namespace {
 constexpr int kSmallestText = 16;
-}
+
+// Gives its element's image its picture when the element is first shown.
+class PictureWhenShown : public Component {
+public:
+    std::string picture;
+
+protected:
+    void on_enable() override {
+        Image* image = object().get<Image>();
+        if (image && !image->sprite) image->sprite = Sprites::get(picture);
+    }
+};
+}  // namespace
 
 Object& element(Object& parent, std::string name, RectSpec rect) {
     Object& made = Object::create(std::move(name), &parent);
@@ -17,8 +30,12 @@ Object& element(Object& parent, std::string name, RectSpec rect) {
 }
 
 Image& picture(Object& parent, std::string name, const PictureSpec& spec) {
-    Image& image = element(parent, std::move(name), spec.rect).add<Image>();
-    if (spec.picture) image.sprite = Sprites::get(spec.picture);
+    Object& made = element(parent, std::move(name), spec.rect);
+    Image& image = made.add<Image>();
+    if (spec.picture && spec.when_shown)
+        made.add<PictureWhenShown>().picture = spec.picture;
+    else if (spec.picture)
+        image.sprite = Sprites::get(spec.picture);
     image.type = spec.sliced ? Image::Type::Sliced : Image::Type::Simple;
     image.set_color(spec.color);
     image.raycast_target = spec.takes_pointer;

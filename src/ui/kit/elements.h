@@ -20,6 +20,9 @@ struct PictureSpec {
     Color color = Color::white();
     bool sliced = false;
     bool takes_pointer = false;  // pictures let the pointer through unless they are meant to block it
+    // Read when the element is first shown rather than when it is made: a hidden popup's picture from an atlas that
+    // its scene shows nowhere else then costs the scene's load nothing.
+    bool when_shown = false;
 };
 Image& picture(Object& parent, std::string name, const PictureSpec& spec);
 

@@ -43,7 +43,7 @@ TEST_F(HeadlessAppTest, HeadlessStepsAreExactSixtiethsAndDrawOnlyWhenAsked) {
 
     const auto path = std::filesystem::temp_directory_path() / ("gb-headless-app-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(app.shot(path));
-    auto image = Bitmap::load_png(path);
+    auto image = Bitmap::load(path);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size, glm::ivec2(90, 160));
     EXPECT_EQ(image->at(45, 80), Color::bytes(255, 0, 0));

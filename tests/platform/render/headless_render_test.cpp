@@ -127,7 +127,7 @@ TEST_F(HeadlessRender, TexturesSurviveAResizeAndTheFrameWritesAsPng) {
     const auto path =
         std::filesystem::temp_directory_path() / ("gb-headless-shot-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(image->save_png(path));
-    auto back = Bitmap::load_png(path);
+    auto back = Bitmap::load(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->at(72, 128), image->at(72, 128));
     std::filesystem::remove(path);

@@ -214,6 +214,72 @@ TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFr
     RenderSystem::uninstall();
 }
 
+TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
+    for (const char* atlas : {"a", "b", "c"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(2 * 16 * 16 * 4);  // two atlases
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    TextureId b = kWhiteTexture, c = kWhiteTexture;
+    int builds = 0;
+    bool b_left = false, c_left = true;
+    Scenes::add("one", [&](Scene&) {
+        if (builds++ > 0) b_left = device.texture(b) != nullptr, c_left = device.texture(c) != nullptr;
+        Sprites::get("a/floor");
+        b = Sprites::get("b/floor")->texture;
+    });
+    Scenes::add("two", [&](Scene&) { c = Sprites::get("c/floor")->texture; });
+    auto show = [](const char* scene) {
+        Scenes::load(scene);
+        Loop::frame(1 / 60.0f);  // the change
+        Loop::frame(1 / 60.0f);  // its first frame, after which the least recently used go
+    };
+    show("one");
+    show("two");  // a goes, b and c stay
+    EXPECT_NE(device.texture(b), nullptr);
+    EXPECT_NE(device.texture(c), nullptr);
+
+    show("one");  // a comes back: c makes room for it before the build, b stays for it
+    EXPECT_TRUE(b_left);
+    EXPECT_FALSE(c_left);
+    EXPECT_EQ(Sprites::get("b/floor")->texture, b);              // not read again
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("c/floor")));  // read again when asked for
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
+TEST_F(SpritesTest, AVisitedSceneMakesRoomOnlyForWhatItsFirstFrameAskedFor) {
+    for (const char* atlas : {"a", "b", "c", "d"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(2 * 16 * 16 * 4);  // two atlases
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    TextureId c = kWhiteTexture, d = kWhiteTexture;
+    int builds = 0;
+    bool c_left = true, d_left = false;
+    Scenes::add("one", [&](Scene&) {
+        if (builds++ > 0) c_left = device.texture(c) != nullptr, d_left = device.texture(d) != nullptr;
+        Sprites::get("a/floor");
+    });
+    Scenes::add("two", [&](Scene&) {
+        c = Sprites::get("c/floor")->texture;
+        d = Sprites::get("d/floor")->texture;
+    });
+    auto show = [](const char* scene) {
+        Scenes::load(scene);
+        Loop::frame(1 / 60.0f);
+        Loop::frame(1 / 60.0f);
+    };
+    show("one");
+    Sprites::get("b/floor");  // later in the visit: a popup, say
+    show("two");              // a and b go
+    show("one");              // room for a alone: c goes, d stays
+    EXPECT_FALSE(c_left);
+    EXPECT_TRUE(d_left);
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
 // What the build baked must load without a word.
 using BakedAtlases = EngineFixture;
 
@@ -238,25 +304,89 @@ TEST_F(BakedAtlases, EveryOneLoads) {
     Sprites::clear();
 }
 
-TEST(Bitmap, APngFileReadsAsItsBytesDecodeWithTheColourOfTransparentTexelsKept) {
+// The game reads the texel file; the PNG beside it is the one people look at. Both must show the same sheet.
+TEST_F(BakedAtlases, EachTexelFileHoldsTheTexelsOfThePngBesideIt) {
+    char* base = SDL_GetBasePath();
+    const std::filesystem::path folder = std::filesystem::path(base) / "content" / "atlases";
+    SDL_free(base);
+    if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no baked atlases in " << folder;
+    int atlases = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path());
+        const auto image = nlohmann::json::parse(in).at("image").get<std::string>();
+        EXPECT_EQ(std::filesystem::path(image).extension(), ".texels") << file.path();
+        const auto texels = Bitmap::load(file.path().parent_path() / image);
+        const auto png = Bitmap::load(std::filesystem::path(file.path()).replace_extension(".png"));
+        ASSERT_TRUE(texels && png) << file.path();
+        EXPECT_EQ(texels->size, png->size) << file.path();
+        EXPECT_TRUE(texels->rgba == png->rgba) << file.path();
+        ++atlases;
+    }
+    EXPECT_GT(atlases, 0);
+}
+
+using PictureFiles = EngineFixture;
+
+TEST_F(PictureFiles, APngAndATexelFileReadBackTheirTexelsWithTheColourOfTransparentOnesKept) {
     Bitmap made = Bitmap::filled({5, 3}, Color::clear());
     made.set(0, 0, Color::bytes(200, 10, 30));
     made.set(1, 0, Color::bytes(20, 100, 250, 128));
     made.set(2, 1, Color::bytes(90, 180, 40, 0));  // transparent, with the colour a bleed gave it
-    const auto file = std::filesystem::temp_directory_path() / ("gb-bitmap-" + std::to_string(getpid()) + ".png");
-    ASSERT_TRUE(made.save_png(file));
-    std::ifstream in(file, std::ios::binary);
+    const auto base = std::filesystem::temp_directory_path() / ("gb-bitmap-" + std::to_string(getpid()));
+    const auto png = base.string() + ".png", texels = base.string() + ".texels";
+    ASSERT_TRUE(made.save_png(png));
+    ASSERT_TRUE(made.save_texels(texels));
+    std::ifstream in(png, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto read = Bitmap::load_png(file);
-    const auto quiet = Bitmap::load_png_quietly(file);
-    const auto decoded = Bitmap::decode(bytes, "memory");
+    const std::optional<Bitmap> read[] = {Bitmap::load(png), Bitmap::load_quietly(png), Bitmap::decode(bytes, "memory"),
+                                          Bitmap::load(texels), Bitmap::load_quietly(texels)};
+    std::filesystem::remove(png);
+    std::filesystem::remove(texels);
+    for (const auto& image : read) {
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size, made.size);
+        EXPECT_EQ(image->rgba, made.rgba);
+    }
+    EXPECT_FALSE(Bitmap::load_quietly(png));
+    EXPECT_TRUE(logged().empty());
+}
+
+TEST_F(PictureFiles, ADamagedTexelFileReadsAsNoPictureWithOneLineNamingTheFault) {
+    const auto file = std::filesystem::temp_directory_path() / ("gb-texels-" + std::to_string(getpid()) + ".texels");
+    ASSERT_TRUE(Bitmap::filled({4, 2}, Color::bytes(10, 20, 30)).save_texels(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string sound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto with_size = [&](uint32_t w, uint32_t h) {
+        std::string bytes = sound;
+        for (int i = 0; i < 4; ++i)
+            bytes[4 + i] = static_cast<char>(w >> (8 * i)), bytes[8 + i] = static_cast<char>(h >> (8 * i));
+        return bytes;
+    };
+    const struct {
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {sound.substr(0, 10), "cut short"},
+        {with_size(0, 2), "0x2"},
+        {with_size(70000, 2), "70000x2"},  // beyond any atlas: nothing is allocated for it
+        {with_size(4, 3), "not those of a 4x3"},
+        {with_size(4, 1), "not those of a 4x1"},
+        {sound.substr(0, 12) + "GBTX-not-a-zstd-frame", "not those"},
+        {sound.substr(0, sound.size() - 3), ""},
+        {sound + "trailing", ""},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        const size_t lines = logged().size();
+        EXPECT_FALSE(Bitmap::load_quietly(file)) << fault;
+        EXPECT_EQ(logged().size(), lines);
+        EXPECT_FALSE(Bitmap::load(file)) << fault;
+        ASSERT_EQ(logged().size(), lines + 1);
+        EXPECT_THAT(logged().back(), HasSubstr(file.string()));
+        EXPECT_THAT(logged().back(), HasSubstr(fault));
+    }
     std::filesystem::remove(file);
-    ASSERT_TRUE(read && quiet && decoded);
-    EXPECT_EQ(read->size, made.size);
-    EXPECT_EQ(read->rgba, made.rgba);
-    EXPECT_EQ(quiet->rgba, made.rgba);
-    EXPECT_EQ(decoded->rgba, made.rgba);
-    EXPECT_FALSE(Bitmap::load_png_quietly(file));
 }
 
 TEST(Bleeding, TransparentTexelsTakeTheirNeighboursColourAndStayTransparent) {

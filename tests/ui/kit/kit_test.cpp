@@ -104,5 +104,18 @@ TEST_F(Kit, ToastRemovesItselfAfterItsTime) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(Kit, APictureReadWhenShownIsTakenWhenItsElementFirstShows) {
+    Object& popup = kit::element(canvas, "Popup", {});
+    popup.set_active(false);
+    Image& shown_later = kit::picture(popup, "Island", {.picture = "kit/badge", .when_shown = true});
+    run(0.1f);
+    Image& at_once = kit::picture(canvas, "Badge", {.picture = "kit/badge"});
+    EXPECT_EQ(shown_later.sprite, nullptr);
+    ASSERT_FALSE(Sprites::is_missing(at_once.sprite));
+    popup.set_active(true);
+    EXPECT_EQ(shown_later.sprite, at_once.sprite);
+    EXPECT_THAT(logged, ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace gb
