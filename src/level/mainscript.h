@@ -325,6 +325,16 @@ private:
     void ShowMoves();
     void RefreshMoves();
     Tween m_pulse;  // the moves counter's pulse while few moves are left
+    // Points just shown, so that like points landing on them add up instead of piling up unreadably.
+    struct ShownPoints {
+        Ref<Object> text;
+        glm::vec2 at{0};
+        int each = 0;  // the points of one, as each that joined paid
+        int value = 0;
+        double since = 0;
+    };
+    std::vector<ShownPoints> m_shownPoints;
+    bool AddToShownPoints(int value, glm::vec2 at);
 };
 
 }  // namespace gb
