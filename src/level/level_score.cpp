@@ -38,8 +38,9 @@ constexpr float kAnchorDrop = 0.5f;
 constexpr float kNumberAbove = 100;   // the combo number sits this far above its word
 constexpr float kRescuedReach = 130;  // the rescued text stays within this of the middle
 constexpr int kPartnerIcons[][2] = {{4, 1}, {7, 2}, {14, 3}, {17, 4}};
-// Points landing within this of like points shown this recently join them: a board falling at once pays each bubble,
-// and dozens of texts on one spot read as none. A kitten's bonus keeps its own text.
+// Points paid for dropped and caught bubbles join like points shown within this distance this recently: a board falling at once
+// pays each bubble, and dozens of texts on one spot read as none. A kitten's bonus keeps its own text, and so does
+// each bubble of a popped group.
 constexpr float kJoinDistance = 70, kJoinSeconds = 0.35f;
 
 void write(const Ref<Text>& text, const std::string& value) {
@@ -149,12 +150,20 @@ void mainscript::PopupScoreforBall(int value, glm::vec3 pos, bool plus, int scal
         set_Score(score + value);
         FormMission::AddAchievement(12, value);
     }
+    ShowPoints(value, pos, scaletext, plus);
+}
+
+void mainscript::PopupDropScore(int value, glm::vec3 pos) {
+    ShowPoints(value, pos, 2, true);
+}
+
+void mainscript::ShowPoints(int value, glm::vec3 pos, int scaletext, bool join) {
     if (!CanvasScore || popScore_template.empty()) return;
     Object& shown = Pool::spawn(popScore_template, CanvasScore.get());
     PlaceOnCanvas(shown, pos);
     const auto* rect = shown.get<RectTransform>();
     const glm::vec2 at = rect ? rect->anchored_position() : glm::vec2(shown.local_position());
-    if (AddToShownPoints(value, at)) {
+    if (join && AddToShownPoints(value, at)) {
         Pool::despawn(shown);
         return;
     }
@@ -163,7 +172,7 @@ void mainscript::PopupScoreforBall(int value, glm::vec3 pos, bool plus, int scal
     if (shown.child_count() > 0) shown.child(0).set_local_scale(1.5f * k);
     shown.set_local_scale(1.0f);
     shown.set_active(true);
-    m_shownPoints.push_back({Ref<Object>(shown), at, value, value, Time::time});
+    if (join) m_shownPoints.push_back({Ref<Object>(shown), at, value, value, Time::time});
     start_routine(DelaydestroyPop(shown, kPooledSeconds));
 }
 
