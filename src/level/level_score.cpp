@@ -5,6 +5,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "daily/form_mission.h"
 #include "data/variable_system.h"
@@ -16,6 +17,7 @@
 #include "level/ui_top_bar.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/templates.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/system/random.h"
 #include "platform/ui/image.h"
@@ -36,6 +38,10 @@ constexpr float kAnchorDrop = 0.5f;
 constexpr float kNumberAbove = 100;   // the combo number sits this far above its word
 constexpr float kRescuedReach = 130;  // the rescued text stays within this of the middle
 constexpr int kPartnerIcons[][2] = {{4, 1}, {7, 2}, {14, 3}, {17, 4}};
+// Points paid for dropped and caught bubbles join like points shown within this distance this recently: a board falling at once
+// pays each bubble, and dozens of texts on one spot read as none. A kitten's bonus keeps its own text, and so does
+// each bubble of a popped group.
+constexpr float kJoinDistance = 70, kJoinSeconds = 0.35f;
 
 void write(const Ref<Text>& text, const std::string& value) {
     if (text && text->object().active_in_hierarchy()) text->set_text(value);
@@ -144,15 +150,43 @@ void mainscript::PopupScoreforBall(int value, glm::vec3 pos, bool plus, int scal
         set_Score(score + value);
         FormMission::AddAchievement(12, value);
     }
+    ShowPoints(value, pos, scaletext, plus);
+}
+
+void mainscript::PopupDropScore(int value, glm::vec3 pos) {
+    ShowPoints(value, pos, 2, true);
+}
+
+void mainscript::ShowPoints(int value, glm::vec3 pos, int scaletext, bool join) {
     if (!CanvasScore || popScore_template.empty()) return;
     Object& shown = Pool::spawn(popScore_template, CanvasScore.get());
+    PlaceOnCanvas(shown, pos);
+    const auto* rect = shown.get<RectTransform>();
+    const glm::vec2 at = rect ? rect->anchored_position() : glm::vec2(shown.local_position());
+    if (join && AddToShownPoints(value, at)) {
+        Pool::despawn(shown);
+        return;
+    }
     set_child_text(shown, std::to_string(value));
     const float k = std::clamp(1.0f / static_cast<float>(std::max(scaletext, 1)), 0.4f, 1.0f);
     if (shown.child_count() > 0) shown.child(0).set_local_scale(1.5f * k);
-    PlaceOnCanvas(shown, pos);
     shown.set_local_scale(1.0f);
     shown.set_active(true);
+    if (join) m_shownPoints.push_back({Ref<Object>(shown), at, value, value, Time::time});
     start_routine(DelaydestroyPop(shown, kPooledSeconds));
+}
+
+bool mainscript::AddToShownPoints(int value, glm::vec2 at) {
+    std::erase_if(m_shownPoints, [](const ShownPoints& p) {
+        return !p.text || !p.text->active_self() || Time::time - p.since > kJoinSeconds;
+    });
+    for (ShownPoints& p : m_shownPoints)
+        if (p.each == value && glm::distance(p.at, at) < kJoinDistance) {
+            p.value += value;
+            set_child_text(*p.text, std::to_string(p.value));
+            return true;
+        }
+    return false;
 }
 
 void mainscript::ShowScoreCombo(int value, std::string txt, glm::vec3 pos, bool limitSound) {

@@ -164,6 +164,8 @@ public:
     void CheckTarget();
     // Floating points at a world position; with plus the value is first added to the score.
     void PopupScoreforBall(int value, glm::vec3 pos, bool plus, int scaletext);
+    // The points of a dropped or caught bubble, paid already: like points on the same spot add up in one text.
+    void PopupDropScore(int value, glm::vec3 pos);
     void PopupScore(int value, glm::vec3 pos, bool limitsound) { (void)value, (void)pos, (void)limitsound; }
     void ShowScoreCombo(int value, std::string txt, glm::vec3 pos, bool limitSound);
     Routine ShowScore_Combo(int value, std::string txt, glm::vec3 pos, bool limitsound);
@@ -325,6 +327,17 @@ private:
     void ShowMoves();
     void RefreshMoves();
     Tween m_pulse;  // the moves counter's pulse while few moves are left
+    // Points paid for dropped and caught bubbles just shown, so that like points landing on them add up instead of piling up.
+    struct ShownPoints {
+        Ref<Object> text;
+        glm::vec2 at{0};
+        int each = 0;  // the points of one, as each that joined paid
+        int value = 0;
+        double since = 0;
+    };
+    std::vector<ShownPoints> m_shownPoints;
+    bool AddToShownPoints(int value, glm::vec2 at);
+    void ShowPoints(int value, glm::vec3 pos, int scaletext, bool join);
 };
 
 }  // namespace gb

@@ -122,8 +122,12 @@ void ScoreManager::Scored(ball& bubble, Kind kind) {
     else
         record->ProcessDrop(points, bubble);
     if (!record->m_isSuper && !super_now())
-        if (mainscript* level = mainscript::Instance.get())
-            level->PopupScoreforBall(points, bubble.object().position(), false, 2);
+        if (mainscript* level = mainscript::Instance.get()) {
+            if (kind == Kind::Pop)
+                level->PopupScoreforBall(points, bubble.object().position(), false, 2);
+            else
+                level->PopupDropScore(points, bubble.object().position());
+        }
     if (turn >= m_turnCount) return;
     // A turn that ended with bubbles still pending settles once its last one of the kind has died.
     if (kind == Kind::Pop && !record->m_popScored && record->popComplete()) ScorePopCombo(turn);

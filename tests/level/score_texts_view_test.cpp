@@ -59,6 +59,30 @@ TEST_F(ScoreTexts, AKittensBonusStandsOutFromThePopsBesideIt) {
     EXPECT_EQ(again->font_size, pop->font_size);
 }
 
+// A board falling at once pays every bubble on one spot: like points there add up in one text, which still pays each;
+// a popped group's bubbles keep a text each.
+TEST_F(ScoreTexts, LikePointsLandingTogetherAddUpInOneText) {
+    const int before = level->Score();
+    for (int i = 0; i < 12; ++i) {
+        const glm::vec3 at{0.05f * static_cast<float>(i % 3), -5.5f, 0};
+        i % 2 ? level->PopupDropScore(20, at) : level->PopupScoreforBall(20, at, true, 2);  // paid by the turn, or now
+    }
+    level->PopupScoreforBall(20, {2.5f, -5.5f, 0}, true, 2);  // farther off: a text of its own
+    app.step(2);
+    EXPECT_EQ(level->Score(), before + 7 * 20);
+    EXPECT_NE(points("240"), nullptr);
+    EXPECT_NE(points("20"), nullptr);
+    seconds_pass(2.5f);  // gone: new points start their own text
+    level->PopupScoreforBall(20, {0, -5.5f, 0}, true, 2);
+    app.step(2);
+    EXPECT_NE(points("20"), nullptr);
+    EXPECT_EQ(points("260"), nullptr);
+    // The bubbles of a popped group each show their own.
+    for (int i = 0; i < 3; ++i) level->PopupScoreforBall(10, {0.6f * static_cast<float>(i), 2, 0}, false, 2);
+    app.step(2);
+    EXPECT_EQ(points("30"), nullptr);
+}
+
 TEST(FreedPlaces, EveryKittenHasAPlaceOfItsOwnOnTheDeck) {
     const auto places = freed_places();
     ASSERT_EQ(places.size(), static_cast<size_t>(SmoothMove_target::kPlaces));

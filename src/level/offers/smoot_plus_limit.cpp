@@ -53,10 +53,10 @@ void SmootPlusLimit::endmove() {
         });
 }
 
-void SmootPlusLimit::changeLimitball(bool plus) {
+void SmootPlusLimit::changeLimitball(bool bo) {
     mainscript* main = mainscript::Instance.get();
     Boxs = slots();
-    if (!plus) {
+    if (!bo) {
         if (main) main->ChangeLimitCount(limitmovePlus);
         for (const Ref<Object>& box : Boxs)
             if (box)

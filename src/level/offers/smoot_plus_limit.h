@@ -18,7 +18,7 @@ public:
     std::vector<Ref<Object>> Boxs;  // the shooter slots found at its arrival
 
     void endmove();
-    void changeLimitball(bool plus);
+    void changeLimitball(bool bo);  // bo: the icon adds moves; else it takes them
     void delay();
 
 protected:

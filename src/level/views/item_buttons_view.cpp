@@ -144,7 +144,7 @@ Object& item_button(Object& group, mainscript& main, int i) {
     fill.fill_origin = fill_origin::Bottom;
     fill.set_fill_amount(0);
     gauge.imgFill = fill.object();
-    gauge.rong = square(button, "rong", "level_screens/selected", kButtonSize + 8, item.tint);
+    gauge.rong = square(button, "rong", "level_hud/item_ring", kButtonSize + 8, item.tint);
     gauge.imgIcon = square(button, "icon", item.icon, kIconSize);
 
     kit::LabelSpec freeSpec = kit::on_colour("", style::kGreenOutline, style::kSmallSize);

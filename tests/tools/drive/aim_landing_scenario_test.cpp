@@ -122,10 +122,13 @@ bool over() {
     return state == GameState::Win || state == GameState::GameOver;
 }
 
+// The shot gates: a release before the bubble is in hand shoots nothing.
 bool ready() {
     const mainscript* main = mainscript::Instance.get();
+    const Grid* slot = main && main->boxCatapult ? main->boxCatapult->get<Grid>() : nullptr;
     return main && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing && main->nextShoot &&
-           !main->mapmoving && loaded() && game::open_forms().empty();
+           main->ballInHand && slot && !slot->isMoveBoxCapapult && !main->mapmoving && loaded() &&
+           game::open_forms().empty();
 }
 
 std::string where(glm::vec2 p) {
@@ -268,15 +271,13 @@ struct AimLanding : ::testing::TestWithParam<int> {
     // Random shots, each compared with where its line ended when compare_landing, each turn's board checked.
     void play(bool compare_landing) {
         start();
-        int compared = 0;
+        int compared = 0, refused = 0;
         float worst = 0;
         for (int shot = 0; shot < shots_per_level(); ++shot) {
             if (over()) {
                 ok("wait 3");
                 start();
             }
-            // A shop opened by a release on an item button may still be open once its shot has settled too.
-            if (!ready() && closed_a_form()) driver.step_until(ready, kSettleSeconds);
             ASSERT_TRUE(ready()) << "shot " << shot << ": the level never let the next shot go, state "
                                  << ok("board")["state"];
             const glm::vec2 aim{uniform(-3.5f, 3.5f), uniform(kAimFloor, kAimTop)};
@@ -297,27 +298,40 @@ struct AimLanding : ::testing::TestWithParam<int> {
             const Ref<ball> flying = loaded();
             Input::feed_release(0, at);
             driver.step();
+            // A release over the top bar or a button shoots nothing (an empty item's or booster's button opens its
+            // shop, which is closed); one that shoots presses no button.
+            if (!flying || !flying->setTarget) {
+                driver.step_until([] { return over() || ready() || !game::open_forms().empty(); }, kSettleSeconds);
+                if (!game::open_forms().empty()) {
+                    ok("wait 1");  // the form has opened
+                    ASSERT_TRUE(closed_a_form()) << "shot " << shot << ": " << ok("screen").dump();
+                    driver.step_until([] { return over() || ready(); }, kSettleSeconds);
+                }
+                ASSERT_LT(++refused, 4 * shots_per_level()) << "the level refuses most releases";
+                --shot;  // it was no shot
+                continue;
+            }
+            EXPECT_TRUE(game::open_forms().empty())
+                << "shot " << shot << " at " << where(aim) << ": the release also opened " << ok("screen")["forms"];
             Flight flight(flying.get(), bend);
-            // The cell the shot takes, the first newly filled one, seen as soon as it fills: it may burst straight
-            // after.
+            // The cell the shot takes, seen as soon as it fills: it may burst straight after. Only the shot's own
+            // counts: a cannon may fill one meanwhile.
             std::optional<glm::vec2> cell;
             bool plain = false;  // the kind is known once it flies
             driver.step_until(
                 [&] {
                     flight.follow(flying.get());
-                    if (!cell)
-                        for (ball* b : on_board())
-                            if (b->mesh && !taken.contains(b->mesh.get())) {
-                                cell = glm::vec2(b->mesh->position());
-                                plain = kPlain.contains(b->object().tag());
-                            }
+                    if (!cell && flying && flying->mesh && !taken.contains(flying->mesh.get()) &&
+                        flying->object().layer() == kBoardLayer) {
+                        cell = glm::vec2(flying->mesh->position());
+                        plain = kPlain.contains(flying->object().tag());
+                    }
                     return over() || (cell && ready());
                 },
                 kFlightSeconds);
             driver.step_until([] { return over() || ready(); }, kSettleSeconds);
-            if (!cell && ready()) continue;  // a release over the top bar or a button does not shoot
-            if (!cell && !over() && closed_a_form()) continue;
-            ASSERT_TRUE(cell || over()) << "shot " << shot << " at " << where(aim) << " took no cell";
+            // An item bursts without a cell, and a shot may on a dark ghost; the next shot must still come.
+            if (!cell) continue;
             if (flight.through)
                 ADD_FAILURE() << "shot " << shot << " at " << where(aim) << " flew through the bubble at "
                               << where(*flight.through) << flight.told;
