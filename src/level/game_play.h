@@ -46,6 +46,7 @@ class SkeletonGraphic;
 class GodSea;
 class ParnerBase;
 class BoostShop;
+class UIShareLink;
 // The screens that end a level.
 class FormPreGameOver;
 class FormPreComplete;
@@ -89,6 +90,7 @@ public:
     Ref<UIBoosterShop> formUIBoosterShop;
     Ref<UIBoosterInformation> formUIBoosterInformation;
     Ref<FormPopupNoCoin> formNoCoin;
+    Ref<UIShareLink> uiShareLink;  // the recruit-friends popup that the no-coin popup's free chests open
     // The coin shop the hub grants through.
     Ref<FormShop> formShop;
     Ref<FormPopupPlay> formPopupPlay;  // the pre-level popup shown over the level

@@ -45,7 +45,7 @@ public:
     std::vector<Ref<ButtonLevel>> lstLevelInmap;
     Ref<Object> effSelectLevel;
     Ref<RectTransform> avt, recY, recBoss, recUiCloud, raceTournamentFlag;
-    Ref<gb::Avatar> avatar;                       // the player's profile picture on the avatar
+    Ref<gb::Avatar> Avatar;                       // the player's profile picture on the avatar
     std::vector<glm::vec2> arrBossPositionOnMap;  // index = world - 1
     std::vector<Ref<RectTransform>> reclstMaps;   // index = world - 1
     // Makes a friend's avatar on a level button; the view supplies it.

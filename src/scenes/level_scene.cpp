@@ -206,7 +206,8 @@ void Build(Scene& scene) {
     // The coin shop and the no-coin popup, with the shop's cover over every popup.
     add_level_shops(canvas, play);
     // The no-coin popup's free chests lead to the recruit popup, over the shop's screens.
-    if (play.formNoCoin) offer_free_chests(*play.formNoCoin, Ref<UIShareLink>(share_link_view(canvas)));
+    play.uiShareLink = Ref<UIShareLink>(share_link_view(canvas));
+    if (play.formNoCoin) offer_free_chests(*play.formNoCoin, play.uiShareLink);
     // Coins move in a level: the analytics profile counts them.
     add_analytics_profile();
     // The level's tutorial, over the board and its buttons and under the level's screens.

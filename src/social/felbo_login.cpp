@@ -57,7 +57,7 @@ void OnMap(MapController& map) {
     ShowGift(map.resultPopup);
     if (map.formPopupPlay && map.formPopupPlay->isOpened) map.formPopupPlay->CheckFacebook();
     if (map.levelManager) {
-        if (map.levelManager->avatar) map.levelManager->avatar->InitInfor(Felbo::UserId);
+        if (map.levelManager->Avatar) map.levelManager->Avatar->InitInfor(Felbo::UserId);
         map.levelManager->CreateAvtFriend();
     }
     felbo_steps::RunKept(Torvo::GetAllRequest(Felbo::UserId, [](const HttpReply& reply) {

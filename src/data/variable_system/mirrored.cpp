@@ -3,6 +3,7 @@
 #include "data/key_data.h"
 #include "data/variable_system.h"
 #include "data/variable_system/saved_keys.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace gb {
@@ -18,6 +19,7 @@ void VariableSystem::AddStar(int _value) {
 }
 void VariableSystem::SpendStar(int _value) {
     TotalStar(std::max(0, TotalStar() - std::abs(_value)));
+    log::debug("===========> Spend star= {}/ total star= {}", std::abs(_value), TotalStar());
 }
 
 int VariableSystem::LevelMax() {

@@ -29,7 +29,7 @@ void LevelManager::SetAvtCurrentInMap(int index) {
     avt->set_anchored_position(kAvatarSpot);
     a.set_local_scale(1.0f);
     a.set_as_last_sibling();
-    if (avatar) avatar->InitInfor(Felbo::UserId);
+    if (Avatar) Avatar->InitInfor(Felbo::UserId);
     tween::move_local(a, kAvatarBob, kBobSeconds,
                       {.delay = kBobDelay, .ease = Ease::Linear, .loops = -1, .loop_type = LoopType::Yoyo});
 }

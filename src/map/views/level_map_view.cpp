@@ -226,7 +226,7 @@ void add_markers(Object& content, LevelManager& manager) {
     face.object().set_active(false);
     auto& profile = avatar.object().add<Avatar>();
     profile.imgAvt = Ref<Image>(face);
-    manager.avatar = Ref<Avatar>(profile);
+    manager.Avatar = Ref<Avatar>(profile);
     Image& boss = kit::picture(content, "Boss", {.picture = "levelmap/boss", .rect = {.size = {140, 130}}});
     boss.object().set_active(false);
     manager.recBoss = Ref<RectTransform>(*boss.object().get<RectTransform>());
