@@ -35,12 +35,11 @@ constexpr float kPooledSeconds = 2.0f;   // pooled floating texts go back after 
 constexpr float kCreatedSeconds = 1.0f;  // created ones are destroyed after this
 constexpr float kComboDelay = 0.3f;
 constexpr float kAnchorDrop = 0.5f;
-constexpr float kNumberAbove = 100;   // the combo number sits this far above its word
-constexpr float kRescuedReach = 130;  // the rescued text stays within this of the middle
+constexpr float kNumberAbove = 100;  // the combo number sits this far above its word
 constexpr int kPartnerIcons[][2] = {{4, 1}, {7, 2}, {14, 3}, {17, 4}};
-// Points paid for dropped and caught bubbles join like points shown within this distance this recently: a board falling at once
-// pays each bubble, and dozens of texts on one spot read as none. A kitten's bonus keeps its own text, and so does
-// each bubble of a popped group.
+// Points paid for dropped and caught bubbles join like points shown within this distance this recently: a board falling
+// at once pays each bubble, and dozens of texts on one spot read as none. A kitten's bonus keeps its own text, and so
+// does each bubble of a popped group.
 constexpr float kJoinDistance = 70, kJoinSeconds = 0.35f;
 
 void write(const Ref<Text>& text, const std::string& value) {
@@ -231,11 +230,8 @@ void mainscript::Popupbabysave(glm::vec3 pos) {
 void mainscript::delayPopBabysave(glm::vec3 pos) {
     if (!CanvasScore || popBaby_template.empty()) return;
     Object& shown = Pool::spawn(popBaby_template, CanvasScore.get());
-    PlaceOnCanvas(shown, pos);
+    PlaceOnCanvas(shown, popBabyAt ? popBabyAt->position() : pos);
     shown.set_local_scale(1.0f);
-    glm::vec3 local = shown.local_position();
-    local.x = std::clamp(local.x, -kRescuedReach, kRescuedReach);
-    shown.set_local_position(local);
     shown.set_active(true);
     start_routine(DelaydestroyPop(shown, kPooledSeconds));
 }

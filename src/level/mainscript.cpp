@@ -285,6 +285,11 @@ void mainscript::showbuttonpause() {
             if (auto* control = (*button)->get<Selectable>()) control->set_interactable(true);
 }
 
+void mainscript::hidebuttonpause() {
+    for (const Ref<Object>& button : {btnPause, btnPause2})
+        if (button) button->set_active(false);
+}
+
 namespace {
 void retire(const std::vector<Ref<Object>>& list) {
     for (const Ref<Object>& o : list)

@@ -77,6 +77,8 @@ public:
     void destroyAllballs();
     bool TryGetTurn(const std::string& name, Ref<ball>& found) const;
     void showbuttonpause();
+    // A won level has nothing left to pause: both pause buttons go for the rest of the level.
+    void hidebuttonpause();
     // Re-registers which bubble occupies each board cell.
     Routine getBallsForMesh();
     // Opens the game's page in the store.
@@ -149,6 +151,7 @@ public:
     Ref<Camera> cam;          // the level camera; the main camera when unset
     // Templates of the floating texts and effects, by name.
     std::string popScore_template, popupScore_plus, emotionDrop, popBaby_template;
+    Ref<Object> popBabyAt;  // where the rescued text rises from, clear of the cannon character; unset: the kitten
     std::vector<std::string> arrEmotion_Pref;
 
     int Score() const { return score; }
@@ -327,7 +330,8 @@ private:
     void ShowMoves();
     void RefreshMoves();
     Tween m_pulse;  // the moves counter's pulse while few moves are left
-    // Points paid for dropped and caught bubbles just shown, so that like points landing on them add up instead of piling up.
+    // Points paid for dropped and caught bubbles just shown, so that like points landing on them add up instead of
+    // piling up.
     struct ShownPoints {
         Ref<Object> text;
         glm::vec2 at{0};

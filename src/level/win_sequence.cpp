@@ -118,6 +118,7 @@ Routine GamePlay::WinAction() {
     isWinNewLevel = false;
     winStarted = true;
     isDuration = false;
+    if (mainscript::Instance) mainscript::Instance->hidebuttonpause();
     VariableSystem::AddHeart(1);
     co_await seconds(kBeforeCelebration);
 

@@ -150,7 +150,7 @@ void Build(Scene& scene) {
     lines.characterController = Char_controller::main;
 
     add_score_text_templates();
-    build_score_canvas(main);
+    build_score_canvas(main, &hero.jack);
     // The top bar: targets, score and stars.
     build_top_bar(main, *board.camera);
     // The in-level boosters' crate, glow, dark square and effects.

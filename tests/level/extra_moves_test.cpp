@@ -1,3 +1,8 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/download/game_managers.h"
@@ -14,6 +19,7 @@
 #include "net/remote_config_manager.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "shop/hx_interface.h"
 
 namespace gb {
@@ -34,18 +40,21 @@ struct ExtraMoves : testing::LevelFixture {
     std::string loss_key() const {
         return std::string(KeyData::keyTimesLoseInlevel) + std::to_string(VariableSystem::levelCurrent);
     }
-    // A buy row of the offer by its name ("buy3"), shown exactly when the player can see it.
-    bool coin_row_shown(std::string_view name) {
-        const std::string wanted = "Row_" + std::string(name);
+    Object* named(std::string_view wanted) {
         std::vector<Object*> open{&offers()};
         while (!open.empty()) {
             Object* at = open.back();
             open.pop_back();
-            if (at->name() == wanted) return at->active_in_hierarchy();
+            if (at->name() == wanted) return at;
             open.insert(open.end(), at->children().begin(), at->children().end());
         }
-        ADD_FAILURE() << "no row " << wanted;
-        return false;
+        return nullptr;
+    }
+    // A buy row of the offer by its name ("buy3"), shown exactly when the player can see it.
+    bool coin_row_shown(std::string_view name) {
+        Object* row = named("Row_" + std::string(name));
+        if (!row) ADD_FAILURE() << "no row " << name;
+        return row && row->active_in_hierarchy();
     }
     void TearDown() override { RemoteConfigManager::ClearCache(); }
     // The remote setting that shows the offer's video button (off by default).
@@ -145,6 +154,55 @@ TEST_F(ExtraMoves, UnlimitedLivesHideTheLifeThatALossCosts) {
     VariableSystem::isLimitedTime = false;
     EXPECT_TRUE(offer.gridItemLose[0]->active_self());
     EXPECT_FALSE(offer.gridItemLose[1]->active_self());
+}
+
+// Top and bottom of an element in the world, y up.
+std::pair<float, float> vertical_span(const Object& element) {
+    const auto corners = element.get<RectTransform>()->world_corners();
+    return {corners[2].y, corners[0].y};
+}
+
+// Whichever lines the offer's rules leave, those that show close up under the coins, the give-up button follows the
+// last of them, and the panel ends under it.
+TEST_F(ExtraMoves, ThePanelClosesUpAroundTheLinesItShows) {
+    constexpr float kMostGap = 40, kMostMargin = 70;  // design pixels
+    struct Case {
+        bool videos, coinsHidden, unlimitedLives;
+    };
+    PreGameOver& offer = scene_offer();
+    for (Case c : {Case{false, false, false},
+                   {true, false, false},
+                   {true, true, false},
+                   {false, true, false},
+                   {false, false, true}}) {
+        const std::string label =
+            fmt::format("videos {} coins hidden {} unlimited lives {}", c.videos, c.coinsHidden, c.unlimitedLives);
+        RemoteConfigManager::ClearCache();
+        if (c.videos) videos_on();
+        Prefs::set_int(loss_key(), c.coinsHidden ? 3 : 0);
+        VariableSystem::isLimitedTime = c.unlimitedLives;
+        offer.Open();
+        VariableSystem::isLimitedTime = false;
+        run(0.5f);  // the popup has come to rest
+        Object* frame = named("Frame");
+        ASSERT_TRUE(frame);
+        const auto [frameTop, frameBottom] = vertical_span(*frame);
+        const float design = frame->get<RectTransform>()->size().y / (frameTop - frameBottom);
+        std::vector<std::pair<float, float>> shown;
+        for (const char* name :
+             {"Coins", "SmallBuys", "Row_buy10", "MissOut", "PreGameOver/video", "PreGameOver/giveup"}) {
+            Object* line = named(name);
+            ASSERT_TRUE(line) << name;
+            if (line->active_in_hierarchy()) shown.push_back(vertical_span(*line));
+        }
+        for (size_t i = 1; i < shown.size(); ++i) {
+            const float gap = (shown[i - 1].second - shown[i].first) * design;
+            EXPECT_GE(gap, 0) << "line " << i << " overlaps the one above, " << label;
+            EXPECT_LE(gap, kMostGap) << "a gap above line " << i << ", " << label;
+        }
+        EXPECT_GE((shown.back().second - frameBottom) * design, 0) << label;
+        EXPECT_LE((shown.back().second - frameBottom) * design, kMostMargin) << label;
+    }
 }
 
 // The free replay of a lost mini game is a VIP benefit; everyone else replays after a video.

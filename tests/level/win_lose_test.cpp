@@ -38,7 +38,9 @@ TEST_F(EndOfLevel, AWinCelebratesOpensTheWinPopupAndThenRecordsTheResult) {
     creatorBall::Instance = main->creatBall;  // the fixture's builder is switched off before its start
     main->creatBall->createItemfree(LevelData::Id_item);
     Object& items = *main->objitemsGroup;
+    ASSERT_TRUE(main->btnPause && main->btnPause->active_in_hierarchy());
     win_with_no_moves();
+    EXPECT_FALSE(main->btnPause->active_self()) << "a won level has nothing left to pause";
     EXPECT_EQ(VariableSystem::Heart(), std::min(hearts + 1, VariableSystem::maxOfHeart));
     EXPECT_FALSE(play->isDuration);
     // The level's partner items shrink away as the celebration starts, a second after the win.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "level/game_play.h"
 #include "level/offers/effect_more_ball.h"
@@ -37,11 +38,13 @@ constexpr int kCanvasOrder = 100;  // over everything of the level but the loadi
 // Narrow enough that on long phones, where the screens canvas scales up, the close button stays on the screen.
 constexpr glm::vec2 kOfferSize{540, 930};
 constexpr float kInnerWidth = 466;  // the paper inside the frame
-constexpr float kRowHeight = 112, kRowGap = 122;
-// Under the rows the loss notice comes first, then the video button, which the adverts may leave out: no gap opens
-// between the rows and the notice when it goes.
-constexpr float kLossNoticeY = -548, kVideoY = -628;
-constexpr float kLossNoticeAloneY = -595;  // without the video, midway between the rows and the give-up button
+constexpr float kRowHeight = 112, kRowGap = 10;
+// The lines under the coins, top to bottom: the coin rows, the loss notice and the video button. Each shows or hides
+// by the offer's rules, and those that show close up under the coins, with the panel ending under the last.
+constexpr float kLinesTop = 140;
+constexpr float kLossNoticeHeight = 60, kLossNoticeGap = 16;
+constexpr float kVideoHeight = 88, kVideoGap = 14;
+constexpr float kGiveUpHeight = 100, kGiveUpMargin = 24;
 constexpr float kPop = 0.35f;
 constexpr glm::vec2 kStartShownAt{0, 60}, kStartHiddenAt{1.5f, 1419};
 constexpr glm::vec2 kMovesCounterAt{0, -540};  // where the level-start moves fly without a counter, near the cannon
@@ -97,8 +100,42 @@ Object& buy_row(Object& content, float y, const BuyRow& row, PreGameOver& form) 
     return plate.object();
 }
 
-float row_y(size_t index) {
-    return -196 - kRowGap * static_cast<float>(index);
+// The lines of the offer that show, stacked from `top` down, and the panel's height fitted to them and the give-up
+// button along its bottom.
+class OfferLines : public Component {
+public:
+    struct Line {
+        Ref<Object> shown;  // the line shows while this object does
+        std::vector<Ref<RectTransform>> parts;
+        float height = 0, gap = 0;
+    };
+    std::vector<Line> lines;
+    float top = 0, bottom = 0;
+    Ref<RectTransform> panel, content;
+
+protected:
+    void late_update() override {
+        float y = top;
+        bool first = true;
+        for (const Line& line : lines) {
+            if (!line.shown || !line.shown->active_self()) continue;
+            if (!first) y += line.gap;
+            first = false;
+            const float centre = -(y + line.height / 2);
+            for (const Ref<RectTransform>& part : line.parts)
+                if (part && part->anchored_position().y != centre)
+                    part->set_anchored_position({part->anchored_position().x, centre});
+            y += line.height;
+        }
+        if (!panel || !content) return;
+        const float chrome = panel->size().y - content->size().y;
+        const float height = chrome + y + bottom;
+        if (panel->size().y != height) panel->set_size({panel->size().x, height});
+    }
+};
+
+Ref<RectTransform> rect_of(Object& object) {
+    return Ref<RectTransform>(*object.get<RectTransform>());
 }
 
 void coins(Object& content, PreGameOver& form) {
@@ -108,27 +145,12 @@ void coins(Object& content, PreGameOver& form) {
 }
 
 // What the loss costs: the progress of the level and, without unlimited lives, a life.
-// The loss notice keeps its place over the video button, and takes the middle of the room the button leaves when
-// the adverts have none to offer.
-class LossNoticePlace : public Component {
-public:
-    Ref<Object> video;
-    std::array<Ref<RectTransform>, 2> parts;
-
-protected:
-    void late_update() override {
-        const float y = video && video->active_self() ? kLossNoticeY : kLossNoticeAloneY;
-        for (Ref<RectTransform>& part : parts)
-            if (part && part->anchored_position().y != y) part->set_anchored_position({part->anchored_position().x, y});
-    }
-};
-
-void loss_notice(Object& content, PreGameOver& form) {
-    Text& missing = kit::label(content, "MissOut",
-                               {.text = "", .rect = top({-70, kLossNoticeY}, {320, 44}), .size = style::kSmallSize});
+OfferLines::Line loss_notice(Object& content, PreGameOver& form) {
+    Text& missing =
+        kit::label(content, "MissOut", {.text = "", .rect = top({-70, 0}, {320, 44}), .size = style::kSmallSize});
     localize(missing, Key::YoullMissOutOn);
     form.gridItemLose.emplace_back(missing.object());
-    Object& life = kit::element(content, "LoseLife", top({150, kLossNoticeY}, {170, 60}));
+    Object& life = kit::element(content, "LoseLife", top({150, 0}, {170, kLossNoticeHeight}));
     kit::picture(life, "Heart",
                  {.picture = "level_hud/heart_broken",
                   .rect = {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .position = {28, 0}, .size = {56, 56}}});
@@ -140,9 +162,10 @@ void loss_notice(Object& content, PreGameOver& form) {
                     .color = style::kRedOutline});
     localize(one, Key::OneLife);
     form.gridItemLose.emplace_back(life);
-    auto& place = content.add<LossNoticePlace>();
-    place.video = form.objVideo;
-    place.parts = {*missing.object().get<RectTransform>(), *life.get<RectTransform>()};
+    return {.shown = missing.object(),
+            .parts = {rect_of(missing.object()), rect_of(life)},
+            .height = kLossNoticeHeight,
+            .gap = kLossNoticeGap};
 }
 
 // A red note that pops over the rows when the coins do not reach a price, and fades.
@@ -161,7 +184,7 @@ void no_coin_notice(Object& content, PreGameOver& form) {
     form.objNoCoinNotice = motion;
 }
 
-void normal_panel(Object& content, PreGameOver& form) {
+void normal_panel(Object& content, PreGameOver& form, Object& frame) {
     Object& panel = kit::element(content, "popupNormal");
     form.popupNormal = panel;
     Text& lead =
@@ -169,27 +192,38 @@ void normal_panel(Object& content, PreGameOver& form) {
     localize(lead, Key::GetExtraMovesAndKeepPlaying);
     coins(panel, form);
     // The loss rule switches entries 0 and 1 together, and between them they hold every coin row.
-    Object& small_buys = kit::element(panel, "SmallBuys");
-    buy_row(small_buys, row_y(0), kRows[0], form);
-    buy_row(small_buys, row_y(1), kRows[1], form);
-    form.gridItemBuys = {Ref<Object>(small_buys), Ref<Object>(buy_row(panel, row_y(2), kRows[2], form))};
+    constexpr float kPairHeight = 2 * kRowHeight + kRowGap;
+    Object& small_buys = kit::element(panel, "SmallBuys", top({0, 0}, {kInnerWidth, kPairHeight}));
+    buy_row(small_buys, -kRowHeight / 2, kRows[0], form);
+    buy_row(small_buys, -kRowHeight / 2 - kRowHeight - kRowGap, kRows[1], form);
+    Object& big_buy = buy_row(panel, 0, kRows[2], form);
+    form.gridItemBuys = {Ref<Object>(small_buys), Ref<Object>(big_buy)};
     Ref<PreGameOver> owner(form);
     auto video = kit::button(panel, {.role = role(kOffer, "video"),
                                      .text = "Free",
                                      .tone = kit::Tone::Blue,
-                                     .rect = top({0, kVideoY}, {300, 88}),
+                                     .rect = top({0, 0}, {300, kVideoHeight}),
                                      .icon = "level_screens/video",
                                      .on_click = [owner] {
                                          if (owner) owner->WatchVideoToAddBall();
                                      }});
     localize(video.label, Key::Free);
     form.objVideo = video.button.object();
-    loss_notice(panel, form);
+    auto& lines = panel.add<OfferLines>();
+    lines.top = kLinesTop;
+    lines.bottom = kVideoGap + kGiveUpHeight + kGiveUpMargin;
+    lines.panel = rect_of(frame);
+    lines.content = rect_of(content);
+    lines.lines = {
+        {.shown = small_buys, .parts = {rect_of(small_buys)}, .height = kPairHeight},
+        {.shown = big_buy, .parts = {rect_of(big_buy)}, .height = kRowHeight, .gap = kRowGap},
+        loss_notice(panel, form),
+        {.shown = form.objVideo, .parts = {rect_of(*form.objVideo)}, .height = kVideoHeight, .gap = kVideoGap}};
     no_coin_notice(panel, form);
     auto quit = kit::button(panel, {.role = role(kOffer, "giveup"),
                                     .text = "Give Up",
                                     .tone = kit::Tone::Red,
-                                    .rect = kit::at_bottom(100, 300),
+                                    .rect = kit::at_bottom(kGiveUpHeight, 300, kGiveUpMargin),
                                     .on_click = [owner] {
                                         if (owner) owner->OnClickQuit();
                                     }});
@@ -280,7 +314,7 @@ PreGameOver& add_extra_moves_offer(Object& canvas) {
         });
     }
     form.clipBtnClick = style::kClick;
-    normal_panel(parts.content, form);
+    normal_panel(parts.content, form, parts.panel);
     island_panel(parts.content, form);
     return form;
 }

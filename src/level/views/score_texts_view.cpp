@@ -54,9 +54,10 @@ constexpr FloatingMotion kComboNumberMotion{.from_scale = 0.4f,
                                             .rise_seconds = 0.9f,
                                             .fade_delay = 0.7f,
                                             .fade_seconds = 0.3f};
-// The rescued text starts where the kitten lands, beside Jack, and rises clear of his face.
+// The rescued text starts just over Jack's hat and rises into the sky, clear of him and the cannon.
 constexpr FloatingMotion kRescuedMotion{
-    .from_scale = 0.5f, .rise = 150, .rise_seconds = 0.5f, .fade_delay = 1.4f, .fade_seconds = 0.4f};
+    .from_scale = 0.5f, .rise = 110, .rise_seconds = 0.5f, .fade_delay = 1.4f, .fade_seconds = 0.4f};
+constexpr glm::vec3 kRescuedOverCharacter{0, 4.7f, 0};  // in the character's own units, from his feet
 constexpr int kComboSparks = 10;
 constexpr float kComboSparkSize = 44, kComboSparkReach = 230;
 
@@ -178,7 +179,12 @@ void add_score_text_templates() {
     Templates::add(kKitten, kitten);
 }
 
-void build_score_canvas(mainscript& level) {
+void build_score_canvas(mainscript& level, Object* character) {
+    if (character) {
+        Object& at = Object::create("SavedTextAt", character);
+        at.set_local_position(kRescuedOverCharacter);
+        level.popBabyAt = at;
+    }
     Object& canvas = Object::create("CanvasScore");
     canvas.add<Canvas>().order = kCanvasOrder;
     level.CanvasScore = canvas;

@@ -5,10 +5,12 @@
 namespace gb {
 
 class mainscript;
+class Object;
 
 // Once a run.
 void add_score_text_templates();
-// The score canvas over the board, with the template names set on the level controller.
-void build_score_canvas(mainscript& level);
+// The score canvas over the board, with the template names set on the level controller. The rescued text rises
+// from over the cannon character's hat, where it reads clear of him and of the points on the deck.
+void build_score_canvas(mainscript& level, Object* character = nullptr);
 
 }  // namespace gb
