@@ -92,6 +92,15 @@ struct StorePurchases : testing::PlayerFixture {
         return list.is_array() ? list.size() : 0;
     }
     int coins() const { return VariableSystem::Coins(); }
+    // The attribution service has heard of one purchase: the weekly VIP at its shared price, after the store's cut.
+    void expect_one_weekly_vip_reported() const {
+        ASSERT_EQ(attribution->events.size(), 1u);
+        EXPECT_EQ(attribution->events[0].first, "af_purchase");
+        EXPECT_EQ(attribution->events[0].second, (AttributionValues{{"af_currency", "USD"},
+                                                                    {"af_revenue", "4.2415"},
+                                                                    {"af_quantity", "1"},
+                                                                    {"af_content_id", "vq.vipweekly"}}));
+    }
     // The map's coin shop with its spend-pack row, closed, as it is while the player looks at the map.
     FormShop& closed_shop(MapController& map) {
         Object& form = Object::create("FormShop");
@@ -162,12 +171,7 @@ TEST_F(StorePurchases, APaymentKilledBeforeItsGrantIsGrantedAndReportedOnceAfter
     EXPECT_EQ(coins(), before + 300);
     EXPECT_TRUE(HX_Interface::Current->heldPurchases.empty());
     EXPECT_EQ(pending(), 0u);
-    ASSERT_EQ(attribution->events.size(), 1u);
-    EXPECT_EQ(attribution->events[0].first, "af_purchase");
-    EXPECT_EQ(attribution->events[0].second, (AttributionValues{{"af_currency", "USD"},
-                                                                {"af_revenue", "4.2415"},
-                                                                {"af_quantity", "1"},
-                                                                {"af_content_id", "vq.vipweekly"}}));
+    expect_one_weekly_vip_reported();
 
     kill();
     launch();
@@ -294,12 +298,7 @@ TEST_F(StorePurchases, ASuccessIsReportedToAttributionWithTheSharedPrice) {
     run(0.1f);
     store->buy();
     run(0.1f);
-    ASSERT_EQ(attribution->events.size(), 1u);
-    EXPECT_EQ(attribution->events[0].first, "af_purchase");
-    EXPECT_EQ(attribution->events[0].second, (AttributionValues{{"af_currency", "USD"},
-                                                                {"af_revenue", "4.2415"},
-                                                                {"af_quantity", "1"},
-                                                                {"af_content_id", "vq.vipweekly"}}));
+    expect_one_weekly_vip_reported();
 }
 
 TEST_F(StorePurchases, EveryTenthCountedRequestIsLoggedAndAnUnsoldIdIsNotCounted) {

@@ -14,27 +14,22 @@
 #include "platform/system/links.h"
 #include "shop/hx_interface.h"
 #include "shop/legacy/popup_new_games.h"
+#include "shop/promotion_lists.h"
 
 namespace gb {
 namespace {
 
-constexpr std::string_view kOwn = "com.velmora.glintbay";
-
-std::string app(std::string_view id) {
-    return "<app><link>market://details?id=" + std::string(id) + "</link><icon>https://h/" + std::string(id) +
-           ".png</icon></app>";
-}
-std::string list(std::string entries) {
-    return "<moregames>" + entries + "</moregames>";
-}
+using testing::kOwnGame;
+using testing::promoted_app;
+using testing::promotion_list;
 
 TEST(PromotionList, EmptyMissingOrBrokenRepliesAreNoListAndIncompleteEntriesAreSkipped) {
     for (std::string_view reply : {"", "Page not found", "<html><body>502", "{\"moregames\": []}"})
         EXPECT_FALSE(PromotionList::Parse(reply)) << reply;
-    const auto read = PromotionList::Parse(
-        list(app("a") + "<app><link>market://details?id=b</link></app>" + app("c") +
-             "<sale><status>x</status><link>l</link><proportion>3</proportion></sale><sale><status>1</status></sale>" +
-             "<pushgame><status>1</status><name>n</name></pushgame>"));
+    const auto read = PromotionList::Parse(promotion_list(
+        promoted_app("a") + "<app><link>market://details?id=b</link></app>" + promoted_app("c") +
+        "<sale><status>x</status><link>l</link><proportion>3</proportion></sale><sale><status>1</status></sale>" +
+        "<pushgame><status>1</status><name>n</name></pushgame>"));
     ASSERT_TRUE(read);
     ASSERT_EQ(read->apps.size(), 2u);
     EXPECT_EQ(read->apps[1].link, "market://details?id=c");
@@ -51,7 +46,9 @@ struct Promotion : testing::PlayerFixture {
 };
 
 TEST_F(Promotion, TheHubGetsTheOtherGamesIndexAligned) {
-    HX_Sale::FillHub(*PromotionList::Parse(list(app("x") + app(kOwn) + app("y"))), kOwn);
+    HX_Sale::FillHub(
+        *PromotionList::Parse(promotion_list(promoted_app("x") + promoted_app(kOwnGame) + promoted_app("y"))),
+        kOwnGame);
     EXPECT_EQ(hub.linkApp, (std::vector<std::string>{"market://details?id=x", "market://details?id=y"}));
     EXPECT_EQ(hub.linkIcon, (std::vector<std::string>{"https://h/x.png", "https://h/y.png"}));
 }
@@ -67,7 +64,7 @@ TEST_F(Promotion, TheSampleListIsFetchedFromTheWebHostAfterTwoSeconds) {
     EXPECT_TRUE(hub.linkApp.empty());
     run(1.0f);
     EXPECT_EQ(hub.linkApp.size(), 3u);
-    for (const std::string& link : hub.linkApp) EXPECT_EQ(link.find(kOwn), std::string::npos);
+    for (const std::string& link : hub.linkApp) EXPECT_EQ(link.find(kOwnGame), std::string::npos);
     Http::reset();
 }
 

@@ -9,23 +9,19 @@
 #include "platform/prefs/prefs.h"
 #include "platform/system/links.h"
 #include "shop/hx_interface.h"
+#include "shop/promotion_lists.h"
 #include "ui/legacy_state/game_controller.h"
 
 namespace gb {
 namespace {
 
-constexpr std::string_view kOwn = "com.velmora.glintbay";
+using testing::kOwnGame;
+using testing::promoted_app;
+using testing::promotion_list;
 
-std::string app(std::string_view id) {
-    return "<app><link>market://details?id=" + std::string(id) + "</link><icon>https://h/" + std::string(id) +
-           ".png</icon></app>";
-}
 std::string push(int status, std::string_view name) {
     return "<pushgame><status>" + std::to_string(status) + "</status><name>" + std::string(name) +
            "</name><icon>https://h/p.png</icon><link>market://details?id=" + std::string(name) + "</link></pushgame>";
-}
-std::string list(std::string entries) {
-    return "<moregames>" + entries + "</moregames>";
 }
 
 struct PromotionReaders : testing::PlayerFixture {
@@ -36,37 +32,38 @@ struct PromotionReaders : testing::PlayerFixture {
 
 TEST_F(PromotionReaders, TheMoreGamesChoiceAvoidsThisGameUntilItsDrawsRunOut) {
     auto& more = Object::create("More").add<CorvaleAD>();
-    more.IdGame = std::string(kOwn);
-    more.Read(*PromotionList::Parse(list(app(kOwn))));
-    EXPECT_EQ(more.linkMoreGame, "market://details?id=" + std::string(kOwn)) << "kept after the further draws";
+    more.IdGame = std::string(kOwnGame);
+    more.Read(*PromotionList::Parse(promotion_list(promoted_app(kOwnGame))));
+    EXPECT_EQ(more.linkMoreGame, "market://details?id=" + std::string(kOwnGame)) << "kept after the further draws";
 
     auto& other = Object::create("Other").add<CorvaleAD>();
-    other.IdGame = std::string(kOwn);
-    other.Read(*PromotionList::Parse(list(app(kOwn) + app("z") + "<sale><status>2</status><link>" + std::string(kOwn) +
-                                          "</link><proportion>40</proportion></sale>")));
+    other.IdGame = std::string(kOwnGame);
+    other.Read(*PromotionList::Parse(promotion_list(promoted_app(kOwnGame) + promoted_app("z") +
+                                                    "<sale><status>2</status><link>" + std::string(kOwnGame) +
+                                                    "</link><proportion>40</proportion></sale>")));
     EXPECT_EQ(other.linkMoreGame, "market://details?id=z");
     EXPECT_EQ(game_controller::Install().proportion, 40);
 
     // A proportion that is not a whole number ends the pass before the games.
     auto& broken = Object::create("Broken").add<CorvaleAD>();
-    broken.Read(*PromotionList::Parse(
-        list("<sale><status>1</status><link>l</link><proportion>lots</proportion></sale>" + app("z"))));
+    broken.Read(*PromotionList::Parse(promotion_list(
+        "<sale><status>1</status><link>l</link><proportion>lots</proportion></sale>" + promoted_app("z"))));
     EXPECT_TRUE(broken.linkApp.empty());
 }
 
 TEST_F(PromotionReaders, ThePushedGameIsShownOnceUntilNoPushIsOn) {
     auto& pushed = Object::create("Push").add<CorvalePush>();
-    pushed.IdGame = std::string(kOwn);
-    EXPECT_TRUE(pushed.Read(*PromotionList::Parse(list(push(1, "first") + push(1, "second")))));
+    pushed.IdGame = std::string(kOwnGame);
+    EXPECT_TRUE(pushed.Read(*PromotionList::Parse(promotion_list(push(1, "first") + push(1, "second")))));
     EXPECT_EQ(pushed.namePush, "second");
     const int gems = game_controller::Install().Gems();
     pushed.download();
     EXPECT_EQ(Prefs::get_int("push"), 1);
     EXPECT_EQ(game_controller::Install().Gems(), gems + CorvalePush::kBonusGems);
-    EXPECT_FALSE(pushed.Read(*PromotionList::Parse(list(push(1, "second")))));
-    EXPECT_FALSE(pushed.Read(*PromotionList::Parse(list(push(0, "second")))));
+    EXPECT_FALSE(pushed.Read(*PromotionList::Parse(promotion_list(push(1, "second")))));
+    EXPECT_FALSE(pushed.Read(*PromotionList::Parse(promotion_list(push(0, "second")))));
     EXPECT_EQ(Prefs::get_int("push"), 0);
-    EXPECT_TRUE(pushed.Read(*PromotionList::Parse(list(push(1, "second")))));
+    EXPECT_TRUE(pushed.Read(*PromotionList::Parse(promotion_list(push(1, "second")))));
 }
 
 }  // namespace
