@@ -14,9 +14,9 @@ sanitizer_hours=${2:-0.4}
 levels=(1 23 100 600 1210)
 out=build/random-player
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cmake --preset release >/dev/null && nice cmake --build --preset release -j6 --target glintbay-random-player || exit 1
+cmake --preset release >/dev/null && nice cmake --build --preset release -j6 --target glintbay-random-player content || exit 1
 if [ "$sanitizer_hours" != 0 ]; then
-    cmake --preset sanitize >/dev/null && nice cmake --build --preset sanitize -j6 --target glintbay-random-player || exit 1
+    cmake --preset sanitize >/dev/null && nice cmake --build --preset sanitize -j6 --target glintbay-random-player content || exit 1
 fi
 mkdir -p "$out"
 
