@@ -131,6 +131,8 @@ public:
     void DoneRemoteSettings();
     // Cross-promotion. Only http and https addresses are fetched, and only those and the store's own links opened.
     void clickMoreGame();
+    // Whether the cross-promotion list gave a game to open: the map offers its more-games button only then.
+    bool HasMoreGames() const;
     static bool CheckDownloadedGame();
     void OnDownloadedGame();
     void CreateIconPush(Ref<Image> image);
