@@ -4,6 +4,7 @@
 #include "bubble/ball/rules.h"
 #include "bubble/views/ball_templates.h"
 #include "platform/core/templates.h"
+#include "platform/physics/collider.h"
 
 namespace gb {
 
@@ -32,12 +33,20 @@ void CheckBallGhost::changeSttGhost(const Notification& n) {
 void CheckBallGhost::ChangeStt() {
     ball* b = ballscripts.get();
     if (!b || object().layer() != ball_rules::kSettled) return;
-    isOn = !isOn;
-    if (b->destroyed) return;
+    if (b->destroyed) {
+        isOn = !isOn;  // a popped ghost keeps its look and its colliders off
+        return;
+    }
+    SetLight(!isOn);
     if (isOn)
         ChangeBallLight(b->mainColor);
     else
         ChangeDarkBall(b->mainColor);
+}
+
+void CheckBallGhost::SetLight(bool light) {
+    isOn = light;
+    if (auto* box = object().get<BoxCollider>()) box->set_enabled(light);
 }
 
 static void swap_visual(Object& bubble, ball* b, int kind) {

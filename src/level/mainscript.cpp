@@ -19,7 +19,6 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
-#include "platform/system/links.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "shop/hx_interface.h"
@@ -276,7 +275,7 @@ void mainscript::Rewardgetball() {
 }
 
 void mainscript::Rate() {
-    Links::open(VariableSystem::linkGame);
+    HX_Interface::OpenStorePage();
 }
 
 void mainscript::showbuttonpause() {

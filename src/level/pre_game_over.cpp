@@ -72,13 +72,22 @@ void PreGameOver::Open() {
         show(objButtonReplayVip, vip);
         return;
     }
-    if (VariableSystem::isLimitedTime && gridItemLose.size() > 1) show(gridItemLose[1], false);
+    ShowLoss();
     if (HX_Interface::IsTypeUser() == kFreeUser) {
         const bool videoOnly =
             Prefs::get_int(loss_key()) >= kLossesHidingCoins && timesOpenFreeUser < kVideosShowingCoins;
         for (size_t i = 0; i < 2 && i < gridItemBuys.size(); ++i) show(gridItemBuys[i], !videoOnly);
     }
     show(objVideo, RemoteConfigManager::Config().ShowVideoAdsEndGame && numberWatchVideoAds < kMostVideoMoves);
+}
+
+// Entry 0 heads the costs after it: with each of them hidden (the life, while unlimited lives run) it hides too.
+void PreGameOver::ShowLoss() {
+    if (gridItemLose.size() > 1) show(gridItemLose[1], !VariableSystem::isLimitedTime);
+    if (gridItemLose.empty()) return;
+    const bool costs = std::any_of(gridItemLose.begin() + 1, gridItemLose.end(),
+                                   [](const Ref<Object>& cost) { return cost && cost->active_self(); });
+    show(gridItemLose[0], costs);
 }
 
 void PreGameOver::Close() {

@@ -25,7 +25,7 @@ public:
 
     Ref<Object> popupNormal;
     std::vector<Ref<Object>> gridItemBuys;  // entries 0 and 1 switch together
-    std::vector<Ref<Object>> gridItemLose;  // entry 1 hides while unlimited lives run
+    std::vector<Ref<Object>> gridItemLose;  // a heading, then the costs of a loss; entry 1 hides with unlimited lives
     Ref<Object> objVideo;
     Ref<Text> txtCoins;
     int timesOpenFreeUser = 0;              // videos watched through this form in this level
@@ -63,6 +63,7 @@ protected:
     void update() override;
 
 private:
+    void ShowLoss();
     // Spends the price and reports it; false (nothing spent) when the coins do not reach it.
     bool Pay(int price, const std::string& serverEvent);
     Routine IEAddBall(int add);

@@ -19,6 +19,7 @@
 namespace gb {
 
 class Text;
+class Image;
 class CanvasGroup;
 class LevelManager;
 class MapLevelData;
@@ -76,6 +77,7 @@ public:
     Ref<Object> lifeNormal, lifeUnlimitTime, notifyMission, objLoading, objFakeLoading, objLoadingIap, UITop,
         objButtonDailyChallenge, uiMapBottom;
     Ref<Text> txtUnlimitTime;
+    Ref<Image> imgMoreGame;  // the more-games button's picture: the promoted games' icons in turn
     Ref<LevelManager> levelManager;
     Ref<MapLevelData> mapLevelData;
     Ref<FormPopupPlay> formPopupPlay;

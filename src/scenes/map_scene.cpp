@@ -34,10 +34,13 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprites.h"
 #include "platform/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
+#include "shop/hx_interface.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/left_map_view.h"
 #include "shop/views/pack_screens_view.h"
@@ -105,21 +108,42 @@ void add_top_bar(Object& canvas, MapController& map) {
               }});
 }
 
-// The bottom bar's features, left to right. Screens that are not built yet leave their button without an action.
+constexpr const char* kMoreGames = "moregames";
+
+// The bottom bar's features, left to right, and the more games when the cross-promotion list gave one to open.
 BottomBarSpec bottom_bar_spec() {
-    return {.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
-                        {.role = "freecoins", .icon = "bottom_bar/free_coins"},
-                        {.role = "shop", .icon = "bottom_bar/shop"},
-                        {.role = "leaderboard",
-                         .icon = "bottom_bar/leaderboard",
-                         .on_click =
-                             [] {
-                                 if (MapController::instance && MapController::instance->formLeaderboard)
-                                     MapController::instance->formLeaderboard->Open();
-                             }}},
-            .on_island = [] {
-                if (MapController::instance) MapController::instance->OpenYourIslandClick();
-            }};
+    BottomBarSpec spec{.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
+                                   {.role = "freecoins", .icon = "bottom_bar/free_coins"},
+                                   {.role = "shop", .icon = "bottom_bar/shop"},
+                                   {.role = "leaderboard",
+                                    .icon = "bottom_bar/leaderboard",
+                                    .on_click =
+                                        [] {
+                                            if (MapController::instance && MapController::instance->formLeaderboard)
+                                                MapController::instance->formLeaderboard->Open();
+                                        }}},
+                       .on_island = [] {
+                           if (MapController::instance) MapController::instance->OpenYourIslandClick();
+                       }};
+    if (HX_Interface::Current && HX_Interface::Current->HasMoreGames())
+        spec.entries.push_back({.role = kMoreGames, .icon = "bottom_bar/more_games", .on_click = [] {
+                                    if (MapController::instance) MapController::instance->_OnClickMoreGames();
+                                }});
+    return spec;
+}
+
+// The more-games button shows the promoted games' icons in turn, with a game to open chosen at once.
+void show_more_games_icons(UIMapBottom& bottom, MapController& map) {
+    HX_Interface* hub = HX_Interface::Current.get();
+    if (!hub) return;
+    for (Button* button : bottom.object().get_all_in_children<Button>(true)) {
+        Object* icon = button->object().find_child("Icon");
+        if (button->role != std::string("UIMapBottom/") + kMoreGames || !icon || !icon->get<Image>()) continue;
+        map.imgMoreGame = Ref<Image>(*icon->get<Image>());
+        hub->RandomApp();
+        hub->RandomIconMoregame(map.imgMoreGame);
+        return;
+    }
 }
 
 // The loading cover of a scene change and the short one before the bought challenge replay, hidden until needed.
@@ -160,6 +184,7 @@ void add_map_scene() {
                     UIMapBottom& bottom = add_bottom_bar(ui, bottom_bar_spec());
                     map.uiMapBottom = Ref<Object>(bottom.object());
                     map.uiYourIsland = bottom.uiYourIsland;
+                    show_more_games_icons(bottom, map);
                     map.formPopupPlay = Ref<FormPopupPlay>(add_popup_play(ui));
                     map.formSetting = Ref<FormSetting>(add_setting_form(ui));
                     Object& side = kit::element(ui, "Side");

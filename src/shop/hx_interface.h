@@ -123,9 +123,16 @@ public:
     // Counts the menu's starts under "session_start" and tells attribution of the listed ones.
     static void LogSessionStart();
     void JoinGroup();
+    // Whether the settings name a community page (links.community_app or links.community): without one the free
+    // coins offer no join button.
+    static bool HasCommunityLink();
+    // Opens the game's store page (links.store_page); false, with a logged line, when none is set.
+    static bool OpenStorePage();
     void DoneRemoteSettings();
     // Cross-promotion. Only http and https addresses are fetched, and only those and the store's own links opened.
     void clickMoreGame();
+    // Whether the cross-promotion list gave a game to open: the map offers its more-games button only then.
+    bool HasMoreGames() const;
     static bool CheckDownloadedGame();
     void OnDownloadedGame();
     void CreateIconPush(Ref<Image> image);

@@ -137,7 +137,7 @@ Routine HX_Interface::IERate() {
     if (!hasReviewInfo) {
         log::info("RATE IN STORE");
         log::info("package{}", Device::facts().app_id);
-        Links::open(VariableSystem::linkGame);
+        OpenStorePage();
         co_return;
     }
     log::info("PlayerReviewInfo not null");
@@ -178,6 +178,19 @@ void HX_Interface::JoinGroup() {
         const std::string web = Settings::text("links.community");
         if (IsOpenableLink(web)) Links::open(web);
     }
+}
+
+bool HX_Interface::HasCommunityLink() {
+    return IsOpenableLink(Settings::text("links.community_app")) || IsOpenableLink(Settings::text("links.community"));
+}
+
+bool HX_Interface::OpenStorePage() {
+    const std::string& page = VariableSystem::linkGame;
+    if (LinkToOpen(page).empty()) {
+        log::info("no store page is set (links.store_page): nothing to open");
+        return false;
+    }
+    return Links::open(LinkToOpen(page));
 }
 
 void HX_Interface::callBackFirst() {

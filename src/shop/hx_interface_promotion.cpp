@@ -2,6 +2,8 @@
 // addresses come from outside, so only http and https ones are fetched, and only those and the store's own links
 // are opened; the rest are refused with a log line.
 
+#include <algorithm>
+
 #include "map/map_controller.h"
 #include "platform/base/log.h"
 #include "platform/content/settings.h"
@@ -83,6 +85,10 @@ void HX_Interface::OpenPromotionLink(std::string_view link) {
 
 void HX_Interface::clickMoreGame() {
     OpenPromotionLink(UrlMoreGame);
+}
+
+bool HX_Interface::HasMoreGames() const {
+    return std::ranges::any_of(linkApp, [](const std::string& link) { return !LinkToOpen(link).empty(); });
 }
 
 bool HX_Interface::CheckDownloadedGame() {

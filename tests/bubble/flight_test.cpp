@@ -228,6 +228,21 @@ TEST_F(Flight, AContactedBubbleWithoutACellSwitchesOnEveryCell) {
     EXPECT_TRUE(cell(0, 0).get<BoxCollider>()->enabled());
 }
 
+// A shot stopped against a bubble deep in a dark ghost's cell, with no free cell nearer, stays there only until its
+// turn is resolved: then it takes the nearest free cell, as a shot that passed the ghost does.
+TEST_F(Flight, AShotStoppedInADarkGhostsCellThenTakesTheNearestFreeCell) {
+    ball& ghost = place(2, 3, BallColor::ball_ghost_blue_dark);
+    ball& holder = place(1, 3, BallColor::red);
+    ball& shot = flying(glm::vec2(ghost.object().position()) + glm::vec2(0.05f, 0), {0, 0});
+    shot.StopBall(true, holder.object());
+    settle(shot);
+    seconds_pass(0.5f);
+    ASSERT_TRUE(shot.mesh);
+    EXPECT_NE(shot.mesh.get(), &cell(2, 3).object()) << "the ghost keeps its cell";
+    EXPECT_EQ(shot.mesh->get<Box>()->Busy().get(), &shot.object());
+    EXPECT_LT(glm::distance(glm::vec2(shot.object().position()), glm::vec2(shot.mesh->position())), 1e-3f);
+}
+
 TEST_F(Flight, APlainShotWaitsBeforeItsReactionsAndAnItemShotDoesNot) {
     struct Case {
         BallColor kind;

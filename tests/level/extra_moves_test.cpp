@@ -147,13 +147,17 @@ TEST_F(ExtraMoves, VideosStopBeingOfferedOnceTheyGaveThreeMoves) {
     EXPECT_FALSE(offer.objVideo->active_self());
 }
 
-TEST_F(ExtraMoves, UnlimitedLivesHideTheLifeThatALossCosts) {
+// "You'll miss out on:" heads the life a loss costs: with unlimited lives neither shows, and both come back once
+// they have run out, even in the same level.
+TEST_F(ExtraMoves, UnlimitedLivesHideTheLifeThatALossCostsAndItsHeading) {
     PreGameOver& offer = scene_offer();
-    VariableSystem::isLimitedTime = true;
-    offer.Open();
-    VariableSystem::isLimitedTime = false;
-    EXPECT_TRUE(offer.gridItemLose[0]->active_self());
-    EXPECT_FALSE(offer.gridItemLose[1]->active_self());
+    for (bool unlimited : {true, false}) {
+        VariableSystem::isLimitedTime = unlimited;
+        offer.Open();
+        VariableSystem::isLimitedTime = false;
+        EXPECT_EQ(offer.gridItemLose[0]->active_self(), !unlimited) << "unlimited lives " << unlimited;
+        EXPECT_EQ(offer.gridItemLose[1]->active_self(), !unlimited) << "unlimited lives " << unlimited;
+    }
 }
 
 // Top and bottom of an element in the world, y up.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "data/player_fixture.h"
 #include "map/map_controller.h"
@@ -51,9 +52,9 @@ struct RecordedAttribution : Attribution {
 struct StorePurchases : testing::PlayerFixture {
     std::shared_ptr<testing::RecordedAnalytics> analytics = std::make_shared<testing::RecordedAnalytics>();
     std::shared_ptr<RecordedAttribution> attribution = std::make_shared<RecordedAttribution>();
-    fs::path folder =
-        fs::temp_directory_path() / ("store-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Of this process alone: two runs of the suite at once must not share the store's file.
+    fs::path folder = fs::temp_directory_path() / ("store-test-" + std::to_string(getpid()) + "-" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path file = folder / sandbox::TestStore::kFileName;
     std::shared_ptr<sandbox::TestStore> store;
 

@@ -11,6 +11,7 @@
 
 #include "../data/player_fixture.h"
 #include "adverts_fixture.h"
+#include "data/variable_system.h"
 #include "level/game_play.h"
 #include "net/hx_fb_analytics.h"
 #include "net/remote_config_manager.h"
@@ -224,6 +225,21 @@ TEST_F(HubAdverts, TheReviewFlowIsUsedOnceARunAndBlocksAppOpenAdvertsForFiveSeco
     run(0.2f);
     EXPECT_EQ(review->launched(), 1);
     EXPECT_TRUE(logged_line("RATE IN STORE"));
+}
+
+// The store page of the rating's fallback and the update prompt is a setting an operator fills in: left blank, the
+// prompt closes on a logged line and nothing is opened.
+TEST_F(HubAdverts, TheStorePageOpensOnlyWhenItIsSet) {
+    struct Case {
+        const char* page;
+        bool opened;
+    };
+    for (Case c : {Case{"https://store.example/glintbay", true}, Case{"", false}}) {
+        VariableSystem::linkGame = c.page;
+        EXPECT_EQ(HX_Interface::OpenStorePage(), c.opened) << c.page;
+        EXPECT_EQ(logged_line("no store page is set"), !c.opened) << c.page;
+    }
+    VariableSystem::linkGame.clear();
 }
 
 TEST_F(HubAdverts, AppOpenAdvertsWaitForAPurchaseToEnd) {

@@ -170,6 +170,9 @@ void ball::CheckChangeBallGhost() {
     auto* creator = creatorBall::Instance.get();
     if (!creator) return;
     creator->EnableGridColliders();
+    // A shot that took a cell before its turn ended gives it up first, and being nearest finds it again: moved on to
+    // a neighbour, it would leave the cell naming a bubble that is no longer there.
+    if (Box* own = mesh ? mesh->get<Box>() : nullptr; own && own->Busy().get() == &object()) own->Busy({});
     const glm::vec2 from = object().position();
     float reach = 0;
     for (const Ref<Box>& square : creator->squares)

@@ -77,7 +77,9 @@ Routine ball::IEPullToMesh(Ref<Object> otherBall) {
                 if (d < nearest) nearest = d, findMesh = false, destination = found.position(), chosen = found;
             } else if (holds_dark_ghost(*cell)) {
                 if (otherBall) {
-                    if (d < nearest) nearest = d, findMesh = false, destination = here;
+                    // It stays where it stopped, without a cell until its turn re-seats it as one that passed a
+                    // ghost: left so, it would hang on the board belonging to no cell.
+                    if (d < nearest) nearest = d, findMesh = false, destination = here, isNextBallGhost = true;
                 } else if (isHitTop) {
                     isHitTop = false;
                     CheckChangeBallGhost();

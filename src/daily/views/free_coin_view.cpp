@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shop/hx_interface.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
@@ -121,7 +122,10 @@ void add_video_row(Object& content, FormFreeCoin& form) {
 }  // namespace
 
 FormFreeCoin& free_coin_view(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = kName, .title = "Free Coins", .size = kSize});
+    // The join row stands only when there is a community page to open; the rows below close up, and so does the frame.
+    const bool join = HX_Interface::HasCommunityLink();
+    const glm::vec2 size = kSize - glm::vec2(0, join ? 0 : kRowHeight + kRowGap);
+    auto parts = kit::popup(canvas, {.name = kName, .title = "Free Coins", .size = size});
     localize(*parts.title, Key::FreeCoin);
     auto& form = add_form<FormFreeCoin>(parts);
     auto coins = kit::counter(parts.content, {.name = "Coins",
@@ -134,9 +138,10 @@ FormFreeCoin& free_coin_view(Object& canvas) {
                                                        .size = {280, 64}}});
     form.txtCoins = Ref<Text>(coins.value);
     add_video_row(parts.content, form);
-    for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i) {
-        const Entry& e = kEntries[i];
-        auto row = add_row(parts.content, i + 1, e.icon, e.title, e.detail, e.part, e.action);
+    int shown = 1;  // the video's row first
+    for (const Entry& e : kEntries) {
+        if (e.click == &FormFreeCoin::JoinCommunity && !join) continue;
+        auto row = add_row(parts.content, shown++, e.icon, e.title, e.detail, e.part, e.action);
         row.action.on_click.add(form, e.click);
         if (e.click == &FormFreeCoin::JoinCommunity) {
             form.btnJoin = Ref<Object>(row.action.object());

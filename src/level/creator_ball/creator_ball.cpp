@@ -44,6 +44,7 @@ void creatorBall::start() {
     if (Meshes && Meshes->child_count() > 0) Bubbles = Meshes->child(0);
     createMesh();
     LoadMap(LevelData::map);
+    CheckActiveFirstGame();
     if (BottomBar) BottomBar->resizebottombar();
     if (mainscript::Instance) mainscript::Instance->connectNearBallsGlobal();
     start_routine(getBallsForMesh());

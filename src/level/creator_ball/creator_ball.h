@@ -91,6 +91,8 @@ public:
     void CheckActiveBallCountDown();
     void CheckActiveConvolveBall();
     void SendChangeSttBallGhost();
+    // At level start: each ghost light or dark as its visual shows, its box collider on only while light.
+    void CheckActiveFirstGame();
 
     // An island mini game is being played: the mode names one. A mode never written counts as none.
     static bool PlayingMiniGame();

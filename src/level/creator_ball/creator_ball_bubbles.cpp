@@ -4,6 +4,7 @@
 
 #include "bubble/ball.h"
 #include "bubble/ball_shapes.h"
+#include "bubble/check_ball_ghost.h"
 #include "data/variable_system.h"
 #include "level/box.h"
 #include "level/creator_ball/creator_ball.h"
@@ -194,6 +195,19 @@ void creatorBall::CheckActiveConvolveBall() {
 
 void creatorBall::SendChangeSttBallGhost() {
     Notifications::post("changeSttGhost");
+}
+
+void creatorBall::CheckActiveFirstGame() {
+    static constexpr std::string_view kDarkKinds[] = {"118", "120", "122", "124", "126", "128"};
+    for (const Ref<ball>& entry : ballGhost) {
+        auto* ghost = entry ? entry->get<CheckBallGhost>() : nullptr;
+        if (!ghost) continue;
+        const Object& bubble = entry->object();
+        const std::string visual = bubble.child_count() > 0 ? bubble.child(0).name() : "";
+        const bool dark = std::ranges::any_of(
+            kDarkKinds, [&](std::string_view kind) { return visual.find(kind) != std::string::npos; });
+        ghost->SetLight(!dark);
+    }
 }
 
 }  // namespace gb

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "data/variable_system.h"
 #include "net/remote_config_manager.h"
 #include "platform/core/object.h"
-#include "platform/system/links.h"
 #include "platform/ui/text.h"
 #include "shop/hx_interface.h"
 
@@ -32,7 +30,7 @@ void FormUpdate::_Init() {
 }
 
 void FormUpdate::_OnClick() {
-    Links::open(VariableSystem::linkGame);
+    HX_Interface::OpenStorePage();
     Close();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
-#include "platform/system/links.h"
 #include "shop/hx_interface.h"
 #include "ui/legacy_state/game_controller.h"
 
@@ -86,11 +85,7 @@ void game_controller::LoadScene(std::string_view name) {
 }
 
 void game_controller::OpenURL() {
-    if (VariableSystem::linkGame.empty()) {
-        log::info("no store page is set");
-        return;
-    }
-    Links::open(VariableSystem::linkGame);
+    HX_Interface::OpenStorePage();
 }
 
 void game_controller::LogEventString(std::string_view text) {

@@ -314,6 +314,7 @@ struct AimLanding : ::testing::TestWithParam<int> {
             EXPECT_TRUE(game::open_forms().empty())
                 << "shot " << shot << " at " << where(aim) << ": the release also opened " << ok("screen")["forms"];
             Flight flight(flying.get(), bend);
+            const bool item = !ball::checkNotItemBall(flying->object());
             // The cell the shot takes, seen as soon as it fills: it may burst straight after. Only the shot's own
             // counts: a cannon may fill one meanwhile.
             std::optional<glm::vec2> cell;
@@ -330,8 +331,13 @@ struct AimLanding : ::testing::TestWithParam<int> {
                 },
                 kFlightSeconds);
             driver.step_until([] { return over() || ready(); }, kSettleSeconds);
-            // An item bursts without a cell, and a shot may on a dark ghost; the next shot must still come.
-            if (!cell) continue;
+            // An item bursts without a cell; any other shot takes one, passing dark ghosts on its way.
+            if (!cell) {
+                if (!item)
+                    ADD_FAILURE() << "shot " << shot << " at " << where(aim) << " took no cell" << flight.told
+                                  << (flight.stopped ? "" : ", still flying");
+                continue;
+            }
             if (flight.through)
                 ADD_FAILURE() << "shot " << shot << " at " << where(aim) << " flew through the bubble at "
                               << where(*flight.through) << flight.told;

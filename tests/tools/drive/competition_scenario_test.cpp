@@ -61,7 +61,7 @@ LevelFile quick_duel_level() {
 
 // A duel table of one row at level 35 whose rival finishes with `rivalBall` moves, and the level to play.
 std::filesystem::path duel_content(const std::string& name, int rivalBall, const LevelFile& level = quick_duel_level()) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / name;
+    const auto folder = gb::testing::own_folder(name);
     std::filesystem::create_directories(folder / "Design");
     std::filesystem::create_directories(folder / "Levels");
     std::ofstream(folder / "Design" / "duels.json")
@@ -302,7 +302,7 @@ void arrive_offline(Driver& driver, int level, int day = 69) {
 // With the network down and nobody signed in, the duel offer and the race offer open with a drawn rival and close
 // again; an accepted duel survives a relaunch without a second fee.
 TEST(CompetitionOffline, TheOffersOpenAndCloseAndAnAcceptedDuelIsNotChargedAgainAfterARelaunch) {
-    const auto save = std::filesystem::path(::testing::TempDir()) / "competition_offline";
+    const auto save = gb::testing::own_folder("competition_offline");
     std::filesystem::remove_all(save);
     const auto start = [](Driver& driver, int level) { arrive_offline(driver, level); };
     std::string rival;
@@ -346,8 +346,9 @@ TEST(CompetitionOffline, TheOffersOpenAndCloseAndAnAcceptedDuelIsNotChargedAgain
 namespace gb::drive {
 namespace {
 
+// Of this process alone: two runs of the suite at once (two checkouts on one machine) must not share a save.
 std::filesystem::path fresh_save(const char* name) {
-    auto save = std::filesystem::path(::testing::TempDir()) / name;
+    auto save = gb::testing::own_folder(name);
     std::filesystem::remove_all(save);
     return save;
 }

@@ -14,6 +14,7 @@
 #include "data/variable_system.h"
 #include "platform/content/resources.h"
 #include "platform/prefs/prefs.h"
+#include "platform/system/links.h"
 #include "tools/drive/scenario.h"
 
 namespace gb::drive {
@@ -360,17 +361,52 @@ TEST_F(WheelsAndGifts, TheFirstBoxOpensByATapOnceItsVideosAreWatched) {
     EXPECT_TRUE(driver.all_ok());
 }
 
-// The free coins' other rows: joining is remembered, sharing and recruiting lead away and back.
-TEST_F(WheelsAndGifts, TheFreeCoinsRowsDoWhatTheySay) {
+// A save folder whose settings name the community page, or none: the game's own settings leave it blank.
+std::filesystem::path save_with_community(bool community) {
+    const auto save = gb::testing::own_folder(community ? "free-coins-community" : "free-coins-no-community");
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    if (community)
+        std::ofstream(save / "settings.json") << R"({"links": {"community": "https://community.example/glintbay"}})";
+    return save;
+}
+
+struct FreeCoins : DailyScreens, ::testing::WithParamInterface<bool> {
+    FreeCoins() : DailyScreens({.save = save_with_community(GetParam()), .now = "2026-12-30T10:00:00"}) {
+        Links::set_opener("true");  // a page opened goes nowhere
+    }
+    ~FreeCoins() override { Links::set_opener("xdg-open"); }
+    float y_of(const std::string& name) {
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"])
+            if (b["name"] == name) return b["y"].get<float>();
+        ADD_FAILURE() << name << " is not on the screen";
+        return 0;
+    }
+};
+
+// The free coins' rows: joining is remembered, sharing and recruiting lead away and back. Without a community page
+// no join row is offered, and the other rows close up under the video's row.
+TEST_P(FreeCoins, TheRowsDoWhatTheySay) {
+    const bool community = GetParam();
     arrive();
     ok("tap UIMapBottom/freecoins");
-    ASSERT_TRUE(wait_for("FormFreeCoin/join", 3));
+    ASSERT_TRUE(wait_for("FormFreeCoin/share", 3));
     ok("wait 1");
-    ok("tap FormFreeCoin/join");
-    ok("wait 1");
-    EXPECT_EQ(ok("get joingr")["value"], 1);
-    EXPECT_FALSE(can_tap("FormFreeCoin/join"));
-    EXPECT_TRUE(can_tap("FormFreeCoin/joined"));
+    if (community) {
+        ok("tap FormFreeCoin/join");
+        ok("wait 1");
+        EXPECT_EQ(ok("get joingr")["value"], 1);
+        EXPECT_FALSE(can_tap("FormFreeCoin/join"));
+        EXPECT_TRUE(can_tap("FormFreeCoin/joined"));
+    } else {
+        EXPECT_FALSE(can_tap("FormFreeCoin/join") || can_tap("FormFreeCoin/joined"));
+        const float step = y_of("FormFreeCoin/share") - y_of("FormFreeCoin/video");
+        EXPECT_GT(step, 100);
+        EXPECT_LT(step, 200);
+        EXPECT_NEAR(y_of("FormFreeCoin/calendar") - y_of("FormFreeCoin/share"), step, 1);
+        EXPECT_NEAR(y_of("FormFreeCoin/recruit") - y_of("FormFreeCoin/calendar"), step, 1);
+    }
     ok("tap FormFreeCoin/share");
     ok("wait 1");
     EXPECT_TRUE(can_tap("FormFreeCoin/close")) << "the screen stays open";
@@ -381,6 +417,9 @@ TEST_F(WheelsAndGifts, TheFreeCoinsRowsDoWhatTheySay) {
     EXPECT_TRUE(wait_for("UIMapBottom/freecoins", 3));
     EXPECT_TRUE(driver.all_ok());
 }
+
+INSTANTIATE_TEST_SUITE_P(CommunityPage, FreeCoins, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Set" : "NotSet"; });
 
 }  // namespace
 }  // namespace gb::drive

@@ -4,9 +4,15 @@
 #include <memory>
 #include <optional>
 
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "bubble/ball.h"
 #include "drive/driver.h"
+#include "level/box.h"
+#include "level/creator_ball/creator_ball.h"
+#include "platform/physics/collider.h"
 #include "tools/drive/scenario.h"
 
 namespace gb::drive {
@@ -93,6 +99,56 @@ TEST_F(Obstacles, BalloonsAndACloudCutOffBurstWhereTheyHang) {
     ok("wait 3");
     const auto after = ok("board");
     EXPECT_EQ(count(after, 134, 139) + count(after, 81, 81), 0);
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// Whether every cell that names an occupant holds it, on the cell: a bubble moved on must leave its cell free.
+bool cells_hold_their_bubbles() {
+    constexpr float kOnTheCell = 0.05f;
+    creatorBall* creator = creatorBall::Instance.get();
+    if (!creator) return false;
+    for (const Ref<Box>& cell : creator->squares) {
+        const Object* held = cell ? cell->Busy().get() : nullptr;
+        const ball* bubble = held ? held->get<ball>() : nullptr;
+        if (!bubble || bubble->Destroyed()) continue;
+        const glm::vec2 off = glm::vec2(held->position()) - glm::vec2(cell->object().position());
+        if (bubble->mesh.get() != &cell->object() || glm::length(off) > kOnTheCell) return false;
+    }
+    return true;
+}
+
+// A dark green ghost under a gap in the board, held by its neighbours: a shot at it passes it and takes a cell of the
+// gap; lit by that shot, it stops the next shot, which takes a cell beside it.
+TEST_F(Obstacles, AShotPassesADarkGhostAndLandsAgainstItOnceItIsLight) {
+    constexpr int kDark = 120, kLight = 121, kGhostRow = 2, kGhostCol = 5;
+    play(482);
+    auto board = ok("board");
+    ASSERT_EQ(kind(board, kGhostRow, kGhostCol), kDark);
+    creatorBall* creator = creatorBall::Instance.get();
+    ASSERT_TRUE(creator && creator->ballGhost.size() == 1 && creator->ballGhost[0]);
+    const auto* box = creator->ballGhost[0]->get<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->enabled()) << "a dark ghost meets no shot";
+    const auto shoot_at_ghost = [&] {
+        const auto before = ok("board");
+        for (const auto& b : before["bubbles"])
+            if (b["row"] == kGhostRow && b["col"] == kGhostCol)
+                ok(fmt::format("shoot {} {}", b["x"].get<float>(), b["y"].get<float>()));
+        ok("wait 3");
+        return ok("board");
+    };
+    board = shoot_at_ghost();
+    EXPECT_TRUE(kind(board, 1, 4) || kind(board, 1, 5)) << "the shot went through the ghost into the gap above it";
+    EXPECT_EQ(count(board, 1, 6), 23) << "it took a cell and popped nothing";
+    EXPECT_EQ(kind(board, kGhostRow, kGhostCol), kLight);
+    EXPECT_TRUE(box->enabled());
+    EXPECT_TRUE(cells_hold_their_bubbles());
+    board = shoot_at_ghost();
+    EXPECT_TRUE(kind(board, 3, 4) || kind(board, 3, 5)) << "the light ghost stopped the shot below it";
+    EXPECT_EQ(count(board, 1, 6), 24);
+    EXPECT_EQ(kind(board, kGhostRow, kGhostCol), kDark);
+    EXPECT_FALSE(box->enabled());
+    EXPECT_TRUE(cells_hold_their_bubbles());
     EXPECT_TRUE(driver.all_ok());
 }
 
