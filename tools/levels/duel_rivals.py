@@ -3,7 +3,8 @@
 
     tools/levels/duel_rivals.py [--seeds 8] [--jobs 4] [--drive build/glintbay-drive] [--write] [LEVEL...]
 
-For every row of content/Design/duels.json the bot plays the level over the seeds (tools/levels/passrate.py). The
+For every row of content/Design/duels.json the bot plays the level over the seeds (tools/levels/passrate.py), on the
+level files of this tree rather than those of the build. The
 rival's ball number becomes the moves that a win leaves at the lower third of the bot's wins: a clean win beats
 it, a scraped one does not. A level that the bot never wins keeps a rival of 0, which every win beats. Named levels are
 measured alone, the rest of the table kept. Without --write the table is only printed."""
@@ -39,7 +40,8 @@ def main():
     table = json.load(open(TABLE, encoding="utf-8"))
     levels = [str(row["Level"]) for row in table["lstPVP"] if not args.levels or row["Level"] in args.levels]
     command = [sys.executable, os.path.join(HERE, "passrate.py"), "--json", "--seeds", str(args.seeds),
-               "--jobs", str(args.jobs)] + (["--drive", args.drive] if args.drive else []) + levels
+               "--jobs", str(args.jobs), "--content", os.path.join(ROOT, "content")] + \
+        (["--drive", args.drive] if args.drive else []) + levels
     done = subprocess.run(command, capture_output=True, text=True)
     rows = {row["level"]: row for row in map(json.loads, done.stdout.splitlines())}
     for duel in table["lstPVP"]:

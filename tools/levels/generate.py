@@ -408,15 +408,20 @@ def stars(level):
     return base, base * 2 + 500, base * 3 + 1500
 
 
-def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0):
-    rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else ""))
+def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0):
+    """Level n's board for a salt and a lift of its cats; `ease` steps (see `strain`) make it shorter to play: a
+    colour, some rows, some of its special bubbles and a cat fewer each, its cats lower."""
+    rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else "") + (f"-eased{ease}" if ease else ""))
     d = difficulty(n) if not mini_game else 0.3
     level = Level(name, n, rng)
     ncolours = colour_count(n, d, rng) if not mini_game else 4
+    if ease and ncolours >= 5:
+        ncolours -= 1
     palette = list(range(4))
     rng.shuffle(palette)
     colours = palette[: min(4, ncolours)] + [K.VIOLET, K.PINK][: max(0, ncolours - 4)]
     rows = row_count(n, d, rng) if not mini_game else 8 + rng.randint(0, 3)
+    rows = max(6, rows - 2 * ease)
     if mini_game:
         picture = rng.random() < 0.5
         shape = rng.choice(MINI_GAME_PICTURES) if picture else "block"
@@ -433,7 +438,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0):
         cells = sorted(level.plain_cells(), key=lambda cell: (abs(cell[0] - rows // 2), abs(cell[1] - 5)))
         level.tiles[cells[0]] = K.PARTNER_TARGETS[n]
 
-    features = choose_features(level, n, d, rng, mini_game)
+    features = [(name, max(1, amount - 2 * ease)) for name, amount in choose_features(level, n, d, rng, mini_game)]
     for feature, amount in features:
         if feature != "die":
             add_feature(level, feature, amount)
@@ -443,6 +448,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0):
     depth = d + lift
     if n > EASED_FROM and ncolours >= 5:
         target_count, depth = target_count - 1, depth - 0.25
+    target_count, depth = max(1, target_count - ease), depth - 0.2 * ease
     level.place_targets(target_count, depth)
     level.hang()
     for feature, amount in features:
@@ -477,6 +483,16 @@ def fewest_shots(n):
     """The shots that a board of level n must take at the least, even for a player given every colour they ask for:
     more as the game goes on."""
     return 3 if n <= 40 else 4 if n <= 120 else 5 if n <= 400 else 6
+
+
+def strain(n):
+    """How many of level n's boards the tuning found out of reach. After the first two, each makes the level's next
+    board one step easier (`build`'s ease). It counts only boards passed over, so a level keeps the board it was
+    given at its last count for as long as that board stays within reach."""
+    tuned = TUNING.get(str(n))
+    if not tuned:
+        return 0
+    return len(tuned.get("rejected", ())) + (1 if tuned.get("hard", False) else 0)
 
 
 def too_hard(n, level, props):
@@ -515,7 +531,7 @@ def pick(n, previous, seen):
     best = None
     for salt in range(SALTS):
         for lift in LIFTS:
-            level, props, shape = build(str(n), n, avoid={previous}, salt=salt, lift=lift)
+            level, props, shape = build(str(n), n, avoid={previous}, salt=salt, lift=lift, ease=max(0, strain(n) - 2))
             board = frozenset(level.tiles.items())
             if board in seen:
                 continue  # no two boards the same
