@@ -8,7 +8,8 @@
 #include "scenes/game.h"
 #include "shop/hx_keep_objects.h"
 
-int main() {
+int main(int, char** argv) {
+    gb::Engine::use_huge_pages(argv);
     gb::game::read_first_pictures_ahead();
     auto app = gb::App::open();
     if (!app) return 1;

@@ -2,7 +2,11 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
 #endif
+
+#include <cstdlib>
+#include <string>
 
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
@@ -41,6 +45,25 @@ void return_large_buffers() {
 #endif
 }
 }  // namespace
+
+// A texture made in fresh memory costs its first touch of every page: an 18 MB one took 13 to 17 ms under load, and
+// 2 ms in memory used before. In huge pages it takes a fraction of the faults. The C library reads this choice only
+// from its environment at start, so the program is run again with it added; it stays set for the second run.
+void Engine::use_huge_pages(char** argv) {
+#if defined(__GLIBC__)
+    constexpr const char* kVariable = "GLIBC_TUNABLES";
+    constexpr const char* kHugePages = "glibc.malloc.hugetlb=1";
+    const char* tunables = std::getenv(kVariable);
+    std::string wanted = tunables ? tunables : "";
+    if (wanted.find("glibc.malloc.hugetlb") != std::string::npos) return;
+    wanted += wanted.empty() ? kHugePages : std::string(":") + kHugePages;
+    if (setenv(kVariable, wanted.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Not run again: the game goes on in ordinary pages, with the variable left for whatever it starts.
+#else
+    (void)argv;
+#endif
+}
 
 bool Engine::start(const EngineOptions& options) {
     return_large_buffers();

@@ -22,6 +22,11 @@ struct EngineOptions {
 
 class Engine {
 public:
+    // Called first in a program's main: runs the program again, with the same arguments, with the C library told to
+    // put its large buffers (decoded pictures, the textures that Mesa's software renderer keeps) in huge pages, unless
+    // it was told so already (GLIBC_TUNABLES naming glibc.malloc.hugetlb, to any value, is left as it is: =0 keeps the
+    // program in ordinary pages and in one run). Returns when it does not run it again.
+    static void use_huge_pages(char** argv);
     // False, after a log line, when the save folder cannot be used; the game then keeps its state in memory.
     static bool start(const EngineOptions& options = {});
     static void stop();

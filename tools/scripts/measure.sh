@@ -108,7 +108,9 @@ done
 run_benchmarks() {
     local name=$1 filter=$2
     echo "running $name benchmarks" >&2
-    nice "$benchmarks" --benchmark_filter="$filter" --benchmark_format=json --benchmark_out="$work/$name.json" \
+    # The game runs itself again with its large buffers in huge pages (Engine::use_huge_pages); the benchmarks,
+    # which drive it in their own process, are started so.
+    GLIBC_TUNABLES=glibc.malloc.hugetlb=1 nice "$benchmarks" --benchmark_filter="$filter" --benchmark_format=json --benchmark_out="$work/$name.json" \
         --benchmark_out_format=json >/dev/null 2>"$work/$name.log" || {
         echo "the $name benchmarks failed; their log:" >&2
         tail -20 "$work/$name.log" >&2

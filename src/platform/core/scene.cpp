@@ -1,8 +1,8 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
-#include <utility>
 #include <map>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/core/loop.h"
@@ -33,6 +33,7 @@ struct State {
     std::string load_next;
     uint64_t loads = 0;
     std::function<void(const std::string&)> before_build;
+    std::function<void(const std::string&)> on_request;
     std::shared_ptr<SceneLoad> async;
     double async_started = 0;
     std::vector<PendingDestroy> destroys;
@@ -91,7 +92,8 @@ std::vector<Object*> Scene::roots() const {
 
 int Scene::start_rank(const std::type_info& type) const {
     auto it = std::find(m_start_order.begin(), m_start_order.end(), std::type_index(type));
-    return it == m_start_order.end() ? static_cast<int>(m_start_order.size()) : static_cast<int>(it - m_start_order.begin());
+    return it == m_start_order.end() ? static_cast<int>(m_start_order.size())
+                                     : static_cast<int>(it - m_start_order.begin());
 }
 
 void Scenes::add(std::string name, Builder build, std::vector<std::string> aliases) {
@@ -100,12 +102,25 @@ void Scenes::add(std::string name, Builder build, std::vector<std::string> alias
     for (auto& alias : aliases) state().registered[alias] = entry;
 }
 
-bool Scenes::exists(std::string_view name) { return state().registered.contains(name); }
+bool Scenes::exists(std::string_view name) {
+    return state().registered.contains(name);
+}
 
-Scene& Scenes::active() { return *state().active; }
-Scene& Scenes::kept() { return *state().kept; }
-uint64_t Scenes::loads() { return state().loads; }
-void Scenes::on_build(std::function<void(const std::string&)> hook) { state().before_build = std::move(hook); }
+Scene& Scenes::active() {
+    return *state().active;
+}
+Scene& Scenes::kept() {
+    return *state().kept;
+}
+uint64_t Scenes::loads() {
+    return state().loads;
+}
+void Scenes::on_build(std::function<void(const std::string&)> hook) {
+    state().before_build = std::move(hook);
+}
+void Scenes::on_request(std::function<void(const std::string&)> hook) {
+    state().on_request = std::move(hook);
+}
 Scene& Scenes::target() {
     auto& s = state();
     return s.building ? *s.building : *s.active;
@@ -116,7 +131,9 @@ void Scenes::load(std::string_view name) {
         log::error("There is no scene named \"{}\"", name);
         return;
     }
-    state().load_next = state().registered.find(name)->second.name;
+    auto& s = state();
+    s.load_next = s.registered.find(name)->second.name;
+    if (s.on_request) s.on_request(s.load_next);
 }
 
 std::shared_ptr<SceneLoad> Scenes::load_async(std::string_view name) {
@@ -131,6 +148,7 @@ std::shared_ptr<SceneLoad> Scenes::load_async(std::string_view name) {
     s.async = std::make_shared<SceneLoad>();
     s.async->name = s.registered.find(name)->second.name;
     s.async_started = Time::unscaled_time;
+    if (s.on_request) s.on_request(s.async->name);
     return s.async;
 }
 

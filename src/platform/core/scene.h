@@ -61,6 +61,8 @@ public:
     static uint64_t loads();
     // Called with a scene's name just before it is built, after the old scene has gone; one at a time.
     static void on_build(std::function<void(const std::string&)> hook);
+    // Called with a scene's name when its load is asked for (load or load_async), while the old scene still runs.
+    static void on_request(std::function<void(const std::string&)> hook);
     // Loads at the end of this frame.
     static void load(std::string_view name);
     // Loads over the next frames; a second request while one is under way is ignored and gets the first one.

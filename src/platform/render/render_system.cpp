@@ -55,6 +55,10 @@ void RenderSystem::install() {
     });
     state().scene_loads = Scenes::loads();
     Loop::add_system(Loop::Stage::Save, kReleaseSystemName, &release_after_scene_change);
+    // A scene's atlases start decoding on the workers as soon as its load is asked for, while the old scene plays
+    // on (a loading cover's tenth of a second and more, or the rest of the frame and the old scene's teardown); those
+    // not read by its build still start as it begins.
+    Scenes::on_request(&Sprites::read_ahead_for_scene);
     Scenes::on_build([](const std::string& scene) {
         Sprites::make_room_for_scene(scene, state().kept_picture_bytes);
         Sprites::read_ahead_for_scene(scene);
@@ -65,6 +69,7 @@ void RenderSystem::uninstall() {
     Loop::remove_system(kSystemName);
     Loop::remove_system(kReleaseSystemName);
     Scenes::on_build(nullptr);
+    Scenes::on_request(nullptr);
 }
 
 void RenderSystem::set_kept_picture_bytes(size_t bytes) {

@@ -254,11 +254,11 @@ void Sprites::read_ahead(std::string_view name) {
 void Sprites::read_ahead_for_scene(std::string_view scene) {
     Cache& c = cache();
     const std::vector<std::string> atlases = atlases_of_scene(c, scene, true);
-    // Last first: the scene's build asks from the first on and reads itself what no worker has begun, so the two
-    // meet in the middle.
-    for (auto atlas = atlases.rbegin(); atlas != atlases.rend(); ++atlas) {
-        if (c.reading.contains(*atlas) || !c.atlases_tried.emplace(*atlas).second) continue;
-        c.reading.emplace(*atlas, c.reader.submit(c.folder, *atlas));
+    // In the order the scene asks for them: its load is asked for before it is built, so the workers have begun on
+    // the first ones by the time its build wants them, and are done with or busy on the later ones when it gets there.
+    for (const std::string& atlas : atlases) {
+        if (c.reading.contains(atlas) || !c.atlases_tried.emplace(atlas).second) continue;
+        c.reading.emplace(atlas, c.reader.submit(c.folder, atlas));
     }
 }
 
@@ -335,9 +335,16 @@ bool Sprites::add_atlas(std::string_view atlas, std::string_view json, const Bit
 void Sprites::release_unheld(size_t keep_bytes) {
     Cache& c = cache();
     // Atlases decoded ahead that nothing has asked for by now hold their images for nobody: they are read again
-    // when asked for.
+    // when asked for. Those that the active scene is expected to ask for stay: its characters ask for theirs as
+    // they first play, a frame or two after the first.
+    const auto active = c.atlases_of_scene.find(Scenes::active().name());
+    const auto expected = [&](const std::string& atlas) {
+        return active != c.atlases_of_scene.end() &&
+               std::find(active->second.expected.begin(), active->second.expected.end(), atlas) !=
+                   active->second.expected.end();
+    };
     for (auto ahead = c.reading.begin(); ahead != c.reading.end();) {
-        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready || expected(ahead->first)) {
             ++ahead;
             continue;
         }

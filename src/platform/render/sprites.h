@@ -26,8 +26,8 @@ public:
     // first use makes only the texture; faults are logged at that first use. Nothing for a loaded atlas. A use
     // before the workers are done reads the atlas itself rather than wait for them.
     static void read_ahead(std::string_view name);
-    // Starts decoding, as read_ahead does, the atlases that the scene of that name asked for by the end of its first
-    // frame the last time it was shown and that are not loaded now.
+    // Starts decoding, as read_ahead does and in the order it asked for them, the atlases that the scene of that name
+    // asked for by the end of its first frame the last time it was shown and that are not loaded now.
     static void read_ahead_for_scene(std::string_view scene);
     // Before a scene shown before is built again: releases, as release_unheld does, atlases that it did not ask for on
     // its last visit (nor is expected to), until those left and those that its first frame asked for then and that
@@ -54,7 +54,8 @@ public:
     static bool add_atlas(std::string_view atlas, std::string_view json, const Bitmap& image, std::string_view source);
     // Destroys the textures of atlases read from the folder that nothing outside holds a picture of, least recently
     // asked for first, until those atlases take `keep_bytes` or less, and drops the atlases decoded ahead that nobody
-    // asked for; their pictures are read again when next asked for. Pictures made in memory stay.
+    // asked for, but for those the active scene is expected to ask for; their pictures are read again when next asked
+    // for. Pictures made in memory stay.
     static void release_unheld(size_t keep_bytes = 0);
     // Forgets every picture and atlas and destroys the atlases' textures.
     static void clear();

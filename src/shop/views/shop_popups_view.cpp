@@ -189,9 +189,11 @@ void add_map_shops(Object& canvas, MapController& map) {
         lives.objAddHeartDone->transTarget = Ref<Object>(*bar);
     map.uiSubcription = vip_view(canvas);
     map_buttons(canvas, shop, lives);
-    // The bottom bar's shop button opens the coin shop too.
-    for (Button* button : canvas.get_all_in_children<Button>(true))
-        if (button->role == "UIMapBottom/shop") button->on_click.add(shop, &FormShop::Open);
+    // The bottom bar's shop button opens the coin shop too. Only the bar is searched: the whole canvas holds every
+    // level's button.
+    if (Object* bar = map.uiMapBottom.get())
+        for (Button* button : bar->get_all_in_children<Button>(true))
+            if (button->role == "UIMapBottom/shop") button->on_click.add(shop, &FormShop::Open);
     shop_overlays(canvas, shop);
     map.objLoadingIap = shop.loading;
 }

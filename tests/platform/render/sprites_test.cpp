@@ -1,5 +1,6 @@
 #include "platform/render/sprites.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -277,6 +278,25 @@ TEST_F(SpritesTest, AVisitedSceneMakesRoomOnlyForWhatItsFirstFrameAskedFor) {
     EXPECT_TRUE(d_left);
     EXPECT_TRUE(logged().empty());
     RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
+TEST_F(SpritesTest, AScenesAtlasesAreReadWhenItsLoadIsAskedForAndThoseItIsExpectedToAskForOutliveItsFirstFrame) {
+    for (const char* atlas : {"board", "hero"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    constexpr std::array kExpected{"board", "hero"};
+    Sprites::expect_for_scene("level", kExpected);
+    Scenes::add("level", [](Scene&) { Sprites::get("board/floor"); });
+    Scenes::load("level");
+    while (!Sprites::ready("board/floor") || !Sprites::ready("hero/floor")) std::this_thread::yield();
+    // Gone from disk: what the scene gets now was read ahead.
+    for (const char* file : {"board.json", "board.png", "hero.json", "hero.png"})
+        std::filesystem::remove(folder / file);
+    Loop::frame(1 / 60.0f);  // the change
+    Loop::frame(1 / 60.0f);  // its first frame, after which what nothing asked for goes
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("board/floor")));
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("hero/floor")));  // the hero plays a frame later
+    EXPECT_TRUE(logged().empty());
     RenderSystem::uninstall();
 }
 
