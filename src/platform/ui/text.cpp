@@ -48,6 +48,7 @@ const TextLayout& Text::layout() const {
     } else {
         m_layout = lay_out(m_characters, std::max(1, font_size), width, line_spacing);
     }
+    if (wrap) m_layout = balanced(m_characters, std::move(m_layout), line_spacing);
     m_overflows = !fits(m_layout, size);
     m_laid_out = now;
     m_has_layout = true;

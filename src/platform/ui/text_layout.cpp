@@ -103,4 +103,21 @@ TextLayout lay_out(std::u32string_view text, int size, float max_width, float li
     return out;
 }
 
+TextLayout balanced(std::u32string_view text, TextLayout wrapped, float line_spacing) {
+    const size_t lines = wrapped.lines.size();
+    if (lines < 2) return wrapped;
+    float narrow = wrapped.width / static_cast<float>(lines), wide = wrapped.width;
+    for (int step = 0; step < 10 && wide - narrow > 1; ++step) {
+        const float mid = (narrow + wide) / 2;
+        TextLayout tried = lay_out(text, wrapped.size, mid, line_spacing);
+        if (tried.lines.size() <= lines) {
+            wide = mid;
+            wrapped = std::move(tried);
+        } else {
+            narrow = mid;
+        }
+    }
+    return wrapped;
+}
+
 }  // namespace gb
