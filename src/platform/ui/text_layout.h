@@ -33,6 +33,7 @@ struct TextLayout {
     float height = 0;        // of all lines
     float width = 0;         // of the widest line
     std::u32string missing;  // each character no face has, once
+    bool split_word = false; // a word longer than the line was broken between two of its characters
 };
 
 constexpr float kNoWrap = std::numeric_limits<float>::infinity();

@@ -59,6 +59,16 @@ TEST_F(Texts, BestFitTakesTheLargestSizeThatFitsAndTheSmallestWhenNoneDoes) {
     t.rect_transform().set_size({100, 20});
     EXPECT_EQ(t.shown_size(), 10);
     EXPECT_TRUE(t.overflows());
+
+    // A size at which a word would break inside it is passed over for a smaller one that keeps the word whole.
+    t.set_text("Miễn\u00a0phí");
+    t.rect_transform().set_size({120, 200});
+    t.max_size = 60;
+    const TextLayout whole = lay_out(unicode::decode(t.text()), t.shown_size(), 120);
+    EXPECT_FALSE(whole.split_word);
+    EXPECT_EQ(whole.lines.size(), 1u);
+    EXPECT_TRUE(lay_out(unicode::decode(t.text()), 60, 120).split_word);
+    EXPECT_FALSE(t.overflows());
 }
 
 TEST_F(Texts, OutlineAndShadowDrawBeneathTheFillAndReachFurther) {
