@@ -329,7 +329,7 @@ void prize_wheel_button(Object& bar, UILuckyWheel& chooser) {
     name.object().get<RectTransform>()->set(
         {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, -12}, .size = {150, 36}});
     name.wrap = false;  // one line, shrunk to the button's width, so it never reaches the map's nodes
-    localize(name, Key::LuckyWheel);
+    localize(name, Key::MapWheel);
     // From the second level on.
     made.button.object().set_active(VariableSystem::LevelMax() >= 2);
 }

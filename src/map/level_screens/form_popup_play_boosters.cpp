@@ -33,6 +33,13 @@ void FormPopupPlay::ActiveBooster(const OrderedMap<BoostType, bool>& list) {
         widget->Init(Booster::GetNumberBooster(widget->type), *locked);
         anyShown = true;
     }
+    // A row with none of the level's boosters gives its room to the other.
+    for (const auto& widget : Boosters) {
+        Object* row = widget ? widget->object().parent() : nullptr;
+        if (!row) continue;
+        const auto& in_row = row->children();
+        row->set_active(std::any_of(in_row.begin(), in_row.end(), [](Object* o) { return o->active_self(); }));
+    }
     if (btnBoosterInformation) btnBoosterInformation->object().set_active(anyShown);
     if (boosterLock) boosterLock->set_active(!anyShown);
 }

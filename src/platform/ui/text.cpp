@@ -37,7 +37,9 @@ const TextLayout& Text::layout() const {
         int a = lo, b = hi;
         while (a <= b) {
             const int mid = (a + b) / 2;
-            if (fits(lay_out(m_characters, mid, width, line_spacing), size)) {
+            // A size that must break a word is too big: the text shrinks first.
+            const TextLayout tried = lay_out(m_characters, mid, width, line_spacing);
+            if (fits(tried, size) && !tried.split_word) {
                 best = mid;
                 a = mid + 1;
             } else {
@@ -48,6 +50,7 @@ const TextLayout& Text::layout() const {
     } else {
         m_layout = lay_out(m_characters, std::max(1, font_size), width, line_spacing);
     }
+    if (wrap) m_layout = balanced(m_characters, std::move(m_layout), line_spacing);
     m_overflows = !fits(m_layout, size);
     m_laid_out = now;
     m_has_layout = true;

@@ -69,6 +69,7 @@ struct Builder {
             break_after = static_cast<int>(line.size()) - 1;
         const float end = g.x + advance_of(g);
         if (!is_space(c) && end > max_width && !line.empty()) {
+            if (break_after < 0) out.split_word = true;
             finish_line(break_after >= 0 ? static_cast<size_t>(break_after) + 1 : line.size());
             add(c, face);
             return;
@@ -101,6 +102,23 @@ TextLayout lay_out(std::u32string_view text, int size, float max_width, float li
     const float one_line = static_cast<float>(metrics.line_skip);
     out.height = one_line + out.line_height * static_cast<float>(out.lines.size() - 1);
     return out;
+}
+
+TextLayout balanced(std::u32string_view text, TextLayout wrapped, float line_spacing) {
+    const size_t lines = wrapped.lines.size();
+    if (lines < 2) return wrapped;
+    float narrow = wrapped.width / static_cast<float>(lines), wide = wrapped.width;
+    for (int step = 0; step < 10 && wide - narrow > 1; ++step) {
+        const float mid = (narrow + wide) / 2;
+        TextLayout tried = lay_out(text, wrapped.size, mid, line_spacing);
+        if (tried.lines.size() <= lines && (!tried.split_word || wrapped.split_word)) {
+            wide = mid;
+            wrapped = std::move(tried);
+        } else {
+            narrow = mid;
+        }
+    }
+    return wrapped;
 }
 
 }  // namespace gb

@@ -33,10 +33,14 @@ struct TextLayout {
     float height = 0;        // of all lines
     float width = 0;         // of the widest line
     std::u32string missing;  // each character no face has, once
+    bool split_word = false; // a word longer than the line was broken between two of its characters
 };
 
 constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 
 TextLayout lay_out(std::u32string_view text, int size, float max_width = kNoWrap, float line_spacing = 1);
+// The same text laid out again at the narrowest width that keeps its number of lines, so that its lines come out
+// even and no word is left alone on the last one.
+TextLayout balanced(std::u32string_view text, TextLayout wrapped, float line_spacing = 1);
 
 }  // namespace gb

@@ -64,7 +64,7 @@ UILeftMap& left_map_view(Object& side, MapController& map, UIPack& pack) {
                                             .picture = "packs/all_button",
                                             .rect = in_column(0, kColumnX, -940),
                                             .on_click = on(map, [](MapController& m) { m._OpenFormAllPack(); })});
-    add_name(all.object(), Key::SpecialOffers);
+    add_name(all.object(), Key::MapOffers);
 
     Button& vip = kit::icon_button(column, {.role = "UILeftMap/vip",
                                             .picture = "packs/vip_button",

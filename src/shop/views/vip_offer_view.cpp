@@ -80,8 +80,7 @@ UISubcription& vip_view(Object& canvas) {
                                        .on_click = on(vip, [](UISubcription& v) { v._TermsOfServiceClick(); })});
     localize(terms.label, Key::TermsOfService);
     small(terms.label);
-    terms.label.wrap = false;  // long names shrink rather than break inside a word
-    terms.label.min_size = 12;
+    terms.label.min_size = 12;  // a long name takes two lines before it shrinks
     auto privacy = kit::button(content, {.role = "UISubcription/privacy",
                                          .text = "Privacy",
                                          .tone = kit::Tone::Blue,
@@ -89,7 +88,6 @@ UISubcription& vip_view(Object& canvas) {
                                          .on_click = on(vip, [](UISubcription& v) { v._PrivacyPolicyClick(); })});
     localize(privacy.label, Key::PrivacyPolicy);
     small(privacy.label);
-    privacy.label.wrap = false;
     privacy.label.min_size = 12;
     Object& wait = kit::cover(parts.root, {.name = "Loading", .waiting = true});
     wait.set_active(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "social/felbo.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/tools/core_utils.h"
 
 namespace gb {
@@ -109,6 +110,15 @@ std::vector<Rank> ReRank(const std::vector<Rank>& saved, int savedPlace, int pla
 }
 
 std::string PlaceSuffix(int place) {
+    const Key key = place == 1   ? Key::PlaceSuffixFirst
+                    : place == 2 ? Key::PlaceSuffixSecond
+                    : place == 3 ? Key::PlaceSuffixThird
+                                 : Key::PlaceSuffixOther;
+    // In the player's language ("16e", "16位"; none in Chinese and Vietnamese), English until the texts are read.
+    if (const LocalizationManager* texts = LocalizationManager::instance.get(); texts && texts->GetIsReady()) {
+        std::string suffix = texts->GetLocalizedValue(key);
+        if (suffix != texts->missingTextString) return suffix;
+    }
     switch (place) {
         case 1: return "st";
         case 2: return "nd";

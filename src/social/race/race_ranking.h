@@ -41,7 +41,7 @@ std::vector<Rank> SortRank(const std::vector<Rank>& top, const Rank& player, int
 std::vector<Rank> ReRank(const std::vector<Rank>& saved, int savedPlace, int place, const Rank& player, int begin,
                          int target);
 
-// "st", "nd", "rd" or "th".
+// "st", "nd", "rd" or "th" in English; the place's suffix in the player's language once the texts are read.
 std::string PlaceSuffix(int place);
 
 }  // namespace gb

@@ -581,7 +581,14 @@ namespace gb {
     X(PlayerInfo) \
     X(Bonus) \
     X(MapChallenge) \
-    X(AcceptTerms)
+    X(AcceptTerms) \
+    X(MapWheel) \
+    X(MapOffers) \
+    X(VersionLabel) \
+    X(PlaceSuffixFirst) \
+    X(PlaceSuffixSecond) \
+    X(PlaceSuffixThird) \
+    X(PlaceSuffixOther)
 // clang-format on
 
 enum class Key {

@@ -28,6 +28,14 @@ LocalizationManager& localization() {
     if (Ref<LocalizationManager> manager = LocalizationManager::instance) return *manager;
     return LocalizationManager::Install();
 }
+
+// "Version: 1.4", its word in the player's language.
+std::string version_text() {
+    const LocalizationManager& texts = localization();
+    std::string label = texts.GetIsReady() ? texts.GetLocalizedValue(Key::VersionLabel) : texts.missingTextString;
+    if (label == texts.missingTextString) label = "Version:";
+    return label + " " + Device::facts().app_version;
+}
 }  // namespace
 
 void FormSetting::Open() {
@@ -36,7 +44,7 @@ void FormSetting::Open() {
     FormBase::Open();
     if (HX_Ads::Current) HX_Ads::Current->ShowMRec();
     if (myDropdown) myDropdown->set_value(localization().GetIDLanguage(languageCurrent), {.notify = false});
-    if (txtVersion) txtVersion->set_text("Version: " + Device::facts().app_version);
+    if (txtVersion) txtVersion->set_text(version_text());
 }
 
 void FormSetting::Close() {
@@ -78,6 +86,7 @@ void FormSetting::_OnChangeLanguageClick() {
     if (!myDropdown) return;
     LocalizationManager& manager = localization();
     manager.ChooseLanguage(std::string(language_name(manager.GetLanguage(myDropdown->value()))));
+    if (txtVersion) txtVersion->set_text(version_text());
     if (Ref<MapController> map = MapController::instance) {
         if (Ref<FormMission> missions = map->formMission) {
             missions->LoadDataAchievement();

@@ -20,6 +20,7 @@
 #include "map/map_level_data.h"
 #include "platform/content/resources.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "screens_fixture.h"
 #include "shop/popup_buy_lives_done.h"
@@ -67,6 +68,27 @@ TEST_F(PopupPlay, BelowLevel13OffersNoStartBoosterAndLocksTheRow) {
     EXPECT_FALSE(shown(form.objMoreChoose));
     EXPECT_EQ(form.txtBoosterTitle->object().get<LocalizedText>()->key, Key::BoostersUnlockAtLevel15);
     EXPECT_EQ(form.txtLevel->text(), "Level 12");
+}
+
+TEST_F(PopupPlay, ALoneRowOfBoostersStandsInTheMiddleOfItsBand) {
+    Object& row0 = *widget(BoostType::ThreeBallShow).object().parent();
+    Object& row1 = *widget(BoostType::LockDevil).object().parent();
+    const Object& band = *row0.parent();
+    // Where a row's middle stands in the band, from -0.5 at its bottom to 0.5 at its top (the popup may be scaled).
+    const auto height_in_band = [&band](const Object& row) {
+        const auto outer = band.get<RectTransform>()->world_corners();
+        const auto inner = row.get<RectTransform>()->world_corners();
+        return ((inner[0].y + inner[2].y) - (outer[0].y + outer[2].y)) / 2 / (outer[2].y - outer[0].y);
+    };
+
+    open(20, {kShowMoreWay, kThreeBallShow, kEmpty, kEmpty});
+    EXPECT_FALSE(row1.active_self());
+    EXPECT_NEAR(height_in_band(row0), 0, 0.01f);
+
+    open(20, {kShowMoreWay, kLockDevil, kEmpty, kEmpty});
+    ASSERT_TRUE(row1.active_self());
+    EXPECT_GT(height_in_band(row0), 0.2f);
+    EXPECT_LT(height_in_band(row1), -0.2f);
 }
 
 TEST_F(PopupPlay, ALockedBoosterIgnoresTapsAndIsNeverOffered) {

@@ -59,6 +59,16 @@ TEST_F(Texts, BestFitTakesTheLargestSizeThatFitsAndTheSmallestWhenNoneDoes) {
     t.rect_transform().set_size({100, 20});
     EXPECT_EQ(t.shown_size(), 10);
     EXPECT_TRUE(t.overflows());
+
+    // A size at which a word would break inside it is passed over for a smaller one that keeps the word whole.
+    t.set_text("Miễn\u00a0phí");
+    t.rect_transform().set_size({120, 200});
+    t.max_size = 60;
+    const TextLayout whole = lay_out(unicode::decode(t.text()), t.shown_size(), 120);
+    EXPECT_FALSE(whole.split_word);
+    EXPECT_EQ(whole.lines.size(), 1u);
+    EXPECT_TRUE(lay_out(unicode::decode(t.text()), 60, 120).split_word);
+    EXPECT_FALSE(t.overflows());
 }
 
 TEST_F(Texts, OutlineAndShadowDrawBeneathTheFillAndReachFurther) {
@@ -127,6 +137,35 @@ TEST_F(Texts, LinesBreakWhereEachScriptAllows) {
         while (rejoined.back() == U' ') rejoined.pop_back();
     }
     EXPECT_TRUE(rejoined == korean);
+}
+
+TEST_F(Texts, WrappedLinesComeOutEvenWithNoWordLeftAloneAtTheEnd) {
+    // Each box is just too narrow for the whole text, so that a plain wrap leaves the last word alone.
+    for (const std::u32string& text : {std::u32string(U"Tu n'as pas sauvé tous les bébés chats."),
+                                      std::u32string(U"Bạn chưa cứu được tất cả mèo con."),
+                                      std::u32string(U"第一次連結就能立即獲得禮物：")}) {
+        const float width = lay_out(text, 32).width - 2;
+        const TextLayout plain = lay_out(text, 32, width);
+        ASSERT_EQ(plain.lines.size(), 2u);
+        const TextLayout even = balanced(text, plain);
+        ASSERT_EQ(even.lines.size(), 2u);
+        EXPECT_EQ(even.glyphs.size(), plain.glyphs.size());
+        EXPECT_LE(even.width, width);
+        EXPECT_GT(even.lines[1].width, even.lines[0].width / 2) << unicode::encode(text);
+    }
+    // A text on one line stays as it is.
+    const TextLayout one = lay_out(U"Play", 32, 400);
+    EXPECT_EQ(balanced(U"Play", one).width, one.width);
+
+    // A label shows its text so.
+    const std::string text = "Tu n'as pas sauvé tous les bébés chats.";
+    const float width = lay_out(unicode::decode(text), 32).width - 2;
+    Text& t = label({width, 200}, text);
+    t.font_size = 32;
+    GraphicMesh mesh;
+    t.populate(mesh);
+    EXPECT_FALSE(t.overflows());
+    EXPECT_LT(bounds(mesh).size.x, 0.75f * width);
 }
 
 TEST_F(Texts, AccentsTakeNoMoreRoomThanTheirLetter) {

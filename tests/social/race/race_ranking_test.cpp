@@ -3,10 +3,13 @@
 #include "social/race/race_ranking.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/testing/engine_fixture.h"
+#include "ui/localization/localization_fixture.h"
 
 namespace gb {
 namespace {
@@ -80,6 +83,21 @@ TEST_F(RankingTest, RivalsInPlayThinOutTowardsTheTarget) {
     for (auto [level, rivals] : cases) EXPECT_EQ(RivalsInPlay(level, 23, 43), rivals) << level;
     EXPECT_EQ(PlayerLine("Ann|Bo", 30).Name, "Ann Bo") << "the saved names' separator stays out of a name";
     EXPECT_EQ(PlaceSuffix(1) + PlaceSuffix(2) + PlaceSuffix(3) + PlaceSuffix(4) + PlaceSuffix(11), "stndrdthth");
+}
+
+using PlaceNames = LocalizationFixture;
+
+TEST_F(PlaceNames, APlaceReadsInThePlayersLanguage) {
+    LocalizationManager& manager = start_manager();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"English", "st", "th"}, {"French", "er", "e"}, {"German", ".", "."},
+        {"Korean", "위", "위"},   {"Spanish", "º", "º"},  {"Vietnamese", "", ""},
+    };
+    for (const auto& [language, first, other] : cases) {
+        manager.ChooseLanguage(language);
+        EXPECT_EQ(PlaceSuffix(1), first) << language;
+        EXPECT_EQ(PlaceSuffix(16), other) << language;
+    }
 }
 
 }  // namespace

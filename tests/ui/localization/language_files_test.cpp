@@ -41,6 +41,11 @@ std::multiset<std::string> placeholders(const std::string& text) {
     return found;
 }
 
+// A place's suffix: some languages write none.
+bool may_be_empty(std::string_view name) {
+    return name.starts_with("PlaceSuffix");
+}
+
 class LanguageFiles : public UiFixture, public ::testing::WithParamInterface<LanguageChoose> {};
 
 TEST_P(LanguageFiles, GiveEveryTextIdOnceWithATextAndTheSamePlaceholdersAsEnglish) {
@@ -59,7 +64,8 @@ TEST_P(LanguageFiles, GiveEveryTextIdOnceWithATextAndTheSamePlaceholdersAsEnglis
         }
         EXPECT_EQ(found->second.size(), 1u) << language << " gives " << name << " more than once";
         const std::string& text = found->second.front();
-        EXPECT_FALSE(unicode::decode(text).find_first_not_of(U" \t\r\n") == std::u32string::npos)
+        EXPECT_TRUE(unicode::decode(text).find_first_not_of(U" \t\r\n") != std::u32string::npos ||
+                    may_be_empty(name))
             << language << ": " << name << " is empty";
         EXPECT_EQ(placeholders(text), placeholders(english.at(std::string(name)).front())) << language << ": " << name;
     }

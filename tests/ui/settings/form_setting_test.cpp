@@ -114,10 +114,13 @@ TEST_F(Settings, TheListOpensOnTheSavedLanguageAndAnUnknownOneReadsAsEnglish) {
     }
 }
 
-TEST_F(Settings, ShowsTheVersionOfTheGame) {
+TEST_F(Settings, ShowsTheVersionOfTheGameInItsLanguage) {
     FormSetting& form = open();
     EXPECT_EQ(form.txtVersion->text(), "Version: 1.4");
     EXPECT_THAT(open_form_classes(), ::testing::Contains("FormSetting"));
+    ASSERT_TRUE(press("FormSetting/language"));
+    ASSERT_TRUE(press("FormSetting/language/6"));
+    EXPECT_EQ(form.txtVersion->text(), "Version\u00a0: 1.4");  // French keeps the colon on the line
 }
 
 TEST_F(Settings, HomeCoversTheMapAndLoadsTheMenu) {

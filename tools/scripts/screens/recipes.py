@@ -298,7 +298,7 @@ def race(s):
     s.shot("pre_level_race")
     s.tap("FormPopupPlay/close")
     s.tap("UILeftMap/race")
-    s.shot("race")
+    s.shot("race", 3.5)  # the board's rows come in one after another
 
 
 # The level and its screens.

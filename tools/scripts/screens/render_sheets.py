@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Shoots every screen a player can reach, in each language and screen shape, and lays them out as contact sheets.
 
-    /usr/bin/python3 tools/scripts/screens/render_sheets.py [--build build-debug] [--only NAME ...] [-j 6]
+    /usr/bin/python3 tools/scripts/screens/render_sheets.py [--build build-debug] [--only NAME ...]
+        [--locales all | LOCALE ...] [--sizes SIZE ...] [-j 6]
 
 Each recipe of recipes.py runs in a fresh driver for every language and size. The sheets go to
 docs/screenshots/sheets/ (one a language and shape) with problems.md, which lists per screen the texts that overflow
@@ -21,6 +22,7 @@ from session import Session  # noqa: E402
 from sheet import write_problems, write_sheet  # noqa: E402
 
 LOCALES = ["en_US", "de_DE", "ja_JP"]
+ALL_LOCALES = ["en_US", "fr_FR", "de_DE", "ja_JP", "ko_KR", "pt_BR", "es_ES", "zh_TW", "vi_VN"]
 SIZES = ["720x960", "720x1280", "720x1680"]
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
@@ -57,10 +59,13 @@ def main():
     parser.add_argument("--work", help="where the full-size shots go (default BUILD/screens)")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "screenshots", "sheets"))
     parser.add_argument("--only", nargs="*", help="recipes to run; the other screens come from the last run's shots")
-    parser.add_argument("--locales", nargs="*", default=LOCALES)
+    parser.add_argument("--locales", nargs="*", default=LOCALES,
+                        help="device locales to render (default: %(default)s); 'all' gives the nine languages")
     parser.add_argument("--sizes", nargs="*", default=SIZES)
     parser.add_argument("-j", "--jobs", type=int, default=6)
     args = parser.parse_args()
+    if "all" in args.locales:
+        args.locales = ALL_LOCALES
     drive = os.path.join(args.build, "glintbay-drive")
     work = args.work or os.path.join(args.build, "screens")
     chosen = [r for r in RECIPES if not args.only or r[1] in args.only]

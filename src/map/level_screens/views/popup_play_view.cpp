@@ -49,12 +49,18 @@ void add_stars(Object& content, FormPopupPlay& form) {
     }
 }
 
-// Two rows of three; a row centres the widgets that its level shows.
+// Two rows of three; a row centres the widgets that its level shows, and a lone row stands in the middle of the
+// band that two would fill, clear of the title and the friends alike.
 std::array<Object*, 2> add_rows(Object& content) {
+    Object& band = kit::element(content, "BoosterRows",
+                                top_rect({0, (kRows[0] + kRows[1]) / 2}, {3 * kColumn, kRows[0] - kRows[1] + kSlot}));
+    auto& column = band.add<LayoutGroup>();
+    column.kind = LayoutGroup::Kind::Vertical;
+    column.spacing = kRows[0] - kRows[1] - kSlot;
+    column.child_alignment = Align::MiddleCenter;
     std::array<Object*, 2> rows{};
     for (size_t r = 0; r < rows.size(); ++r) {
-        Object& row =
-            kit::element(content, "BoosterRow" + std::to_string(r), top_rect({0, kRows[r]}, {3 * kColumn, kSlot}));
+        Object& row = kit::element(band, "BoosterRow" + std::to_string(r), {.size = {3 * kColumn, kSlot}});
         auto& layout = row.add<LayoutGroup>();
         layout.kind = LayoutGroup::Kind::Horizontal;
         layout.spacing = kColumn - kSlot;
@@ -110,7 +116,7 @@ void add_booster_lock(Object& content, FormPopupPlay& form) {
 
 void add_boosters(Object& content, FormPopupPlay& form) {
     Text& title = kit::label(content, "BoosterTitle",
-                             {.text = "", .rect = top_rect({-30, -200}, {500, 56}), .size = kit::style::kBodySize});
+                             {.text = "", .rect = top_rect({-45, -200}, {470, 56}), .size = kit::style::kBodySize});
     localize(title, Key::BoostersUnlockAtLevel15).isUpper = true;
     form.txtBoosterTitle = title;
     Button& info = kit::icon_button(content, {.role = role("info"),
