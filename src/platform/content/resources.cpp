@@ -40,7 +40,8 @@ std::filesystem::path Resources::default_content_folder() {
     const auto built = exe.parent_path() / "content";
     // An installed game keeps its content in <prefix>/share/glintbay beside <prefix>/bin.
     const auto installed = (exe.parent_path() / ".." / "share" / "glintbay").lexically_normal();
-    if (!std::filesystem::is_directory(built, error) && std::filesystem::is_directory(installed, error)) return installed;
+    if (!std::filesystem::is_directory(built, error) && std::filesystem::is_directory(installed, error))
+        return installed;
     return built;
 }
 

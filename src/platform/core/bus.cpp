@@ -51,9 +51,8 @@ void Notifications::add(Component& subscriber, std::string name, std::function<v
 }
 
 void Notifications::unsubscribe(const Component& subscriber, std::string_view name) {
-    std::erase_if(subscriptions(), [&](const Subscription& s) {
-        return s.subscriber.get() == &subscriber && s.name == name;
-    });
+    std::erase_if(subscriptions(),
+                  [&](const Subscription& s) { return s.subscriber.get() == &subscriber && s.name == name; });
 }
 
 void Notifications::unsubscribe_all(const Component& subscriber) {
@@ -81,6 +80,8 @@ size_t Notifications::subscribers(std::string_view name) {
     return count;
 }
 
-void Notifications::clear() { subscriptions().clear(); }
+void Notifications::clear() {
+    subscriptions().clear();
+}
 
 }  // namespace gb

@@ -1,8 +1,8 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
-#include <utility>
 #include <map>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/core/loop.h"
@@ -91,7 +91,8 @@ std::vector<Object*> Scene::roots() const {
 
 int Scene::start_rank(const std::type_info& type) const {
     auto it = std::find(m_start_order.begin(), m_start_order.end(), std::type_index(type));
-    return it == m_start_order.end() ? static_cast<int>(m_start_order.size()) : static_cast<int>(it - m_start_order.begin());
+    return it == m_start_order.end() ? static_cast<int>(m_start_order.size())
+                                     : static_cast<int>(it - m_start_order.begin());
 }
 
 void Scenes::add(std::string name, Builder build, std::vector<std::string> aliases) {
@@ -100,12 +101,22 @@ void Scenes::add(std::string name, Builder build, std::vector<std::string> alias
     for (auto& alias : aliases) state().registered[alias] = entry;
 }
 
-bool Scenes::exists(std::string_view name) { return state().registered.contains(name); }
+bool Scenes::exists(std::string_view name) {
+    return state().registered.contains(name);
+}
 
-Scene& Scenes::active() { return *state().active; }
-Scene& Scenes::kept() { return *state().kept; }
-uint64_t Scenes::loads() { return state().loads; }
-void Scenes::on_build(std::function<void(const std::string&)> hook) { state().before_build = std::move(hook); }
+Scene& Scenes::active() {
+    return *state().active;
+}
+Scene& Scenes::kept() {
+    return *state().kept;
+}
+uint64_t Scenes::loads() {
+    return state().loads;
+}
+void Scenes::on_build(std::function<void(const std::string&)> hook) {
+    state().before_build = std::move(hook);
+}
 Scene& Scenes::target() {
     auto& s = state();
     return s.building ? *s.building : *s.active;

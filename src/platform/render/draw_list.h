@@ -3,12 +3,12 @@
 // order in layer and submission, then batched by texture, blending and clip, so that pictures of one atlas in a
 // row cost one draw call.
 
-#include <glm/vec2.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/render/color.h"
 #include "platform/render/texture.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A fresh engine for each test: empty scenes, time at zero, the log collected.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/base/log.h"
 #include "platform/core/errors.h"
