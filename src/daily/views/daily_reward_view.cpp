@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/booster_icons.h"
 
 namespace gb {
 
@@ -26,20 +27,6 @@ constexpr int kColumns = 6;
 constexpr glm::vec2 kSlot{96, 120};
 constexpr float kSlotGap = 6;
 constexpr float kOpenSeconds = 0.32f, kCloseSeconds = 0.22f, kSlotSeconds = 0.22f;
-
-// A booster's picture in the icon atlas, by its kind.
-const char* booster_icon(BoostType type) {
-    switch (type) {
-        case BoostType::RainBow: return "icons/rainbow";
-        case BoostType::Dragon: return "icons/dragon";
-        case BoostType::ThreeBallShow: return "icons/three_ball_show";
-        case BoostType::ShowMoreWay: return "icons/show_more_way";
-        case BoostType::LockDevil: return "icons/lock_devil";
-        case BoostType::LockDead: return "icons/lock_dead";
-        case BoostType::LocksubHolo: return "icons/locksub_holo";
-        default: return "icons/random";
-    }
-}
 
 RectSpec at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     return {.anchor_min = anchor, .anchor_max = anchor, .position = position, .size = size};
@@ -67,7 +54,7 @@ void add_slot(Object& grid, FormDailyReward& form, int day) {
         spot, "Name", {.text = "", .rect = RectSpec::stretch(6, 84, 6, 6), .size = 22, .color = kit::style::kInk});
     localize(name, day_key(day));
     const auto& boosters = daily_rewards().calendarBoosters[static_cast<size_t>(i)];
-    const char* picture = boosters.empty() ? "level_screens/coins" : booster_icon(boosters.back());
+    const char* picture = boosters.empty() ? "level_screens/coins" : booster_icon_or_random(boosters.back());
     kit::picture(spot, "Gift", {.picture = picture, .rect = at({0.5f, 0.5f}, {0, -2}, {64, 64})});
     kit::label(spot, "Coins",
                kit::on_colour(std::to_string(day * daily_rewards().coinsPerDay), kit::style::kBlueOutline, 24))
@@ -102,7 +89,7 @@ Object& add_gift_picture(Object& shelf, int day) {
     for (size_t b = 0; b < boosters.size(); ++b) {
         const float bx = 40 + static_cast<float>(b % 2) * 64, by = 36 - static_cast<float>(b / 2) * 72;
         kit::reward_icon(gift, {.name = "Booster",
-                                .icon = booster_icon(boosters[b]),
+                                .icon = booster_icon_or_random(boosters[b]),
                                 .amount = "x1",
                                 .rect = at({0.5f, 0.5f}, {bx, by}, {70, 86})});
     }
