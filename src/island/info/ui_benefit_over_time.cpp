@@ -31,7 +31,8 @@ std::string shortest(float value) {
     return fmt::format("{}", value);
 }
 
-void open_tween(const Ref<TweenSet>& popup) {
+// Opens the popup from nothing, its motion growing it to full size.
+void grow_open(const Ref<TweenSet>& popup) {
     if (!popup) return;
     popup->object().set_local_scale(0);
     if (popup->has("Open")) popup->restart("Open");
@@ -120,7 +121,7 @@ void UIBenefitOverTime::Init(std::vector<BenefitOverTimeLevel> normals, std::vec
     Vips = std::move(vips);
     Open();
     isOpened = true;
-    open_tween(popup);
+    grow_open(popup);
     SetAllLevel();
 }
 
@@ -208,7 +209,7 @@ void UIPlayGroundInformation::Init(std::string name, int lvl, BoostType type, st
     strVip = std::move(vip);
     Open();
     isOpened = true;
-    open_tween(popup);
+    grow_open(popup);
     if (txtName) txtName->set_text(trimmed(unicode::upper(strName)));
     int icon = -1;
     switch (boosterType) {

@@ -120,6 +120,12 @@ bool restart_if_present(TweenSet* set, std::string_view id) {
     return true;
 }
 
+void open_tween(const Ref<TweenSet>& set, std::string_view id) {
+    if (!set) return;
+    set->object().set_active(true);
+    restart_if_present(set.get(), id);
+}
+
 std::vector<TweenStep>* TweenSet::steps(std::string_view id) {
     Entry* entry = find(id);
     return entry ? &entry->steps : nullptr;
