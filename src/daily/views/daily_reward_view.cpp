@@ -45,8 +45,9 @@ Key day_key(int day) {
 
 void add_slot(Object& grid, FormDailyReward& form, int day) {
     const int i = day - 1;
-    const float x = (i % kColumns) * (kSlot.x + kSlotGap) + kSlot.x / 2;
-    const float y = -(i / kColumns) * (kSlot.y + kSlotGap) - kSlot.y / 2;
+    const int column = i % kColumns, row = i / kColumns;
+    const float x = static_cast<float>(column) * (kSlot.x + kSlotGap) + kSlot.x / 2;
+    const float y = -static_cast<float>(row) * (kSlot.y + kSlotGap) - kSlot.y / 2;
     Object& spot = kit::element(grid, "Day " + std::to_string(day),
                                 {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {x, y}, .size = kSlot});
     kit::picture(spot, "Card", {.picture = "daily/day_card", .sliced = true});
@@ -87,7 +88,8 @@ Object& add_gift_picture(Object& shelf, int day) {
                             .amount = std::to_string(coins),
                             .rect = at({0.5f, 0.5f}, {coinX, 0}, {130, 160})});
     for (size_t b = 0; b < boosters.size(); ++b) {
-        const float bx = 40 + static_cast<float>(b % 2) * 64, by = 36 - static_cast<float>(b / 2) * 72;
+        const size_t column = b % 2, row = b / 2;
+        const float bx = 40 + static_cast<float>(column) * 64, by = 36 - static_cast<float>(row) * 72;
         kit::reward_icon(gift, {.name = "Booster",
                                 .icon = booster_icon_or_random(boosters[b]),
                                 .amount = "x1",

@@ -91,7 +91,7 @@ TweenStep TweenStep::punch_position(glm::vec2 a, float s, TweenOptions o) {
 }
 
 TweenSet& TweenSet::add(std::string id, TweenStep step) {
-    m_entries[std::move(id)].steps.push_back(std::move(step));
+    m_entries[std::move(id)].steps.push_back(step);
     return *this;
 }
 

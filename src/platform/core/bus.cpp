@@ -41,7 +41,8 @@ int Notification::get_int(const std::string& key, int fallback) const {
 
 std::string Notification::get(const std::string& key, std::string fallback) const {
     auto it = data.find(key);
-    return it == data.end() ? fallback : it->second;
+    if (it == data.end()) return fallback;
+    return it->second;
 }
 
 void Notifications::add(Component& subscriber, std::string name, std::function<void(const Notification&)> deliver) {

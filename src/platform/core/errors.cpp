@@ -28,7 +28,7 @@ std::string describe(const Component& component) {
     return readable_type(typeid(component)) + " on " + component.object().path();
 }
 
-void report_error(const std::string& where, std::exception_ptr error) {
+void report_error(const std::string& where, const std::exception_ptr& error) {
     ++g_errors;
     std::string what = "an unknown error";
     try {

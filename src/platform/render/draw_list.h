@@ -32,7 +32,7 @@ struct ClipRect {
 struct SortKey {
     int layer = 0;  // the sorting layer's rank (SortingLayers::rank)
     int order = 0;
-    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+    friend auto operator<=>(const SortKey&, const SortKey&) = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct DrawItem {
