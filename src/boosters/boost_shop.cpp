@@ -50,9 +50,6 @@ bool tutorial_running() {
     const auto* play = GamePlay::Instance.get();
     return play && play->tutorialManager && play->tutorialManager->isHaveTutorial;
 }
-void set_shown(const Ref<Object>& o, bool state) {
-    if (o) o->set_active(state);
-}
 void click_sound() {
     if (VariableSystem::isSound && SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->click_ok);
 }

@@ -9,9 +9,6 @@
 namespace gb {
 
 namespace {
-void set_shown(const Ref<Object>& o, bool state) {
-    if (o) o->set_active(state);
-}
 void set_shown(const std::vector<Ref<Object>>& list, bool state) {
     for (const Ref<Object>& o : list) set_shown(o, state);
 }

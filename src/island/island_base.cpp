@@ -15,9 +15,6 @@
 namespace gb {
 
 namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 
 std::string level_text(int level) {
     return LocalizationManager::Install().GetLocalizedValue(Key::Level) + " " + std::to_string(level);
@@ -54,10 +51,10 @@ void IslandBase::SetLevelUnlock() {
 }
 
 void IslandBase::SetConstruction() {
-    show(objLock, !IsUnlocked);
-    show(objUnlock, IsUnlocked);
-    show(objLockLook, !IsUnlocked);
-    show(objUnlockLook, IsUnlocked);
+    set_shown(objLock, !IsUnlocked);
+    set_shown(objUnlock, IsUnlocked);
+    set_shown(objLockLook, !IsUnlocked);
+    set_shown(objUnlockLook, IsUnlocked);
     if (IsUnlocked)
         SetObjectLevelUnlock();
     else
@@ -65,7 +62,7 @@ void IslandBase::SetConstruction() {
 }
 
 void IslandBase::SetObjectLevelUnlock() {
-    for (size_t i = 0; i < lstLevelUnlock.size(); ++i) show(lstLevelUnlock[i], static_cast<int>(i) == Level);
+    for (size_t i = 0; i < lstLevelUnlock.size(); ++i) set_shown(lstLevelUnlock[i], static_cast<int>(i) == Level);
 }
 
 void IslandBase::SetTextUnlockLevel() {

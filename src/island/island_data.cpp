@@ -173,18 +173,6 @@ const IslandTables& LoadIslandTables() {
     return tables;
 }
 
-double SecondsPerUnit(TimeType unit) {
-    switch (unit) {
-        case TimeType::Year: return 31536000;
-        case TimeType::Month: return 2592000;
-        case TimeType::Week: return 604800;
-        case TimeType::Day: return 86400;
-        case TimeType::Hours: return 3600;
-        case TimeType::Minutes: return 60;
-        default: return 1;
-    }
-}
-
 std::string_view TimeTypeName(TimeType unit) {
     const auto index = static_cast<size_t>(unit);
     return index < kTimeTypes.size() ? kTimeTypes[index] : "None";

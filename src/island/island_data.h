@@ -93,8 +93,6 @@ std::optional<IslandTables> ParseIslandTables(std::string_view text, std::string
 // The shipped tables, read once; empty tables (every building locked for good) after a log line when they fail.
 const IslandTables& LoadIslandTables();
 
-// Seconds in one unit; Miniseconds and None count one.
-double SecondsPerUnit(TimeType unit);
 std::string_view TimeTypeName(TimeType unit);
 
 }  // namespace gb

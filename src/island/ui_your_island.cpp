@@ -23,10 +23,6 @@ namespace gb {
 namespace {
 constexpr std::string_view kFirstOpen = "YourIslandFirstOpen";
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-
 int unlock_level() {
     auto managers = GameManagers::Instance();
     return managers ? managers->YourIslandLevelUnlock : 0;
@@ -57,9 +53,9 @@ void UIYourIslandUnlock::_UnlockClick() {
 }
 
 Routine UIYourIslandUnlock::IEUnlock() {
-    show(objLight, false);
-    show(objButtonUnlock, false);
-    show(objTextUnlock, false);
+    set_shown(objLight, false);
+    set_shown(objButtonUnlock, false);
+    set_shown(objTextUnlock, false);
     if (myAnim) myAnim->SetOpen();
     co_await seconds(kOpenSeconds);
     if (uiParent) uiParent->DoneUnlock();
@@ -68,8 +64,8 @@ Routine UIYourIslandUnlock::IEUnlock() {
 void UITutorialYourIsland::Open() {
     isOpened = true;
     object().set_active(true);
-    show(objDim, true);
-    show(popupTut, false);
+    set_shown(objDim, true);
+    set_shown(popupTut, false);
     play_popup_motion(popupUnlock, "Open");
 }
 
@@ -89,7 +85,7 @@ void UITutorialYourIsland::OnPopupUnlockClose() {
 void UITutorialYourIsland::SetUnlockYourInsland() {
     Prefs::set_int(kFirstOpen, 1);
     isOpened = false;
-    show(objDim, false);
+    set_shown(objDim, false);
     if (uiParent) {
         uiParent->SetUnlock();
         uiParent->OnSetAutoUnlock();
@@ -143,9 +139,9 @@ Routine UIYourIsland::IEOpenHint() {
 }
 
 void UIYourIsland::SetLock() {
-    show(objLock, true);
+    set_shown(objLock, true);
     if (uiUnlock) uiUnlock->Close();
-    show(objOpened, false);
+    set_shown(objOpened, false);
     SetTextLock();
 }
 
@@ -156,9 +152,9 @@ void UIYourIsland::SetTextLock() {
 }
 
 void UIYourIsland::SetOpened() {
-    show(objLock, false);
+    set_shown(objLock, false);
     if (uiUnlock) uiUnlock->Close();
-    show(objOpened, true);
+    set_shown(objOpened, true);
 }
 
 // The button rises above the map's other elements while the padlock opens.
@@ -170,9 +166,9 @@ void UIYourIsland::SetUnlock() {
         canvas.order = kLiftedOrder;
         object().add<Raycaster>();
     }
-    show(objLock, false);
+    set_shown(objLock, false);
     if (uiUnlock) uiUnlock->Open();
-    show(objOpened, false);
+    set_shown(objOpened, false);
 }
 
 void UIYourIsland::OnSetAutoUnlock() {

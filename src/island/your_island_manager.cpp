@@ -1,6 +1,5 @@
 #include "island/your_island_manager.h"
 
-#include "data/download/game_managers.h"
 #include "data/variable_system.h"
 #include "island/buildings/castle_island.h"
 #include "island/buildings/forest_island.h"
@@ -8,13 +7,13 @@
 #include "island/buildings/lighthouse_island.h"
 #include "island/buildings/play_ground_island.h"
 #include "island/tutorial/ui_tut_your_insland_talk.h"
-#include "net/log_manager.h"
 #include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
 #include "shop/hx_ads.h"
 #include "shop/ui_subcription.h"
+#include "shop/vip_welcome.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/timers/new_day_count_down_time.h"
 
@@ -110,22 +109,7 @@ void YourIslandManager::SubPurchaseFailed() {
 
 void YourIslandManager::AddReward() {
     lstItemRewardResult->clear();
-    LogManager::LogResource("source", "SUB", "", "gold", kVipCoins, VariableSystem::LevelMax());
-    const std::pair<ItemRewardResult, int> grants[] = {
-        {{BoostType::Gold, std::to_string(kVipCoins)}, kVipCoins},
-        {{BoostType::Dragon, std::to_string(kVipDragons)}, kVipDragons},
-        {{BoostType::UnLimitTimePlay, std::to_string(kVipMinutes) + "\""}, kVipMinutes}};
-    for (const auto& [line, count] : grants) {
-        lstItemRewardResult->push_back(line);
-        VariableSystem::AddBoost(line.Type, count);
-    }
-    lstItemRewardResult->push_back({BoostType::RemoveAds, "Remove Ads"});
-    VariableSystem::IsSubcriptionRemoveAds(true);
-    if (HX_Ads::Current) HX_Ads::Current->HideBanner();
-    if (auto managers = GameManagers::Instance()) {
-        managers->IsDailyTaskDoubleRewards = true;
-        managers->IsJoinRaceTournamentFree = true;
-    }
+    GrantVipWelcome(*lstItemRewardResult);
     if (uiResultShow) uiResultShow->Init(&object(), true, lstItemRewardResult, false);
 }
 

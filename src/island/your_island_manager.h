@@ -33,7 +33,6 @@ public:
     static constexpr float kOverlaySeconds = 1;
     static constexpr float kTutorialDelay = 1.5f;
     static constexpr int kTutorialStars = 60;
-    static constexpr int kVipCoins = 300, kVipDragons = 1, kVipMinutes = 60;
 
     Ref<YourIslandCamera> cam;
     Ref<Object> objLoading, objIAPLoading, objButtonSubcription;

@@ -55,7 +55,7 @@ std::vector<RaycastHit> Merged(std::vector<RaycastHit> found, std::vector<Raycas
     std::erase_if(found, [&](const RaycastHit& hit) { return hit.object && hit.object->layer() == boardLayer; });
     for (RaycastHit& hit : board) {
         hit.point = hit.centroid;
-        found.push_back(std::move(hit));
+        found.push_back(hit);
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -191,12 +191,16 @@ void Grid::GenerateRandomPath() {
     if (!boxFirst || !boxSecond) return;
     rootPosition = boxFirst->position();
     desPosition = boxSecond->position();
-    path = {rootPosition};
+    path = slot_path(rootPosition, desPosition, pointDeviation, pathLength, pointCount);
+}
+
+std::vector<glm::vec3> slot_path(glm::vec3 from, glm::vec3 to, float deviation, float length, int count) {
+    std::vector<glm::vec3> path{from};
     for (int i = 1; i <= 2; ++i)
-        path.push_back({rootPosition.x + pointDeviation * static_cast<float>(i),
-                        rootPosition.y + (pathLength / static_cast<float>(pointCount)) * static_cast<float>(i),
-                        rootPosition.z});
-    path.push_back(desPosition);
+        path.push_back({from.x + deviation * static_cast<float>(i),
+                        from.y + (length / static_cast<float>(count)) * static_cast<float>(i), from.z});
+    path.push_back(to);
+    return path;
 }
 
 void Grid::destroy() {

@@ -68,4 +68,8 @@ private:
     int m_madeBeforeFirstShot = 0;
 };
 
+// The way a bubble moves from one shooter slot to the next: its start, two points stepping aside and up by the
+// deviation and a share of the length, and its end.
+std::vector<glm::vec3> slot_path(glm::vec3 from, glm::vec3 to, float deviation, float length, int count);
+
 }  // namespace gb

@@ -37,13 +37,6 @@ void set_alpha(const Ref<T>& graphic, float alpha) {
     c.a = alpha;
     graphic->set_color(c);
 }
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->set_active(on);
-}
-template <class T>
-void show(const Ref<T>& g, bool on) {
-    if (g) g->object().set_active(on);
-}
 bool mine(const Notification& n, const char* key, int id) {
     return n.get_int(key, -1) == id;
 }
@@ -55,8 +48,8 @@ void HoloScript::start() {
     Notifications::subscribe(*this, "EmptyItem", &HoloScript::EmptyItem);
     Notifications::subscribe(*this, "HiddenItem", &HoloScript::HiddenItem);
     Notifications::subscribe(*this, "ShowBackItem", &HoloScript::ShowBackItem);
-    if (VariableSystem::levelCurrent == kFreeLevel) show(txtFree, true);
-    if (std::ranges::find(lstInt, VariableSystem::levelCurrent) != lstInt.end()) show(btnClickInTut, true);
+    if (VariableSystem::levelCurrent == kFreeLevel) set_shown(txtFree, true);
+    if (std::ranges::find(lstInt, VariableSystem::levelCurrent) != lstInt.end()) set_shown(btnClickInTut, true);
     Notifications::subscribe(*this, "DisableBtClick", &HoloScript::DisableBtClick);
 }
 
@@ -80,10 +73,10 @@ void HoloScript::UpdateFillAmount(float amount) {
     fillAmount = amount;
     if (image) image->set_fill_amount(std::min(amount, 1.0f));
     const bool full = amount >= 1;
-    show(Light, full);
-    show(image, !full);
-    show(day, !full);
-    show(rong, !full);
+    set_shown(Light, full);
+    set_shown(image, !full);
+    set_shown(day, !full);
+    set_shown(rong, !full);
     if (!full || flag) return;
     flag = true;
     const int level = VariableSystem::levelCurrent;
@@ -92,9 +85,9 @@ void HoloScript::UpdateFillAmount(float amount) {
 
 void HoloScript::EmptyItem(const Notification& n) {
     if (!mine(n, "UsedItem", ID)) return;
-    show(Light, false);
-    show(day, true);
-    show(rong, true);
+    set_shown(Light, false);
+    set_shown(day, true);
+    set_shown(rong, true);
     if (image) image->set_color(Color::white());
     if (auto* level = mainscript::Instance.get()) level->itemfree[static_cast<size_t>(ID)] = 0;
     TweenTo(0);
@@ -121,7 +114,7 @@ void HoloScript::ShowBackItem() {
 }
 
 void HoloScript::DisableBtClick(const Notification& n) {
-    if (mine(n, "DisableBtClick", ID)) show(btnClickInTut, false);
+    if (mine(n, "DisableBtClick", ID)) set_shown(btnClickInTut, false);
 }
 
 }  // namespace gb

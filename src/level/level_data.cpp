@@ -104,7 +104,8 @@ void read_tiles(Reading& r, const pugi::xml_document& doc, std::string_view sour
     }
     for (int row = 0; row < LevelData::kRows; ++row) {
         for (int column = 0; column < LevelData::kColumns; ++column) {
-            const size_t index = static_cast<size_t>(row * LevelData::kColumns + column);
+            const int cell = row * LevelData::kColumns + column;
+            const auto index = static_cast<size_t>(cell);
             const int value = tile_value(index < tiles.size() ? tiles[index] : pugi::xml_node(), row, column, source);
             const BallColor family = LevelData::GetBallColor(static_cast<BallColor>(value));
             const bool known = std::ranges::any_of(r.colorsDict, [&](const auto& e) { return e.second == family; });

@@ -192,12 +192,7 @@ void mainscript::GenerateRandomPath() {
     if (!boxFirst || !boxSecond) return;
     rootPosition = boxFirst->position();
     desPosition = boxSecond->position();
-    path = {rootPosition};
-    for (int i = 1; i <= 2; ++i)
-        path.push_back({rootPosition.x + pointDeviation * static_cast<float>(i),
-                        rootPosition.y + (pathLength / static_cast<float>(pointCount)) * static_cast<float>(i),
-                        rootPosition.z});
-    path.push_back(desPosition);
+    path = slot_path(rootPosition, desPosition, pointDeviation, pathLength, pointCount);
 }
 
 void mainscript::RenderPathSwitchBall() {

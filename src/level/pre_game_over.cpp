@@ -43,10 +43,6 @@ std::string loss_key() {
     return std::string(KeyData::keyTimesLoseInlevel) + std::to_string(VariableSystem::levelCurrent);
 }
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-
 void show_video(int id) {
     if (HX_Interface::Current) HX_Interface::Current->ShowVideoAd(id);
 }
@@ -62,32 +58,32 @@ void PreGameOver::Open() {
     m_coinsSpent = false;
     FormBase::Open();
     if (HX_Ads::Current) HX_Ads::Current->ShowMRec();
-    show(popupNormal, !isMiniGameYourIsland);
+    set_shown(popupNormal, !isMiniGameYourIsland);
     if (popupMiniGameYourIsland) popupMiniGameYourIsland->object().set_active(isMiniGameYourIsland);
     if (isMiniGameYourIsland) {
         if (popupMiniGameYourIsland) popupMiniGameYourIsland->restart("Open");
         // The free replay is a VIP benefit; everyone else replays after a video.
         const bool vip = VariableSystem::IsSubcriptionRemoveAds();
-        show(objButtonReplayNormal, !vip);
-        show(objButtonReplayVip, vip);
+        set_shown(objButtonReplayNormal, !vip);
+        set_shown(objButtonReplayVip, vip);
         return;
     }
     ShowLoss();
     if (HX_Interface::IsTypeUser() == kFreeUser) {
         const bool videoOnly =
             Prefs::get_int(loss_key()) >= kLossesHidingCoins && timesOpenFreeUser < kVideosShowingCoins;
-        for (size_t i = 0; i < 2 && i < gridItemBuys.size(); ++i) show(gridItemBuys[i], !videoOnly);
+        for (size_t i = 0; i < 2 && i < gridItemBuys.size(); ++i) set_shown(gridItemBuys[i], !videoOnly);
     }
-    show(objVideo, RemoteConfigManager::Config().ShowVideoAdsEndGame && numberWatchVideoAds < kMostVideoMoves);
+    set_shown(objVideo, RemoteConfigManager::Config().ShowVideoAdsEndGame && numberWatchVideoAds < kMostVideoMoves);
 }
 
 // Entry 0 heads the costs after it: with each of them hidden (the life, while unlimited lives run) it hides too.
 void PreGameOver::ShowLoss() {
-    if (gridItemLose.size() > 1) show(gridItemLose[1], !VariableSystem::isLimitedTime);
+    if (gridItemLose.size() > 1) set_shown(gridItemLose[1], !VariableSystem::isLimitedTime);
     if (gridItemLose.empty()) return;
     const bool costs = std::any_of(gridItemLose.begin() + 1, gridItemLose.end(),
                                    [](const Ref<Object>& cost) { return cost && cost->active_self(); });
-    show(gridItemLose[0], costs);
+    set_shown(gridItemLose[0], costs);
 }
 
 void PreGameOver::Close() {

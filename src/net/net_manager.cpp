@@ -104,7 +104,7 @@ void CallbackEvent::remove(int id) {
 
 void CallbackEvent::raise() const {
     const auto listeners = m_listeners;  // a listener may remove itself
-    for (const auto& [id, callback] : listeners) guarded("remote configuration listener", [&] { callback(); });
+    for (const auto& listener : listeners) guarded("remote configuration listener", [&] { listener.second(); });
 }
 
 }  // namespace gb::QXNetWork

@@ -81,12 +81,13 @@ public:
     static std::string Base64Encode(std::string_view text);
 
     // Friends, hearts, the leaderboard and random players.
-    static Routine GetInforFriend(std::string fbIdFriends, TextCallback callback = {});
+    static Routine GetInforFriend(const std::string& fbIdFriends, TextCallback callback = {});
     static Routine GetRandomUser(WebCallback callbackSuccess = {}, WebCallback callbackError = {});
     static Routine GetLeaderboard(WebCallback callbackSuccess = {}, WebCallback callbackError = {});
-    static Routine GetLeaderboardByLevel(int level, std::string fbIdFriends, TextCallback callback = {},
-                                         WebCallback error = {});
-    static Routine GetAllRequest(std::string fbId, WebCallback callbackSuccess = {}, WebCallback callbackError = {});
+    static Routine GetLeaderboardByLevel(int level, const std::string& fbIdFriends, TextCallback callback = {},
+                                         const WebCallback& error = {});
+    static Routine GetAllRequest(const std::string& fbId, WebCallback callbackSuccess = {},
+                                 WebCallback callbackError = {});
     static Routine SendRequest(std::string fbId, std::string requestData, TextCallback success = {});
     static Routine AskRequest(std::string fbId, std::string requestData);
     static Routine DeleteAskRequest(std::string fbId, std::string requestData, TextCallback callback = {});

@@ -44,7 +44,7 @@ float circle(float x, float y, float cx, float cy, float r) {
 // Distance to a triangle's inside: the largest of its three edge distances (good enough near the edges).
 float triangle(float x, float y, std::array<float, 6> p) {
     float d = -1e9f;
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i) {
         const float ax = p[i * 2], ay = p[i * 2 + 1], bx = p[(i * 2 + 2) % 6], by = p[(i * 2 + 3) % 6];
         const float ex = bx - ax, ey = by - ay, len = std::hypot(ex, ey);
         d = std::max(d, ((x - ax) * ey - (y - ay) * ex) / len);

@@ -8,7 +8,6 @@
 #include "data/variable_system.h"
 #include "level/game_play.h"
 #include "net/views/service_objects.h"
-#include "placeholder/placeholder_scene.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprites.h"
@@ -53,7 +52,6 @@ void read_first_pictures_ahead() {
 }
 
 void install() {
-    add_placeholder_scene();
     add_ball_templates();
     add_menu_scene();
     add_map_scene();

@@ -30,9 +30,6 @@ std::string text_of(Key key) {
 void write(const Ref<Text>& label, const std::string& text) {
     if (label) label->set_text(text);
 }
-void show(const Ref<Object>& object, bool active) {
-    if (object) object->set_active(active);
-}
 }  // namespace
 
 void FormPopupBuyLives::Open() {
@@ -62,8 +59,8 @@ void FormPopupBuyLives::LoadData() {
     const Key caption = full ? Key::Lives : lives <= 0 ? Key::OutOfLives : Key::MoreLives;
     write(txtCaption, unicode::upper(text_of(caption)));
     write(txtTitle, text_of(full ? Key::AskForLivesOrFillUpAllNow : Key::YouCanBuyFullSetAndPlayNow));
-    show(objFull, full);
-    show(objNotFull, !full);
+    set_shown(objFull, full);
+    set_shown(objNotFull, !full);
     write(txtCountLives, std::to_string(full ? VariableSystem::maxOfHeart : std::max(lives, 0)));
 }
 

@@ -70,9 +70,6 @@ constexpr std::array<ItemExtras, 10> kExtras = {{
     {9, 0, "", "", ""},
 }};
 
-void show(const Ref<Object>& object, bool active) {
-    if (object) object->set_active(active);
-}
 bool active(const Ref<Object>& object) {
     return object && object->active_self();
 }
@@ -126,9 +123,9 @@ void FormShop::Open() {
     SelectTabs(0);
     LoadData();
     FormBase::Open();
-    show(objRestorePurchase, false);
+    set_shown(objRestorePurchase, false);
     if (InLevel()) Notifications::post("stop_bottom_effect");
-    show(objBaseHide, true);
+    set_shown(objBaseHide, true);
     const int level = VariableSystem::LevelMax();
     FreeUserRule(VariableSystem::devMode || (level >= kFreePackLevel && RemoteConfigManager::Config().TurnOnFreePack &&
                                              HX_Interface::IsTypeUser() == 0));
@@ -139,9 +136,9 @@ void FormShop::Open() {
 
 void FormShop::FreeUserRule(bool condition) {
     if (!condition || Prefs::get_int(kBoughtPackFreeUser) != 0 || Prefs::get_int(kShowedInDayFreePack) != 1) return;
-    show(objItemPackFreeUser, true);
-    show(objItem3Less, !(itemPack && itemPack->object().active_self()));
-    show(objItem2Less, false);
+    set_shown(objItemPackFreeUser, true);
+    set_shown(objItem3Less, !(itemPack && itemPack->object().active_self()));
+    set_shown(objItem2Less, false);
 }
 
 void FormShop::CheckPackSpendUser() {
@@ -152,8 +149,8 @@ void FormShop::CheckPackSpendUser() {
         return;
     itemPack->SetGift(n - 1);
     itemPack->Open();
-    show(objItem3Less, !active(objItemPackFreeUser));
-    show(objItem2Less, false);
+    set_shown(objItem3Less, !active(objItemPackFreeUser));
+    set_shown(objItem2Less, false);
 }
 
 void FormShop::Close() {
@@ -174,19 +171,19 @@ void FormShop::Close() {
         }
     }
     if (InLevel()) Notifications::post("play_bottom_effect");
-    show(objBaseHide, false);
+    set_shown(objBaseHide, false);
     FormBase::Close();
 }
 
 void FormShop::SetItem2Less(bool on) {
-    show(objItem2Less, on);
+    set_shown(objItem2Less, on);
 }
 void FormShop::SetItem3Less(bool on) {
-    show(objItem3Less, on);
+    set_shown(objItem3Less, on);
 }
 void FormShop::SetLoading(bool on) {
     if (on && loading) to_front(*loading);
-    show(loading, on);
+    set_shown(loading, on);
 }
 
 void FormShop::IapItems(int itemId) {
@@ -200,16 +197,16 @@ void FormShop::_OnClickRestore() {
 }
 
 void FormShop::SelectTabs(int) {
-    show(objCoinAll, true);
-    show(objCoinLess, true);
-    show(objCoinMore, false);
+    set_shown(objCoinAll, true);
+    set_shown(objCoinLess, true);
+    set_shown(objCoinMore, false);
     if (scrollrectMore) scrollrectMore->set_normalized_position({0, 1});
 }
 
 void FormShop::ShowMore() {
     PlaySound(clipBtnClick);
-    show(objCoinLess, false);
-    show(objCoinMore, true);
+    set_shown(objCoinLess, false);
+    set_shown(objCoinMore, true);
     if (scrollrectMore) scrollrectMore->set_normalized_position({0, 1});
 }
 
@@ -257,7 +254,7 @@ void FormShop::LoadData() {
 void FormShop::TurnOffIconAds(bool isRemoveAds) {
     const bool badges = RemoteConfigManager::Config().ShowIconRemoveAds;
     for (size_t i = 0; i < lstObjAdsInShop.size(); ++i)
-        show(lstObjAdsInShop[i], badges && i != 0 && i != 2 && !isRemoveAds);
+        set_shown(lstObjAdsInShop[i], badges && i != 0 && i != 2 && !isRemoveAds);
 }
 
 void FormShop::AddMinutes(int minutes, const char* line) {
@@ -335,9 +332,9 @@ void FormShop::PurchasePackUser(int id) {
     if (id == kSpendPackItem && itemPack) itemPack->BuySuccess();
     if (id == kFreeUserItem) {
         const CoinShopTable& table = CoinShop();
-        show(objItemPackFreeUser, false);
-        show(objItem2Less, true);
-        show(objItem3Less, true);
+        set_shown(objItemPackFreeUser, false);
+        set_shown(objItem2Less, true);
+        set_shown(objItem3Less, true);
         Prefs::set_int(kBoughtPackFreeUser, 1);
         lstItemRewardResult->push_back({BoostType::Gold, std::to_string(table.freeUserCoins)});
         VariableSystem::AddCoin(table.freeUserCoins);

@@ -17,12 +17,6 @@
 namespace gb {
 
 namespace {
-void show(const Ref<Object>& object, bool active) {
-    if (object) object->set_active(active);
-}
-void show(const Ref<Text>& label, bool active) {
-    if (label) label->object().set_active(active);
-}
 void write(const Ref<Text>& label, const std::string& text) {
     if (label) label->set_text(text);
 }
@@ -41,22 +35,22 @@ constexpr std::array<Offer, ItemPack::kOffers> kOfferGoods = {{
 }  // namespace
 
 void ItemShop::SetObjectSale(bool active) {
-    show(objSale, active);
+    set_shown(objSale, active);
 }
 void ItemShop::SetNormalPriceActive(bool active) {
-    show(txtPriceNormal, active);
+    set_shown(txtPriceNormal, active);
 }
 void ItemShop::SetOldPriceActive(bool active) {
-    show(txtOldPrice, active);
+    set_shown(txtOldPrice, active);
 }
 void ItemShop::SetSalePriceActive(bool active) {
-    show(txtPriceSale, active);
+    set_shown(txtPriceSale, active);
 }
 void ItemShop::SetOldAdsPriceActive(bool active) {
-    show(txtOldPriceAds, active);
+    set_shown(txtOldPriceAds, active);
 }
 void ItemShop::SetAdsPriceActive(bool active) {
-    show(txtPriceAds, active);
+    set_shown(txtPriceAds, active);
 }
 void ItemShop::SetTextNormalPrice(const std::string& text) {
     write(txtPriceNormal, text);
@@ -84,7 +78,7 @@ void ItemPack::Open() {
 
 void ItemPack::SetGift(int offer) {
     id = offer >= 0 && offer < kOffers ? offer : 0;
-    for (int i = 0; i < kOffers; ++i) show(lstGifts[static_cast<size_t>(i)], i == id);
+    for (int i = 0; i < kOffers; ++i) set_shown(lstGifts[static_cast<size_t>(i)], i == id);
     const CoinShopTable::Gift& gift = CoinShop().spendPacks[static_cast<size_t>(id)];
     write(txtGift, "+" + std::to_string(gift.boosters));
     coinAdd = gift.coins;

@@ -14,9 +14,6 @@
 namespace gb {
 
 namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 
 bool long_display() {
     const FixResolutionCanvas* fit = FixResolutionCanvas::current.get();
@@ -25,17 +22,17 @@ bool long_display() {
 }  // namespace
 
 void UILeftMap::start() {
-    show(objBarHeart, false);
-    show(objButtonWatchVideoOnDay, false);
-    show(objButtonSubcription, false);
+    set_shown(objBarHeart, false);
+    set_shown(objButtonWatchVideoOnDay, false);
+    set_shown(objButtonSubcription, false);
     if (long_display())
         if (auto* rect = object().get<RectTransform>()) rect->set_anchored_position(posIPX);
     if (VariableSystem::LevelMax() <= 1) return;
-    show(objBarHeart, true);
-    show(objButtonWatchVideoOnDay, true);
+    set_shown(objBarHeart, true);
+    set_shown(objButtonWatchVideoOnDay, true);
     const bool vip = VariableSystem::IsSubcriptionRemoveAds();
     log::info("=======================> Sub active: {}", vip ? "True" : "False");
-    show(objButtonSubcription, !vip);
+    set_shown(objButtonSubcription, !vip);
 }
 
 void UILeftMap::InitPack() {
@@ -61,7 +58,7 @@ void UILeftMap::CloseUIPackOnMap() {
 }
 
 void UILeftMap::CloseSubcription() {
-    show(objButtonSubcription, false);
+    set_shown(objButtonSubcription, false);
 }
 
 void UILeftMap::InitRaceTournamentOnMap() {

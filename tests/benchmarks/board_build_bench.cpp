@@ -52,7 +52,7 @@ void BM_BuildFullestBoard(benchmark::State& state) {
     VariableSystem::levelCurrent = 1;
     build();  // the pictures' atlases load once; the loading cover hides that
     Loop::shut_down();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         build();
         state.PauseTiming();
         Loop::shut_down();
@@ -69,7 +69,7 @@ void BM_IntroScrollFrame(benchmark::State& state) {
     VariableSystem::levelCurrent = 1;
     build();
     for (int i = 0; i < 90; ++i) Loop::frame(kFrame);  // past the cover, into the scroll
-    for (auto _ : state) Loop::frame(kFrame);
+    for ([[maybe_unused]] auto _ : state) Loop::frame(kFrame);
     state.counters["scrolling"] = creatorBall::Instance && creatorBall::Instance->flagMoveStart;
     Loop::shut_down();
     std::filesystem::remove_all(folder);

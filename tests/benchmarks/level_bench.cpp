@@ -27,7 +27,7 @@ void BM_LoadLevelScene(benchmark::State& state) {
     run(driver, "set LauchedPolicy 1");
     run(driver, "launch");
     run(driver, "level 30");  // the pictures' atlases load once
-    for (auto _ : state) run(driver, "level 30");
+    for ([[maybe_unused]] auto _ : state) run(driver, "level 30");
 }
 BENCHMARK(BM_LoadLevelScene)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -36,7 +36,7 @@ void BM_FullestBoardFrames(benchmark::State& state) {
     drive::Driver driver({.content = folder});
     run(driver, "set LauchedPolicy 1");
     run(driver, "launch");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         run(driver, "level 30");
         run(driver, "stats");
         run(driver, "until state Playing 60");
@@ -71,7 +71,7 @@ void BM_BotPlaysAnOrdinaryLevel(benchmark::State& state) {
     };
     nlohmann::json played;
     state.counters["first_play_times_real_time"] = play(played);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.counters["times_real_time"] = play(played);
         state.counters["shots"] = played["shots"].get<double>();
         state.counters["won"] = played["result"] == "won";

@@ -76,13 +76,13 @@ void close_popups(drive::Driver& driver) {
 void BM_LoadMapScene(benchmark::State& state) {
     drive::Driver driver({});
     open_every_level(driver);
-    for (auto _ : state) state.SetIterationTime(time_map_load(driver));
+    for ([[maybe_unused]] auto _ : state) state.SetIterationTime(time_map_load(driver));
 }
 BENCHMARK(BM_LoadMapScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // The first load of an app run, from the menu, when the map's pictures are read for the first time.
 void BM_FirstMapLoadOfARun(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         drive::Driver driver({});
         open_every_level_at_menu(driver);
         state.SetIterationTime(time_map_load(driver));
@@ -108,7 +108,7 @@ void BM_FlingTheWholeMap(benchmark::State& state) {
     drive::Driver driver({});
     open_every_level(driver);
     close_popups(driver);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         run(driver, "stats");
         fling(driver, true, 140);
         const auto down = run(driver, "stats");

@@ -54,7 +54,7 @@ Object& build_board() {
 void idle_frame(benchmark::State& state) {
     build_board();
     for (int i = 0; i < 10; ++i) Loop::frame(kFrame);
-    for (auto _ : state) Loop::frame(kFrame);
+    for ([[maybe_unused]] auto _ : state) Loop::frame(kFrame);
     Loop::shut_down();
 }
 BENCHMARK(idle_frame)->Unit(benchmark::kMillisecond);
@@ -63,7 +63,7 @@ void scrolling_frame(benchmark::State& state) {
     Object& board = build_board();
     for (int i = 0; i < 10; ++i) Loop::frame(kFrame);
     float y = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         y -= kScrollPerFrame;
         board.set_position(glm::vec2(0, y));
         Loop::frame(kFrame);
@@ -78,7 +78,7 @@ void neighbour_lists(benchmark::State& state) {
     Loop::frame(kFrame);
     std::vector<glm::vec2> centres;
     for (Object* bubble : board.child(0).children()) centres.emplace_back(bubble->position());
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (glm::vec2 centre : centres)
             benchmark::DoNotOptimize(Physics::overlap_circle_all(centre, 0.45f, Layers::bit(9)));
     Loop::shut_down();
@@ -101,7 +101,7 @@ void bare_box2d_set_transform(benchmark::State& state) {
             bodies.push_back(body);
         }
     float y = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         y -= kScrollPerFrame;
         for (size_t i = 0; i < bodies.size(); ++i) {
             const glm::vec2 at = cell_position(static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);

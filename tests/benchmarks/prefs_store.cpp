@@ -23,7 +23,7 @@ void set_every_frame(benchmark::State& state) {
     ScratchFile scratch;
     PrefsStore store(scratch.file());
     float timer = 900;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         timer -= 1.0f / 60;
         store.set("RestLifeTimer", timer);
         store.set("coin", static_cast<int32_t>(timer));
@@ -39,7 +39,7 @@ void write_changed_keys(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) store.set("key" + std::to_string(i), i);
     store.write();
     int n = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int k = 0; k < state.range(0); ++k) store.set("key" + std::to_string(k), ++n);
         benchmark::DoNotOptimize(store.write());
     }
@@ -55,7 +55,7 @@ void open_store(benchmark::State& state) {
         store.set("Level_data_key", std::string(40'000, '1'));
         store.write();
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         PrefsStore store(scratch.file());
         benchmark::DoNotOptimize(store.size());
     }

@@ -30,7 +30,8 @@ struct BubbleScene {
                            sheet, "bench atlas");
         for (int i = 0; i < kSprites; ++i) {
             Object& bubble = Object::create("bubble");
-            bubble.set_position(glm::vec2(-3.3f + 0.6f * (i % kColumns), 6 - 0.5f * (i / kColumns)));
+            const int row = i / kColumns, column = i % kColumns;
+            bubble.set_position(glm::vec2(-3.3f + 0.6f * column, 6 - 0.5f * row));
             bubble.add<SpriteRenderer>(Sprites::get(i % 2 ? "bench/a" : "bench/b"));
         }
         app.step();
@@ -40,7 +41,7 @@ struct BubbleScene {
 
 void BM_Render300SpritesOfOneAtlas(benchmark::State& state) {
     BubbleScene scene(true);
-    for (auto _ : state) RenderSystem::draw_frame();
+    for ([[maybe_unused]] auto _ : state) RenderSystem::draw_frame();
     state.counters["draw_calls"] = RenderSystem::last_frame().draw_calls;
     state.counters["drawn"] = RenderSystem::last_frame().items;
 }
@@ -49,7 +50,7 @@ BENCHMARK(BM_Render300SpritesOfOneAtlas)->Unit(benchmark::kMillisecond);
 // The engine's side alone: culling, sorting and batching, with a device that draws nothing.
 void BM_Batch300SpritesOfOneAtlas(benchmark::State& state) {
     BubbleScene scene(false);
-    for (auto _ : state) RenderSystem::draw_frame();
+    for ([[maybe_unused]] auto _ : state) RenderSystem::draw_frame();
     state.counters["draw_calls"] = RenderSystem::last_frame().draw_calls;
 }
 BENCHMARK(BM_Batch300SpritesOfOneAtlas)->Unit(benchmark::kMicrosecond);

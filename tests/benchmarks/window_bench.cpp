@@ -112,7 +112,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
     SDL_Texture* sprite = make_texture(renderer, {kSpriteSide, kSpriteSide}, true);
     int frame = 0;
     std::vector<double> frames;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = Clock::now();
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (int i = 0; i < kBareSprites; ++i) {
@@ -202,7 +202,7 @@ void BM_DrawnFullestBoard(benchmark::State& state) {
         auto& driver = *game.driver;
         run(driver, "set LauchedPolicy 1");
         run(driver, "launch");
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             run(driver, "level 30");
             std::vector<double> scroll;
             for (int i = 0; i < 60 * 60 && run(driver, "board")["state"] != "Playing"; ++i)
@@ -230,7 +230,7 @@ void BM_DrawnShippedLevel(benchmark::State& state) {
     auto& driver = *game.driver;
     run(driver, "set LauchedPolicy 1");
     run(driver, "launch");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         run(driver, fmt::format("level {}", state.range(0)));
         run(driver, "until state Playing 60");
         report(state, "aiming", game.frames(120));
@@ -257,7 +257,7 @@ void BM_DrawnMap(benchmark::State& state) {
     run(driver, "tap MenuControl/play");
     run(driver, "until scene MapNew 10");
     run(driver, "wait 3");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         report(state, "still", game.frames(120));
         std::vector<double> flung;
         for (int stroke = 0; stroke < 20; ++stroke) {
@@ -284,7 +284,7 @@ void BM_DrawnIsland(benchmark::State& state) {
     Scenes::load("YourIsland");
     run(driver, "until scene YourIsland 10");
     run(driver, "wait 3");
-    for (auto _ : state) report(state, "island", game.frames(kFramesPerScreen));
+    for ([[maybe_unused]] auto _ : state) report(state, "island", game.frames(kFramesPerScreen));
 }
 BENCHMARK(BM_DrawnIsland)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -308,7 +308,7 @@ void BM_SceneLoads(benchmark::State& state) {
     VariableSystem::LevelMax(30);
     VariableSystem::levelCurrent = 30;
     VariableSystem::MiniGameMode("None");
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const char* when : {"first", "again"})
             for (const char* scene : {"MapNew", "gameNew", "YourIsland", "DailyChallenge", "menuNew"})
                 state.counters[fmt::format("{}_{}_ms", scene, when)] = time_scene_load(game, scene);
@@ -324,7 +324,7 @@ void BM_PlaySessionPeakMemory(benchmark::State& state) {
     run(driver, "set LauchedPolicy 1");
     run(driver, "set keyStory 1");
     run(driver, "launch");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.frames(492);  // the menu's entrance
         run(driver, "tap MenuControl/play");
         run(driver, "until scene MapNew 10");

@@ -79,6 +79,7 @@ std::vector<const char*> target_skins() {
         return out;
     }();
     std::vector<const char*> out;
+    out.reserve(names.size());
     for (const auto& name : names) out.push_back(name.c_str());
     return out;
 }
@@ -111,11 +112,13 @@ const std::vector<Expected>& expected() {
 }
 
 class BubbleContent : public EngineFixture {
-protected:
+public:
     ~BubbleContent() override {
         SkeletonData::clear_cache();
         EffectData::clear_cache();
     }
+
+protected:
     void expect_quiet(const std::string& file) {
         for (const auto& line : logged()) ADD_FAILURE() << file << " logged: " << line;
     }

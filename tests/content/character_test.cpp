@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -112,16 +113,18 @@ const Character kCharacters[] = {
 };
 
 class Characters : public ::testing::Test {
+public:
+    ~Characters() override {
+        log::set_listener({});
+        SkeletonData::clear_cache();
+        Sprites::clear();
+    }
+
 protected:
     Characters() {
         log::set_listener([this](log::Level level, std::string_view line) {
             if (level >= log::Level::Warning) faults.emplace_back(line);
         });
-    }
-    ~Characters() override {
-        log::set_listener({});
-        SkeletonData::clear_cache();
-        Sprites::clear();
     }
     std::vector<std::string> faults;
 };
@@ -154,7 +157,8 @@ TEST_F(Characters, EverySkeletonLoadsAndShowsOnlyPicturesItsAtlasHolds) {
             for (const SkeletonSkin& skin : data->skins)
                 if (!skin.art.empty()) arts.push_back(skin.art);
             for (const std::string& art : arts) {
-                const std::string picture = part.find('/') != std::string::npos ? part : art + "/" + part;
+                const std::string picture =
+                    part.find('/') != std::string::npos ? part : fmt::format("{}/{}", art, part);
                 EXPECT_FALSE(Sprites::is_missing(Sprites::find(picture))) << picture;
             }
         }

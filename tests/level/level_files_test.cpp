@@ -317,9 +317,9 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     // A death bubble beside a cat and open below, then hidden among plain bubbles.
     read(gids({1, 7, 77}));
     EXPECT_EQ(faults(mini).size(), 2u);
-    read(gids({7, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,  //
+    read(gids({7, 1, 1,  1, 0, 0, 0, 0, 0, 0, 0, 0,  //
                1, 1, 77, 1, 0, 0, 0, 0, 0, 0, 0, 0,  //
-               0, 0, 1, 1}));
+               0, 0, 1,  1}));
     EXPECT_TRUE(faults(mini).empty());
 }
 

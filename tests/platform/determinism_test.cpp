@@ -1,8 +1,8 @@
 // The same seed and the same input give the same run: bodies, routines, delayed calls and the random source together.
 
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"

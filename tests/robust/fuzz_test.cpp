@@ -38,7 +38,7 @@ std::string built(const std::string& path) {
 }
 
 std::filesystem::path fresh_folder(const std::string& name) {
-    const auto folder = gb::testing::own_folder(name);
+    auto folder = gb::testing::own_folder(name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -76,7 +76,7 @@ std::vector<std::string> saved_keys(const std::filesystem::path& save) {
 
 // A save at level 100 with a minute of play behind it, so that the game has written what it keeps.
 std::filesystem::path played_save(const std::string& name) {
-    const auto save = fresh_folder(name);
+    auto save = fresh_folder(name);
     prepare_save(save, 100);
     RandomPlayer({.save = save, .seed = 7, .game_seconds = 60, .relaunches = false}).play();
     return save;
@@ -207,7 +207,7 @@ TEST(FuzzedGame, MutatedLevelFilesLoadOrAreRefused) {
         if (level == log::Level::Error) errors.emplace_back(line);
     });
     const auto ok = [&](const std::string& line, const std::string& round) {
-        const auto reply = driver.execute(line);
+        auto reply = driver.execute(line);
         EXPECT_EQ(reply["ok"], true) << round << ": " << line << ": " << reply.dump();
         return reply;
     };

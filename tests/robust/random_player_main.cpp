@@ -7,6 +7,7 @@
 // kMemoryGrowthMb (see memory_check.h).
 
 #include <charconv>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -23,9 +24,8 @@ bool read_number(const std::string& text, Number& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The run, from the command line to its report; 2 for a bad command line.
+int play(int argc, char** argv) {
     using namespace gb::robust;
     const std::vector<std::string> args(argv + 1, argv + argc);
     PlayerOptions options;
@@ -88,4 +88,15 @@ int main(int argc, char** argv) {
     };
     std::cout << out.dump() << std::endl;
     return report.faults.empty() && memory.ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "glintbay-random-player: " << error.what() << "\n";
+        return 2;
+    }
 }

@@ -62,6 +62,7 @@ TEST_F(DefaultSettings, EveryHostIsAnsweredInProcess) {
     };
     EXPECT_TRUE(Torvo::urlTest().empty());  // the load test sends nothing
     std::vector<HttpCall> calls;
+    calls.reserve(std::size(addresses));
     for (const std::string& address : addresses) calls.push_back(Http::send({.url = address, .timeout = 5}));
     settle();
     for (size_t i = 0; i < calls.size(); ++i) {

@@ -25,15 +25,15 @@ struct GameServerStandIn : TorvoFixture {
         answer = [this](const HttpRequest& request) { return stand_in->answer(request); };
     }
     // The reply of a polled read, parsed.
-    nlohmann::json polled(std::function<Routine(Torvo::WebCallback)> read) {
+    nlohmann::json polled(const std::function<Routine(Torvo::WebCallback)>& read) {
         std::string text;
         start(read([&](const HttpReply& reply) { text = reply.text; }));
         settle();
         return nlohmann::json::parse(text, nullptr, false);
     }
-    std::string written(std::function<Routine(Torvo::TextCallback)> write) {
+    std::string written(const std::function<Routine(Torvo::TextCallback)>& write) {
         std::string text;
-        start(write([&](std::string reply) { text = reply; }));
+        start(write([&](std::string reply) { text = std::move(reply); }));
         settle();
         return text;
     }
@@ -43,7 +43,7 @@ TEST_F(GameServerStandIn, HeartsGoRoundBetweenTwoPlayers) {
     start(Torvo::CreateUser("A", "Ann", ""));
     start(Torvo::CreateUser("B", "Ben", ""));
     settle();
-    auto requests_of = [&](std::string id) {
+    auto requests_of = [&](const std::string& id) {
         return polled([id](auto cb) { return Torvo::GetAllRequest(id, cb); })["data"];
     };
     const auto welcome = requests_of("B");

@@ -14,9 +14,11 @@ struct ReferralStandIn : ::testing::Test {
     testing::ScratchFolder folder;
     sandbox::ReferralHost host{folder / sandbox::ReferralHost::kFileName, "k"};
 
-    nlohmann::json ask(std::string method, std::string path, std::string body = {}, std::string key = "k") {
-        const HttpReply reply =
-            host.answer({.method = method, .url = "https://r" + path, .headers = {{"access-key", key}}, .body = body});
+    nlohmann::json ask(std::string method, const std::string& path, std::string body = {}, std::string key = "k") {
+        const HttpReply reply = host.answer({.method = std::move(method),
+                                             .url = "https://r" + path,
+                                             .headers = {{"access-key", std::move(key)}},
+                                             .body = std::move(body)});
         return nlohmann::json::parse(reply.text, nullptr, false);
     }
     void register_player(std::string id, std::string sender = {}) {
@@ -24,7 +26,7 @@ struct ReferralStandIn : ::testing::Test {
             nlohmann::json{{"clientTime", 1700000000000}, {"playerId", id}, {"senderId", sender}, {"senderLink", ""}}
                 .dump());
     }
-    std::string referral_id(std::string id) {
+    std::string referral_id(const std::string& id) {
         return ask("GET", "/api/referral/get_ref_info.jsp?playerId=" + id)["data"]["referralId"];
     }
 };

@@ -85,7 +85,7 @@ TEST_F(Identity, WithoutAnAnalyticsProfileOrAScreenShapeThePlayerIsStillRegister
     EXPECT_TRUE(registered("createanalytics.php"));
 }
 
-GraphResult friends(std::string data) {
+GraphResult friends(const std::string& data) {
     return {.text = R"({"data":)" + data + "}"};
 }
 

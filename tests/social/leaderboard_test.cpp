@@ -15,7 +15,7 @@
 namespace gb {
 namespace {
 
-std::string reply_of(int records, std::string first_name = "P1") {
+std::string reply_of(int records, const std::string& first_name = "P1") {
     nlohmann::json data = nlohmann::json::array();
     for (int i = 1; i <= records; ++i)
         data.push_back({{"UserName", i == 1 ? first_name : "P" + std::to_string(i)},

@@ -194,13 +194,12 @@ void TutorialManager::ShowTable(const script::TableTutorial& table) {
         const auto* content = GameManagers::Instance().get();
         const int i = table.indexImgLoad;
         const bool inside = i >= 0 && static_cast<size_t>(i) < lstSprInfor.size();
-        if (late && !(content && content->isTutorialLoaded)) {
+        const bool changes = table.isChangeImg && inside && !Sprites::is_missing(lstSprInfor[static_cast<size_t>(i)]);
+        // A late level's pictures come with its download: without it, or without the asked-for picture, none shows.
+        if (late && (!(content && content->isTutorialLoaded) || (table.isChangeImg && !changes)))
             ShowNotLoaded();
-        } else if (table.isChangeImg && inside && !Sprites::is_missing(lstSprInfor[static_cast<size_t>(i)])) {
+        else if (changes)
             imgInfor->sprite = lstSprInfor[static_cast<size_t>(i)];
-        } else if (table.isChangeImg && late) {
-            ShowNotLoaded();
-        }
     }
     if (table.isChangePos)
         if (auto* rect = panel->get<RectTransform>()) rect->set_anchored_position({table.anchorPosX, table.anchorPosY});

@@ -20,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/booster_icons.h"
 
 namespace gb {
 
@@ -39,35 +40,24 @@ constexpr float kTagHeight = 34;
 constexpr int kTagTextSize = 22;
 constexpr float kGlowSize = 112;
 
-struct BarButton {
-    BoostType type;
-    const char* icon;
-};
 // The layout order of the bar, one button per bar booster kind.
-constexpr std::array<BarButton, 8> kButtons = {{
-    {BoostType::RainBow, "icons/rainbow"},
-    {BoostType::Dragon, "icons/dragon"},
-    {BoostType::ShowMoreWay, "icons/show_more_way"},
-    {BoostType::ThreeBallShow, "icons/three_ball_show"},
-    {BoostType::LockDevil, "icons/lock_devil"},
-    {BoostType::LockDead, "icons/lock_dead"},
-    {BoostType::LocksubHolo, "icons/locksub_holo"},
-    {BoostType::TenBallsBoost, "icons/ten_balls"},
-}};
+constexpr std::array kBarBoosters{BoostType::RainBow,       BoostType::Dragon,       BoostType::ShowMoreWay,
+                                  BoostType::ThreeBallShow, BoostType::LockDevil,    BoostType::LockDead,
+                                  BoostType::LocksubHolo,   BoostType::TenBallsBoost};
 
 RectSpec corner(float x, float y, float size) {
     return {.anchor_min = {x, y}, .anchor_max = {x, y}, .size = {size, size}};
 }
 
-void bar_button(Object& grid, bottombar& bar, const BarButton& spec) {
-    Button& tap =
-        kit::icon_button(grid, {.role = std::string("GamePlay/booster/") + std::string(BoostTypeName(spec.type)),
-                                .picture = "level_screens/selected",
-                                .rect = {.size = {kButtonSize, kButtonSize}}});
+void bar_button(Object& grid, bottombar& bar, BoostType type) {
+    const char* picture = booster_icon(type);
+    Button& tap = kit::icon_button(grid, {.role = std::string("GamePlay/booster/") + std::string(BoostTypeName(type)),
+                                          .picture = "level_screens/selected",
+                                          .rect = {.size = {kButtonSize, kButtonSize}}});
     Object& root = tap.object();
     auto& button = root.add<BoosterBarBottom>();
     button.myParent = bar;
-    button.type = spec.type;
+    button.type = type;
     tap.on_click.add(button, &BoosterBarBottom::_Click);
 
     Image& glow =
@@ -76,11 +66,11 @@ void bar_button(Object& grid, bottombar& bar, const BarButton& spec) {
     glow.object().set_active(false);
     button.objEffectUse = glow.object();
 
-    Image& icon = kit::picture(root, "Icon", {.picture = spec.icon, .rect = corner(0.5f, 0.5f, kIconSize)});
+    Image& icon = kit::picture(root, "Icon", {.picture = picture, .rect = corner(0.5f, 0.5f, kIconSize)});
     button.lstObjectOn.push_back(icon.object());
     Image& dim = kit::picture(
         root, "IconLocked",
-        {.picture = spec.icon, .rect = corner(0.5f, 0.5f, kIconSize), .color = Color::bytes(0x70, 0x70, 0x80)});
+        {.picture = picture, .rect = corner(0.5f, 0.5f, kIconSize), .color = Color::bytes(0x70, 0x70, 0x80)});
     Image& lock = kit::picture(root, "Lock", {.picture = "level_screens/lock", .rect = corner(0.5f, 0.5f, kLockSize)});
     button.lstObjectLock = {dim.object(), lock.object()};
 
@@ -144,7 +134,7 @@ void build_booster_bar(GamePlay& play, mainscript& main, Object& screens) {
         clearance.counter = *main.txtMoves->object().parent()->get<RectTransform>();
     bar.bottomBarImg = pill.object();
     bar.bottomBarGrid = pill.object();
-    for (const BarButton& spec : kButtons) bar_button(pill.object(), bar, spec);
+    for (BoostType type : kBarBoosters) bar_button(pill.object(), bar, type);
 
     play.bottombarScr = bar;
     if (main.creatBall) main.creatBall->BottomBar = bar;

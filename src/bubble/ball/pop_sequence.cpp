@@ -157,7 +157,7 @@ Routine DestroyCor(std::vector<Ref<ball>> given, Caller caller, bool isBalloon, 
     level->start_routine(level->checkcoloringame());
 }
 
-void run_sequence(ball& caller, std::vector<Ref<Object>> ordered, bool isBalloon, bool isRainbow) {
+void run_sequence(ball& caller, const std::vector<Ref<Object>>& ordered, bool isBalloon, bool isRainbow) {
     auto* level = mainscript::Instance.get();
     int targets = 0;
     for (const Ref<Object>& o : ordered)

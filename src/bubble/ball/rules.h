@@ -10,7 +10,7 @@ namespace gb {
 
 class GamePlay;
 class SoundBase;
-struct AudioClip;
+class AudioClip;
 class CheckBallGhost;
 struct RaycastHit;
 

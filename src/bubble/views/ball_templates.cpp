@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "bubble/ball.h"
-#include "bubble/support_ball_script.h"
 #include "bubble/ball_color.h"
 #include "bubble/ball_shapes.h"
+#include "bubble/support_ball_script.h"
 #include "level/targetanimation.h"
 #include "level/views/obstacle_visuals.h"
 #include "platform/core/templates.h"

@@ -6,21 +6,15 @@
 
 namespace gb {
 
-namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-}  // namespace
-
 void DayRewardDailyGift::Open() {
     object().set_active(true);
     isOpened = true;
 }
 
 void DayRewardDailyGift::Close() {
-    show(btnClaim, false);
-    show(btnX2Reward, false);
-    show(objClaimed, false);
+    set_shown(btnClaim, false);
+    set_shown(btnX2Reward, false);
+    set_shown(objClaimed, false);
     object().set_active(false);
     isOpened = false;
 }
@@ -29,21 +23,21 @@ void DayRewardDailyGift::Init(int day_, bool isClaimed_) {
     day = day_;
     isClaimed = isClaimed_;
     isClaimClick = VariableSystem::IsNormalClaimDailyGift();
-    for (auto& icon : lstIconReward) show(icon, false);
+    for (auto& icon : lstIconReward) set_shown(icon, false);
     Open();
     if (day >= 1 && day <= static_cast<int>(lstIconReward.size()))
-        show(lstIconReward[static_cast<size_t>(day - 1)], true);
-    show(btnClaim, !isClaimed && !isClaimClick);
-    show(btnX2Reward, !isClaimed && isClaimClick);
-    show(objClaimed, isClaimed);
+        set_shown(lstIconReward[static_cast<size_t>(day - 1)], true);
+    set_shown(btnClaim, !isClaimed && !isClaimClick);
+    set_shown(btnX2Reward, !isClaimed && isClaimClick);
+    set_shown(objClaimed, isClaimed);
 }
 
 void DayRewardDailyGift::_ClaimClick() {
     if (isClaimClick) return;
     isClaimClick = true;
     PlaySound(clipBtnClick);
-    show(btnClaim, false);
-    show(btnX2Reward, true);
+    set_shown(btnClaim, false);
+    set_shown(btnX2Reward, true);
     if (myParent) myParent->ClaimClick();
 }
 
@@ -54,13 +48,13 @@ void DayRewardDailyGift::_X2RewardClick() {
 
 void DayRewardDailyGift::SetClaimed() {
     isClaimed = true;
-    show(btnClaim, false);
-    show(btnX2Reward, false);
-    show(objClaimed, true);
+    set_shown(btnClaim, false);
+    set_shown(btnX2Reward, false);
+    set_shown(objClaimed, true);
 }
 
 void DayRewardDailyGift::SetClaimed(bool state) {
-    show(objClaimed, state);
+    set_shown(objClaimed, state);
 }
 
 }  // namespace gb

@@ -32,10 +32,6 @@ namespace {
 constexpr int kLoginAchievement = 5;
 constexpr int kCalendarVideo = 7;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-
 bool island_tutorial_showing() {
     MapController* map = MapController::instance.get();
     return map && map->uiYourIsland && map->uiYourIsland->uiTutorialYourIsland &&
@@ -61,14 +57,14 @@ void FormDailyReward::Init() {
     auto managers = GameManagers::Instance();
     if (!managers || !managers->CheckOpenDailyGift()) return;
     SetVariable();
-    show(popupTop, false);
-    show(popupMiddle, false);
+    set_shown(popupTop, false);
+    set_shown(popupMiddle, false);
     for (auto& slot : lstDay)
         if (slot) slot->Close();
     SetDayReward(false);
     if (island_tutorial_showing()) return;
     Open();
-    show(popupTop, true);
+    set_shown(popupTop, true);
     if (popupTopMotion) popupTopMotion->restart("Open");
 }
 
@@ -89,7 +85,7 @@ void FormDailyReward::SetVariable() {
 }
 
 void FormDailyReward::_DoneShowPopupTop() {
-    show(popupMiddle, true);
+    set_shown(popupMiddle, true);
     if (popupMiddleMotion) popupMiddleMotion->restart("Open");
     if (dayReward) dayReward->Init(today, isClaimed);
 }

@@ -29,15 +29,12 @@ constexpr int kFreeCoinVideo = 0;
 constexpr int kShareMission = 4;
 constexpr float kSecondsAMinute = 60;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 }  // namespace
 
 void FormFreeCoin::IsJoinGroup(bool joined) {
     isJoinGroup = joined;
-    show(btnJoin, !joined);
-    show(btnJoined, joined);
+    set_shown(btnJoin, !joined);
+    set_shown(btnJoined, joined);
 }
 
 void FormFreeCoin::Open() {
@@ -77,12 +74,12 @@ void FormFreeCoin::update() {
     if (txtCoins) txtCoins->set_text(std::to_string(VariableSystem::Coins()));
     if (countDonwTimeVideo <= 0) {
         if (!Prefs::get_text(KeyDataVideoCoin).empty()) Prefs::set_text(KeyDataVideoCoin, "");
-        show(objBlackTime, false);
+        set_shown(objBlackTime, false);
         if (txtTimeCoin) txtTimeCoin->object().set_active(false);
         isWaitingForCanWatchAds = false;
         return;
     }
-    show(objBlackTime, true);
+    set_shown(objBlackTime, true);
     if (txtTimeCoin) txtTimeCoin->object().set_active(true);
     isWaitingForCanWatchAds = true;
     countDonwTimeVideo -= Time::delta;

@@ -8,31 +8,25 @@
 
 namespace gb {
 
-namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-}  // namespace
-
 void ItemDailyReward::NotOpen() {
-    show(btnGet, false);
-    show(objLight, false);
-    show(objDone, false);
+    set_shown(btnGet, false);
+    set_shown(objLight, false);
+    set_shown(objDone, false);
     if (recTxtCoin) recTxtCoin->set_anchored_position({recTxtCoin->anchored_position().x, kCoinLow});
 }
 
 void ItemDailyReward::Opened() {
-    show(btnGet, false);
-    show(objLight, false);
-    show(objDone, true);
+    set_shown(btnGet, false);
+    set_shown(objLight, false);
+    set_shown(objDone, true);
     if (recTxtCoin) recTxtCoin->set_anchored_position({recTxtCoin->anchored_position().x, kCoinLow});
 }
 
 void ItemDailyReward::OnGet() {
     log::debug("OnGet__{}", object().name());
-    show(btnGet, true);
-    show(objLight, true);
-    show(objDone, false);
+    set_shown(btnGet, true);
+    set_shown(objLight, true);
+    set_shown(objDone, false);
     if (recTxtCoin) recTxtCoin->set_anchored_position({recTxtCoin->anchored_position().x, kCoinHigh});
 }
 

@@ -33,9 +33,6 @@ constexpr Key kChestTitles[] = {Key::Complete2MissionToReward, Key::Complete5Mis
                                 Key::Complete7MissionToReward};
 constexpr int kShareMission = 4;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 void write(const Ref<Text>& text, std::string value) {
     if (text) text->set_text(std::move(value));
 }
@@ -51,7 +48,7 @@ void FormMission::Open() {
     CountDailyMissionFinish();
     FormBase::Open();
     auto managers = GameManagers::Instance();
-    show(iconSub, managers && managers->IsDailyTaskDoubleRewards);
+    set_shown(iconSub, managers && managers->IsDailyTaskDoubleRewards);
     for (size_t k = 0; k < lstItemAchievement.size() && k < DataCache::dataAchievementCache.size(); ++k) {
         const auto& record = DataCache::dataAchievementCache[k];
         if (lstItemAchievement[k]) lstItemAchievement[k]->UpdateData(record.Level, record.Value);
@@ -66,8 +63,8 @@ void FormMission::Open() {
     CountDailyMissionFinish();
     idGiftAllCurrent = 0;
     write(txtCoinsMissionAll, "+" + std::to_string(chest_coins(0)));
-    show(objCompleted, false);
-    show(objNotComplete, true);
+    set_shown(objCompleted, false);
+    set_shown(objNotComplete, true);
     if (chest_state(0) == 2) {
         idGiftAllCurrent = 1;
         write(txtCoinsMissionAll, "+" + std::to_string(chest_coins(1)));
@@ -75,8 +72,8 @@ void FormMission::Open() {
             idGiftAllCurrent = 2;
             write(txtCoinsMissionAll, "+" + std::to_string(chest_coins(2)));
             if (chest_state(2) == 2) {
-                show(objCompleted, true);
-                show(objNotComplete, false);
+                set_shown(objCompleted, true);
+                set_shown(objNotComplete, false);
             }
         }
     }
@@ -102,8 +99,8 @@ void FormMission::SelectTab(int id) {
     if (daily) PlaySound(clipBtnClick);
     Ref<Object>& wanted = daily ? objPnDaily : objPnAchievement;
     if (!wanted || wanted->active_self()) return;
-    show(objPnDaily, daily);
-    show(objPnAchievement, !daily);
+    set_shown(objPnDaily, daily);
+    set_shown(objPnAchievement, !daily);
     if (tabs) kit::choose_tab(*tabs, daily ? 0 : 1);
 }
 
@@ -125,7 +122,7 @@ void FormMission::CheckMissionAll() {
             chestMotion->object().set_local_scale(1);  // at rest, not where the loop was stopped
         }
     }
-    show(objNotify, ready);
+    set_shown(objNotify, ready);
 }
 
 void FormMission::OnClickGet() {
@@ -136,8 +133,8 @@ void FormMission::OnClickGet() {
     idGiftAllCurrent = std::min(i + 1, 2);
     write(txtCoinsMissionAll, "+" + std::to_string(chest_coins(idGiftAllCurrent)));
     if (i == 2) {
-        show(objCompleted, true);
-        show(objNotComplete, false);
+        set_shown(objCompleted, true);
+        set_shown(objNotComplete, false);
     }
     PlayClaimRewardSound();
     pay_mission_coins(object(), "mission", chest_coins(i), lstItemRewardResult);

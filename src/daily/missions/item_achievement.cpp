@@ -19,9 +19,6 @@ namespace gb {
 namespace {
 constexpr int kLoginGroup = 5, kWheelGroup = 8, kInviteGroup = 9;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 void write(const Ref<Text>& text, std::string value) {
     if (text) text->set_text(std::move(value));
 }
@@ -56,17 +53,17 @@ void ItemAchievement::show_level(bool withReward) {
     if (imgProcessBar) kit::show_progress(*imgProcessBar, fill, {});
     target = level.Target;
     finish = fill >= 1;
-    show(btnIncomplete, !finish);
-    show(btnGet, finish);
-    show(objDone, false);
-    show(imgCoins, true);
+    set_shown(btnIncomplete, !finish);
+    set_shown(btnGet, finish);
+    set_shown(objDone, false);
+    set_shown(imgCoins, true);
     if (finish) object().set_as_first_sibling();
     if (all_done()) {
         finish = false;
-        show(btnIncomplete, false);
-        show(btnGet, false);
-        show(objDone, true);
-        show(imgCoins, false);
+        set_shown(btnIncomplete, false);
+        set_shown(btnGet, false);
+        set_shown(objDone, true);
+        set_shown(imgCoins, false);
         write(txtProcess, std::to_string(target) + "/" + std::to_string(target));
         object().set_as_last_sibling();
     }

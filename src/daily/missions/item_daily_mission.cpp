@@ -20,9 +20,6 @@ namespace gb {
 namespace {
 constexpr int kShareGroup = 4, kWheelGroup = 1, kWheelVariant = 0;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 void write(const Ref<Text>& text, std::string value) {
     if (text) text->set_text(std::move(value));
 }
@@ -62,25 +59,25 @@ void ItemDailyMission::show_progress() {
     const float fill = std::min(static_cast<float>(currentValue) / static_cast<float>(target), 1.0f);
     if (imgProcessBar) kit::show_progress(*imgProcessBar, fill, {});
     finish = fill >= 1;
-    show(btnIncomplete, !finish);
-    show(btnGet, finish);
-    show(imgCompleted, false);
-    show(objCoins, true);
+    set_shown(btnIncomplete, !finish);
+    set_shown(btnGet, finish);
+    set_shown(imgCompleted, false);
+    set_shown(objCoins, true);
     if (finish) object().set_as_first_sibling();
 }
 
 void ItemDailyMission::show_claimed() {
     finish = false;
     isClaimed = true;
-    show(btnIncomplete, false);
-    show(btnGet, false);
-    show(imgCompleted, true);
-    show(objCoins, false);
+    set_shown(btnIncomplete, false);
+    set_shown(btnGet, false);
+    set_shown(imgCompleted, true);
+    set_shown(objCoins, false);
     object().set_as_last_sibling();
 }
 
 void ItemDailyMission::SetX2Reward() {
-    show(objX2Reward, isX2Reward);
+    set_shown(objX2Reward, isX2Reward);
 }
 
 void ItemDailyMission::OnclickGet() {

@@ -7,9 +7,6 @@
 namespace gb {
 
 namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 void write(const Ref<Text>& text, const std::string& value) {
     if (text) text->set_text(value);
 }
@@ -18,18 +15,18 @@ void write(const Ref<Text>& text, const std::string& value) {
 void MissionNotifyControl::update() {
     if (achieFinish.isFinish) {
         achieFinish.isFinish = false;
-        show(PopupNotify, true);
-        show(objDaily, false);
-        show(objAchie, true);
+        set_shown(PopupNotify, true);
+        set_shown(objDaily, false);
+        set_shown(objAchie, true);
         write(txtDetailAchie, achieFinish.detail);
         write(txtTitleAchie, achieFinish.title);
         if (myAnim) myAnim->restart("Open");
     }
     if (dailyMissionFinish.isFinish) {
         dailyMissionFinish.isFinish = false;
-        show(PopupNotify, true);
-        show(objAchie, false);
-        show(objDaily, true);
+        set_shown(PopupNotify, true);
+        set_shown(objAchie, false);
+        set_shown(objDaily, true);
         write(txtTitleDaily, dailyMissionFinish.title);
         if (myAnim) myAnim->restart("Open");
     }
@@ -41,9 +38,9 @@ void MissionNotifyControl::OnOpenEnd() {
 }
 
 void MissionNotifyControl::OnCloseEnd() {
-    show(objAchie, false);
-    show(objDaily, false);
-    show(PopupNotify, false);
+    set_shown(objAchie, false);
+    set_shown(objDaily, false);
+    set_shown(PopupNotify, false);
 }
 
 }  // namespace gb

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/booster_icons.h"
 
 namespace gb {
 
@@ -26,20 +27,6 @@ constexpr int kColumns = 6;
 constexpr glm::vec2 kSlot{96, 120};
 constexpr float kSlotGap = 6;
 constexpr float kOpenSeconds = 0.32f, kCloseSeconds = 0.22f, kSlotSeconds = 0.22f;
-
-// A booster's picture in the icon atlas, by its kind.
-const char* booster_icon(BoostType type) {
-    switch (type) {
-        case BoostType::RainBow: return "icons/rainbow";
-        case BoostType::Dragon: return "icons/dragon";
-        case BoostType::ThreeBallShow: return "icons/three_ball_show";
-        case BoostType::ShowMoreWay: return "icons/show_more_way";
-        case BoostType::LockDevil: return "icons/lock_devil";
-        case BoostType::LockDead: return "icons/lock_dead";
-        case BoostType::LocksubHolo: return "icons/locksub_holo";
-        default: return "icons/random";
-    }
-}
 
 RectSpec at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     return {.anchor_min = anchor, .anchor_max = anchor, .position = position, .size = size};
@@ -58,8 +45,9 @@ Key day_key(int day) {
 
 void add_slot(Object& grid, FormDailyReward& form, int day) {
     const int i = day - 1;
-    const float x = (i % kColumns) * (kSlot.x + kSlotGap) + kSlot.x / 2;
-    const float y = -(i / kColumns) * (kSlot.y + kSlotGap) - kSlot.y / 2;
+    const int column = i % kColumns, row = i / kColumns;
+    const float x = static_cast<float>(column) * (kSlot.x + kSlotGap) + kSlot.x / 2;
+    const float y = -static_cast<float>(row) * (kSlot.y + kSlotGap) - kSlot.y / 2;
     Object& spot = kit::element(grid, "Day " + std::to_string(day),
                                 {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .position = {x, y}, .size = kSlot});
     kit::picture(spot, "Card", {.picture = "daily/day_card", .sliced = true});
@@ -67,7 +55,7 @@ void add_slot(Object& grid, FormDailyReward& form, int day) {
         spot, "Name", {.text = "", .rect = RectSpec::stretch(6, 84, 6, 6), .size = 22, .color = kit::style::kInk});
     localize(name, day_key(day));
     const auto& boosters = daily_rewards().calendarBoosters[static_cast<size_t>(i)];
-    const char* picture = boosters.empty() ? "level_screens/coins" : booster_icon(boosters.back());
+    const char* picture = boosters.empty() ? "level_screens/coins" : booster_icon_or_random(boosters.back());
     kit::picture(spot, "Gift", {.picture = picture, .rect = at({0.5f, 0.5f}, {0, -2}, {64, 64})});
     kit::label(spot, "Coins",
                kit::on_colour(std::to_string(day * daily_rewards().coinsPerDay), kit::style::kBlueOutline, 24))
@@ -100,9 +88,10 @@ Object& add_gift_picture(Object& shelf, int day) {
                             .amount = std::to_string(coins),
                             .rect = at({0.5f, 0.5f}, {coinX, 0}, {130, 160})});
     for (size_t b = 0; b < boosters.size(); ++b) {
-        const float bx = 40 + static_cast<float>(b % 2) * 64, by = 36 - static_cast<float>(b / 2) * 72;
+        const size_t column = b % 2, row = b / 2;
+        const float bx = 40 + static_cast<float>(column) * 64, by = 36 - static_cast<float>(row) * 72;
         kit::reward_icon(gift, {.name = "Booster",
-                                .icon = booster_icon(boosters[b]),
+                                .icon = booster_icon_or_random(boosters[b]),
                                 .amount = "x1",
                                 .rect = at({0.5f, 0.5f}, {bx, by}, {70, 86})});
     }

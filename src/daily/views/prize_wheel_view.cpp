@@ -25,6 +25,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/booster_icons.h"
 
 namespace gb {
 
@@ -53,27 +54,8 @@ constexpr glm::vec2 kSpinButton{264, 110};
 constexpr const char* kTickSound = "sounds/wheel_tick";
 constexpr const char* kPrizeSound = "sounds/wheel_prize";
 
-struct PrizeLook {
-    BoostType type;
-    const char* icon;
-};
-constexpr std::array<PrizeLook, 12> kPrizeIcons{{{BoostType::Gold, "icons/gold"},
-                                                 {BoostType::UnLimitTimePlay, "icons/unlimited_lives"},
-                                                 {BoostType::None, "icons/lives"},
-                                                 {BoostType::RainBow, "icons/rainbow"},
-                                                 {BoostType::Dragon, "icons/dragon"},
-                                                 {BoostType::ShowMoreWay, "icons/show_more_way"},
-                                                 {BoostType::ThreeBallShow, "icons/three_ball_show"},
-                                                 {BoostType::LockDevil, "icons/lock_devil"},
-                                                 {BoostType::LockDead, "icons/lock_dead"},
-                                                 {BoostType::LocksubHolo, "icons/locksub_holo"},
-                                                 {BoostType::ThreeBallsBoost, "icons/three_balls"},
-                                                 {BoostType::TenBallsBoost, "icons/ten_balls"}}};
-
 const char* prize_icon(const WheelSlice& slice) {
-    for (const PrizeLook& look : kPrizeIcons)
-        if (look.type == slice.prize) return look.icon;
-    return "icons/random";
+    return slice.prize == BoostType::None ? "icons/lives" : booster_icon_or_random(slice.prize);
 }
 
 std::string prize_text(const WheelSlice& slice) {

@@ -17,7 +17,6 @@
 
 namespace gb {
 
-
 void open_missions_sample(Object& canvas) {
     mission_view(canvas).Open();
 }
@@ -42,7 +41,6 @@ void open_calendar_sample(Object& canvas) {
 void open_free_coins_sample(Object& canvas) {
     free_coin_view(canvas).Open();
 }
-
 
 // The free attempt with three rewards, the longest row.
 void open_daily_challenge_sample(Object& canvas) {

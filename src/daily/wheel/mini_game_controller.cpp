@@ -47,12 +47,6 @@ bool spin_variant_today() {
     return false;
 }
 
-void show(const Ref<Object>& object, bool on) {
-    if (object) object->set_active(on);
-}
-void show(const Ref<Text>& text, bool on) {
-    if (text) text->object().set_active(on);
-}
 }  // namespace
 
 bool MiniGame_Controller::is_normal() const {
@@ -223,7 +217,7 @@ void MiniGame_Controller::OnReadyForNextRound() {
     if (miniGame && !miniGame->CanPlayAnotherRound()) return StopGame();
     if (is_normal() && isSpinFree) {
         SetTimeFree();
-        show(txtCountTimeFree, true);
+        set_shown(txtCountTimeFree, true);
         SetNotifyFreeActive(false);
         lock_free();
         isSpinFree = false;
@@ -231,7 +225,7 @@ void MiniGame_Controller::OnReadyForNextRound() {
     }
     if (isSpinVideo) {
         SetTimeVideo();
-        show(CountTimeText, true);
+        set_shown(CountTimeText, true);
         SetNotifyVideoActive(false);
         set_interactable(btnVSpin, false);
         isSpinVideo = false;
@@ -271,7 +265,7 @@ void MiniGame_Controller::InitTimer() {
                 Prefs::set_int(kVipKey, 0);
                 Prefs::set_text(kFreeKey, "");
             }
-            show(txtCountTimeFree, false);
+            set_shown(txtCountTimeFree, false);
             SetNotifyFreeActive(true);
             set_interactable(btnFree, true);
             flagActiveFree = true;
@@ -279,7 +273,7 @@ void MiniGame_Controller::InitTimer() {
         } else if (left) {
             flagActiveFree = false;
             countdownTimeFree = *left;
-            show(txtCountTimeFree, true);
+            set_shown(txtCountTimeFree, true);
             SetNotifyFreeActive(false);
             lock_free();
         }
@@ -287,7 +281,7 @@ void MiniGame_Controller::InitTimer() {
     const std::string key = myParent ? myParent->keyNextSpin : "nextspin";
     const std::string saved = Prefs::get_text(key, "");
     if (saved.empty()) {
-        show(CountTimeText, false);
+        set_shown(CountTimeText, false);
         SetNotifyVideoActive(true);
         flagActiveVideo = true;
         set_interactable(btnVSpin, true);
@@ -298,7 +292,7 @@ void MiniGame_Controller::InitTimer() {
     if (*left > 0) {
         flagActiveVideo = false;
         countdowntime = *left;
-        show(CountTimeText, true);
+        set_shown(CountTimeText, true);
         SetNotifyVideoActive(false);
         set_interactable(btnVSpin, false);
         return;
@@ -306,17 +300,17 @@ void MiniGame_Controller::InitTimer() {
     countdowntime = 0;
     Prefs::set_text(key, "");
     flagActiveVideo = true;
-    show(CountTimeText, false);
+    set_shown(CountTimeText, false);
     SetNotifyVideoActive(true);
     set_interactable(btnVSpin, true);
 }
 
 void MiniGame_Controller::SetNotifyFreeActive(bool active) {
-    show(objNotifyFree, active);
+    set_shown(objNotifyFree, active);
 }
 
 void MiniGame_Controller::SetNotifyVideoActive(bool active) {
-    show(objNotifyVideo, active);
+    set_shown(objNotifyVideo, active);
 }
 
 int MiniGame_Controller::DateToSecond(Ticks span) {

@@ -21,7 +21,7 @@ std::string text(Key key) {
     return LocalizationManager::Install().GetLocalizedValue(key);
 }
 
-std::string trimmed(std::string value) {
+std::string trimmed(const std::string& value) {
     const auto first = value.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     return value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
@@ -31,7 +31,8 @@ std::string shortest(float value) {
     return fmt::format("{}", value);
 }
 
-void open_tween(const Ref<TweenSet>& popup) {
+// Opens the popup from nothing, its motion growing it to full size.
+void grow_open(const Ref<TweenSet>& popup) {
     if (!popup) return;
     popup->object().set_local_scale(0);
     if (popup->has("Open")) popup->restart("Open");
@@ -59,7 +60,8 @@ void BenefitInformation::SetTextShow(std::string shown) {
     if (txtShow) txtShow->set_text(std::move(shown));
 }
 
-void PopupInformation::SetBenefit(int id, SpriteRef icon, const std::string& storage, const std::string& benefit) {
+void PopupInformation::SetBenefit(int id, const SpriteRef& icon, const std::string& storage,
+                                  const std::string& benefit) {
     if (lstStorage.empty() || lstBenefitOverTime.empty() || id < 0 || id >= static_cast<int>(lstStorage.size()) ||
         id >= static_cast<int>(lstBenefitOverTime.size()))
         return;
@@ -67,7 +69,7 @@ void PopupInformation::SetBenefit(int id, SpriteRef icon, const std::string& sto
     if (auto& cell = lstBenefitOverTime[static_cast<size_t>(id)]) cell->Init(icon, benefit);
 }
 
-void UIBenefitOverTimeLevel::Init(std::string name, int starUpgrade, UserBenefitOverTime free,
+void UIBenefitOverTimeLevel::Init(const std::string& name, int starUpgrade, UserBenefitOverTime free,
                                   UserBenefitOverTime vip) {
     freeUser = std::move(free);
     vipUser = std::move(vip);
@@ -120,7 +122,7 @@ void UIBenefitOverTime::Init(std::vector<BenefitOverTimeLevel> normals, std::vec
     Vips = std::move(vips);
     Open();
     isOpened = true;
-    open_tween(popup);
+    grow_open(popup);
     SetAllLevel();
 }
 
@@ -208,7 +210,7 @@ void UIPlayGroundInformation::Init(std::string name, int lvl, BoostType type, st
     strVip = std::move(vip);
     Open();
     isOpened = true;
-    open_tween(popup);
+    grow_open(popup);
     if (txtName) txtName->set_text(trimmed(unicode::upper(strName)));
     int icon = -1;
     switch (boosterType) {

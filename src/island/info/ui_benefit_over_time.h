@@ -30,7 +30,8 @@ public:
 class PopupInformation : public Component {
 public:
     std::vector<Ref<BenefitInformation>> lstStorage, lstBenefitOverTime;
-    virtual void SetBenefit(int id, SpriteRef icon, const std::string& storage, const std::string& benefitOverTime);
+    virtual void SetBenefit(int id, const SpriteRef& icon, const std::string& storage,
+                            const std::string& benefitOverTime);
 };
 class FreePopupInformation : public PopupInformation {};
 class VIPPopupInformation : public PopupInformation {};
@@ -48,7 +49,7 @@ public:
     std::vector<BoosterShow> lstBoosterShow;
     UserBenefitOverTime freeUser, vipUser;
 
-    virtual void Init(std::string name, int starUpgrade, UserBenefitOverTime free, UserBenefitOverTime vip);
+    virtual void Init(const std::string& name, int starUpgrade, UserBenefitOverTime free, UserBenefitOverTime vip);
     void SetFreeUser();
     void SetVipUser();
     void SetName(const std::string& name);

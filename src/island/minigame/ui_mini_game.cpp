@@ -16,9 +16,6 @@
 namespace gb {
 
 namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 std::string text(Key key) {
     return LocalizationManager::Install().GetLocalizedValue(key);
 }
@@ -55,22 +52,22 @@ void UIMiniGame::SetTextLock() {
 }
 
 void UIMiniGame::SetUnlock() {
-    show(objLock, isLock);
+    set_shown(objLock, isLock);
     if (!isLock) return;
     SetTextLock();
-    show(objVip, false);
-    show(objBar, false);
-    show(objPlayed, false);
+    set_shown(objVip, false);
+    set_shown(objBar, false);
+    set_shown(objPlayed, false);
 }
 
 void UIMiniGame::SetVipNotification() {
-    show(objVip, !isVip);
+    set_shown(objVip, !isVip);
     if (!isVip && txtVip) txtVip->set_text("+" + std::to_string(turnLimit) + " " + text(Key::ForVIP));
 }
 
 // With no games allowed the bar stays empty.
 void UIMiniGame::SetTurn() {
-    show(objBar, true);
+    set_shown(objBar, true);
     const float ratio = turnLimit > 0 ? std::clamp(static_cast<float>(turnCurrent) / turnLimit, 0.0f, 1.0f) : 0.0f;
     if (imgFillAmount) {
         imgFillAmount->set_fill_amount(0);
@@ -80,7 +77,7 @@ void UIMiniGame::SetTurn() {
 }
 
 void UIMiniGame::SetPlayed() {
-    show(objPlayed, turnCurrent >= turnLimit);
+    set_shown(objPlayed, turnCurrent >= turnLimit);
 }
 
 void UIMiniGame::_PlayClick() {
@@ -140,11 +137,11 @@ void UIGodseaMiniGame::Init(bool vip, int count, int limit) {
 }
 
 void UIGodseaMiniGame::SetVip() {
-    show(objVipLock, !isVip);
+    set_shown(objVipLock, !isVip);
 }
 
 void UIGodseaMiniGame::SetPlayed() {
-    show(objPlayed, isVip && turnCurrent >= turnLimited);
+    set_shown(objPlayed, isVip && turnCurrent >= turnLimited);
 }
 
 void UIGodseaMiniGame::_PlayClick() {

@@ -19,10 +19,6 @@ constexpr float kTourDim = 0.7f;
 constexpr int kTalkLines = 2;  // the last index of the opening dialogue
 constexpr int kBuild = 1, kWaitGold = 2, kHarvested = 3, kTour = 4, kInfo = 5, kBack = 6, kEnd = 7;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-
 void open(const Ref<Object>& popup) {
     if (!popup) return;
     popup->set_active(true);
@@ -53,7 +49,7 @@ void UITutYourInslandTalk::Open() {
     lstTalk3 = {text(Key::NowYouCanTourYourInsland), text(Key::TitleYourInslandClickIButton),
                 text(Key::TitleYourInslandYouCanBack)};
     for (const auto* hidden : {&popupMainTut, &popupTalk3, &objHand1, &objHand2, &objHandBtnBack, &objHandBenefit})
-        show(*hidden, false);
+        set_shown(*hidden, false);
     open(popupTalk);
     RunText(lstStrTalk[static_cast<size_t>(indexTalk)], txtDes);
 }
@@ -64,7 +60,7 @@ void UITutYourInslandTalk::Close() {
 }
 
 void UITutYourInslandTalk::RunText(std::string line, Ref<Text> field) {
-    show(btnNext, false);
+    set_shown(btnNext, false);
     if (field) field->set_text("");
     isDone = false;
     // A text still being typed would mix its letters into this one.
@@ -85,7 +81,7 @@ Routine UITutYourInslandTalk::IERunText(std::string line, Ref<Text> field) {
     }
     isRunning = false;
     isDone = true;
-    show(btnNext, true);
+    set_shown(btnNext, true);
     indexTalk += 1;
 }
 
@@ -101,7 +97,7 @@ void UITutYourInslandTalk::_OnClickNext() {
 }
 
 void UITutYourInslandTalk::Step() {
-    show(btnNextMain, false);
+    set_shown(btnNextMain, false);
     auto manager = YourIslandManager::Instance();
     YourIslandCamera* camera = manager && manager->cam ? manager->cam.get() : nullptr;
     const auto main_line = [this] { RunText(lstStrTalk2[static_cast<size_t>(indexTut - 1)], txtDesTut); };
@@ -121,40 +117,40 @@ void UITutYourInslandTalk::Step() {
             main_line();
             break;
         case kWaitGold:
-            show(popupMainTut, false);
+            set_shown(popupMainTut, false);
             isOpened = false;
             main_line();
             break;
         case kHarvested:
-            show(btnNextMain, true);
+            set_shown(btnNextMain, true);
             main_line();
-            show(objHandBenefit, false);
+            set_shown(objHandBenefit, false);
             break;
         case kTour:
-            show(popupMainTut, false);
+            set_shown(popupMainTut, false);
             open(popupTalk3);
             SetBackground(0);
-            show(objHand1, true);
-            show(objHand2, true);
+            set_shown(objHand1, true);
+            set_shown(objHand2, true);
             LiftLighthouse(false);
             if (camera) camera->MoveTarget(tourView);
             closing_line();
-            show(btnNextTalk3, false);
+            set_shown(btnNextTalk3, false);
             start_routine(IEAutoNext(kTourAdvance));
             break;
         case kInfo:
             closing_line();
-            show(btnNextTalk3, true);
+            set_shown(btnNextTalk3, true);
             break;
         case kBack:
             SetBackground(kTourDim);
-            show(objHand1, false);
-            show(objHand2, false);
+            set_shown(objHand1, false);
+            set_shown(objHand2, false);
             if (imgBella && sprBella2) imgBella->sprite = sprBella2;
             closing_line();
             LiftBackButton();
-            show(objHandBtnBack, true);
-            show(btnNextTalk3, false);
+            set_shown(objHandBtnBack, true);
+            set_shown(btnNextTalk3, false);
             break;
         case kEnd:
             CheckLayerGoMap();
@@ -202,8 +198,8 @@ void UITutYourInslandTalk::CheckLayerGoMap() {
 }
 
 void UITutYourInslandTalk::OnDoneTimerUpgrade() {
-    show(popupMainTut, true);
-    show(objHandBenefit, true);
+    set_shown(popupMainTut, true);
+    set_shown(objHandBenefit, true);
 }
 
 void UITutYourInslandTalk::OnShowIndex2TutMain() {
@@ -212,7 +208,7 @@ void UITutYourInslandTalk::OnShowIndex2TutMain() {
 
 Routine UITutYourInslandTalk::IEShowMain() {
     co_await seconds(0.1f);
-    show(popupMainTut, true);
+    set_shown(popupMainTut, true);
     isOpened = true;
 }
 

@@ -36,7 +36,6 @@ constexpr glm::vec2 kPlateAt{0, -0.55f};    // the name plate, under the foot
 constexpr glm::vec2 kBadgeAt{0, 3.95f};     // the storages or the playground's start, over the roof
 constexpr glm::vec2 kMarkerAt{0, 0.55f};    // the upgrade offer
 constexpr glm::vec2 kPlayAt{0, 2.2f};       // the playground's start button
-constexpr glm::vec2 kHandLift{0, 0.9f};
 
 struct BuildingPlace {
     const char* name;   // "Lighthouse": the object's name and the buttons' roles

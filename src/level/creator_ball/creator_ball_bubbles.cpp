@@ -138,7 +138,8 @@ void creatorBall::LoadMap(const decltype(LevelData::map)& pMap) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const int kind = pMap[r][c];
-            const Ref<Box>& cell = squares[static_cast<size_t>(columns * r + c)];
+            const int index = columns * r + c;
+            const Ref<Box>& cell = squares[static_cast<size_t>(index)];
             if (kind >= 1 && cell) createBall(cell->object().position(), static_cast<BallColor>(kind), false, r);
         }
 }

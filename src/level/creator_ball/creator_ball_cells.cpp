@@ -78,7 +78,8 @@ std::vector<Ref<Box>> creatorBall::GetSquaresAround(const Box& sq) const {
         if (!shifted && other_shifted) last = sq.col;
         if (shifted && !other_shifted) first = sq.col;
         for (int c = std::max(first, 0); c <= std::min(last, columns - 1); ++c) {
-            const auto index = static_cast<size_t>(columns * r + c);
+            const int cell = columns * r + c;
+            const auto index = static_cast<size_t>(cell);
             if (index < squares.size() && squares[index]) around.push_back(squares[index]);
         }
     }

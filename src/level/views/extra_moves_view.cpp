@@ -408,7 +408,7 @@ void add_moves_templates() {
     for (auto [name, moves, picture] : {std::tuple{kPlusMovesTemplate, 2, "bubbles/blue_plus"},
                                         std::tuple{kMinusMovesTemplate, -2, "bubbles/blue_sub"}})
         if (!Templates::exists(name))
-            Templates::add(name, [moves, picture](Object& root) {
+            Templates::add(name, [moves = moves, picture = picture](Object& root) {
                 root.add<SpriteRenderer>(Sprites::get(picture)).sorting_layer = "Effect";
                 root.add<SmootPlusLimit>().limitmovePlus = moves;
             });

@@ -248,7 +248,8 @@ void build_item_buttons(GamePlay& play, mainscript& main) {
     if (main.Explode_pref.size() < kFillEffectFirstId + 4) main.Explode_pref.resize(kFillEffectFirstId + 4);
     for (int i = 0; i < 4; ++i) {
         main.Explode_pref[static_cast<size_t>(kEmptyEffectIds[i])] = empty_template(i);
-        main.Explode_pref[static_cast<size_t>(kFillEffectFirstId + i)] = fill_template(i);
+        const int fill = kFillEffectFirstId + i;
+        main.Explode_pref[static_cast<size_t>(fill)] = fill_template(i);
     }
     if (main.CanvasScore) whirlpool(*main.CanvasScore, play);
 }

@@ -99,9 +99,9 @@ void cannon(Object& root, int k) {
     overlay.canon_fire = overlay.fire_on = on;
 }
 
-void effect(std::string_view name, std::string recipe) {
+void effect(std::string_view name, std::string_view recipe) {
     if (Templates::exists(name)) return;
-    Templates::add(std::string(name), [recipe](Object& root) {
+    Templates::add(std::string(name), [recipe = std::string(recipe)](Object& root) {
         root.add<ParticleEffect>(recipe).sorting_layer = "Effect";
         root.set_active(false);
     });

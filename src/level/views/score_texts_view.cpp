@@ -148,7 +148,7 @@ std::string effect_template(int id) {
     return "Level/Explode/" + std::to_string(id);
 }
 
-void add_effect(int id, std::string effect) {
+void add_effect(int id, const std::string& effect) {
     Templates::add(effect_template(id), [effect](Object& root) {
         root.add<ParticleEffect>(effect).sorting_layer = "Effect";
         root.set_active(false);
@@ -166,7 +166,7 @@ void add_score_text_templates() {
     }
     for (auto [id, icon] : kMovesPops) {
         const std::string name = effect_template(id) + "/moves";
-        Templates::add(name, [icon](Object& root) {
+        Templates::add(name, [icon = icon](Object& root) {
             root.add<ParticleEffect>("pop").sorting_layer = "Effect";
             root.add<MovesIconOnPop>().icon = icon;
             root.set_active(false);

@@ -14,9 +14,6 @@ bool available(HeroSkins skin) {
     return managers ? managers->CheckHeroSkinActived(skin) : skin == HeroSkins::Normal;
 }
 
-void show(const Ref<Object>& part, bool on) {
-    if (part) part->set_active(on);
-}
 }  // namespace
 
 void HeroSkin::Open() {
@@ -41,13 +38,13 @@ void HeroSkin::Init(bool selected) {
             parent->SetTextLeft(strNotifiNotActive1, strNotifiNotActive2);
     }
     Open();
-    show(objSelected, selected);
-    show(objPreview, !isActived);
+    set_shown(objSelected, selected);
+    set_shown(objPreview, !isActived);
     SetTick(selected && isActived);
 }
 
 void HeroSkin::SetTick(bool on) {
-    show(objTick, on);
+    set_shown(objTick, on);
 }
 
 void HeroSkin::_OnClick() {

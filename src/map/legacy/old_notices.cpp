@@ -17,9 +17,6 @@ constexpr Color kGreen{0, 1, 32.0f / 255, 1};
 constexpr Color kGrey{227.0f / 255, 227.0f / 255, 227.0f / 255, 1};
 constexpr int kNewSize = 130, kOldSize = 80, kRaisedOldSize = 110;
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 void write(const Ref<Text>& text, int value, int size, Color color) {
     if (!text) return;
     text->set_text(std::to_string(value));
@@ -66,9 +63,9 @@ void NotifyRank::RankUp() {
     write(txtYourRank, rankCurrent, kNewSize, kGreen);
     if (txtYourRank) tween::punch_scale(txtYourRank->object(), {0.2f, 0.2f}, 1, {}, {.loops = -1});
     write(txtOldRank, rankData, kOldSize, Color::white());
-    for (const Ref<Object>& shown : {imgArrowUp, txtNew, txtTitleUp, objEffect}) show(shown, true);
-    show(imgArrowDown, false);
-    show(txtTitleDown, false);
+    for (const Ref<Object>& shown : {imgArrowUp, txtNew, txtTitleUp, objEffect}) set_shown(shown, true);
+    set_shown(imgArrowDown, false);
+    set_shown(txtTitleDown, false);
     if (imgLight) imgLight->set_color(Color::white());
 }
 
@@ -76,9 +73,9 @@ void NotifyRank::RankDown() {
     write(txtYourRank, rankData, kOldSize, Color::white());
     if (txtYourRank) tween::kill(txtYourRank->object());
     write(txtOldRank, rankCurrent, kRaisedOldSize, kGreen);
-    show(imgArrowDown, true);
-    show(txtTitleDown, true);
-    for (const Ref<Object>& hidden : {imgArrowUp, txtNew, txtTitleUp, objEffect}) show(hidden, false);
+    set_shown(imgArrowDown, true);
+    set_shown(txtTitleDown, true);
+    for (const Ref<Object>& hidden : {imgArrowUp, txtNew, txtTitleUp, objEffect}) set_shown(hidden, false);
     if (imgLight) imgLight->set_color(kGrey);
 }
 

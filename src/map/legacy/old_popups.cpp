@@ -12,9 +12,6 @@
 namespace gb {
 
 namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 
 // Whether the saved date has come; none when it is missing or unreadable.
 std::optional<bool> has_passed(std::string_view key) {
@@ -27,17 +24,17 @@ std::optional<bool> has_passed(std::string_view key) {
 void PopupPlay::on_enable() {
     levelSelect = Prefs::get_int(kOpenLevelKey);
     const int stars = Prefs::get_int(Level::StarsKey(levelSelect));
-    for (size_t i = 0; i < lstStar.size(); ++i) show(lstStar[i], static_cast<int>(i) < stars);
+    for (size_t i = 0; i < lstStar.size(); ++i) set_shown(lstStar[i], static_cast<int>(i) < stars);
     const bool signedIn = Services::social_network().logged_in();
-    show(Objconnected, signedIn);
-    show(ObjnotConnect, !signedIn);
+    set_shown(Objconnected, signedIn);
+    set_shown(ObjnotConnect, !signedIn);
 }
 
 void Notify::start() {
-    if (AnyAchievementDone()) show(notifyAchi, true);
-    if (const auto gift = has_passed("reward_free")) show(notifyGift, *gift);
-    if (has_passed("nextspin").value_or(false)) show(notifyLucky, true);
-    if (AnyTaskToClaim()) show(objNotify, true);
+    if (AnyAchievementDone()) set_shown(notifyAchi, true);
+    if (const auto gift = has_passed("reward_free")) set_shown(notifyGift, *gift);
+    if (has_passed("nextspin").value_or(false)) set_shown(notifyLucky, true);
+    if (AnyTaskToClaim()) set_shown(objNotify, true);
 }
 
 bool Notify::AnyAchievementDone() const {

@@ -30,9 +30,10 @@ void LevelManager::CreateAvtFriend() {
 }
 
 void LevelManager::StartGetInforFromServer() {
-    start_routine(Torvo::GetInforFriend(Felbo::IdUserFriends, [self = Ref<LevelManager>(*this)](std::string reply) {
-        if (self) self->CallBackGetInforFriends(reply);
-    }));
+    start_routine(
+        Torvo::GetInforFriend(Felbo::IdUserFriends, [self = Ref<LevelManager>(*this)](const std::string& reply) {
+            if (self) self->CallBackGetInforFriends(reply);
+        }));
 }
 
 void LevelManager::CallBackGetInforFriends(std::string_view reply) {

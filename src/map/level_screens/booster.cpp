@@ -36,9 +36,6 @@ const StartBooster* find(BoostType type) {
     return nullptr;
 }
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 }  // namespace
 
 int Booster::GetNumberBooster(BoostType type) {
@@ -71,28 +68,28 @@ void Booster::Init(int count, bool locked) {
 }
 
 void Booster::Lock() {
-    show(objLock, true);
-    for (const auto& mark : lstObjectSelected) show(mark, false);
+    set_shown(objLock, true);
+    for (const auto& mark : lstObjectSelected) set_shown(mark, false);
     ActiveNumber(false);
     ActiveAdd(false);
 }
 
 void Booster::UnLock() {
-    show(objLock, false);
+    set_shown(objLock, false);
 }
 
 void Booster::ActiveSelected(bool state) {
     if (lstObjectSelected.empty()) return;
-    for (const auto& mark : lstObjectSelected) show(mark, state);
+    for (const auto& mark : lstObjectSelected) set_shown(mark, state);
     if (bool* flag = use_flag(type)) *flag = state;
 }
 
 void Booster::ActiveAdd(bool state) {
-    show(objAdd, state);
+    set_shown(objAdd, state);
 }
 
 void Booster::ActiveNumber(bool state) {
-    show(objNumber, state);
+    set_shown(objNumber, state);
 }
 
 void Booster::SetNumber(int count) {

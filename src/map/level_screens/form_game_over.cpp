@@ -17,15 +17,6 @@
 namespace gb {
 
 namespace {
-template <class T>
-void show(const Ref<T>& part, bool shown) {
-    if (part) part->object().set_active(shown);
-}
-void open_tween(const Ref<TweenSet>& part, const char* id = "Open") {
-    if (!part) return;
-    part->object().set_active(true);
-    if (part->has(id)) part->restart(id);
-}
 void count_up(std::string_view base, int level) {
     const std::string key = std::string(base) + std::to_string(level);
     Prefs::set_int(key, Prefs::get_int(key) + 1);
@@ -38,14 +29,14 @@ void FormGameOver::CountLoss(int level) {
 }
 
 void FormGameOver::HideAll() {
-    show(popup, false);
-    show(objBarHeart, false);
-    for (const auto& heart : lstImgHearts) show(heart, false);
-    show(btnReplay, false);
-    show(btnClose, false);
+    set_shown(popup, false);
+    set_shown(objBarHeart, false);
+    for (const auto& heart : lstImgHearts) set_shown(heart, false);
+    set_shown(btnReplay, false);
+    set_shown(btnClose, false);
     for (const auto& cloud : lstCloud)
         if (cloud) cloud->Close();
-    for (const auto& cloud : lstObjectCloud) show(cloud, false);
+    for (const auto& cloud : lstObjectCloud) set_shown(cloud, false);
 }
 
 void FormGameOver::Open() {

@@ -15,9 +15,6 @@ namespace {
 // The level after each partner's rescue level, by partner id.
 constexpr std::array<int, 4> kLevelAfterRescue{5, 8, 15, 18};
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 }  // namespace
 
 int FormPreComplete::PartnerAfter(int levelCurrent) {
@@ -38,7 +35,7 @@ void FormPreComplete::Open() {
     Notifications::post("HiddenItem");
     for (const auto& shown : lstPartner)
         if (shown) shown->object().set_active(false);
-    show(objEffRotation, false);
+    set_shown(objEffRotation, false);
     m_show.stop();
     m_show = start_routine(IEShowPartner(partner));
 }
@@ -57,11 +54,11 @@ Routine FormPreComplete::IEShowPartner(int id) {
     if (transShip) tween::move_y(*transShip, kShipY, kLeave, {.ease = Ease::Linear});
     PlaySound(clipWin);
     co_await seconds(kLeave);
-    show(objTarget, false);
-    show(objBag, false);
+    set_shown(objTarget, false);
+    set_shown(objBag, false);
     if (objCam)
         for (Object* child : objCam->children()) child->set_active(false);
-    show(objEffRotation, true);
+    set_shown(objEffRotation, true);
     if (imgPanelHide) imgPanelHide->object().set_active(true);
     OpenShowPartner(id);
     co_await seconds(kCheer - kLeave);

@@ -12,18 +12,6 @@
 
 namespace gb {
 
-namespace {
-template <class T>
-void show(const Ref<T>& part, bool shown) {
-    if (part) part->object().set_active(shown);
-}
-void open_tween(const Ref<TweenSet>& part) {
-    if (!part) return;
-    part->object().set_active(true);
-    if (part->has("Open")) part->restart("Open");
-}
-}  // namespace
-
 void UIGiftBoxWin::Open() {
     isOpened = true;
     object().set_active(true);
@@ -39,13 +27,13 @@ void UIGiftBoxWin::Init(int stars, int value) {
     score = value;
     for (const auto& star : lstStar)
         if (star) star->Close();
-    for (const auto& part : {txtYourScore}) show(part, false);
-    for (const auto& part : {objTitle, objBarScore, btnReplay, btnNext, popup, objGiftBox}) show(part, false);
+    for (const auto& part : {txtYourScore}) set_shown(part, false);
+    for (const auto& part : {objTitle, objBarScore, btnReplay, btnNext, popup, objGiftBox}) set_shown(part, false);
     Open();
     stop_all_routines();
     open_tween(popup);
     open_tween(objBarScore);
-    show(txtYourScore, true);
+    set_shown(txtYourScore, true);
     start_routine(IECountScore());
 }
 
@@ -75,10 +63,10 @@ Routine UIGiftBoxWin::IEShowStars() {
 
 void UIGiftBoxWin::DoneCountScore() {
     PlaySound(doneCountScoreClip);
-    show(btnReplay, true);
+    set_shown(btnReplay, true);
     open_tween(btnNext);
     open_tween(objGiftBox);
-    show(btnOpenGiftBox, true);
+    set_shown(btnOpenGiftBox, true);
     if (animationGiftBox) animationGiftBox->SetIdle();
 }
 
@@ -89,7 +77,7 @@ void UIGiftBoxWin::_OpenVideoAdsClick() {
 
 void UIGiftBoxWin::WatchVideoAdsSuccessful() {
     if (animationGiftBox) animationGiftBox->SetOpened();
-    show(btnOpenGiftBox, false);
+    set_shown(btnOpenGiftBox, false);
 }
 
 }  // namespace gb

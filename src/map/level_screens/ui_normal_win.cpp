@@ -19,15 +19,6 @@ constexpr float kBeforeStars = 0.3f;
 constexpr float kBetweenStars = 0.6f;
 constexpr float kAfterStars = 1.5f;
 
-template <class T>
-void show(const Ref<T>& part, bool shown) {
-    if (part) part->object().set_active(shown);
-}
-void open_tween(const Ref<TweenSet>& part, const char* id = "Open") {
-    if (!part) return;
-    part->object().set_active(true);
-    if (part->has(id)) part->restart(id);
-}
 }  // namespace
 
 int64_t UINormalWin::ScoreStep(int64_t value, float seconds) {
@@ -65,12 +56,12 @@ void UINormalWin::Close() {
 void UINormalWin::SetDefault() {
     for (const auto& star : lstStar)
         if (star) star->Close();
-    show(txtYourScore, false);
-    show(objTitle, false);
-    show(objBarScore, false);
-    show(btnReplay, false);
-    show(btnNext, false);
-    show(popup, false);
+    set_shown(txtYourScore, false);
+    set_shown(objTitle, false);
+    set_shown(objBarScore, false);
+    set_shown(btnReplay, false);
+    set_shown(btnNext, false);
+    set_shown(popup, false);
 }
 
 void UINormalWin::Init(int stars, int value) {
@@ -81,7 +72,7 @@ void UINormalWin::Init(int stars, int value) {
     stop_all_routines();
     open_tween(popup);
     open_tween(objBarScore);
-    show(txtYourScore, true);
+    set_shown(txtYourScore, true);
     SetScore(kScoreDelay);
 }
 
@@ -134,7 +125,7 @@ void UINormalWin::OnGiftBoxEnded() {
 Routine UINormalWin::IEShowButtons() {
     co_await seconds(kButtonsDelay);
     open_tween(btnNext);
-    show(btnReplay, true);
+    set_shown(btnReplay, true);
 }
 
 }  // namespace gb

@@ -40,13 +40,6 @@ BoostType boost_of(RewardType type) {
     return static_cast<BoostType>(value - 1);  // BlueBallBoost 1 .. LocksubHolo 12 sit one above BoostType
 }
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-template <class T>
-void show(const Ref<T>& part, bool shown) {
-    if (part) part->object().set_active(shown);
-}
 }  // namespace
 
 void GiftBoxEvent::add(Component& owner, std::function<void()> handler) {
@@ -109,10 +102,10 @@ void UIWatchVideoGiftBox::Init(std::vector<GiftBox> list) {
 
     Open();
     const int picture = GiftPictureIndex(itemReward.type);
-    for (size_t i = 0; i < lstObjGifts.size(); ++i) show(lstObjGifts[i], static_cast<int>(i) == picture);
+    for (size_t i = 0; i < lstObjGifts.size(); ++i) set_shown(lstObjGifts[i], static_cast<int>(i) == picture);
     if (txtGifts) txtGifts->set_text("+" + std::to_string(itemNumber));
 
-    show(txtNoThank, false);
+    set_shown(txtNoThank, false);
     cancel(&UIWatchVideoGiftBox::ShowNoThank);
     after(timeDelayOnNoThank, &UIWatchVideoGiftBox::ShowNoThank);
     cancel(&UIWatchVideoGiftBox::OffPopup);
@@ -125,12 +118,12 @@ void UIWatchVideoGiftBox::Init(std::vector<GiftBox> list) {
         popupReward->object().set_active(false);
         popupReward->restart("Close");
     }
-    show(btnNoThank, true);
-    show(btnTapToContinue, false);
+    set_shown(btnNoThank, true);
+    set_shown(btnTapToContinue, false);
 }
 
 void UIWatchVideoGiftBox::ShowNoThank() {
-    show(txtNoThank, true);
+    set_shown(txtNoThank, true);
 }
 
 void UIWatchVideoGiftBox::_WatchVideoClick() {
@@ -153,14 +146,14 @@ void UIWatchVideoGiftBox::Grant(RewardType type, int amount) {
 void UIWatchVideoGiftBox::WatchVideoSuccessful() {
     Grant(itemReward.type, itemNumber);
     after(kGrantedSeconds, &UIWatchVideoGiftBox::OffPopup);
-    show(popup, false);
+    set_shown(popup, false);
     if (popupReward) {
         popupReward->object().set_active(true);
         PlaySound(rewardClip);
         popupReward->restart("Open");
     }
-    show(btnNoThank, false);
-    show(btnTapToContinue, true);
+    set_shown(btnNoThank, false);
+    set_shown(btnTapToContinue, true);
     if (iconReward) {
         iconReward->set_picture(reward_icon(lstIconReward, itemReward.type));
         iconReward->set_native_size();

@@ -74,9 +74,10 @@ void FormMiniMap::LoadEntryMap() {
 Routine FormMiniMap::IEFadeBlack(float from, float to, float seconds) {
     if (!imgBlack) co_return;
     imgBlack->object().set_active(true);
-    for (float t = 0; t < seconds; t += Time::delta) {
+    for (float t = 0; t < seconds;) {
         imgBlack->set_color(Color::black(from + (to - from) * (t / seconds)));
         co_await next_frame();
+        t += Time::delta;
     }
     imgBlack->set_color(Color::black(to));
 }

@@ -13,27 +13,17 @@
 
 namespace gb {
 
-namespace {
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-template <class T>
-void show(const Ref<T>& part, bool shown) {
-    if (part) part->object().set_active(shown);
-}
-}  // namespace
-
 void FormRate::Open() {
     FormBase::Open();
     if (popup) {
         popup->object().set_active(true);
         popup->restart("Open");
     }
-    show(popupThankYou, false);
+    set_shown(popupThankYou, false);
     LightStars(0);
-    show(btnRate, false);
-    show(btnClose, true);
-    show(objTutorial, true);
+    set_shown(btnRate, false);
+    set_shown(btnClose, true);
+    set_shown(objTutorial, true);
 }
 
 void FormRate::LightStars(int lit) {
@@ -53,7 +43,7 @@ void FormRate::_SetStarClick(int stars) {
         AskForReview();
     }
     ShowThankYou();
-    show(objTutorial, false);
+    set_shown(objTutorial, false);
 }
 
 void FormRate::_RateUsClick() {
@@ -64,12 +54,12 @@ void FormRate::_RateUsClick() {
 }
 
 void FormRate::ShowThankYou() {
-    show(popup, false);
+    set_shown(popup, false);
     if (popupThankYou) {
         popupThankYou->object().set_active(true);
         popupThankYou->restart("Open");
     }
-    show(btnClose, false);
+    set_shown(btnClose, false);
 }
 
 void FormRate::_CloseClick() {

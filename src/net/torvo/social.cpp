@@ -8,7 +8,7 @@ namespace gb {
 using torvo::Encoding;
 using Order = torvo::WriteRules::Order;
 
-Routine Torvo::GetInforFriend(std::string fbIdFriends, TextCallback callback) {
+Routine Torvo::GetInforFriend(const std::string& fbIdFriends, TextCallback callback) {
     return torvo::PlainRead(urlGetInforFriend() + "?UserFriends=" + torvo::EscapeIdList(fbIdFriends),
                             std::move(callback));
 }
@@ -21,7 +21,8 @@ Routine Torvo::GetLeaderboard(WebCallback callbackSuccess, WebCallback callbackE
     return torvo::PolledRead(urlLeaderboard(), std::move(callbackSuccess), std::move(callbackError));
 }
 
-Routine Torvo::GetLeaderboardByLevel(int level, std::string fbIdFriends, TextCallback callback, WebCallback error) {
+Routine Torvo::GetLeaderboardByLevel(int level, const std::string& fbIdFriends, TextCallback callback,
+                                     const WebCallback& error) {
     (void)error;  // accepted, and never called
     std::string quoted;
     size_t start = 0;
@@ -37,7 +38,7 @@ Routine Torvo::GetLeaderboardByLevel(int level, std::string fbIdFriends, TextCal
                            {.encoding = Encoding::Ascii, .order = Order::Callback, .callback = std::move(callback)});
 }
 
-Routine Torvo::GetAllRequest(std::string fbId, WebCallback callbackSuccess, WebCallback callbackError) {
+Routine Torvo::GetAllRequest(const std::string& fbId, WebCallback callbackSuccess, WebCallback callbackError) {
     return torvo::PolledRead(urlGetAllRequest() + "?FbId=" + torvo::EscapeQueryValue(fbId), std::move(callbackSuccess),
                              std::move(callbackError));
 }

@@ -7,11 +7,11 @@ AnimationClip& AnimationClip::track(std::string path, ClipProperty property, std
     return *this;
 }
 
-AnimationClip& AnimationClip::pictures(std::string path, std::vector<std::pair<float, SpriteRef>> keys) {
+AnimationClip& AnimationClip::pictures(std::string path, const std::vector<std::pair<float, SpriteRef>>& keys) {
     ClipTrack track{std::move(path), ClipProperty::Picture, {}, {}};
-    for (auto& [time, picture] : keys) {
+    for (const auto& [time, picture] : keys) {
         track.keys.push_back({time, glm::vec4(0), Ease::Step});
-        track.pictures.push_back(std::move(picture));
+        track.pictures.push_back(picture);
     }
     tracks.push_back(std::move(track));
     return *this;

@@ -28,7 +28,7 @@ struct AnimationClip {
 
     // For views: a track with keys of (time, value) and an ease towards each.
     AnimationClip& track(std::string path, ClipProperty property, std::vector<Keyframe> keys);
-    AnimationClip& pictures(std::string path, std::vector<std::pair<float, SpriteRef>> keys);
+    AnimationClip& pictures(std::string path, const std::vector<std::pair<float, SpriteRef>>& keys);
 };
 
 }  // namespace gb

@@ -49,6 +49,7 @@ public:
                     if (m_last < item.at && item.at <= t) guarded(where(), item.callback);
                     continue;
                 }
+                if (!item.tween) continue;
                 const float local = t - item.at;
                 if (local >= 0 || item.tween->begun()) item.tween->go_to(std::clamp(local, 0.0f, length(item)));
             }
@@ -91,7 +92,7 @@ Sequence::Sequence(Object& owner, TweenOptions options) : m_core(std::make_share
     detail::TweenRunner::add(m_core);
 }
 
-Sequence& Sequence::insert(float at, Tween tween) {
+Sequence& Sequence::insert(float at, const Tween& tween) {
     auto core = tween.core();
     if (!core) return *this;
     if (m_core->begun()) {

@@ -28,7 +28,7 @@ public:
     Sequence& append(Tween tween);
     // At the start of the last appended tween.
     Sequence& join(Tween tween);
-    Sequence& insert(float at, Tween tween);
+    Sequence& insert(float at, const Tween& tween);
     Sequence& append_interval(float seconds);
     Sequence& append_callback(std::function<void()> fn);
     Sequence& insert_callback(float at, std::function<void()> fn);

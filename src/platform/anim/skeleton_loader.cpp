@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/content_text.h"
@@ -170,7 +171,8 @@ private:
             if (s.contains("art")) skin.art = text(s["art"], field + ".art");
             if (s.contains("parts")) {
                 if (!s["parts"].is_object()) fail(field + ".parts", "expected an object");
-                for (auto& [part, to] : s["parts"].items()) skin.parts[part] = part_name(to, field + ".parts." + part);
+                for (auto& [part, to] : s["parts"].items())
+                    skin.parts[part] = part_name(to, fmt::format("{}.parts.{}", field, part));
             }
             m_out.skins.push_back(std::move(skin));
         }
@@ -192,7 +194,8 @@ private:
                     if (!a.contains(group)) continue;
                     if (!a[group].is_object()) fail(field + "." + group, "expected an object");
                     for (auto& [target, tracks] : a[group].items()) {
-                        if (!tracks.is_object()) fail(field + "." + group + "." + target, "expected an object");
+                        if (!tracks.is_object())
+                            fail(fmt::format("{}.{}.{}", field, group, target), "expected an object");
                         for (auto& [track, value] : tracks.items()) merged[group][target][track] = value;
                     }
                 }
@@ -211,16 +214,16 @@ private:
         if (a.contains("bones")) {
             if (!a["bones"].is_object()) fail(field + ".bones", "expected an object");
             for (auto& [bone_name, tracks] : a["bones"].items()) {
-                const std::string bf = field + ".bones." + bone_name;
+                const std::string bf = fmt::format("{}.bones.{}", field, bone_name);
                 const int bone = m_out.find_bone(bone_name);
                 if (bone < 0) fail(bf, "no bone \"" + bone_name + "\"");
                 if (!tracks.is_object()) fail(bf, "expected an object");
                 for (auto& [channel_name, list] : tracks.items()) {
                     auto channel = kBoneChannels.find(channel_name);
-                    if (channel == kBoneChannels.end()) fail(bf + "." + channel_name, "unknown track");
+                    if (channel == kBoneChannels.end()) fail(fmt::format("{}.{}", bf, channel_name), "unknown track");
                     BoneTrack t{bone, channel->second, {}};
                     t.keys = keys(
-                        list, bf + "." + channel_name, glm::vec4(bone_setup(channel->second), 0, 0, 0),
+                        list, fmt::format("{}.{}", bf, channel_name), glm::vec4(bone_setup(channel->second), 0, 0, 0),
                         [](const Json& v, const std::string& f, size_t) { return glm::vec4(number(v, f), 0, 0, 0); });
                     last = std::max(last, t.keys.back().time);
                     out.bones.push_back(std::move(t));
@@ -230,12 +233,12 @@ private:
         if (a.contains("slots")) {
             if (!a["slots"].is_object()) fail(field + ".slots", "expected an object");
             for (auto& [slot_name, tracks] : a["slots"].items()) {
-                const std::string sf = field + ".slots." + slot_name;
+                const std::string sf = fmt::format("{}.slots.{}", field, slot_name);
                 const int slot = m_out.find_slot(slot_name);
                 if (slot < 0) fail(sf, "no slot \"" + slot_name + "\"");
                 if (!tracks.is_object()) fail(sf, "expected an object");
                 for (auto& [channel_name, list] : tracks.items()) {
-                    out.slots.push_back(slot_track(slot, channel_name, list, sf + "." + channel_name));
+                    out.slots.push_back(slot_track(slot, channel_name, list, fmt::format("{}.{}", sf, channel_name)));
                     last = std::max(last, out.slots.back().keys.back().time);
                 }
             }

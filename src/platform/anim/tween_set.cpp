@@ -91,7 +91,7 @@ TweenStep TweenStep::punch_position(glm::vec2 a, float s, TweenOptions o) {
 }
 
 TweenSet& TweenSet::add(std::string id, TweenStep step) {
-    m_entries[std::move(id)].steps.push_back(std::move(step));
+    m_entries[std::move(id)].steps.push_back(step);
     return *this;
 }
 
@@ -118,6 +118,12 @@ bool restart_if_present(TweenSet* set, std::string_view id) {
     if (!set || !set->has(id)) return false;
     set->restart(id);
     return true;
+}
+
+void open_tween(const Ref<TweenSet>& set, std::string_view id) {
+    if (!set) return;
+    set->object().set_active(true);
+    restart_if_present(set.get(), id);
 }
 
 std::vector<TweenStep>* TweenSet::steps(std::string_view id) {

@@ -21,6 +21,7 @@
 
 #include "platform/anim/tween.h"
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace gb {
 
@@ -105,5 +106,7 @@ private:
 // Restarts the set's motion of that id; false when there is no set or it has no such motion, so that the caller
 // does at once what the motion's end would have done.
 bool restart_if_present(TweenSet* set, std::string_view id);
+// Shows the set's object and restarts its motion of that id when it has one; nothing for an empty reference.
+void open_tween(const Ref<TweenSet>& set, std::string_view id = "Open");
 
 }  // namespace gb

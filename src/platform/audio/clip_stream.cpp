@@ -139,7 +139,7 @@ int play(const Source& source, int channel, bool loop, int volume) {
         Mix_HaltChannel(channel);
         return -1;
     }
-    decoder.release();  // the mixer's now: freed by free_decoder
+    static_cast<void>(decoder.release());  // the mixer's now: freed by free_decoder
     return channel;
 }
 

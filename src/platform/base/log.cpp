@@ -35,7 +35,11 @@ void write(Level level, std::string_view line) {
     if (level >= g_threshold) logger().log(to_spdlog(level), "{}", line);
 }
 
-void set_listener(std::function<void(Level, std::string_view)> listener) { g_listener = std::move(listener); }
-void set_threshold(Level level) { g_threshold = level; }
+void set_listener(std::function<void(Level, std::string_view)> listener) {
+    g_listener = std::move(listener);
+}
+void set_threshold(Level level) {
+    g_threshold = level;
+}
 
 }  // namespace gb::log

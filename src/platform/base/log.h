@@ -1,11 +1,11 @@
 #pragma once
 // The game's log. Lines go to standard error; tests may also collect them.
 
-#include <fmt/format.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace gb::log {
 

@@ -37,10 +37,11 @@ std::filesystem::path Resources::default_content_folder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::filesystem::current_path(error) / "content";
-    const auto built = exe.parent_path() / "content";
+    auto built = exe.parent_path() / "content";
     // An installed game keeps its content in <prefix>/share/glintbay beside <prefix>/bin.
-    const auto installed = (exe.parent_path() / ".." / "share" / "glintbay").lexically_normal();
-    if (!std::filesystem::is_directory(built, error) && std::filesystem::is_directory(installed, error)) return installed;
+    auto installed = (exe.parent_path() / ".." / "share" / "glintbay").lexically_normal();
+    if (!std::filesystem::is_directory(built, error) && std::filesystem::is_directory(installed, error))
+        return installed;
     return built;
 }
 

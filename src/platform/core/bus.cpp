@@ -41,7 +41,8 @@ int Notification::get_int(const std::string& key, int fallback) const {
 
 std::string Notification::get(const std::string& key, std::string fallback) const {
     auto it = data.find(key);
-    return it == data.end() ? fallback : it->second;
+    if (it == data.end()) return fallback;
+    return it->second;
 }
 
 void Notifications::add(Component& subscriber, std::string name, std::function<void(const Notification&)> deliver) {
@@ -51,9 +52,8 @@ void Notifications::add(Component& subscriber, std::string name, std::function<v
 }
 
 void Notifications::unsubscribe(const Component& subscriber, std::string_view name) {
-    std::erase_if(subscriptions(), [&](const Subscription& s) {
-        return s.subscriber.get() == &subscriber && s.name == name;
-    });
+    std::erase_if(subscriptions(),
+                  [&](const Subscription& s) { return s.subscriber.get() == &subscriber && s.name == name; });
 }
 
 void Notifications::unsubscribe_all(const Component& subscriber) {
@@ -81,6 +81,8 @@ size_t Notifications::subscribers(std::string_view name) {
     return count;
 }
 
-void Notifications::clear() { subscriptions().clear(); }
+void Notifications::clear() {
+    subscriptions().clear();
+}
 
 }  // namespace gb

@@ -32,12 +32,12 @@ public:
 
     // Subscribing a component twice to one name delivers once.
     template <class T>
-    static void subscribe(T& subscriber, std::string name, void (T::*fn)(const Notification&)) {
-        add(subscriber, std::move(name), [target = &subscriber, fn](const Notification& n) { (target->*fn)(n); });
+    static void subscribe(T& subscriber, std::string_view name, void (T::*fn)(const Notification&)) {
+        add(subscriber, std::string(name), [target = &subscriber, fn](const Notification& n) { (target->*fn)(n); });
     }
     template <class T>
-    static void subscribe(T& subscriber, std::string name, void (T::*fn)()) {
-        add(subscriber, std::move(name), [target = &subscriber, fn](const Notification&) { (target->*fn)(); });
+    static void subscribe(T& subscriber, std::string_view name, void (T::*fn)()) {
+        add(subscriber, std::string(name), [target = &subscriber, fn](const Notification&) { (target->*fn)(); });
     }
     static void unsubscribe(const Component& subscriber, std::string_view name);
     static void unsubscribe_all(const Component& subscriber);

@@ -18,7 +18,9 @@ void Component::set_enabled(bool enabled) {
         Scenes::disable(*this);
 }
 
-bool Component::active_and_enabled() const { return m_enabled && m_object->active_in_hierarchy() && !m_removed; }
+bool Component::active_and_enabled() const {
+    return m_enabled && m_object->active_in_hierarchy() && !m_removed;
+}
 
 // The defaults take the component off the hook's list, so only real overrides cost a call each frame.
 void Component::update() {
@@ -34,8 +36,12 @@ void Component::fixed_update() {
     Loop::delist(*this);
 }
 
-RoutineHandle Component::start_routine(Routine routine) { return Routines::start(*this, std::move(routine)); }
+RoutineHandle Component::start_routine(Routine routine) {
+    return Routines::start(*this, std::move(routine));
+}
 
-void Component::stop_all_routines() { Routines::stop_all(*this); }
+void Component::stop_all_routines() {
+    Routines::stop_all(*this);
+}
 
 }  // namespace gb

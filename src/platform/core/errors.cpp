@@ -1,10 +1,10 @@
 #include "platform/core/errors.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "platform/base/log.h"
 #include "platform/core/object.h"
@@ -28,7 +28,7 @@ std::string describe(const Component& component) {
     return readable_type(typeid(component)) + " on " + component.object().path();
 }
 
-void report_error(const std::string& where, std::exception_ptr error) {
+void report_error(const std::string& where, const std::exception_ptr& error) {
     ++g_errors;
     std::string what = "an unknown error";
     try {
@@ -40,7 +40,11 @@ void report_error(const std::string& where, std::exception_ptr error) {
     log::error("Callback failed in {}: {}", where, what);
 }
 
-int callback_errors() { return g_errors; }
-void reset_callback_errors() { g_errors = 0; }
+int callback_errors() {
+    return g_errors;
+}
+void reset_callback_errors() {
+    g_errors = 0;
+}
 
 }  // namespace gb

@@ -13,7 +13,7 @@ class Object;
 // "mainscript on Level/Controller": the component's type and its object's path.
 std::string describe(const Component& component);
 
-void report_error(const std::string& where, std::exception_ptr error);
+void report_error(const std::string& where, const std::exception_ptr& error);
 // Errors reported since start (or the last reset).
 int callback_errors();
 void reset_callback_errors();

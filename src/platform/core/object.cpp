@@ -1,9 +1,9 @@
 #include "platform/core/object.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
@@ -43,7 +43,9 @@ void run_deactivation(const std::vector<Object*>& turned_off) {
 }
 }  // namespace
 
-Object::Object(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene) { ++s_count; }
+Object::Object(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene) {
+    ++s_count;
+}
 
 Object::~Object() {
     --s_count;
@@ -68,7 +70,9 @@ Object& Object::create(std::string name, Object* parent) {
     return made;
 }
 
-void Object::destroy(Object& object, float delay) { Scenes::destroy(object, delay); }
+void Object::destroy(Object& object, float delay) {
+    Scenes::destroy(object, delay);
+}
 
 void Object::attach(std::unique_ptr<Component> owned) {
     Component& component = *owned;
@@ -80,7 +84,9 @@ void Object::attach(std::unique_ptr<Component> owned) {
     if (alive && m_active_in_hierarchy && !m_destroying) Scenes::enable(component);
 }
 
-void Object::remove(Component& component) { Scenes::remove(component); }
+void Object::remove(Component& component) {
+    Scenes::remove(component);
+}
 
 void Object::set_layer(int layer) {
     m_layer = layer;
@@ -92,8 +98,7 @@ std::string Object::path() const {
     return m_parent ? m_parent->path() + "/" + m_name : m_name;
 }
 
-void Object::collect_activation(std::vector<Object*>& turned_on, std::vector<Object*>& turned_off,
-                                bool parent_active) {
+void Object::collect_activation(std::vector<Object*>& turned_on, std::vector<Object*>& turned_off, bool parent_active) {
     const bool now = parent_active && m_active_self;
     if (now != m_active_in_hierarchy) {
         m_active_in_hierarchy = now;
@@ -234,7 +239,9 @@ const glm::mat3& Object::world_matrix() const {
     return m_world;
 }
 
-uint64_t Object::pose_version() const { return m_pose_version; }
+uint64_t Object::pose_version() const {
+    return m_pose_version;
+}
 
 float Object::position_z() const {
     compute_world();
@@ -270,13 +277,21 @@ void Object::set_position(glm::vec3 position) {
     }
 }
 
-float Object::rotation() const { return m_local_rotation + (m_parent ? m_parent->rotation() : 0); }
+float Object::rotation() const {
+    return m_local_rotation + (m_parent ? m_parent->rotation() : 0);
+}
 
-void Object::set_rotation(float degrees) { set_local_rotation(degrees - (m_parent ? m_parent->rotation() : 0)); }
+void Object::set_rotation(float degrees) {
+    set_local_rotation(degrees - (m_parent ? m_parent->rotation() : 0));
+}
 
-glm::vec2 Object::lossy_scale() const { return m_local_scale * (m_parent ? m_parent->lossy_scale() : glm::vec2(1)); }
+glm::vec2 Object::lossy_scale() const {
+    return m_local_scale * (m_parent ? m_parent->lossy_scale() : glm::vec2(1));
+}
 
-glm::vec2 Object::transform_point(glm::vec2 local) const { return glm::vec2(world_matrix() * glm::vec3(local, 1)); }
+glm::vec2 Object::transform_point(glm::vec2 local) const {
+    return glm::vec2(world_matrix() * glm::vec3(local, 1));
+}
 
 glm::vec2 Object::inverse_transform_point(glm::vec2 world) const {
     return glm::vec2(glm::inverse(world_matrix()) * glm::vec3(world, 1));

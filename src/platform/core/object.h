@@ -3,15 +3,15 @@
 // The scene owns every object; everyone else holds a Ref. Lengths are world units (100 design pixels), angles are
 // degrees counter-clockwise, y points up.
 
-#include <glm/mat3x3.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -141,7 +141,7 @@ private:
     Scene* m_scene;
     Object* m_parent = nullptr;
     std::vector<std::unique_ptr<Object>> m_children;  // owned, unordered
-    std::vector<Object*> m_child_list;                 // the visible order
+    std::vector<Object*> m_child_list;                // the visible order
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_active_self = true;
     bool m_active_in_hierarchy = false;
@@ -225,6 +225,15 @@ void Object::send(void (T::*fn)(Params...), Args&&... args) {
         guarded(*target, "message", [&] { (target->*fn)(args...); });
         if (!alive) break;
     }
+}
+
+// Shows or hides the object of a reference that a view may have left empty; nothing for an empty one.
+inline void set_shown(const Ref<Object>& object, bool shown) {
+    if (object) object->set_active(shown);
+}
+template <class T>
+void set_shown(const Ref<T>& part, bool shown) {
+    if (part) part->object().set_active(shown);
 }
 
 template <class T, class... Params, class... Args>

@@ -96,7 +96,7 @@ int Scene::start_rank(const std::type_info& type) const {
                                      : static_cast<int>(it - m_start_order.begin());
 }
 
-void Scenes::add(std::string name, Builder build, std::vector<std::string> aliases) {
+void Scenes::add(const std::string& name, Builder build, std::vector<std::string> aliases) {
     Registered entry{name, std::move(build)};
     aliases.push_back(name);
     for (auto& alias : aliases) state().registered[alias] = entry;

@@ -52,7 +52,7 @@ public:
     using Builder = std::function<void(Scene&)>;
 
     // Registers a scene. Aliases load the same scene ("mapNew" and "MapNew").
-    static void add(std::string name, Builder build, std::vector<std::string> aliases = {});
+    static void add(const std::string& name, Builder build, std::vector<std::string> aliases = {});
     static bool exists(std::string_view name);
 
     static Scene& active();

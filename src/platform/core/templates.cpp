@@ -25,9 +25,13 @@ std::vector<PoolEntry>& idle_objects() {
 }
 }  // namespace
 
-void Templates::add(std::string name, Builder build) { builders()[std::move(name)] = std::move(build); }
+void Templates::add(std::string name, Builder build) {
+    builders()[std::move(name)] = std::move(build);
+}
 
-bool Templates::exists(std::string_view name) { return builders().contains(name); }
+bool Templates::exists(std::string_view name) {
+    return builders().contains(name);
+}
 
 Object& Templates::build(std::string name, Object* parent, const Builder& builder) {
     Object& root = Object::create(std::move(name), parent);
@@ -77,6 +81,8 @@ size_t Pool::idle(std::string_view name) {
     return count;
 }
 
-void Pool::clear() { idle_objects().clear(); }
+void Pool::clear() {
+    idle_objects().clear();
+}
 
 }  // namespace gb

@@ -9,13 +9,13 @@ namespace gb {
 struct Time {
     static constexpr float fixed_delta = 0.02f;  // physics step
 
-    static inline float scale = 1.0f;       // 0 pauses scaled time
-    static inline float delta = 0;          // scaled seconds of this frame
-    static inline float unscaled_delta = 0; // real seconds of this frame
-    static inline double time = 0;          // scaled seconds since start
-    static inline double unscaled_time = 0; // real seconds since start
-    static inline double fixed_time = 0;    // scaled seconds of the last physics step
-    static inline int64_t frame = 0;        // frames since start
+    static inline float scale = 1.0f;        // 0 pauses scaled time
+    static inline float delta = 0;           // scaled seconds of this frame
+    static inline float unscaled_delta = 0;  // real seconds of this frame
+    static inline double time = 0;           // scaled seconds since start
+    static inline double unscaled_time = 0;  // real seconds since start
+    static inline double fixed_time = 0;     // scaled seconds of the last physics step
+    static inline int64_t frame = 0;         // frames since start
     static inline bool in_fixed_step = false;
 
     // Moves the clocks one frame on; called by the loop only.

@@ -41,35 +41,67 @@ Touch* find(int id) {
 }
 }  // namespace
 
-const std::vector<Touch>& Input::touches() { return state().touches; }
+const std::vector<Touch>& Input::touches() {
+    return state().touches;
+}
 
 glm::vec2 Input::pointer() {
     auto& s = state();
     return s.touches.empty() ? s.last_pointer : s.touches.front().position;
 }
-bool Input::pointer_down() { return state().pointer_down; }
+bool Input::pointer_down() {
+    return state().pointer_down;
+}
 bool Input::pointer_held() {
     auto& t = state().touches;
     return !t.empty() && t.front().phase != TouchPhase::Ended && t.front().phase != TouchPhase::Canceled;
 }
-bool Input::pointer_up() { return state().pointer_up; }
-float Input::wheel() { return state().wheel; }
-bool Input::key_down(std::string_view key) { return state().went_down.contains(key); }
-bool Input::key_held(std::string_view key) { return state().held.contains(key); }
-bool Input::key_up(std::string_view key) { return state().went_up.contains(key); }
-const std::string& Input::typed() { return state().typed; }
-bool Input::pointer_over_interface() { return state().over_interface; }
-void Input::set_pointer_over_interface(bool over) { state().over_interface = over; }
+bool Input::pointer_up() {
+    return state().pointer_up;
+}
+float Input::wheel() {
+    return state().wheel;
+}
+bool Input::key_down(std::string_view key) {
+    return state().went_down.contains(key);
+}
+bool Input::key_held(std::string_view key) {
+    return state().held.contains(key);
+}
+bool Input::key_up(std::string_view key) {
+    return state().went_up.contains(key);
+}
+const std::string& Input::typed() {
+    return state().typed;
+}
+bool Input::pointer_over_interface() {
+    return state().over_interface;
+}
+void Input::set_pointer_over_interface(bool over) {
+    state().over_interface = over;
+}
 
-void Input::feed_press(int id, glm::vec2 position) { state().fed.push_back({Event::Press, id, position}); }
-void Input::feed_move(int id, glm::vec2 position) { state().fed.push_back({Event::Move, id, position}); }
-void Input::feed_release(int id, glm::vec2 position) { state().fed.push_back({Event::Release, id, position}); }
-void Input::feed_cancel_all() { state().fed.push_back({Event::CancelAll}); }
-void Input::feed_wheel(float notches) { state().fed.push_back({.kind = Event::Wheel, .notches = notches}); }
+void Input::feed_press(int id, glm::vec2 position) {
+    state().fed.push_back({Event::Press, id, position});
+}
+void Input::feed_move(int id, glm::vec2 position) {
+    state().fed.push_back({Event::Move, id, position});
+}
+void Input::feed_release(int id, glm::vec2 position) {
+    state().fed.push_back({Event::Release, id, position});
+}
+void Input::feed_cancel_all() {
+    state().fed.push_back({Event::CancelAll});
+}
+void Input::feed_wheel(float notches) {
+    state().fed.push_back({.kind = Event::Wheel, .notches = notches});
+}
 void Input::feed_key(std::string key, bool down) {
     state().fed.push_back({.kind = Event::Key, .text = std::move(key), .down = down});
 }
-void Input::feed_text(std::string text) { state().fed.push_back({.kind = Event::Text, .text = std::move(text)}); }
+void Input::feed_text(std::string text) {
+    state().fed.push_back({.kind = Event::Text, .text = std::move(text)});
+}
 
 namespace {
 void apply(State& s, const Event& e) {
@@ -117,7 +149,8 @@ void apply(State& s, const Event& e) {
 void Input::begin_frame() {
     auto& s = state();
     // Touches that ended last frame are gone; the others start the frame stationary.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.delta = {0, 0};
@@ -133,6 +166,8 @@ void Input::begin_frame() {
     for (auto& e : events) apply(s, e);
 }
 
-void Input::reset() { state() = State(); }
+void Input::reset() {
+    state() = State();
+}
 
 }  // namespace gb

@@ -3,11 +3,11 @@
 // id 0, still listed in the frame of its release. The backend (a window, or the driver) feeds events between
 // frames; the loop's Input stage turns them into this frame's state.
 
-#include <glm/vec2.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace gb {
 
@@ -28,9 +28,9 @@ public:
 
     // The primary pointer: the first touch, or the mouse.
     static glm::vec2 pointer();
-    static bool pointer_down();      // pressed this frame
-    static bool pointer_held();      // pressed now
-    static bool pointer_up();        // released this frame
+    static bool pointer_down();  // pressed this frame
+    static bool pointer_held();  // pressed now
+    static bool pointer_up();    // released this frame
 
     // Mouse wheel notches this frame, 0.1 a notch as the "Mouse ScrollWheel" axis reads; up is positive.
     static float wheel();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "platform/base/log.h"
 
@@ -46,7 +47,7 @@ struct CurlTransfers::Transfer {
     static size_t read_body(char* buffer, size_t size, size_t count, void* self) {
         auto& t = *static_cast<Transfer*>(self);
         const size_t n = std::min(size * count, t.body.size() - t.sent);
-        std::memcpy(buffer, t.body.data() + t.sent, n);
+        std::copy_n(t.body.data() + t.sent, n, buffer);
         t.sent += n;
         return n;
     }
@@ -103,8 +104,9 @@ struct CurlTransfers::Transfer {
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         set_method(request);
         for (const auto& [name, value] : request.headers)
-            add_header(value.empty() ? name + ";" : name + ": " + value);  // "Name;" sends an empty value
-        add_header("Expect:");                                             // no 100-continue round trip before a body
+            add_header(value.empty() ? name + ";"
+                                     : fmt::format("{}: {}", name, value));  // "Name;" sends an empty value
+        add_header("Expect:");                                               // no 100-continue round trip before a body
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list);
     }
 
@@ -153,7 +155,8 @@ CurlTransfers::~CurlTransfers() {
     curl_multi_cleanup(multi(m_multi));
 }
 
-void CurlTransfers::start(const HttpRequest& request, std::string url, std::shared_ptr<detail::HttpCallState> call) {
+void CurlTransfers::start(const HttpRequest& request, const std::string& url,
+                          std::shared_ptr<detail::HttpCallState> call) {
     auto transfer = std::make_unique<Transfer>();
     transfer->call = std::move(call);
     transfer->set_up(request, url);

@@ -16,7 +16,7 @@ public:
     CurlTransfers& operator=(const CurlTransfers&) = delete;
 
     // Starts a transfer of request to url (already resolved and checked to be http or https).
-    void start(const HttpRequest& request, std::string url, std::shared_ptr<detail::HttpCallState> call);
+    void start(const HttpRequest& request, const std::string& url, std::shared_ptr<detail::HttpCallState> call);
     // Moves every transfer on and appends those finished, their replies filled in.
     void poll(std::vector<std::shared_ptr<detail::HttpCallState>>& finished);
     size_t count() const;

@@ -27,16 +27,6 @@ bool wanted(const Collider& c, LayerMask mask) {
 }
 
 template <class F>
-struct BoxVisit {
-    const b2DynamicTree* tree;
-    F* fn;
-    bool QueryCallback(int32 proxy) {
-        (*fn)(*static_cast<Collider*>(tree->GetUserData(proxy)));
-        return true;
-    }
-};
-
-template <class F>
 struct RayVisit {
     const b2DynamicTree* tree;
     F* fn;
@@ -60,10 +50,7 @@ void visit_box(glm::vec2 min, glm::vec2 max, LayerMask mask, F fn) {
     b2AABB box;
     box.lowerBound = {min.x, min.y};
     box.upperBound = {max.x, max.y};
-    for_each_tree(mask, [&](const b2DynamicTree& tree) {
-        BoxVisit<F> visit{&tree, &fn};
-        tree.Query(&visit, box);
-    });
+    for_each_tree(mask, [&](const b2DynamicTree& tree) { for_each_in_box(tree, box, fn); });
 }
 
 // Nearest first, and each object once, by its nearest collider.

@@ -69,18 +69,10 @@ const b2Shape& to_b2(const Shape& s, b2CircleShape& circle, b2PolygonShape& poly
 }
 
 Collider* collider_of(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+    // Box2D keeps a fixture's owner as a whole number.
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
-template <class F>
-struct TreeQuery {
-    const b2DynamicTree& tree;
-    F fn;
-    bool QueryCallback(int32 proxy) {
-        fn(*static_cast<Collider*>(tree.GetUserData(proxy)));
-        return true;
-    }
-};
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::get() {
@@ -398,16 +390,14 @@ void PhysicsWorld::ensure_mirrors(float dt) {
         const float margin = v.Length() * dt + kMirrorMargin;
         reach.min -= margin;
         reach.max += margin;
-        TreeQuery query{
-            m_solids, [&](Collider& d) {
-                if (d.m_body || !takes_part(d) || !(wanted & Layers::bit(d.object().layer()))) return;
-                const Bounds b = d.m_shape.bounds();
-                if (b.max.x < reach.min.x || b.max.y < reach.min.y || b.min.x > reach.max.x || b.min.y > reach.max.y)
-                    return;
-                d.m_near_step = m_near_round;
-                if (!d.m_mirror) place_mirror(d);
-            }};
-        m_solids.Query(&query, to_b2(reach));
+        for_each_in_box(m_solids, to_b2(reach), [&](Collider& d) {
+            if (d.m_body || !takes_part(d) || !(wanted & Layers::bit(d.object().layer()))) return;
+            const Bounds b = d.m_shape.bounds();
+            if (b.max.x < reach.min.x || b.max.y < reach.min.y || b.min.x > reach.max.x || b.min.y > reach.max.y)
+                return;
+            d.m_near_step = m_near_round;
+            if (!d.m_mirror) place_mirror(d);
+        });
     }
     for (size_t i = m_mirrored.size(); i-- > 0;)
         if (m_mirrored[i]->m_near_step != m_near_round) destroy_mirror(*m_mirrored[i]);

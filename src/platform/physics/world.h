@@ -21,6 +21,21 @@
 
 namespace gb {
 
+// Calls fn with every collider of the tree whose box meets the given one.
+template <class F>
+void for_each_in_box(const b2DynamicTree& tree, const b2AABB& box, F&& fn) {
+    struct Visit {
+        const b2DynamicTree& tree;
+        F& fn;
+        bool QueryCallback(int32 proxy) {
+            fn(*static_cast<Collider*>(tree.GetUserData(proxy)));
+            return true;
+        }
+    };
+    Visit visit{tree, fn};
+    tree.Query(&visit, box);
+}
+
 class PhysicsWorld final : b2ContactFilter, b2ContactListener {
 public:
     static PhysicsWorld& get();

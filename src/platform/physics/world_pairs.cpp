@@ -20,16 +20,6 @@ void erase_sorted(std::vector<uint64_t>& list, uint64_t id) {
     if (at != list.end() && *at == id) list.erase(at);
 }
 
-template <class F>
-struct Candidates {
-    const b2DynamicTree& tree;
-    F fn;
-    bool QueryCallback(int32 proxy) {
-        fn(*static_cast<Collider*>(tree.GetUserData(proxy)));
-        return true;
-    }
-};
-
 // The listeners that want to hear a trigger pair every step.
 std::vector<Ref<Component>> stay_listeners(const Object& object) {
     std::vector<Ref<Component>> found;
@@ -85,14 +75,9 @@ void PhysicsWorld::find_trigger_pairs() {
             const b2AABB box{{c->m_shape.bounds().min.x, c->m_shape.bounds().min.y},
                              {c->m_shape.bounds().max.x, c->m_shape.bounds().max.y}};
             for (LayerMask meets = Layers::collision_mask(c->object().layer()); meets; meets &= meets - 1) {
-                const b2DynamicTree& tree = m_triggers[static_cast<size_t>(std::countr_zero(meets))];
-                Candidates<decltype(take)> triggers{tree, take};
-                tree.Query(&triggers, box);
+                for_each_in_box(m_triggers[static_cast<size_t>(std::countr_zero(meets))], box, take);
             }
-            if (c->m_trigger) {
-                Candidates<decltype(take)> solids{m_solids, take};
-                m_solids.Query(&solids, box);
-            }
+            if (c->m_trigger) for_each_in_box(m_solids, box, take);
             std::sort(now.begin(), now.end());
         }
         gone.clear();
@@ -183,23 +168,24 @@ void PhysicsWorld::dispatch() {
     for (const Event& e : events) {
         const Contact to_a{e.collider_a, e.collider_b, e.b, e.point, -e.normal};
         const Contact to_b{e.collider_b, e.collider_a, e.a, e.point, e.normal};
-        for (auto [target, contact] : {std::pair{&e.a, &to_a}, std::pair{&e.b, &to_b}}) {
+        for (auto [target, told] : {std::pair{&e.a, &to_a}, std::pair{&e.b, &to_b}}) {
+            const Contact& contact = *told;
             switch (e.kind) {
                 case EventKind::TriggerEnter:
                     tell(
-                        *target, [&](ContactListener& l) { l.on_trigger_enter(*contact); }, "trigger enter");
+                        *target, [&](ContactListener& l) { l.on_trigger_enter(contact); }, "trigger enter");
                     break;
                 case EventKind::TriggerExit:
                     tell(
-                        *target, [&](ContactListener& l) { l.on_trigger_exit(*contact); }, "trigger exit");
+                        *target, [&](ContactListener& l) { l.on_trigger_exit(contact); }, "trigger exit");
                     break;
                 case EventKind::CollisionEnter:
                     tell(
-                        *target, [&](ContactListener& l) { l.on_collision_enter(*contact); }, "collision enter");
+                        *target, [&](ContactListener& l) { l.on_collision_enter(contact); }, "collision enter");
                     break;
                 case EventKind::CollisionExit:
                     tell(
-                        *target, [&](ContactListener& l) { l.on_collision_exit(*contact); }, "collision exit");
+                        *target, [&](ContactListener& l) { l.on_collision_exit(contact); }, "collision exit");
                     break;
             }
         }

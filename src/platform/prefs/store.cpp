@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <system_error>
 
 #include <fcntl.h>
@@ -130,7 +131,11 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : m_file(file) {
 }
 
 PrefsStore::~PrefsStore() {
-    write();
+    try {
+        write();
+    } catch (const std::exception& error) {
+        log::error("the preferences could not be written at the end: {}", error.what());
+    }
     close_database();
     if (m_lock_fd >= 0) ::close(m_lock_fd);
 }

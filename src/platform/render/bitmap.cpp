@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -65,7 +66,8 @@ std::optional<Bitmap> convert(SDL_Surface* loaded) {
     if (!rgba) return std::nullopt;
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[offset(image, 0, y)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&image.rgba[offset(image, 0, y)],
+                    static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

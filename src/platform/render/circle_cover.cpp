@@ -18,8 +18,8 @@ void add_ring(DrawList& list, const DrawList::Style& style, glm::vec2 centre, fl
               Color out) {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    vertices.reserve(2 * kSegments);
-    indices.reserve(6 * kSegments);
+    vertices.reserve(size_t{2} * kSegments);
+    indices.reserve(size_t{6} * kSegments);
     for (int i = 0; i < kSegments; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * i / kSegments;
         const glm::vec2 direction{std::cos(angle), std::sin(angle)};

@@ -13,8 +13,13 @@ void DrawList::add_quad(const Style& style, const Vertex (&corners)[4]) {
 void DrawList::add_mesh(const Style& style, std::span<const Vertex> vertices, std::span<const int> indices) {
     const int base = static_cast<int>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
-    DrawItem item{style.key, static_cast<uint32_t>(m_items.size()), style.texture, style.blend, style.clip,
-                  static_cast<uint32_t>(m_indices.size()), static_cast<uint32_t>(indices.size())};
+    DrawItem item{style.key,
+                  static_cast<uint32_t>(m_items.size()),
+                  style.texture,
+                  style.blend,
+                  style.clip,
+                  static_cast<uint32_t>(m_indices.size()),
+                  static_cast<uint32_t>(indices.size())};
     for (int index : indices) m_indices.push_back(base + index);
     m_items.push_back(item);
 }

@@ -3,12 +3,12 @@
 // order in layer and submission, then batched by texture, blending and clip, so that pictures of one atlas in a
 // row cost one draw call.
 
-#include <glm/vec2.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/render/color.h"
 #include "platform/render/texture.h"
@@ -32,7 +32,7 @@ struct ClipRect {
 struct SortKey {
     int layer = 0;  // the sorting layer's rank (SortingLayers::rank)
     int order = 0;
-    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+    friend auto operator<=>(const SortKey&, const SortKey&) = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct DrawItem {

@@ -29,12 +29,20 @@ void SortingLayers::set(std::vector<std::string> names_in_order) {
     layer_names() = std::move(names_in_order);
 }
 
-const std::vector<std::string>& SortingLayers::names() { return layer_names(); }
+const std::vector<std::string>& SortingLayers::names() {
+    return layer_names();
+}
 
-const std::vector<Renderer*>& Renderer::all() { return live_renderers(); }
+const std::vector<Renderer*>& Renderer::all() {
+    return live_renderers();
+}
 
-void Renderer::on_enable() { live_renderers().push_back(this); }
+void Renderer::on_enable() {
+    live_renderers().push_back(this);
+}
 
-void Renderer::on_disable() { std::erase(live_renderers(), this); }
+void Renderer::on_disable() {
+    std::erase(live_renderers(), this);
+}
 
 }  // namespace gb

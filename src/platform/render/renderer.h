@@ -2,11 +2,11 @@
 // Components that draw. Each enabled renderer is asked once a frame to add its triangles to the frame's draw list;
 // the list sorts them by sorting layer, order in layer and submission. A renderer culls itself against the view.
 
-#include <glm/mat3x3.hpp>
-#include <glm/vec2.hpp>
-
 #include <string>
 #include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
 
 #include "platform/core/component.h"
 #include "platform/render/draw_list.h"
@@ -15,10 +15,10 @@ namespace gb {
 
 // How the world maps to the screen this frame.
 struct View {
-    glm::vec2 screen_size{720, 1280};  // pixels
-    glm::mat3 world_to_screen{1};       // world units to screen pixels (y down)
+    glm::vec2 screen_size{720, 1280};            // pixels
+    glm::mat3 world_to_screen{1};                // world units to screen pixels (y down)
     glm::vec2 world_min{0, 0}, world_max{0, 0};  // the visible world rectangle
-    float pixels_per_unit = 100;                  // screen pixels per world unit
+    float pixels_per_unit = 100;                 // screen pixels per world unit
 
     glm::vec2 to_screen(glm::vec2 world) const { return glm::vec2(world_to_screen * glm::vec3(world, 1)); }
     bool visible(glm::vec2 lo, glm::vec2 hi) const {

@@ -2,12 +2,12 @@
 // A picture: a region of an atlas texture with its size in design pixels, its pivot and its nine-slice borders.
 // Pictures are known by name, "<atlas>/<name>"; the atlas is loaded when one of its pictures is first asked for.
 
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/texture.h"
 
@@ -17,9 +17,9 @@ struct Sprite {
     std::string name;
     TextureId texture = kWhiteTexture;
     glm::vec2 uv_min{0, 0}, uv_max{1, 1};  // texture coordinates, y down
-    glm::vec2 size{1, 1};                   // design pixels
-    glm::vec2 pivot{0.5f, 0.5f};            // 0 to 1 from the bottom left
-    glm::vec4 border{0, 0, 0, 0};           // nine-slice: left, bottom, right, top in design pixels
+    glm::vec2 size{1, 1};                  // design pixels
+    glm::vec2 pivot{0.5f, 0.5f};           // 0 to 1 from the bottom left
+    glm::vec4 border{0, 0, 0, 0};          // nine-slice: left, bottom, right, top in design pixels
     // Where the picture's trimmed pixels sit inside its full size (design pixels from the bottom left); the whole
     // picture unless the atlas trimmed empty margins.
     glm::vec2 trim_min{0, 0}, trim_max{1, 1};

@@ -104,7 +104,7 @@ std::string Device::unique_id_in(const std::filesystem::path& folder) {
     if (auto kept = first_line(file); is_id(kept)) return kept;
 
     // Written whole beside it, then linked into place: whichever copy links first wins, and the other reads it.
-    const std::string id = new_id();
+    std::string id = new_id();
     const auto draft = folder / fmt::format("{}.{}", kIdFile, ::getpid());
     std::ofstream(draft) << id << '\n';
     std::error_code error;

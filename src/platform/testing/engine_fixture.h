@@ -1,10 +1,11 @@
 #pragma once
 // A fresh engine for each test: empty scenes, time at zero, the log collected.
 
-#include <gtest/gtest.h>
-
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/base/log.h"
 #include "platform/core/errors.h"
@@ -14,16 +15,18 @@
 namespace gb {
 
 class EngineFixture : public ::testing::Test {
+public:
+    ~EngineFixture() override {
+        Loop::shut_down();
+        log::set_listener({});
+    }
+
 protected:
     EngineFixture() {
         Loop::shut_down();
         Time::reset();
         reset_callback_errors();
         log::set_listener([this](log::Level, std::string_view line) { m_logged.emplace_back(line); });
-    }
-    ~EngineFixture() override {
-        Loop::shut_down();
-        log::set_listener({});
     }
     // A callback that failed fails the test, unless the test meant it and reset the count.
     void TearDown() override {
@@ -35,7 +38,8 @@ protected:
     void frame(float seconds = kFrame) { Loop::frame(seconds); }
     // Whole frames of kFrame until at least the given seconds have passed.
     void run(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += kFrame) frame();
+        const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-3f));
+        for (int i = 0; i < frames; ++i) frame();
     }
     const std::vector<std::string>& logged() const { return m_logged; }
 

@@ -87,6 +87,7 @@ void LayoutGroup::line(int axis) {
     const float gaps = spacing * static_cast<float>(std::max<size_t>(children.size(), 1) - 1);
 
     std::vector<glm::vec2> sizes;
+    sizes.reserve(children.size());
     float total = gaps, widest = 0;
     for (RectTransform* child : children) sizes.push_back(child->size());
     const bool control_main = axis == 0 ? control_child_width : control_child_height;
@@ -141,7 +142,8 @@ void LayoutGroup::grid() {
     const glm::vec2 fraction{horizontal_fraction(child_alignment), vertical_fraction(child_alignment)};
     const glm::vec2 start = pad_lead + glm::max(glm::vec2(0), inner - block) * fraction;
     for (int i = 0; i < n; ++i) {
-        const glm::vec2 cell{static_cast<float>(i % cols), static_cast<float>(i / cols)};
+        const int row = i / cols, column = i % cols;
+        const glm::vec2 cell{static_cast<float>(column), static_cast<float>(row)};
         place(*children[static_cast<size_t>(i)], start + cell * (cell_size + grid_spacing), cell_size);
     }
 }

@@ -19,7 +19,7 @@ bool printable(char32_t c) {
 }
 }  // namespace
 
-void TextField::set_text(std::string text) {
+void TextField::set_text(const std::string& text) {
     std::u32string characters = unicode::decode(text);
     edit(std::move(characters), std::u32string::npos);
 }

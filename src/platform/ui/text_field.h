@@ -26,7 +26,7 @@ public:
 
     const std::string& text() const { return m_text; }
     // Cut to the limit; raises on_change when it differs.
-    void set_text(std::string text);
+    void set_text(const std::string& text);
     bool focused() const { return m_focused; }
     void focus();
     void blur();

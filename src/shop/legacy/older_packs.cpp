@@ -41,9 +41,6 @@ bool scene_is(std::string_view name) {
     return Scenes::active().name() == name;
 }
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 }  // namespace
 
 void Gift::start() {
@@ -51,11 +48,11 @@ void Gift::start() {
 }
 
 void Gift::SetAni(int id) {
-    show(btn_get, false);
+    set_shown(btn_get, false);
     if (id == 0) m_start = Rainbow;
     if (id == 1) m_start = Dragon;
     if (id == 2) m_start = ThreeBall;
-    show(btn_ok, true);
+    set_shown(btn_ok, true);
     if (!skeletonAnimation || !skeletonAnimation->valid()) return;
     Skeleton& box = skeletonAnimation->skeleton();
     box.clear_tracks();
@@ -82,7 +79,7 @@ void NoelPackManager::BuyPackNoel(int id) {
 
 void NoelPackManager::CheckPack() {
     for (size_t i = 0; i < lstNoelPack.size(); ++i)
-        if (Prefs::get_int(noel_key(static_cast<int>(i))) == 1 && (i < 4 || i > 6)) show(lstNoelPack[i], false);
+        if (Prefs::get_int(noel_key(static_cast<int>(i))) == 1 && (i < 4 || i > 6)) set_shown(lstNoelPack[i], false);
 }
 
 void NoelPackManager::CheckShowPack8() {
@@ -103,13 +100,13 @@ void NoelPackManager::ShowPackEgg() {
 
 void NoelPackManager::CheckActiveChar(int id) {
     game_controller::Install().CharId(id);
-    show(successBuyPack, true);
-    for (size_t i = 0; i < lstCharInSuccess.size(); ++i) show(lstCharInSuccess[i], static_cast<int>(i) == id);
+    set_shown(successBuyPack, true);
+    for (size_t i = 0; i < lstCharInSuccess.size(); ++i) set_shown(lstCharInSuccess[i], static_cast<int>(i) == id);
 }
 
 void NoelPackManager::TurnObjHide(bool isHide) {
-    show(objChe1, isHide);
-    show(objChe2, isHide);
+    set_shown(objChe1, isHide);
+    set_shown(objChe2, isHide);
 }
 
 void NoelPackManager::ExtendDays(std::string_view key, int days) {
@@ -171,7 +168,7 @@ void DonateManager::start() {
 
 void DonateManager::on_enable() {
     if (!gameController) gameController = Ref<game_controller>(game_controller::Install());
-    show(objEffectEndgame, false);
+    set_shown(objEffectEndgame, false);
     if (idPack == 0) coinAdd = 500;
     if (idPack == 1) coinAdd = 2500;
     if (idPack == 2) coinAdd = 5000;
@@ -255,8 +252,8 @@ void DonateManager::CallBackBuy(int id) {
 }
 
 void DonateManager::SetStatusActive(bool isBuy) {
-    show(objBought, isBuy);
-    show(objNotBuy, !isBuy);
+    set_shown(objBought, isBuy);
+    set_shown(objNotBuy, !isBuy);
 }
 
 void DonateManager::SetDefaultPopup() {

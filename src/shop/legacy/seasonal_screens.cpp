@@ -16,10 +16,6 @@ constexpr float kEffectSeconds = 0.8f;
 constexpr float kEffectDelay = 0.4f;
 constexpr glm::vec2 kEffectAt{0, -1.5f};
 
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
-
 // Removes the carousel's child of this name, when there is one.
 void remove_named(Object& list, std::string_view name) {
     for (Object* child : list.children())
@@ -90,10 +86,10 @@ void HudNoelPackControl::ChangeItem(int index) {
 void EffectPackNoel::ChangeStt(bool isActive) {
     if (NoelPackManager::instance && isActive) NoelPackManager::instance->TurnObjHide(false);
     if (sttAnimation.size() >= 2) {
-        show(sttAnimation[0], !isActive);
-        show(sttAnimation[1], isActive);
+        set_shown(sttAnimation[0], !isActive);
+        set_shown(sttAnimation[1], isActive);
     }
-    for (const Ref<Object>& item : lstItems) show(item, !isActive);
+    for (const Ref<Object>& item : lstItems) set_shown(item, !isActive);
 }
 
 void EffectPackNoel::on_trigger_enter(const Contact& contact) {

@@ -44,7 +44,7 @@ void hopping_dots(Object& cover) {
     for (int i = 0; i < 3; ++i) {
         const float x = -60.0f + 60.0f * static_cast<float>(i);
         Image& dot = kit::picture(cover, "Dot " + std::to_string(i), {.rect = centred(-380, {40, 40})});
-        dot.sprite = Sprites::get(std::string("bubbles/") + kColours[i * 2]);
+        dot.sprite = Sprites::get(std::string("bubbles/") + kColours[static_cast<size_t>(i) * 2]);
         dot.object().get<RectTransform>()->set_anchored_position({x, -380});
         tween::move_local(
             dot.object(), glm::vec2(x, -340), 0.4f,

@@ -168,7 +168,7 @@ FormPopupNoCoin& no_coin_view(Object& canvas, FormShop& shop, bool inLevel) {
 }
 
 void offer_free_chests(FormPopupNoCoin& noCoin, Ref<UIShareLink> recruit) {
-    noCoin.uiShareLink = std::move(recruit);
+    noCoin.uiShareLink = recruit;
     // The button is found by its role: its object's name is the whole role, slash and all.
     for (Button* button : noCoin.object().get_all_in_children<Button>(true))
         if (button->role == "FormPopupNoCoin/chests") button->object().set_active(true);

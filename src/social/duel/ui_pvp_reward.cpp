@@ -34,9 +34,6 @@ constexpr float kCrownEffectDelay = 0.6f;
 void play(const Ref<TweenSet>& tweens, const char* id) {
     if (tweens) tweens->restart(id);
 }
-void show(const Ref<Object>& target, bool state) {
-    if (target) target->set_active(state);
-}
 std::string text_of(Key key) {
     return LocalizationManager::instance ? LocalizationManager::instance->GetLocalizedValue(key) : std::string();
 }
@@ -59,8 +56,8 @@ void UIPVPReward::Init() {
         const int number = numbers[static_cast<size_t>(slot)];
         ActiveItemReward(slot, number > 0, number);
     }
-    show(objBarTopWin, isYouWin);
-    show(objBarTopLose, !isYouWin);
+    set_shown(objBarTopWin, isYouWin);
+    set_shown(objBarTopLose, !isYouWin);
     if (txtButton) txtButton->set_text(unicode::upper(text_of(isYouWin ? Key::GetNow : Key::TryLater)));
     Open();
     // A lost duel shows the player no moves, even when the level itself was won.
@@ -70,7 +67,7 @@ void UIPVPReward::Init() {
     SetItemsRemainingActive(false);
     SetRewardActive(false);
     SetActiveEffect(true, kEffectDelay);
-    for (const auto& decoration : effectCrownTop) show(decoration, isYouWin);
+    for (const auto& decoration : effectCrownTop) set_shown(decoration, isYouWin);
 }
 
 void UIPVPReward::Open() {
@@ -107,7 +104,7 @@ void UIPVPReward::_DoneCrown() {
 void UIPVPReward::_GetNowClick() {
     if (m_step != Step::Shown) return;
     PlaySound(clipBtnClick);
-    show(btnGetNow, false);
+    set_shown(btnGetNow, false);
     if (!isYouWin || !popupPVPReward) {
         _ClaimClick();
         return;
@@ -171,16 +168,16 @@ void UIPVPReward::ActiveItemReward(int id, bool state, int number) {
 }
 
 void UIPVPReward::SetItemsRemainingActive(bool state) {
-    show(btnGetNow, state);
-    show(objVs, state);
+    set_shown(btnGetNow, state);
+    set_shown(objVs, state);
 }
 
 void UIPVPReward::SetRewardActive(bool state) {
-    show(objReward, state);
+    set_shown(objReward, state);
 }
 
 void UIPVPReward::show_later(Ref<Object> target, bool state, float delay) {
-    after(delay, [target, state] { show(target, state); });
+    after(delay, [target, state] { set_shown(target, state); });
 }
 
 void UIPVPReward::SetActiveEffect(bool state, float delay) {
@@ -195,7 +192,7 @@ void UIPVPReward::SetEffectRivalCrown(bool state, float delay) {
 
 void UIPVPReward::SetTextVSActive(bool state, float delay) {
     after(delay, [vsMark = objVs, motion = vs, state] {
-        show(vsMark, state);
+        set_shown(vsMark, state);
         if (state) play(motion, "In");
     });
 }

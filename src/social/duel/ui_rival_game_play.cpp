@@ -16,9 +16,6 @@ namespace {
 void play(const Ref<TweenSet>& tweens, const char* id) {
     if (tweens) tweens->restart(id);
 }
-void show(const Ref<TweenSet>& tweens, bool state) {
-    if (tweens) tweens->object().set_active(state);
-}
 }  // namespace
 
 bool UIRivalGamePlay::IsWarningDue(float movesLeft, int rivalBall) {
@@ -85,13 +82,13 @@ void UIRivalGamePlay::ActiveWaring(bool state) {
     if (warning) warning->set_active(state);
 }
 void UIRivalGamePlay::CrownActive(bool state) {
-    show(crown, state);
+    set_shown(crown, state);
 }
 void UIRivalGamePlay::BallNumberActive(bool state) {
-    show(ballNumber, state);
+    set_shown(ballNumber, state);
 }
 void UIRivalGamePlay::FrameActive(bool state) {
-    show(frame, state);
+    set_shown(frame, state);
 }
 void UIRivalGamePlay::SetBallNumberText(int number) {
     if (txtBallNumber) txtBallNumber->set_text(std::to_string(number));

@@ -24,9 +24,6 @@ std::string text_of(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-void show(const Ref<Object>& object, bool active) {
-    if (object) object->set_active(active);
-}
 }  // namespace
 
 void FormLeaderboard::Open() {
@@ -61,13 +58,13 @@ void FormLeaderboard::OpenInfor() {
 void FormLeaderboard::CheckLoginFb() {
     ShowLoginPanels();
     ChangeTabs(0);
-    show(objFriends, false);
+    set_shown(objFriends, false);
 }
 
 void FormLeaderboard::ShowLoginPanels() {
     m_signedIn = Felbo::IsLoggedIn();
-    show(objLogined, m_signedIn);
-    show(objNotLogin, !m_signedIn);
+    set_shown(objLogined, m_signedIn);
+    set_shown(objNotLogin, !m_signedIn);
     if (m_signedIn && imgAvt) imgAvt->InitInfor(Felbo::UserId);
 }
 

@@ -9,9 +9,6 @@ namespace gb {
 namespace {
 constexpr float kPreviewSeconds = 0.3f;
 
-void show(const Ref<Object>& object, bool active) {
-    if (object) object->set_active(active);
-}
 }  // namespace
 
 void GiftBoxLinkShared::Open() {
@@ -46,9 +43,9 @@ void RecruitBox::Show(RecruitBoxType type) {
         else
             gift->Close();
     }
-    show(tick, type == RecruitBoxType::Received);
-    show(iconOn, reached);
-    show(iconOff, !reached);
+    set_shown(tick, type == RecruitBoxType::Received);
+    set_shown(iconOn, reached);
+    set_shown(iconOff, !reached);
     if (iconOn) {
         if (type == RecruitBoxType::Received)
             tween::kill(*iconOn);

@@ -2,7 +2,7 @@
 // Ids of the player-facing texts. A member's name is its entry in the language files; its number is used only
 // inside the program, so members keep their order.
 
-#include <array>
+#include <iterator>
 #include <string_view>
 
 namespace gb {
@@ -597,12 +597,13 @@ enum class Key {
 #undef GB_KEY_MEMBER
 };
 
-inline constexpr std::array kKeyNames = {
+// A plain array: deducing a std::array this long nests deeper than clang allows.
+inline constexpr std::string_view kKeyNames[] = {
 #define GB_KEY_NAME(name) std::string_view{#name},
     GB_TEXT_KEYS(GB_KEY_NAME)
 #undef GB_KEY_NAME
 };
-inline constexpr int kKeyCount = static_cast<int>(kKeyNames.size());
+inline constexpr int kKeyCount = static_cast<int>(std::size(kKeyNames));
 
 // The member's name; empty for a value outside the enumeration.
 constexpr std::string_view key_name(Key key) {

@@ -45,4 +45,10 @@ constexpr const char* booster_icon(BoostType type) {
     return nullptr;
 }
 
+// The kind's picture, or the question mark of a prize drawn at random for a kind that has none.
+constexpr const char* booster_icon_or_random(BoostType type) {
+    const char* picture = booster_icon(type);
+    return picture ? picture : "icons/random";
+}
+
 }  // namespace gb

@@ -11,9 +11,6 @@ namespace gb {
 namespace {
 constexpr const char* kMapScene = "MapNew";
 
-void set_shown(const Ref<Object>& face, bool shown) {
-    if (face) face->set_active(shown);
-}
 }  // namespace
 
 void Result_Pop::Init(const Object* owner, bool status, RewardLines rewards, bool isWinGameDailyChallenge_) {

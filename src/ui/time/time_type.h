@@ -15,4 +15,17 @@ enum class TimeType {
     None = 8
 };
 
+// Seconds in one unit of a fixed length: a year of 365 days, a month of 30; Miniseconds and None count one.
+constexpr double SecondsPerUnit(TimeType unit) {
+    switch (unit) {
+        case TimeType::Year: return 31536000;
+        case TimeType::Month: return 2592000;
+        case TimeType::Week: return 604800;
+        case TimeType::Day: return 86400;
+        case TimeType::Hours: return 3600;
+        case TimeType::Minutes: return 60;
+        default: return 1;
+    }
+}
+
 }  // namespace gb

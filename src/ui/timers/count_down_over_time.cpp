@@ -14,15 +14,7 @@
 namespace gb {
 
 float CountDownOverTime::GetTimeFactor() const {
-    switch (type) {
-        case TimeType::Year: return 31536000;
-        case TimeType::Month: return 2592000;
-        case TimeType::Week: return 604800;
-        case TimeType::Day: return 86400;
-        case TimeType::Hours: return 3600;
-        case TimeType::Minutes: return 60;
-        default: return 1;
-    }
+    return static_cast<float>(SecondsPerUnit(type));
 }
 
 void CountDownOverTime::Init(std::string_view newKey, float newTimeInit, TimeType newType) {

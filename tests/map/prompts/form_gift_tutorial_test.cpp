@@ -41,12 +41,12 @@ struct GiftTutorial : PromptsFixture {
 
 TEST_F(GiftTutorial, EachGiftGrantsItsBoosterAndSaysHowMany) {
     const struct {
-        int index;
         const char* key;
-        int amount;
         const char* shown;
+        int index;
+        int amount;
     } cases[] = {
-        {0, "RainBow", 2, "+2"}, {1, "Dragon", 1, "+1"}, {2, "ShowMoreWay", 2, "+2"}, {3, "ThreeBallShow", 2, "+2"}};
+        {"RainBow", "+2", 0, 2}, {"Dragon", "+1", 1, 1}, {"ShowMoreWay", "+2", 2, 2}, {"ThreeBallShow", "+2", 3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Prefs::set_int(c.key, 1);

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/system/random.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/render/sprites.h"
 #include "platform/scene.h"
+#include "platform/system/random.h"
 #include "platform/testing/engine_fixture.h"
 
 namespace gb {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/base/ordered_map.h"
 
 #include <string>
 
-#include "platform/base/ordered_map.h"
+#include <gtest/gtest.h>
 
 namespace gb {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "level/level_data.h"
 #include "../../level/level_file.h"
+#include "level/level_data.h"
 #include "scenario.h"
 
 namespace gb::drive {
@@ -60,7 +60,8 @@ LevelFile quick_duel_level() {
 }
 
 // A duel table of one row at level 35 whose rival finishes with `rivalBall` moves, and the level to play.
-std::filesystem::path duel_content(const std::string& name, int rivalBall, const LevelFile& level = quick_duel_level()) {
+std::filesystem::path duel_content(const std::string& name, int rivalBall,
+                                   const LevelFile& level = quick_duel_level()) {
     const auto folder = gb::testing::own_folder(name);
     std::filesystem::create_directories(folder / "Design");
     std::filesystem::create_directories(folder / "Levels");
@@ -120,8 +121,10 @@ TEST_F(DuelWonScenario, AWinPaysTheRewardsOnceAndTheClaimGoesOnToTheLevelsEnd) {
 std::filesystem::path short_duel_content() {
     LevelFile level = LevelFile::playable(2, 3);
     constexpr int kColours[3] = {3, 1, 2};  // red, blue, green
-    constexpr int kCats[12] = {0, 7, 0, 0, 0, 0, 9, 0, 0, 0, 0, 8};  // blue, red and green cats in their colours' places
-    for (int column = 0; column < 12; ++column) level.tile(0, column, kCats[column] ? kCats[column] : kColours[column % 3]);
+    constexpr int kCats[12] = {0, 7, 0, 0, 0, 0,
+                               9, 0, 0, 0, 0, 8};  // blue, red and green cats in their colours' places
+    for (int column = 0; column < 12; ++column)
+        level.tile(0, column, kCats[column] ? kCats[column] : kColours[column % 3]);
     return duel_content("duel_given_up", 0, level);
 }
 

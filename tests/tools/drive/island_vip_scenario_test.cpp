@@ -28,21 +28,10 @@ struct IslandVip : ScenarioTest {
         ok("tap MenuControl/play");
         ok("until scene MapNew 10");
         ok("wait 2");
-        for (int i = 0; i < 6 && !can_tap("UIMapBottom/island"); ++i) close_one();
+        close_arrival_popups();
         tap_when("UIMapBottom/island", 5);
         ok("until scene YourIsland 10");
         ok("wait 1.5");
-    }
-    void close_one() {
-        const auto screen = ok("screen");  // the loop must not outlive the reply
-        for (const auto& b : screen["buttons"]) {
-            const std::string name = b["name"];
-            if (name.ends_with("/close") && !name.starts_with("Map")) {
-                ok("tap " + name);
-                break;
-            }
-        }
-        ok("wait 0.8");
     }
     void tap_when(const std::string& name, float seconds = 4) {
         ASSERT_TRUE(wait_for(name, seconds)) << name;

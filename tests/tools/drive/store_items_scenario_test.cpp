@@ -315,19 +315,23 @@ struct LostLevel : StoreItems {
         return {.content = folder};
     }
     LostLevel() : StoreItems(short_level()) {}
+    // Loses the short level with that many coins, up to its offer of extra moves.
+    void lose_with_coins(int coins) {
+        ok("set LauchedPolicy 1");
+        ok("set RateGame 1");
+        ok("set coin " + std::to_string(coins));
+        ok("launch");
+        ok("wait 8.5");
+        ok("level 28");
+        ok("until state Playing 20");
+        ok("wait 1");
+        ASSERT_EQ(ok("autoplay")["result"], "lost");
+    }
     ~LostLevel() override { std::filesystem::remove_all(gb::testing::own_folder("store-items-lost")); }
 };
 
 TEST_F(LostLevel, TheExtraMovesOfferComesBackFromTheNoCoinPopupAndFromTheShop) {
-    ok("set LauchedPolicy 1");
-    ok("set RateGame 1");
-    ok("set coin 0");
-    ok("launch");
-    ok("wait 8.5");
-    ok("level 28");
-    ok("until state Playing 20");
-    ok("wait 1");
-    ASSERT_EQ(ok("autoplay")["result"], "lost");
+    ASSERT_NO_FATAL_FAILURE(lose_with_coins(0));
     ASSERT_TRUE(shown("PreGameOver/buy5", 4));
 
     // Too few coins: the no-coin popup, whose close leads back to the offer.
@@ -355,15 +359,7 @@ TEST_F(LostLevel, TheExtraMovesOfferComesBackFromTheNoCoinPopupAndFromTheShop) {
 }
 
 TEST_F(LostLevel, TheReplaysPreLevelPopupSellsABoosterAndListsTheBoostersInTheLevel) {
-    ok("set LauchedPolicy 1");
-    ok("set RateGame 1");
-    ok("set coin 1000");
-    ok("launch");
-    ok("wait 8.5");
-    ok("level 28");
-    ok("until state Playing 20");
-    ok("wait 1");
-    ASSERT_EQ(ok("autoplay")["result"], "lost");
+    ASSERT_NO_FATAL_FAILURE(lose_with_coins(1000));
     ASSERT_TRUE(shown("PreGameOver/giveup", 4));
     ok("tap PreGameOver/giveup");
     ASSERT_TRUE(shown("FormGameOver/replay", 12));

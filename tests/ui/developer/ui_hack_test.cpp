@@ -45,7 +45,7 @@ struct DeveloperPanel : FormFixture {
         panel.Open();
         seconds_pass(1);
     }
-    void type(const Ref<TextField>& field, std::string text) { field->set_text(std::move(text)); }
+    void type(const Ref<TextField>& field, const std::string& text) { field->set_text(text); }
 };
 
 TEST_F(DeveloperPanel, ClearsTheDataBeforeSettingTheCoins) {

@@ -3,6 +3,8 @@
 
 #include "ui/forms/form_base.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "data/variable_system.h"
@@ -56,7 +58,7 @@ TEST_F(Form, ClosingFadesTheDimInStepsOfTenAndGoesAfterAboutSixTenths) {
     int frames_to_first_step = 0, frames_open = 0;
     for (int i = 0; i < 60; ++i) {
         frames(1);
-        const int alpha = static_cast<int>(dim() * 255 + 0.5f);
+        const int alpha = static_cast<int>(std::lround(dim() * 255));
         if (alphas.empty() && alpha == 180) ++frames_to_first_step;
         if (alpha != 180 && (alphas.empty() || alphas.back() != alpha)) alphas.push_back(alpha);
         if (form.isOpened) ++frames_open;

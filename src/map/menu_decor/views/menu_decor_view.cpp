@@ -82,6 +82,7 @@ void add_logo(Object& canvas) {
 
 void add_colour_changes(Object& canvas) {
     std::vector<SpriteRef> balls;
+    balls.reserve(std::size(kColours));
     for (const char* colour : kColours) balls.push_back(Sprites::get(std::string("bubbles/") + colour));
     int beat = 3;
     for (const char* colour : kColours) {

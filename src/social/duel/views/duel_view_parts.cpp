@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/booster_icons.h"
 
 namespace gb::social_views {
 
@@ -33,27 +34,17 @@ Face face(Object& parent, std::string name, const char* drawn, RectSpec rect) {
 std::vector<SpriteRef> rival_faces() {
     constexpr int kFaces = 6;
     std::vector<SpriteRef> faces;
+    faces.reserve(kFaces);
     for (int i = 0; i < kFaces; ++i) faces.push_back(Sprites::get("duel/rival_" + std::to_string(i)));
     return faces;
 }
 
 const char* reward_icon(BoostType type) {
-    switch (type) {
-        case BoostType::Dragon: return "icons/dragon";
-        case BoostType::RainBow: return "icons/rainbow";
-        case BoostType::ThreeBallShow: return "icons/three_ball_show";
-        case BoostType::ShowMoreWay: return "icons/show_more_way";
-        case BoostType::UnLimitTimePlay: return "icons/unlimited_lives";
-        case BoostType::LockDead: return "icons/lock_dead";
-        case BoostType::LocksubHolo: return "icons/locksub_holo";
-        case BoostType::LockDevil: return "icons/lock_devil";
-        case BoostType::TenBallsBoost: return "icons/ten_balls";
-        case BoostType::RemoveAds: return "icons/remove_ads";
-        default: return "icons/gold";
-    }
+    const char* picture = booster_icon(type);
+    return picture ? picture : "icons/gold";
 }
 
-Text& localized(Object& parent, std::string name, Key key, kit::LabelSpec spec) {
+Text& localized(Object& parent, std::string name, Key key, const kit::LabelSpec& spec) {
     Text& text = kit::label(parent, std::move(name), spec);
     localize(text, key);
     return text;

@@ -49,7 +49,7 @@ std::vector<SpriteRef> rival_faces();
 const char* reward_icon(BoostType type);
 
 // A label that shows the text id in the current language.
-Text& localized(Object& parent, std::string name, Key key, kit::LabelSpec spec);
+Text& localized(Object& parent, std::string name, Key key, const kit::LabelSpec& spec);
 
 }  // namespace social_views
 }  // namespace gb
