@@ -56,6 +56,7 @@ aim() { gesture "$1" "$2" 40 0.15; }
 
 won=0
 idle=0
+pressed=""
 for step in $(seq -f '%03g' 1 "$max_steps"); do
     kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped at step $step; see $out/game.log"; exit 1; }
     shot=$out/step_$step.png
@@ -63,7 +64,13 @@ for step in $(seq -f '%03g' 1 "$max_steps"); do
     read -r action x y < <("$scripts/window_look.py" "$shot")
     case $action in
         aim) aim "$x" "$y"; pause=2.5 ;;
-        swap | button | node | tutorial) press "$x" "$y"; pause=1.8 ;;
+        button | close | node)
+            # A button still there after its press is taking its time (a screen leaves after 2 s): wait once, as a
+            # player does, rather than press what comes up under it next.
+            if [ "$pressed" = "$action $x $y" ]; then action=wait; pressed=""; else press "$x" "$y"; pressed="$action $x $y"; fi
+            pause=1.8
+            ;;
+        swap | item | tutorial) press "$x" "$y"; pause=1.8 ;;
         tap)
             # Nothing to press: wait a moment first, as a player watches an animation end.
             idle=$((idle + 1))
@@ -72,6 +79,7 @@ for step in $(seq -f '%03g' 1 "$max_steps"); do
         *) pause=1 ;;
     esac
     [ "$action" != wait ] && [ "$action" != tap ] && idle=0
+    case $action in button | close | node | wait) ;; *) pressed="" ;; esac
     now=$("$scripts/save_progress.py" "$save" | wc -l)
     echo "$step $action ${x:-} ${y:-} won $now" >>"$out/steps.txt"
     if [ "$now" -gt "$won" ]; then

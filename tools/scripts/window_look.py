@@ -4,6 +4,8 @@
     window_look.py SHOT.png      prints one line, in the window's pixels:
         "aim X Y" or "swap X Y"  in a level (see window_aim.py)
         "button X Y"             the biggest green button (Accept, Play, Go, Next, ...), else a red one (Give Up)
+        "close X Y"              a popup's round red close button, where the popup offers no other way on (Rate Us)
+        "item X Y"               in a level, the partner's item once it has charged and glows (the dynamite)
         "tutorial X Y"           a level under a tutorial's shade: the lit next bubble, else the card
         "node X Y"               on the map, the open level under Jack's marker
         "wait 0 0"               the map with no level to open yet
@@ -20,6 +22,8 @@ STEP = 3  # the masks are read every STEP pixels
 SCORE_BAR = [(30, 15), (365, 8), (690, 25)]  # design points
 POPUP_PROBES = [(360, 300), (360, 450), (200, 450), (520, 300)]  # design points
 DIMMED = 0.5  # the score bar's brightness under a tutorial's shade
+ITEM = (60, 892)  # design point: the partner's item button at the deck's left
+ITEM_BOX = (15, 850, 105, 935)  # design box: inside its ring
 
 
 def mask(image, test):
@@ -94,6 +98,19 @@ def red_button(image, scale):
     return button(image, scale, lambda h: h >= 350 or h <= 8, 330)
 
 
+def close_button(image, scale):
+    """The round red button with a white cross at a popup's top right."""
+    parts = components(mask(image, lambda h, s, v: (h >= 350 or h <= 8) and s > 0.5 and v > 0.7))
+    crosses = [p for p in parts
+               if 40 * scale <= p[2] - p[0] <= 100 * scale and 40 * scale <= p[3] - p[1] <= 100 * scale
+               and 0.75 <= (p[2] - p[0]) / (p[3] - p[1]) <= 1.33 and 0.3 <= fill(p) <= 0.8
+               and 0.2 <= lettering(image, p) <= 0.6 and p[0] + p[2] > 1.2 * image.width]
+    if not crosses:
+        return None
+    x0, y0, x1, y1, _ = max(crosses, key=lambda p: p[4])
+    return (x0 + x1) // 2, (y0 + y1) // 2
+
+
 def open_node(image, scale):
     """The blue level node with Jack's orange marker just above it."""
     blue = components(mask(image, lambda h, s, v: 195 <= h <= 225 and s > 0.6 and v > 0.6))
@@ -149,6 +166,20 @@ def tutorial_spot(image, scale):
     return image.width // 2, image.height // 2
 
 
+def item_ready(image, scale):
+    """The item's face, cream while it charges, is hidden by its glow once it is ready."""
+    cream = glow = 0
+    x0, y0, x1, y1 = (int(v * scale) for v in ITEM_BOX)
+    for y in range(y0, y1, 2):
+        for x in range(x0, x1, 2):
+            r, g, b = image.getpixel((x, y))[:3]
+            h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+            cream += 25 <= h * 360 <= 55 and 0.08 < s < 0.35 and v > 0.85
+            glow += 50 <= h * 360 <= 110 and 0.15 < s < 0.7 and v > 0.8
+    cells = ((x1 - x0) // 2) * ((y1 - y0) // 2)
+    return glow > 0.25 * cells and cream < 0.03 * cells
+
+
 def on_map(image, scale):
     """The map's lives counter: its red heart at the top left."""
     red = 0
@@ -176,6 +207,9 @@ def main():
         print("button %d %d" % button)
         return
     if in_level(image, scale):
+        if item_ready(image, scale):
+            print("item %d %d" % (ITEM[0] * scale, ITEM[1] * scale))
+            return
         print(window_aim.decide(image))
         return
     spot = tutorial_spot(image, scale)
@@ -187,12 +221,14 @@ def main():
     if red:
         print("button %d %d" % red)
         return
-    node = open_node(image, scale)
-    if node:
-        print("node %d %d" % node)
+    cross = close_button(image, scale)
+    if cross:
+        print("close %d %d" % cross)
         return
     if on_map(image, scale):
-        print("wait 0 0")  # Jack's marker is on its way to the next level
+        # The open level under Jack's marker, else the marker is on its way to the next level.
+        node = open_node(image, scale)
+        print("node %d %d" % node if node else "wait 0 0")
         return
     print("tap %d %d" % (image.width // 2, int(image.height * 0.84)))
 
