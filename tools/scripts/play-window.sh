@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plays the first levels in the real window under a virtual X server, as a new player would: from the first launch
-# through the terms, the menu, the story, each level's tutorial, the win screens and back to the map, with real mouse
-# moves, presses and releases. Each step's screenshot goes to OUT (step_NNN.png, with steps.txt saying what was
-# pressed), and the levels won are read back from the save after each step. Needs xvfb, xdotool, x11-apps and
-# python3-pil (all in packages.txt); takes a few minutes a level.
+# through the terms, the menu, the story, each level's tutorial, the popups after a win and the map between the
+# levels, with real mouse moves, presses and releases and nothing but the screen to go by (window_look.py says what
+# to do next; docs/real-window.md). Each step's screenshot goes to OUT (step_NNN.png, with steps.txt saying what was
+# done), and the levels won are read back from the save after each step; it succeeds once LEVELS are won. Needs the
+# release build, xvfb, xdotool, x11-apps and python3-pil (all in packages.txt); ten levels take about 20 minutes.
 #   tools/scripts/play-window.sh [LEVELS (10)] [OUT (build/play-window)] [GAME (build/glintbay)]
+# MAX_STEPS (80 a level by default) bounds the steps.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scripts=$root/tools/scripts
@@ -61,7 +63,7 @@ for step in $(seq -f '%03g' 1 "$max_steps"); do
     kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped at step $step; see $out/game.log"; exit 1; }
     shot=$out/step_$step.png
     shoot_screen "$shot"
-    read -r action x y < <("$scripts/window_look.py" "$shot")
+    read -r action x y < <(SWAPPED=$([ "${action:-}" = swap ] && echo 1) "$scripts/window_look.py" "$shot")
     case $action in
         aim) aim "$x" "$y"; pause=2.5 ;;
         button | close | node)

@@ -211,13 +211,15 @@ def loaded_colour(image, scale):
     return colour_at(image, scale, *SHOOTER) or colour_at(image, scale, *SHOOTER, least_saturation=0.25)
 
 
-def decide(image):
+def decide(image, may_swap=True):
+    """The shot to take; a swap only where may_swap (a loaded item cannot be swapped, and a second swap in a row
+    only brings the first bubble back)."""
     scale = image.width / DESIGN_WIDTH
     board = read_board(image, scale)
     loaded = loaded_colour(image, scale)
     waiting = colour_at(image, scale, *NEXT)
     (target, gain), routes = best_target(loaded, board) if loaded else ((None, 0), {})
-    if gain < 2 and waiting and waiting not in (loaded, OTHER):
+    if may_swap and gain < 2 and waiting and waiting not in (loaded, OTHER):
         (_, other_gain), _ = best_target(waiting, board)
         if other_gain >= 2:
             return f"swap {int(NEXT[0] * scale)} {int(NEXT[1] * scale)}"

@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 """Looks at a screenshot of the game's window and says what a new player would press next.
 
-    window_look.py SHOT.png      prints one line, in the window's pixels:
+    window_look.py SHOT.png      prints one line, in the window's pixels (SWAPPED=1: the last step was a swap):
         "aim X Y" or "swap X Y"  in a level (see window_aim.py)
         "button X Y"             the biggest green button (Accept, Play, Go, Next, ...), else a red one (Give Up)
         "close X Y"              a popup's round red close button, where the popup offers no other way on (Rate Us)
-        "item X Y"               in a level, the partner's item once it has charged and glows (the dynamite)
+        "item X Y"               in a level, the partner's item once it glows or its tutorial offers it free
         "tutorial X Y"           a level under a tutorial's shade: the lit next bubble, else the card
         "node X Y"               on the map, the open level under Jack's marker
         "wait 0 0"               the map with no level to open yet
         "tap X Y"                nothing to press: tap low in the middle, as a player would to go on
 """
 import colorsys
+import os
 import sys
 
 from PIL import Image
@@ -22,8 +23,9 @@ STEP = 3  # the masks are read every STEP pixels
 SCORE_BAR = [(30, 15), (365, 8), (690, 25)]  # design points
 POPUP_PROBES = [(360, 300), (360, 450), (200, 450), (520, 300)]  # design points
 DIMMED = 0.5  # the score bar's brightness under a tutorial's shade
-ITEM = (60, 892)  # design point: the partner's item button at the deck's left
-ITEM_BOX = (15, 850, 105, 935)  # design box: inside its ring
+# The partners' item buttons at the deck's left, in design pixels: inside each one's ring, and the word under it.
+ITEMS = [((15, 855, 105, 935), (20, 938, 105, 985)),  # Red Alfred's dynamite
+         ((10, 705, 100, 790), (15, 792, 100, 830))]  # Green Curly's seaweed
 
 
 def mask(image, test):
@@ -166,18 +168,37 @@ def tutorial_spot(image, scale):
     return image.width // 2, image.height // 2
 
 
-def item_ready(image, scale):
-    """The item's face, cream while it charges, is hidden by its glow once it is ready."""
-    cream = glow = 0
-    x0, y0, x1, y1 = (int(v * scale) for v in ITEM_BOX)
+def shares(image, scale, box, tests):
+    """The share of the pixels in a design box that pass each test of hue (degrees), saturation and value."""
+    x0, y0, x1, y1 = (int(v * scale) for v in box)
+    counts = [0] * len(tests)
     for y in range(y0, y1, 2):
         for x in range(x0, x1, 2):
             r, g, b = image.getpixel((x, y))[:3]
             h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
-            cream += 25 <= h * 360 <= 55 and 0.08 < s < 0.35 and v > 0.85
-            glow += 50 <= h * 360 <= 110 and 0.15 < s < 0.7 and v > 0.8
-    cells = ((x1 - x0) // 2) * ((y1 - y0) // 2)
-    return glow > 0.25 * cells and cream < 0.03 * cells
+            for i, test in enumerate(tests):
+                counts[i] += test(h * 360, s, v)
+    cells = max(1, ((x1 - x0 + 1) // 2) * ((y1 - y0 + 1) // 2))
+    return [count / cells for count in counts]
+
+
+def item_ready(image, scale):
+    """The middle of an item that is ready to call, or None: an item's face, cream while it charges, is hidden by
+    its glow once it is ready; its tutorial offers it free, with a white word in green under it."""
+    face = [lambda h, s, v: 25 <= h <= 55 and 0.08 < s < 0.35 and v > 0.85,
+            lambda h, s, v: 50 <= h <= 110 and 0.15 < s < 0.7 and v > 0.8]
+    word = [lambda h, s, v: 90 <= h <= 140 and s > 0.5 and 0.25 < v < 0.75, lambda h, s, v: s < 0.1 and v > 0.95]
+    for inside, under in ITEMS:
+        cream, glow = shares(image, scale, inside, face)
+        green, white = shares(image, scale, under, word)
+        # Clouds and hills beside the button are white and green too: the word stands out from them.
+        x0, y0, x1, y1 = under
+        beside_green, beside_white = shares(image, scale, (x1 + 20, y0, 2 * x1 - x0 + 20, y1), word)
+        free = green > max(0.1, 2 * beside_green) and white > max(0.08, 2 * beside_white)
+        if (glow > 0.25 and cream < glow / 2) or free:
+            x0, y0, x1, y1 = inside
+            return int((x0 + x1) / 2 * scale), int((y0 + y1) / 2 * scale)
+    return None
 
 
 def on_map(image, scale):
@@ -207,10 +228,11 @@ def main():
         print("button %d %d" % button)
         return
     if in_level(image, scale):
-        if item_ready(image, scale):
-            print("item %d %d" % (ITEM[0] * scale, ITEM[1] * scale))
+        item = item_ready(image, scale)
+        if item:
+            print("item %d %d" % item)
             return
-        print(window_aim.decide(image))
+        print(window_aim.decide(image, may_swap=os.environ.get("SWAPPED") != "1"))
         return
     spot = tutorial_spot(image, scale)
     if spot:
