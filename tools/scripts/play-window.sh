@@ -4,7 +4,7 @@
 # levels, with real mouse moves, presses and releases and nothing but the screen to go by (window_look.py says what
 # to do next; docs/real-window.md). Each step's screenshot goes to OUT (step_NNN.png, with steps.txt saying what was
 # done), and the levels won are read back from the save after each step; it succeeds once LEVELS are won. Needs the
-# release build, xvfb, xdotool, x11-apps and python3-pil (all in packages.txt); ten levels take about 20 minutes.
+# release build, xvfb, xdotool, x11-apps and python3-pil (all in packages.txt); ten levels take 20 to 25 minutes.
 #   tools/scripts/play-window.sh [LEVELS (10)] [OUT (build/play-window)] [GAME (build/glintbay)]
 # MAX_STEPS (80 a level by default) bounds the steps.
 set -euo pipefail
@@ -63,7 +63,7 @@ for step in $(seq -f '%03g' 1 "$max_steps"); do
     kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped at step $step; see $out/game.log"; exit 1; }
     shot=$out/step_$step.png
     shoot_screen "$shot"
-    read -r action x y < <(SWAPPED=$([ "${action:-}" = swap ] && echo 1) "$scripts/window_look.py" "$shot")
+    read -r action x y < <("$scripts/window_look.py" "$shot")
     case $action in
         aim) aim "$x" "$y"; pause=2.5 ;;
         button | close | node)

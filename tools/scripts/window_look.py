@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Looks at a screenshot of the game's window and says what a new player would press next.
 
-    window_look.py SHOT.png      prints one line, in the window's pixels (SWAPPED=1: the last step was a swap):
+    window_look.py SHOT.png      prints one line, in the window's pixels (and keeps it beside SHOT for the next step):
         "aim X Y" or "swap X Y"  in a level (see window_aim.py)
         "button X Y"             the biggest green button (Accept, Play, Go, Next, ...), else a red one (Give Up)
         "close X Y"              a popup's round red close button, where the popup offers no other way on (Rate Us)
@@ -12,6 +12,8 @@
         "tap X Y"                nothing to press: tap low in the middle, as a player would to go on
 """
 import colorsys
+import contextlib
+import io
 import os
 import sys
 
@@ -221,18 +223,31 @@ def in_level(image, scale):
 
 
 def main():
-    image = Image.open(sys.argv[1]).convert("RGB")
+    # What the last step did, kept beside the screenshots: a player neither swaps twice in a row nor calls an item
+    # twice (a called item is loaded, and its button may still offer the next one).
+    memory = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), ".last_action")
+    last = open(memory).read().strip() if os.path.exists(memory) else ""
+    with contextlib.redirect_stdout(io.StringIO()) as said:
+        decide(sys.argv[1], last)
+    line = said.getvalue().strip()
+    with open(memory, "w") as f:
+        f.write(line.split()[0] if line else "")
+    print(line)
+
+
+def decide(path, last):
+    image = Image.open(path).convert("RGB")
     scale = image.width / window_aim.DESIGN_WIDTH
     button = green_button(image, scale)
     if button:
         print("button %d %d" % button)
         return
     if in_level(image, scale):
-        item = item_ready(image, scale)
+        item = item_ready(image, scale) if last != "item" else None
         if item:
             print("item %d %d" % item)
             return
-        print(window_aim.decide(image, may_swap=os.environ.get("SWAPPED") != "1"))
+        print(window_aim.decide(image, may_swap=last != "swap"))
         return
     spot = tutorial_spot(image, scale)
     if spot:
