@@ -71,8 +71,8 @@ std::unique_ptr<App> App::open(AppOptions options) {
     const glm::ivec2 size = fit_window(options.design_size, {usable.w, usable.h});
     // Hidden until its first picture: a start from a cold disk would otherwise show an empty black window.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.show_at_first_picture ? SDL_WINDOW_HIDDEN : 0);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
         std::fprintf(stderr, "%s cannot open its window: %s\n", options.title.c_str(), SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
