@@ -55,7 +55,8 @@ void ButtonLevel::SetOpenLevel(int stars) {
 
 void ButtonLevel::Click() {
     auto& map = MapController::instance;
-    if (map && map->formPopupPlay) map->formPopupPlay->LoadDataLevel(level);
+    // While the arrival's conversation is due or open, a level's popup would open under it.
+    if (map && map->formPopupPlay && !map->IsSaidPopupOpened()) map->formPopupPlay->LoadDataLevel(level);
 }
 
 void ButtonLevel::SetAnimLock() {

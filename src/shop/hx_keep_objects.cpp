@@ -13,7 +13,7 @@ void HX_KeepObjects::awake() {
 
 void HX_KeepObjects::update() {
     if (!Input::key_down(kBackKey) || Scenes::active().name() != kMenuScene) return;
-    log::info("thoat");
+    log::debug("thoat");  // a developer's trace, below the log's usual level
     if (quitApplication) quitApplication();
 }
 

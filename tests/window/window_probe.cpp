@@ -40,7 +40,8 @@ struct Probe : gb::Component {
 }  // namespace
 
 int main() {
-    auto app = gb::App::open({.title = "Glintbay window probe"});
+    // The probe draws nothing, so its window shows at once.
+    auto app = gb::App::open({.title = "Glintbay window probe", .show_at_first_picture = false});
     if (!app) return 1;
     gb::Object::create("probe").add<Probe>();
     gb::Object::create("Main Camera").add<gb::Camera>();

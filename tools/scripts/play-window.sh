@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plays the first levels in the real window under a virtual X server, as a new player would: from the first launch
-# through the terms, the menu, the story, each level's tutorial, the win screens and back to the map, with real mouse
-# moves, presses and releases. Each step's screenshot goes to OUT (step_NNN.png, with steps.txt saying what was
-# pressed), and the levels won are read back from the save after each step. Needs xvfb, xdotool, x11-apps and
-# python3-pil (all in packages.txt); takes a few minutes a level.
+# through the terms, the menu, the story, each level's tutorial, the popups after a win and the map between the
+# levels, with real mouse moves, presses and releases and nothing but the screen to go by (window_look.py says what
+# to do next; docs/real-window.md). Each step's screenshot goes to OUT (step_NNN.png, with steps.txt saying what was
+# done), and the levels won are read back from the save after each step; it succeeds once LEVELS are won. Needs the
+# release build, xvfb, xdotool, x11-apps and python3-pil (all in packages.txt); ten levels take 20 to 25 minutes.
 #   tools/scripts/play-window.sh [LEVELS (10)] [OUT (build/play-window)] [GAME (build/glintbay)]
+# MAX_STEPS (80 a level by default) bounds the steps.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scripts=$root/tools/scripts
@@ -56,6 +58,7 @@ aim() { gesture "$1" "$2" 40 0.15; }
 
 won=0
 idle=0
+pressed=""
 for step in $(seq -f '%03g' 1 "$max_steps"); do
     kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped at step $step; see $out/game.log"; exit 1; }
     shot=$out/step_$step.png
@@ -63,7 +66,13 @@ for step in $(seq -f '%03g' 1 "$max_steps"); do
     read -r action x y < <("$scripts/window_look.py" "$shot")
     case $action in
         aim) aim "$x" "$y"; pause=2.5 ;;
-        swap | button | node | tutorial) press "$x" "$y"; pause=1.8 ;;
+        button | close | node)
+            # A button still there after its press is taking its time (a screen leaves after 2 s): wait once, as a
+            # player does, rather than press what comes up under it next.
+            if [ "$pressed" = "$action $x $y" ]; then action=wait; pressed=""; else press "$x" "$y"; pressed="$action $x $y"; fi
+            pause=1.8
+            ;;
+        swap | item | tutorial) press "$x" "$y"; pause=1.8 ;;
         tap)
             # Nothing to press: wait a moment first, as a player watches an animation end.
             idle=$((idle + 1))
@@ -72,6 +81,7 @@ for step in $(seq -f '%03g' 1 "$max_steps"); do
         *) pause=1 ;;
     esac
     [ "$action" != wait ] && [ "$action" != tap ] && idle=0
+    case $action in button | close | node | wait) ;; *) pressed="" ;; esac
     now=$("$scripts/save_progress.py" "$save" | wc -l)
     echo "$step $action ${x:-} ${y:-} won $now" >>"$out/steps.txt"
     if [ "$now" -gt "$won" ]; then

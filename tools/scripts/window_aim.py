@@ -5,9 +5,9 @@
 
 The board is read as the player sees it: bubbles sit on a grid 60 design pixels across and 52 down (odd rows shifted
 by half a cell), in a 720-pixel-wide design scaled to the window. Each cell is coloured by the hue of its body, a
-kitten by its bubble's rim. The aim goes straight (no bank shots) at the bubble of the loaded colour, in sight, whose
-group pops and drops the most, kittens first; when the next bubble does better, it swaps; else it aims at the highest
-bubble in sight.
+kitten by its bubble's rim. The aim goes at the bubble of the loaded colour, within reach straight or off one side
+wall, whose group pops and drops the most, kittens first; when the next bubble does better, it swaps; else it aims at
+the highest bubble within reach.
 """
 import colorsys
 import math
@@ -21,6 +21,9 @@ BOARD_TOP, BOARD_BOTTOM = 95.0, 800.0  # below the score bar, above the hills
 SHOOTER = (360.0, 955.0)
 NEXT = (240.0, 1009.0)
 AIM_HEIGHT = 450.0  # where the finger goes, on the line to the target
+AIM_MARGIN = 30.0  # the finger stays this far inside the window's sides
+AIM_LOWEST = 760.0  # a press lower down, near the cannon, does not aim
+WALL = DIAMETER / 2  # a bubble's centre bounces this far from the window's side
 MIN_ANGLE = math.radians(12)  # steeper than the cannon turns
 HUES = [("red", 345, 15), ("yellow", 28, 62), ("green", 85, 145), ("blue", 203, 230), ("violet", 255, 290),
         ("pink", 305, 340)]
@@ -135,23 +138,39 @@ def group(start, board):
     return seen
 
 
-def in_sight(target, board):
-    """No other bubble lies across the straight path from the shooter to the target's centre."""
-    (tx, ty), _ = board[target]
-    sx, sy = SHOOTER
-    dx, dy = tx - sx, ty - sy
-    if math.atan2(-dy, abs(dx)) < MIN_ANGLE:
-        return False
+def clear_path(start, end, board, target):
+    """No bubble but the target lies across the path from start to end."""
+    (ax, ay), (bx, by) = start, end
+    dx, dy = bx - ax, by - ay
     length2 = dx * dx + dy * dy
     for key, ((x, y), _) in board.items():
         if key == target:
             continue
-        t = max(0.0, min(1.0, ((x - sx) * dx + (y - sy) * dy) / length2))
-        if t >= 0.999:
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
+        if t >= 0.999 and end == board[target][0]:
             continue
-        if math.hypot(sx + t * dx - x, sy + t * dy - y) < DIAMETER * 0.9:
+        if math.hypot(ax + t * dx - x, ay + t * dy - y) < DIAMETER * 0.9:
             return False
     return True
+
+
+def route(target, board):
+    """Where the shot heads for to reach the target: its centre when in sight, else its mirror image beyond the
+    side wall that a bank shot bounces off; None when neither way is clear."""
+    (tx, ty), _ = board[target]
+    sx, sy = SHOOTER
+    if math.atan2(sy - ty, abs(tx - sx)) >= MIN_ANGLE and aim_point((tx, ty)) and \
+            clear_path(SHOOTER, (tx, ty), board, target):
+        return tx, ty
+    for wall in (WALL, DESIGN_WIDTH - WALL):
+        mirror = 2 * wall - tx
+        if math.atan2(sy - ty, abs(mirror - sx)) < MIN_ANGLE:
+            continue
+        bounce = (wall, sy + (ty - sy) * (wall - sx) / (mirror - sx))
+        if bounce[1] > BOARD_TOP and aim_point((mirror, ty)) and clear_path(SHOOTER, bounce, board, target) and \
+                clear_path(bounce, (tx, ty), board, target):
+            return mirror, ty
+    return None
 
 
 def worth(target, board):
@@ -165,21 +184,26 @@ def worth(target, board):
 
 
 def best_target(colour, board):
-    """The best target in sight for a bubble of `colour`, its worth, and every bubble in sight."""
-    visible = [key for key in board if in_sight(key, board)]
-    matching = [key for key in visible if plain(board[key][1]) == colour]
-    ranked = sorted(matching, key=lambda k: (-worth(k, board), board[k][0][1]))
-    return (ranked[0], worth(ranked[0], board)) if ranked else (None, 0), visible
+    """The best target within reach for a bubble of `colour`, its worth, and the route to each bubble in reach;
+    a straight shot goes before a bank shot of the same worth."""
+    routes = {key: way for key in board if (way := route(key, board))}
+    matching = [key for key in routes if plain(board[key][1]) == colour]
+    ranked = sorted(matching, key=lambda k: (-worth(k, board), routes[k] != board[k][0][0], board[k][0][1]))
+    return (ranked[0], worth(ranked[0], board)) if ranked else (None, 0), routes
 
 
-def aim_point(target):
-    """A point on the way to the target in open sky: a press on the score bar does not aim."""
-    tx, ty = target
+def aim_point(heading):
+    """A point in open sky on the way to where the shot heads, or None where there is none: a press on the score
+    bar or near the cannon does not aim, and one off the window's side is not a press at all."""
+    hx, hy = heading
     sx, sy = SHOOTER
-    if ty >= AIM_HEIGHT:
-        return tx, ty
-    t = (sy - AIM_HEIGHT) / (sy - ty)
-    return sx + t * (tx - sx), AIM_HEIGHT
+    t = (sy - min(max(hy, AIM_HEIGHT), AIM_LOWEST)) / (sy - hy)
+    x = sx + t * (hx - sx)
+    if not AIM_MARGIN <= x <= DESIGN_WIDTH - AIM_MARGIN:
+        edge = AIM_MARGIN if x < AIM_MARGIN else DESIGN_WIDTH - AIM_MARGIN
+        t *= (edge - sx) / (x - sx)
+    y = sy + t * (hy - sy)
+    return (sx + t * (hx - sx), y) if y <= AIM_LOWEST else None
 
 
 def loaded_colour(image, scale):
@@ -187,21 +211,23 @@ def loaded_colour(image, scale):
     return colour_at(image, scale, *SHOOTER) or colour_at(image, scale, *SHOOTER, least_saturation=0.25)
 
 
-def decide(image):
+def decide(image, may_swap=True):
+    """The shot to take; a swap only where may_swap (a loaded item cannot be swapped, and a second swap in a row
+    only brings the first bubble back)."""
     scale = image.width / DESIGN_WIDTH
     board = read_board(image, scale)
     loaded = loaded_colour(image, scale)
     waiting = colour_at(image, scale, *NEXT)
-    (target, gain), visible = best_target(loaded, board) if loaded else ((None, 0), [])
-    if gain < 2 and waiting and waiting not in (loaded, OTHER):
+    (target, gain), routes = best_target(loaded, board) if loaded else ((None, 0), {})
+    if may_swap and gain < 2 and waiting and waiting not in (loaded, OTHER):
         (_, other_gain), _ = best_target(waiting, board)
         if other_gain >= 2:
             return f"swap {int(NEXT[0] * scale)} {int(NEXT[1] * scale)}"
-    if target is None and visible:
-        target = min(visible, key=lambda k: board[k][0][1])
+    if target is None and routes:
+        target = min(routes, key=lambda k: board[k][0][1])
     if target is None:
         return "none"
-    x, y = aim_point(board[target][0])
+    x, y = aim_point(routes[target])
     return f"aim {int(x * scale)} {int(y * scale)}"
 
 

@@ -69,8 +69,10 @@ std::unique_ptr<App> App::open(AppOptions options) {
     SDL_Rect usable{0, 0, 0, 0};
     SDL_GetDisplayUsableBounds(0, &usable);
     const glm::ivec2 size = fit_window(options.design_size, {usable.w, usable.h});
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_RESIZABLE);
+    // Hidden until its first picture: a start from a cold disk would otherwise show an empty black window.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.show_at_first_picture ? SDL_WINDOW_HIDDEN : 0);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
         std::fprintf(stderr, "%s cannot open its window: %s\n", options.title.c_str(), SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -147,6 +149,7 @@ int App::run() {
         frame(static_cast<float>(std::min<double>(elapsed, kLongestFrame)));
         if (!shown && RenderSystem::last_frame().items > 0) {
             shown = true;
+            SDL_ShowWindow(m_window);
             log::info("first frame shown");  // the start's end, for tools/scripts/measure.sh
         }
         // Vsync paces the frames where it works; the cap keeps a software renderer from spinning.

@@ -18,7 +18,8 @@ struct AppOptions {
     std::string title = "Glintbay";
     glm::ivec2 design_size{720, 1280};  // pixels; shrunk to fit the desktop
     bool vsync = true;
-    int frame_rate = 60;  // the cap when vsync is off or unavailable
+    int frame_rate = 60;                // the cap when vsync is off or unavailable
+    bool show_at_first_picture = true;  // else the window shows at once, also while nothing is drawn in it
 };
 
 class App {

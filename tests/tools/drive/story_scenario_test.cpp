@@ -1,6 +1,8 @@
 // The story and the conversations by taps alone: a fresh install is told the story on its first arrival and is
 // taken straight into level 1, and at a rescue level Jack and the partner talk before the pre-level popup opens.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tools/drive/scenario.h"
@@ -100,6 +102,26 @@ TEST_F(Story, TheFreedPartnerIntroducesHimselfWhenHisCageFirstOpens) {
     EXPECT_EQ(ok("get JackAndAlfredSaid5")["value"], 1);
     EXPECT_TRUE(wait_for("FormPopupPlay/play", 3));
     EXPECT_TRUE(driver.all_ok());
+}
+
+TEST_F(Story, ALevelTappedWhileTheFreedPartnerIsDueOpensNoPopupUnderTheConversation) {
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("set levelMax 5");
+    ok("set JackAndAlfredSaid4 1");
+    ok("set Level_data_key \"1-500-2-1,2-500-2-1,3-500-2-1,4-500-2-1,\"");
+    to_map();
+    int taps = 0;
+    for (int i = 0; i < 10 && !can_tap("UIJackAndAlfredConversation/go"); ++i) {
+        if (driver.execute("tap Map/level/3")["ok"] == true) ++taps;
+        ok("wait 0.3");
+    }
+    ASSERT_GT(taps, 0) << "the level's button took no tap before the conversation";
+    ASSERT_TRUE(wait_for("UIJackAndAlfredConversation/go", 8));
+    const auto forms = ok("screen")["forms"];
+    EXPECT_EQ(std::find(forms.begin(), forms.end(), "FormPopupPlay"), forms.end()) << forms.dump();
+    EXPECT_GE(talk_through("UIJackAndAlfredConversation/go", 20), 2);
+    EXPECT_TRUE(wait_for("FormPopupPlay/play", 3)) << "the arrival's own popup still follows";
 }
 
 }  // namespace
