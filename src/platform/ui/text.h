@@ -1,7 +1,7 @@
 #pragma once
 // A label: plain text (no markup, so names from outside show as they are) in the game's face, with an outline and
-// a shadow, aligned in its element, wrapped at its width into even lines and, with best fit, shrunk to the largest size between
-// min_size and max_size that fits. Sizes are canvas units. It reports when it does not fit and which characters
+// a shadow, aligned in its element, wrapped at its width into even lines and, with best fit, shrunk to the largest size
+// between min_size and max_size that fits. Sizes are canvas units. It reports when it does not fit and which characters
 // no font has.
 
 #include <string>

@@ -28,12 +28,12 @@ struct TextLayout {
     int size = 0;
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextLine> lines;
-    float line_height = 0;   // pixels from one line's top to the next, spacing included
-    float ascent = 0;        // of the main face
-    float height = 0;        // of all lines
-    float width = 0;         // of the widest line
-    std::u32string missing;  // each character no face has, once
-    bool split_word = false; // a word longer than the line was broken between two of its characters
+    float line_height = 0;    // pixels from one line's top to the next, spacing included
+    float ascent = 0;         // of the main face
+    float height = 0;         // of all lines
+    float width = 0;          // of the widest line
+    std::u32string missing;   // each character no face has, once
+    bool split_word = false;  // a word longer than the line was broken between two of its characters
 };
 
 constexpr float kNoWrap = std::numeric_limits<float>::infinity();

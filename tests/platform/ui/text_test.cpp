@@ -141,9 +141,9 @@ TEST_F(Texts, LinesBreakWhereEachScriptAllows) {
 
 TEST_F(Texts, WrappedLinesComeOutEvenWithNoWordLeftAloneAtTheEnd) {
     // Each box is just too narrow for the whole text, so that a plain wrap leaves the last word alone.
-    for (const std::u32string& text : {std::u32string(U"Tu n'as pas sauvé tous les bébés chats."),
-                                      std::u32string(U"Bạn chưa cứu được tất cả mèo con."),
-                                      std::u32string(U"第一次連結就能立即獲得禮物：")}) {
+    for (const std::u32string& text :
+         {std::u32string(U"Tu n'as pas sauvé tous les bébés chats."),
+          std::u32string(U"Bạn chưa cứu được tất cả mèo con."), std::u32string(U"第一次連結就能立即獲得禮物：")}) {
         const float width = lay_out(text, 32).width - 2;
         const TextLayout plain = lay_out(text, 32, width);
         ASSERT_EQ(plain.lines.size(), 2u);

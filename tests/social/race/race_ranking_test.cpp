@@ -91,7 +91,7 @@ TEST_F(PlaceNames, APlaceReadsInThePlayersLanguage) {
     LocalizationManager& manager = start_manager();
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"English", "st", "th"}, {"French", "er", "e"}, {"German", ".", "."},
-        {"Korean", "위", "위"},   {"Spanish", "º", "º"},  {"Vietnamese", "", ""},
+        {"Korean", "위", "위"},  {"Spanish", "º", "º"}, {"Vietnamese", "", ""},
     };
     for (const auto& [language, first, other] : cases) {
         manager.ChooseLanguage(language);

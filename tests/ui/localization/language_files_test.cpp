@@ -64,8 +64,7 @@ TEST_P(LanguageFiles, GiveEveryTextIdOnceWithATextAndTheSamePlaceholdersAsEnglis
         }
         EXPECT_EQ(found->second.size(), 1u) << language << " gives " << name << " more than once";
         const std::string& text = found->second.front();
-        EXPECT_TRUE(unicode::decode(text).find_first_not_of(U" \t\r\n") != std::u32string::npos ||
-                    may_be_empty(name))
+        EXPECT_TRUE(unicode::decode(text).find_first_not_of(U" \t\r\n") != std::u32string::npos || may_be_empty(name))
             << language << ": " << name << " is empty";
         EXPECT_EQ(placeholders(text), placeholders(english.at(std::string(name)).front())) << language << ": " << name;
     }
