@@ -1,9 +1,9 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
-#include <utility>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/core/loop.h"
