@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -249,10 +250,18 @@ void Scenes::switch_to(const std::string& name) {
     auto it = s.registered.find(name);
     if (it == s.registered.end()) return;
 
-    // The old scene's disable and destroy steps run before the new scene starts.
-    std::unique_ptr<Scene> old = std::move(s.active);
-    for (Object* root : old->roots()) retire(*root);
-    old.reset();
+    // The old scene's disable and destroy steps run before the new scene starts. It stays the active scene through
+    // them, so that they still find objects and make new ones; those made then are torn down with it.
+    std::set<Object*> retired;
+    for (bool more = true; more;) {
+        more = false;
+        for (Object* root : s.active->roots())
+            if (retired.insert(root).second) {
+                retire(*root);
+                more = true;
+            }
+    }
+    s.active.reset();
     if (s.async && s.async->name == name) {
         s.async->progress = 1;
         s.async->done = true;

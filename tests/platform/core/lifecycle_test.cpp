@@ -150,6 +150,29 @@ TEST_F(Lifecycle, OldSceneIsTornDownBeforeTheNewOneStartsAndKeptObjectsSurvive) 
     EXPECT_EQ(Scenes::active().name(), "two");
 }
 
+TEST_F(Lifecycle, DestroyStepsOfTheOldSceneStillFindObjectsAndWhatTheyMakeIsTornDownWithIt) {
+    // A level left in the middle of its win records the win while its scene is torn down.
+    struct Leaver : Component {
+        void on_destroy() override {
+            g_steps.push_back(Object::find("kept") ? "found kept" : "kept missing");
+            Object::create("late").add<Recorder>("late");
+        }
+    };
+    Scenes::add("one", [](Scene&) {
+        Object::create("leaver").add<Leaver>();
+        Object::create("kept").keep();
+    });
+    Scenes::add("two", [](Scene&) { Object::create("new").add<Recorder>("new"); });
+    Scenes::load("one");
+    frame();
+    g_steps.clear();
+    Scenes::load("two");
+    frame();
+    EXPECT_THAT(g_steps, ElementsAre("found kept", "late.awake", "late.enable", "late.disable", "late.destroy",
+                                     "new.awake", "new.enable"));
+    EXPECT_FALSE(Object::find("late"));
+}
+
 TEST_F(Lifecycle, HeldLoadStopsAtNinetyPercentUntilAllowed) {
     Scenes::add("held", [](Scene&) {});
     auto load = Scenes::load_async("held");
