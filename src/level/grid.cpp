@@ -178,9 +178,19 @@ void Grid::SubLimitBall() {
     bool drop = (name == "boxCatapult" && moves == 0) || (name == "boxFirst" && moves <= 2) ||
                 (name == "boxSecond" && moves <= 1);
     if (name == "boxFirst") log::info("================> DELL VL");
-    if (!drop) return;
+    if (!drop || PassedOn()) return;
     Object::destroy(*busy);
     busy.reset();
+}
+
+// A slot lets go of its bubble only once it is far enough: until then the slot it moves into holds it as well, and
+// the bubble counts as that slot's, to keep or to drop.
+bool Grid::PassedOn() const {
+    const mainscript* main = mainscript::Instance.get();
+    if (!main || !busy) return false;
+    const std::string& name = object().name();
+    if (name == "boxCatapult") return false;
+    return HeldBy(main->boxCatapult) == busy || (name == "boxFirst" && HeldBy(main->boxSecond) == busy);
 }
 
 void Grid::OnTriggerStay(Object& other) {

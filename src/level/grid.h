@@ -62,6 +62,7 @@ private:
     void Release();
     bool QueueHolderHasRoom() const;
     bool MakesNextBubble(GameState state) const;
+    bool PassedOn() const;
 
     // boxFirst: bubbles made before the level's first launch. A level of one or two moves fills its queue by this
     // count, since the steady rule adds a bubble only while more than two moves remain.

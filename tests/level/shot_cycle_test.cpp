@@ -270,5 +270,31 @@ TEST_F(ShotCycle, ChangedMovesEmptyAndRefillTheSlotsThatTheyCover) {
     EXPECT_TRUE(slot(main->boxFirst).busy);
 }
 
+// A bubble that has started into the slot ahead is held by both slots until it is far from its own: moves taken then
+// drop it only where the slot ahead would drop it, so each move left keeps its bubble.
+TEST_F(ShotCycle, MovesTakenKeepTheBubbleOnItsWayToTheSlotAhead) {
+    struct Case {
+        Ref<Object> mainscript::*ahead;
+        Ref<Object> mainscript::*behind;
+        float moves;  // left after the change: the slot ahead keeps its bubble, the one behind drops its own
+    };
+    for (Case c : {Case{&mainscript::boxCatapult, &mainscript::boxSecond, 1},
+                   Case{&mainscript::boxSecond, &mainscript::boxFirst, 2}}) {
+        load_level(5);
+        start_playing();
+        settle();
+        ASSERT_EQ(held(), 3);
+        Grid& ahead = slot(main->*c.ahead);
+        Object::destroy(*ahead.busy);
+        ahead.busy = slot(main->*c.behind).busy;  // taken, and still beside the slot behind
+        const Ref<Object> coming = ahead.busy;
+        LevelData::limitAmount = c.moves;
+        for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst}) slot(*box).SubLimitBall();
+        frame();
+        EXPECT_TRUE(coming) << c.moves;
+        EXPECT_EQ(ahead.busy, coming) << c.moves;
+    }
+}
+
 }  // namespace
 }  // namespace gb
