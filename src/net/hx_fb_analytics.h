@@ -45,7 +45,7 @@ public:
     // Each map start, until a link has arrived.
     virtual void CreateUserNotDynamicLink();
     // The share button: adds the short link to text and opens the share sheet, once a short link exists.
-    virtual void DynamicLinkShare(std::string text);
+    virtual void DynamicLinkShare(const std::string& text);
     virtual bool CreateLongLink();
     // Starts a shortening and tells whether a short link from an earlier one exists; the new one arrives later.
     virtual bool CreateShortLink();

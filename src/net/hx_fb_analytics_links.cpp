@@ -191,7 +191,7 @@ void HX_FB_Analytics::CreateAndDisplayShortLinkAsync() {
                                    });
 }
 
-void HX_FB_Analytics::DynamicLinkShare(std::string text) {
+void HX_FB_Analytics::DynamicLinkShare(const std::string& text) {
     if (longLink.empty()) {
         GetReferralIDToServer();
         return;

@@ -23,11 +23,9 @@ std::string JsonHelper::FormatJson(std::string_view json) {
     bool quoted = false;
     for (size_t i = 0; i < json.size(); ++i) {
         const char c = json[i];
-        if (c == '"') {
+        if (quoted || c == '"') {
             out += c;
-            if (!Escaped(json, i)) quoted = !quoted;
-        } else if (quoted) {
-            out += c;
+            if (c == '"' && !Escaped(json, i)) quoted = !quoted;
         } else if (c == '{' || c == '[') {
             out += c;
             Indent(out, ++level);

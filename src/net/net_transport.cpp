@@ -124,7 +124,7 @@ Routine NetTransport::IEGet(std::string url, WebCallback callbackSuccess, WebCal
     }
 }
 
-void NetTransport::LoadEvent(std::string keyValue, WebCallback callbackSuccess, WebCallback callbackError) {
+void NetTransport::LoadEvent(const std::string& keyValue, WebCallback callbackSuccess, WebCallback callbackError) {
     const std::string url = RemoteConfigAddress(keyValue);
     log::info("_url: {}", url);
     Get(url, std::move(callbackSuccess), std::move(callbackError));

@@ -43,7 +43,7 @@ public:
     // A GET with the access key; fail is called on a network error or an error status, success otherwise.
     void Get(std::string url, WebCallback callbackSuccess, WebCallback callbackFail);
     // The configuration request of this device.
-    void LoadEvent(std::string keyValue, WebCallback callbackSuccess, WebCallback callbackError);
+    void LoadEvent(const std::string& keyValue, WebCallback callbackSuccess, WebCallback callbackError);
 
     // "https://<collector host>:<port>/?apikey=<key>"; a host setting that is a whole address with its scheme (a local
     // test server) takes the place of everything before "/?apikey=".

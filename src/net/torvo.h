@@ -64,8 +64,8 @@ public:
     static std::string Address(std::string_view script);
 
     // The player's own record and progress.
-    static Routine CreateUser(std::string fbId, std::string name, std::string Country, WebCallback success = {},
-                              WebCallback error = {});
+    static Routine CreateUser(std::string fbId, std::string name, std::string Country, const WebCallback& success = {},
+                              const WebCallback& error = {});
     static Routine CreateAnalytics(std::string fbId, std::string UserName, std::string dateTime, std::string deviceType,
                                    std::string platform);
     static Routine PostUserUpdateInfor(std::string fbId, int coins, std::string achievementData,
@@ -73,11 +73,13 @@ public:
     static Routine PostUpdateUserCurrent(std::string fbId, int levelMax, int highScore, int totalStar);
     static Routine PostUpdateLevelData(std::string fbId, std::string levelData);
     static Routine PostUpdateRacerData(std::string fbId, std::string racerData);
-    static Routine GetMeInfor(std::string fbId, WebCallback success = {}, WebCallback error = {});
+    static Routine GetMeInfor(const std::string& fbId, WebCallback success = {}, WebCallback error = {});
     static Routine UpdateAnalytics(std::string fbId, int highestLevel, int daysSinceInstall, int daysActivity,
                                    int isPayer, std::string payIndex, int coinsCollect, int coinsSpend);
-    static Routine GetDayInstalled(std::string fbId, WebCallback success = {}, WebCallback error = {});
-    static Routine SendFeedBack(std::string deviceId, int rate, std::string feedback, TextCallback callback = {});
+    static Routine GetDayInstalled(const std::string& fbId, const WebCallback& success = {},
+                                   const WebCallback& error = {});
+    static Routine SendFeedBack(const std::string& deviceId, int rate, const std::string& feedback,
+                                TextCallback callback = {});
     static std::string Base64Encode(std::string_view text);
 
     // Friends, hearts, the leaderboard and random players.
@@ -94,14 +96,14 @@ public:
     static Routine DeleteSendRequest(std::string fbId, std::string requestData, TextCallback callback = {});
 
     // Per-device reports; the reply is only logged.
-    static Routine CreateDataTracking(std::string deviceID, std::string platform);
-    static Routine IEUpdateDayActivity(std::string deviceID, int day);
-    static Routine IEUpdateBuyLives(std::string deviceID, std::string eventBuyLives);
-    static Routine IEUpdateBuyBooster(std::string _deviceID, std::string _eventBuyBooster);
-    static Routine IEUpdateSpinWheel(std::string deviceID, std::string eventSpinWheel);
-    static Routine IEUpdateBuyAmount(std::string _deviceID, std::string _eventBuyAmount);
-    static Routine IELogIap(std::string deviceID, std::string eventIap);
-    static Routine IESendTypeUser(std::string _deviceID, int _typeUser);
+    static Routine CreateDataTracking(const std::string& deviceID, const std::string& platform);
+    static Routine IEUpdateDayActivity(const std::string& deviceID, int day);
+    static Routine IEUpdateBuyLives(const std::string& deviceID, const std::string& eventBuyLives);
+    static Routine IEUpdateBuyBooster(const std::string& _deviceID, const std::string& _eventBuyBooster);
+    static Routine IEUpdateSpinWheel(const std::string& deviceID, const std::string& eventSpinWheel);
+    static Routine IEUpdateBuyAmount(const std::string& _deviceID, const std::string& _eventBuyAmount);
+    static Routine IELogIap(const std::string& deviceID, const std::string& eventIap);
+    static Routine IESendTypeUser(const std::string& _deviceID, int _typeUser);
 
     // The developer load test: random advert records, one at a time, to urlTest; nothing while it is empty.
     static Routine IEPushEvent();

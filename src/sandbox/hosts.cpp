@@ -69,7 +69,7 @@ void register_host(const std::string& host, const HttpHandler& handler) {
 }
 }  // namespace
 
-void serve(const std::string& host, HttpHandler handler) {
+void serve(const std::string& host, const HttpHandler& handler) {
     served().hosts[host] = handler;
     register_host(host, handler);
 }

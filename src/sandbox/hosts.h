@@ -21,7 +21,7 @@ using ReplyFilter = std::function<HttpReply(const HttpRequest&, HttpReply)>;
 void set_reply_filter(ReplyFilter filter);
 
 // Serves host in-process under the current network mode.
-void serve(const std::string& host, HttpHandler handler);
+void serve(const std::string& host, const HttpHandler& handler);
 // Applies to every host served through serve().
 void set_network_mode(NetworkMode mode);
 NetworkMode network_mode();

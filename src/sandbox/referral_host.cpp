@@ -28,6 +28,8 @@ std::string referral_id_of(std::string_view player) {
 }  // namespace
 
 struct ReferralHost::State {
+    State(std::filesystem::path records, std::string key) : file(std::move(records)), access_key(std::move(key)) {}
+
     RecordFile file;
     std::string access_key;
     std::mutex answering;
@@ -79,7 +81,7 @@ struct ReferralHost::State {
 };
 
 ReferralHost::ReferralHost(std::filesystem::path records, std::string access_key)
-    : m(std::make_unique<State>(RecordFile(std::move(records)), std::move(access_key))) {}
+    : m(std::make_unique<State>(std::move(records), std::move(access_key))) {}
 ReferralHost::~ReferralHost() = default;
 
 HttpReply ReferralHost::answer(const HttpRequest& request) {

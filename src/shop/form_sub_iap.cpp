@@ -11,7 +11,7 @@
 
 namespace gb {
 
-void FormSubIAP::Open(std::string daysLeft, std::string coins) {
+void FormSubIAP::Open(const std::string& daysLeft, const std::string& coins) {
     SetTextDayLeft(daysLeft);
     SetTextCoin(coins);
     FormBase::Open();

@@ -18,7 +18,7 @@ public:
     Ref<Result_Pop> iapResult;
 
     // Opens with the days-left text ("Done" on the last day) and the coins text.
-    virtual void Open(std::string daysLeft, std::string coins);
+    virtual void Open(const std::string& daysLeft, const std::string& coins);
     using FormBase::Open;
     void SetTextDayLeft(const std::string& str);
     void SetTextCoin(const std::string& str);

@@ -40,7 +40,7 @@ public:
     void OnRequests(std::string_view reply);
     // A claim is under way somewhere: taps on received hearts wait for it.
     static bool Claiming();
-    static void Claim(Ref<ItemMessage> row, std::string friendId);
+    static void Claim(Ref<ItemMessage> row, const std::string& friendId);
     void Remove(ItemMessage& row);
 
 private:

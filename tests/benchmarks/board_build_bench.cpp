@@ -25,7 +25,7 @@ constexpr int kRows = 90;
 constexpr float kFrame = 1.0f / 60;
 
 std::filesystem::path write_fullest_level() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("glintbay-bench-{}", getpid());
+    auto folder = std::filesystem::temp_directory_path() / fmt::format("glintbay-bench-{}", getpid());
     std::filesystem::create_directories(folder / "Levels");
     std::string xml = R"(<level><property name="LMT" value="99"/><property name="TG" value="1"/>)";
     for (int r = 0; r < kRows; ++r)

@@ -40,8 +40,9 @@ Object& build_board() {
         }
     for (int i = 0; i < kOthers; ++i) {
         Object& other = Object::create("wall");
+        const int pair = i / 2;
         other.set_layer(14);
-        other.set_position(glm::vec2(i % 2 ? 4.0f : -4.0f, -8.0f + 0.4f * static_cast<float>(i / 2)));
+        other.set_position(glm::vec2(i % 2 ? 4.0f : -4.0f, -8.0f + 0.4f * static_cast<float>(pair)));
         other.add<BoxCollider>().set_size({0.4f, 0.4f});
     }
     Object& shot = Object::create("shot");

@@ -117,7 +117,8 @@ void BM_BareSdlFrame(benchmark::State& state) {
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (int i = 0; i < kBareSprites; ++i) {
             // Rows of a board, drifting a little each frame as a scroll would.
-            const SDL_FRect at{static_cast<float>(i % 12 * 60), static_cast<float>(i / 12 * 50 + frame % 50),
+            const int row = i / 12;
+            const SDL_FRect at{static_cast<float>(i % 12 * 60), static_cast<float>(row * 50 + frame % 50),
                                kSpriteSide * 0.8f, kSpriteSide * 0.8f};
             SDL_RenderCopyF(renderer, sprite, nullptr, &at);
         }
@@ -171,6 +172,7 @@ struct DrawnGame {
     }
     std::vector<double> frames(int count) {
         std::vector<double> times;
+        times.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) times.push_back(frame());
         return times;
     }

@@ -88,7 +88,7 @@ TEST_F(VideoGifts, TheDaysLastVideoShowsTheTimeToMidnightUntilANewDay) {
 
 TEST(VideoGiftTables, ARoundThatCouldNeverEndIsRefused) {
     const std::string box = R"({"numberMax": N, "rewards": [{"Type": "Gold", "Number": 5}]})";
-    auto table = [&](std::vector<int> at, const char* factors, const char* extra = "") {
+    auto table = [&](const std::vector<int>& at, const char* factors, const char* extra = "") {
         std::string boxes;
         for (int n : at) {
             std::string one = box;

@@ -96,6 +96,7 @@ TEST_F(BoardObstacles, ColourChangersAllChangeAndTheDeepestRowComesUpToTheLowest
     VariableSystem::levelCurrent = 50;
     mainscript::colorsDict = {{0, BallColor::green}, {1, BallColor::yellow}};
     std::vector<ball*> changers;
+    changers.reserve(7);
     for (int c = 0; c < 7; ++c) changers.push_back(&place(0, c, BallColor::pink_rand));
     place(2, 3, BallColor::blue);
     settle_board();
@@ -208,6 +209,7 @@ TEST_F(BoardObstacles, ACutOffGroupOfBalloonsOrCloudsLeavesTheBoardAtOnceThenBur
     for (BallColor kind : {BallColor::balloon_blue, BallColor::cloud}) {
         SCOPED_TRACE(to_int(kind));
         std::vector<Ref<ball>> group;
+        group.reserve(12);
         for (int col = 0; col < 12; ++col) group.emplace_back(&place(3 - col % 2, col, kind));
         settle_board();
         level->DestroyAloneBall(0, false);

@@ -35,7 +35,10 @@ struct Board : BoardFixture {
         for (Object* b : board.bubbles->children()) lowest = std::min(lowest, b->position().y);
         return lowest;
     }
-    Box& cell(int r, int c) { return *board.builder->squares[static_cast<size_t>(12 * r + c)]; }
+    Box& cell(int r, int c) {
+        const int at = 12 * r + c;
+        return *board.builder->squares[static_cast<size_t>(at)];
+    }
 };
 
 TEST_F(Board, CellsTileTheBoardInReadingOrder) {

@@ -150,7 +150,8 @@ TEST_F(LevelFileReading, BadTilesAreEmptyCells) {
     file.set("LMT", "12").tile(4, 0, 1);
     for (const Case& c : cases) {
         file.tile(c.row, c.column, 0);
-        file.tiles[static_cast<size_t>(c.row * 12 + c.column)] = c.gid;
+        const int at = c.row * 12 + c.column;
+        file.tiles[static_cast<size_t>(at)] = c.gid;
     }
     ASSERT_TRUE(read(file));
     size_t warnings = 0;

@@ -79,7 +79,7 @@ TEST_F(LevelFilesForm, EveryLevelIsAnEditorMap) {
     for (const std::string& name : every_level_name()) {
         const auto text = Resources::text("Levels/" + name);
         if (!text) continue;  // the rules of play report a missing file
-        for (const std::string& fault : map_faults(*text)) found.push_back(name + ": " + fault);
+        for (const std::string& fault : map_faults(*text)) found.push_back(fmt::format("{}: {}", name, fault));
     }
     EXPECT_TRUE(found.empty()) << found.size() << " faults, the first: " << found.front();
     for (size_t i = 0; i < std::min<size_t>(found.size(), 20); ++i) ADD_FAILURE() << found[i];

@@ -280,7 +280,7 @@ TEST_F(LevelFiles, EveryLevelKeepsTheRulesOfPlay) {
 
 // The rules above, shown to catch what they are for on a small board each.
 TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
-    const auto read = [](std::string tiles) {
+    const auto read = [](const std::string& tiles) {
         mark_unread();
         std::string xml = "<level>";
         for (const char* name : {"BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4"})
@@ -293,7 +293,7 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
         xml += R"(<property name="prob_blue" value="4"/>)" + tiles + "</level>";
         ASSERT_TRUE(LevelData::ProcessGameDataFromXML(xml, "fixture"));
     };
-    const auto gids = [](std::vector<int> kinds) {
+    const auto gids = [](const std::vector<int>& kinds) {
         std::string out;
         for (int k : kinds) out += fmt::format(R"(<tile gid="{}"/>)", k);
         return out;

@@ -88,6 +88,7 @@ TEST_F(EndOfLevel, ADailyChallengeWinLeavesTheLevelRecordAndStarsAlone) {
     DailyChallengeMain::Instance = Object::create("daily").add<DailyChallengeMain>();
     const int highest = VariableSystem::LevelMax();
     std::vector<int> opened;
+    opened.reserve(DataCache::dataLevelCache.size());
     for (const LevelDataSave& level : DataCache::dataLevelCache) opened.push_back(level.Open);
     ASSERT_EQ(record(30).Open, 0);
     DataCache::GetAchievementCacheData();

@@ -21,7 +21,7 @@ constexpr int kOleToday = 45726;  // 10 March 2025, the fixture's day
 
 struct RecordedClaim : FormSubIAP {
     std::vector<std::pair<std::string, std::string>> opened;
-    void Open(std::string days, std::string coins) override { opened.emplace_back(days, coins); }
+    void Open(const std::string& days, const std::string& coins) override { opened.emplace_back(days, coins); }
 };
 
 struct MenuStart : testing::PlayerFixture {

@@ -61,7 +61,7 @@ TEST_F(TorvoCertificate, AServerWhoseCertificateDoesNotVerifyIsRefused) {
     std::vector<HttpReply> failures;
     int granted = 0;
     start(Torvo::GetMeInfor("1001", {}, [&](const HttpReply& reply) { failures.push_back(reply); }));
-    start(Torvo::DeleteSendRequest("1001", "22", [&](std::string) { ++granted; }));
+    start(Torvo::DeleteSendRequest("1001", "22", [&](const std::string&) { ++granted; }));
     settle();
     tls.stop();
     serving.join();

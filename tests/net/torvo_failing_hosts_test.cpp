@@ -53,7 +53,7 @@ struct TorvoFailingHosts : TorvoFixture {
             case Host::Huge: answer = reply(200, std::string(HttpRequest::kDefaultReplyCap + 1024, '[')); break;
         }
     }
-    static std::function<HttpReply(const HttpRequest&)> reply(int status, std::string text) {
+    static std::function<HttpReply(const HttpRequest&)> reply(int status, const std::string& text) {
         return [status, text](const HttpRequest&) { return HttpReply{.status = status, .text = text}; };
     }
     // Game time at a steady pace, with a little real time for the loopback server between frames.
@@ -81,7 +81,7 @@ TEST_F(TorvoFailingHosts, NoFrameWaitsNothingCrashesAndNoSavedValueChanges) {
         game.GetRivalRandom();
         int reads_over = 0, writes_answered = 0;
         auto read_over = [&](const HttpReply&) { ++reads_over; };
-        auto parse = [&](std::string) { ++writes_answered; };
+        auto parse = [&](const std::string&) { ++writes_answered; };
         start(Torvo::GetAllRequest("1001", read_over, read_over));
         start(Torvo::GetLeaderboard(read_over, read_over));
         start(Torvo::GetMeInfor("1001", read_over, read_over));

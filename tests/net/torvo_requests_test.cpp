@@ -13,7 +13,7 @@ using ::testing::HasSubstr;
 
 struct TorvoRequests : TorvoFixture {
     // Answered in-process, after delay real seconds.
-    void serve_in_process(HttpReply reply, float delay = 0) {
+    void serve_in_process(const HttpReply& reply, float delay = 0) {
         Http::set_address(std::string(Torvo::kLocalHost), "");
         Http::serve_locally(std::string(Torvo::kLocalHost), [reply](const HttpRequest&) { return reply; },
                             {.delay = delay});
@@ -84,7 +84,7 @@ TEST_F(TorvoRequests, AnErrorStatusIsAFailureForTheWritesThatSaySo) {
         SCOPED_TRACE(c.name);
         answer = [&c](const HttpRequest&) { return HttpReply{.status = c.status, .text = "<p>success</p>"}; };
         std::vector<std::string> replies;
-        start(c.task([&](std::string reply) { replies.push_back(reply); }));
+        start(c.task([&](const std::string& reply) { replies.push_back(reply); }));
         settle();
         EXPECT_EQ(replies.size(), c.called ? 1u : 0u);
         if (c.called) {
@@ -96,8 +96,8 @@ TEST_F(TorvoRequests, AnErrorStatusIsAFailureForTheWritesThatSaySo) {
 TEST_F(TorvoRequests, ANetworkFailureIsLoggedAndReachesNoCallback) {
     Http::set_address(std::string(Torvo::kLocalHost), "http://127.0.0.1:1");
     int calls = 0;
-    start(Torvo::DeleteSendRequest("1001", "22", [&](std::string) { ++calls; }));
-    start(Torvo::GetInforFriend("22,", [&](std::string) { ++calls; }));
+    start(Torvo::DeleteSendRequest("1001", "22", [&](const std::string&) { ++calls; }));
+    start(Torvo::GetInforFriend("22,", [&](const std::string&) { ++calls; }));
     start(Torvo::GetMeInfor("1001", [&](const HttpReply&) { ++calls; }));
     settle();
     run(0.1f);
@@ -109,7 +109,7 @@ TEST_F(TorvoRequests, ARequestOutlivesItsHostButItsReplyGoesNowhere) {
     serve_in_process({.status = 200, .text = "success"}, 0.2f);
     int sent = 0, calls = 0;
     Http::set_observer([&](const HttpRequest&) { ++sent; });
-    start(Torvo::DeleteSendRequest("1001", "22", [&](std::string) { ++calls; }));
+    start(Torvo::DeleteSendRequest("1001", "22", [&](const std::string&) { ++calls; }));
     Object::destroy(host->object());
     run(1);
     EXPECT_EQ(sent, 1);

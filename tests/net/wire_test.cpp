@@ -67,7 +67,7 @@ struct Wire : NetFixture {
         Settings::overlay(R"({"load_test": {"urlTest": ""}})", "test");
     }
     // A game-server task, started as its callers start it.
-    std::function<void()> task(std::function<Routine()> make) {
+    std::function<void()> task(const std::function<Routine()>& make) {
         return [this, make] { host->start_routine(make()); };
     }
 };

@@ -25,7 +25,7 @@ namespace {
 const std::vector<std::string> kProducts{"vq.starterpack", "vq.greatpack", "vq.superpack", "special_giftpack",
                                          "vq.pack3"};
 
-std::string table_json(std::string packs, std::string keys = R"("vq.starterpack")") {
+std::string table_json(const std::string& packs, const std::string& keys = R"("vq.starterpack")") {
     std::string eight = keys;
     for (int i = 1; i < 8; ++i) eight += "," + keys;
     return R"({"GiftPacks": [)" + packs + R"(], "keyPackPrices": [)" + eight + R"(], "keyPackOldPrices": [)" + eight +

@@ -28,7 +28,7 @@ struct Probe : gb::Component {
             SDL_PushEvent(&quit);
         }
     }
-    void on_destroy() override { report("shut down"); }
+    void on_destroy() override { report("%s", "shut down"); }
     template <class... Args>
     static void report(const char* format, Args... args) {
         std::printf(format, args...);

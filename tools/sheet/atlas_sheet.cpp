@@ -28,7 +28,8 @@ std::vector<std::string> picture_names(const std::string& atlas) {
         return {};
     }
     std::vector<std::string> names;
-    for (const auto& [name, _] : json["pictures"].items()) names.push_back(atlas + "/" + name);
+    const std::string prefix = atlas + "/";
+    for (const auto& [name, _] : json["pictures"].items()) names.push_back(prefix + name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -54,7 +55,8 @@ bool write_atlas_sheet(HeadlessApp& app, const std::string& atlas, const std::fi
                          static_cast<int>(2 * kMargin + 30 + rows * (pitch + kName))});
     page.label(atlas, {kMargin, 4}, {columns * pitch, 30}, 24);
     for (size_t i = 0; i < names.size(); ++i) {
-        const glm::vec2 top_left{kMargin + (i % columns) * pitch, kMargin + 30 + (i / columns) * (pitch + kName)};
+        const size_t column = i % columns, row = i / columns;
+        const glm::vec2 top_left{kMargin + column * pitch, kMargin + 30 + row * (pitch + kName)};
         page.panel(top_left, {kCell, kCell});
         place_picture(page, Sprites::get(names[i]), top_left + kCell / 2, kCell - 2 * kGap);
         page.label(names[i].substr(atlas.size() + 1), top_left + glm::vec2(0, kCell), {kCell, kName}, 15);

@@ -50,7 +50,7 @@ float frame_time(const Row& row, int frame, int frames) {
 }
 
 // The life and the spread of the effect at the frames drawn, from a probe at the world's origin.
-Row layout_row(std::shared_ptr<const EffectData> data, int frames, float height) {
+Row layout_row(const std::shared_ptr<const EffectData>& data, int frames, float height) {
     Row row{.data = data};
     Object& o = Object::create("probe");
     ProbeEffect& probe = o.add<ProbeEffect>(data, ParticleOptions{.play_on_enable = false});

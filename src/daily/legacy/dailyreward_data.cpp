@@ -88,6 +88,7 @@ std::vector<DailyReward> DailyrewardFactory::LoadDailyRewardsData(const std::str
         Prefs::set_int("randomMission", 1);
     }
     std::vector<int> easy;
+    easy.reserve(kEasyDrawn);
     for (int i = 0; i < kEasyDrawn; ++i) easy.push_back(Prefs::get_int(easy_key(i)));
     const int drawn[] = {Prefs::get_int("idMissionShare_"), Prefs::get_int("idMissionHard_"),
                          Prefs::get_int("idMissionOnline_")};

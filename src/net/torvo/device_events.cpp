@@ -10,35 +10,35 @@ Routine DeviceReport(std::string url, std::string_view deviceID, std::string_vie
 }
 }  // namespace
 
-Routine Torvo::CreateDataTracking(std::string deviceID, std::string platform) {
+Routine Torvo::CreateDataTracking(const std::string& deviceID, const std::string& platform) {
     return DeviceReport(urlCreateDataTracking(), deviceID, "Platform", platform);
 }
 
-Routine Torvo::IEUpdateDayActivity(std::string deviceID, int day) {
+Routine Torvo::IEUpdateDayActivity(const std::string& deviceID, int day) {
     return DeviceReport(urlDayActivity(), deviceID, "DayActivity", std::to_string(day));
 }
 
-Routine Torvo::IEUpdateBuyLives(std::string deviceID, std::string eventBuyLives) {
+Routine Torvo::IEUpdateBuyLives(const std::string& deviceID, const std::string& eventBuyLives) {
     return DeviceReport(urlCoinBuyLives(), deviceID, "CoinToBuyLives", eventBuyLives);
 }
 
-Routine Torvo::IEUpdateBuyBooster(std::string _deviceID, std::string _eventBuyBooster) {
+Routine Torvo::IEUpdateBuyBooster(const std::string& _deviceID, const std::string& _eventBuyBooster) {
     return DeviceReport(urlCoinBuyBooster(), _deviceID, "CoinToBuyBooster", _eventBuyBooster);
 }
 
-Routine Torvo::IEUpdateSpinWheel(std::string deviceID, std::string eventSpinWheel) {
+Routine Torvo::IEUpdateSpinWheel(const std::string& deviceID, const std::string& eventSpinWheel) {
     return DeviceReport(urlCoinSpinWheel(), deviceID, "CoinToSpinWheel", eventSpinWheel);
 }
 
-Routine Torvo::IEUpdateBuyAmount(std::string _deviceID, std::string _eventBuyAmount) {
+Routine Torvo::IEUpdateBuyAmount(const std::string& _deviceID, const std::string& _eventBuyAmount) {
     return DeviceReport(urlCoinBuyAmount(), _deviceID, "CoinToBuyAmount", _eventBuyAmount);
 }
 
-Routine Torvo::IELogIap(std::string deviceID, std::string eventIap) {
+Routine Torvo::IELogIap(const std::string& deviceID, const std::string& eventIap) {
     return DeviceReport(urlLogIap(), deviceID, "LogIAP", eventIap);
 }
 
-Routine Torvo::IESendTypeUser(std::string _deviceID, int _typeUser) {
+Routine Torvo::IESendTypeUser(const std::string& _deviceID, int _typeUser) {
     return DeviceReport(urlTypeUser(), _deviceID, "TypeUser", std::to_string(_typeUser));
 }
 

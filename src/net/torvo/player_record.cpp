@@ -1,5 +1,7 @@
 // The player's own record and progress, keyed by the social-network id.
 
+#include <utility>
+
 #include "net/torvo/records.h"
 #include "net/torvo/wire.h"
 #include "platform/base/log.h"
@@ -9,8 +11,8 @@ namespace gb {
 using torvo::Encoding;
 using torvo::WriteRules;
 
-Routine Torvo::CreateUser(std::string fbId, std::string name, std::string Country, WebCallback success,
-                          WebCallback error) {
+Routine Torvo::CreateUser(std::string fbId, std::string name, std::string Country, const WebCallback& success,
+                          const WebCallback& error) {
     (void)success, (void)error;  // accepted, and never called
     return torvo::PutWrite(urlCreateUser(),
                            torvo::MemberList({{"FbId", fbId}, {"UserName", name}, {"Country", Country}}), {});
@@ -29,17 +31,17 @@ Routine Torvo::CreateAnalytics(std::string fbId, std::string UserName, std::stri
 
 Routine Torvo::PostUserUpdateInfor(std::string fbId, int coins, std::string achievementData,
                                    std::string missiondailyData, int vip) {
-    const std::string body = torvo::ToJson(torvo::PostUserUpdate{.FbId = fbId,
+    const std::string body = torvo::ToJson(torvo::PostUserUpdate{.FbId = std::move(fbId),
                                                                  .Coins = coins,
-                                                                 .AchievementData = achievementData,
-                                                                 .MissionDailyData = missiondailyData,
+                                                                 .AchievementData = std::move(achievementData),
+                                                                 .MissionDailyData = std::move(missiondailyData),
                                                                  .Vip = vip});
     return torvo::PutWrite(urlUpdateInforUser(), body, {.encoding = Encoding::Ascii});
 }
 
 Routine Torvo::PostUpdateUserCurrent(std::string fbId, int levelMax, int highScore, int totalStar) {
-    const std::string body = torvo::ToJson(
-        torvo::PostUserUpdateCurrent{.FbId = fbId, .Level = levelMax, .HighScore = highScore, .TotalStar = totalStar});
+    const std::string body = torvo::ToJson(torvo::PostUserUpdateCurrent{
+        .FbId = std::move(fbId), .Level = levelMax, .HighScore = highScore, .TotalStar = totalStar});
     log::info("LevelData server: {}", body);
     return torvo::PutWrite(urlUpdateUserCurrent(), body, {.encoding = Encoding::Ascii});
 }
@@ -55,21 +57,21 @@ Routine Torvo::PostUpdateRacerData(std::string fbId, std::string racerData) {
                            {.encoding = Encoding::Ascii});
 }
 
-Routine Torvo::GetMeInfor(std::string fbId, WebCallback success, WebCallback error) {
+Routine Torvo::GetMeInfor(const std::string& fbId, WebCallback success, WebCallback error) {
     return torvo::PolledRead(urlGetUserInfor() + "?FbId=" + torvo::EscapeQueryValue(fbId), std::move(success),
                              std::move(error));
 }
 
 Routine Torvo::UpdateAnalytics(std::string fbId, int highestLevel, int daysSinceInstall, int daysActivity, int isPayer,
                                std::string payIndex, int coinsCollect, int coinsSpend) {
-    const std::string body = torvo::ToJson(torvo::UpdateAnalytics{.FbId = fbId,
+    const std::string body = torvo::ToJson(torvo::UpdateAnalytics{.FbId = std::move(fbId),
                                                                   .DaysSinceInstall = daysSinceInstall,
                                                                   .DaysActivity = daysActivity,
                                                                   .HighestUnlockedLevel = highestLevel,
                                                                   .CoinsCollect = coinsCollect,
                                                                   .CoinsSpend = coinsSpend,
                                                                   .IsPayer = isPayer,
-                                                                  .PayIndex = payIndex});
+                                                                  .PayIndex = std::move(payIndex)});
     return torvo::PutWrite(urlUpdateAnalytics(), body, {.encoding = Encoding::Ascii});
 }
 

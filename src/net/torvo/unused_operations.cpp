@@ -6,12 +6,12 @@
 
 namespace gb {
 
-Routine Torvo::GetDayInstalled(std::string fbId, WebCallback success, WebCallback error) {
+Routine Torvo::GetDayInstalled(const std::string& fbId, const WebCallback& success, const WebCallback& error) {
     (void)success, (void)error;  // the reply is only logged
     return torvo::PlainRead(urlGetDayInstalled() + "?FbId=" + torvo::EscapeQueryValue(fbId), {});
 }
 
-Routine Torvo::SendFeedBack(std::string deviceId, int rate, std::string feedback, TextCallback callback) {
+Routine Torvo::SendFeedBack(const std::string& deviceId, int rate, const std::string& feedback, TextCallback callback) {
     if (deviceId.empty() || feedback.empty() || rate == 0) return torvo::Nothing();
     const std::string body =
         torvo::ToJson(torvo::SendFeedBack{.DeviceID = deviceId, .Rate = rate, .Feedback = feedback});

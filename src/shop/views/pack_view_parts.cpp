@@ -30,7 +30,7 @@ RectSpec from_top(glm::vec2 at, glm::vec2 size) {
     return {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {at.x, at.y}, .size = size};
 }
 
-Text& localized(Object& parent, std::string name, Key key, kit::LabelSpec spec) {
+Text& localized(Object& parent, std::string name, Key key, const kit::LabelSpec& spec) {
     Text& text = kit::label(parent, std::move(name), spec);
     localize(text, key);
     return text;

@@ -27,7 +27,7 @@ std::function<void()> on(T& owner, F action) {
 // A rectangle centred at `at` from the top centre of its parent.
 RectSpec from_top(glm::vec2 at, glm::vec2 size);
 
-Text& localized(Object& parent, std::string name, Key key, kit::LabelSpec spec);
+Text& localized(Object& parent, std::string name, Key key, const kit::LabelSpec& spec);
 
 // The countdown pill: a clock and the time left of the timed pack's shared countdown (entry 0, key
 // "CountDownTimePack", in minutes, running while the game is closed).

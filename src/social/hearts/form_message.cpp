@@ -85,16 +85,17 @@ bool FormMessage::Claiming() {
 }
 
 // The server gives the heart up once; the life and the flag follow its "success" whatever screen is open by then.
-void FormMessage::Claim(Ref<ItemMessage> row, std::string friendId) {
+void FormMessage::Claim(Ref<ItemMessage> row, const std::string& friendId) {
     LocalizationManager* host = LocalizationManager::instance.get();
     if (!host) return;
-    claim() = host->start_routine(Torvo::DeleteSendRequest(Felbo::UserId, friendId, [row, friendId](std::string reply) {
-        if (reply.find("success") == std::string::npos) return;
-        Prefs::set_int(Felbo::kReceivedPrefix + friendId, 1);
-        VariableSystem::Heart(VariableSystem::Heart() + 1);
-        // The row goes only while it still shows this heart.
-        if (row && row->idFriend == friendId && !row->isRequestAsk && row->form) row->form->Remove(*row);
-    }));
+    claim() = host->start_routine(
+        Torvo::DeleteSendRequest(Felbo::UserId, friendId, [row, friendId](const std::string& reply) {
+            if (reply.find("success") == std::string::npos) return;
+            Prefs::set_int(Felbo::kReceivedPrefix + friendId, 1);
+            VariableSystem::Heart(VariableSystem::Heart() + 1);
+            // The row goes only while it still shows this heart.
+            if (row && row->idFriend == friendId && !row->isRequestAsk && row->form) row->form->Remove(*row);
+        }));
 }
 
 void FormMessage::Remove(ItemMessage& row) {

@@ -58,11 +58,11 @@ void ItemMessage::OnClick() {
         if (m_request.running() || !host) return;
         const std::string id = idFriend;
         m_request = host->start_routine(
-            Torvo::SendRequest(id, Felbo::UserId + ",", [self = Ref<ItemMessage>(*this), id](std::string) {
+            Torvo::SendRequest(id, Felbo::UserId + ",", [self = Ref<ItemMessage>(*this), id](const std::string&) {
                 LocalizationManager* kept = LocalizationManager::instance.get();
                 if (!kept) return;
                 RoutineHandle removal =
-                    kept->start_routine(Torvo::DeleteAskRequest(Felbo::UserId, id, [self, id](std::string) {
+                    kept->start_routine(Torvo::DeleteAskRequest(Felbo::UserId, id, [self, id](const std::string&) {
                         if (self && self->idFriend == id && self->form) self->form->Remove(*self);
                     }));
                 if (self) self->m_request = removal;

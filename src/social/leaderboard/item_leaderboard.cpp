@@ -13,8 +13,8 @@ void write(const Ref<Text>& label, const std::string& text) {
 }
 }  // namespace
 
-void ItemLeaderboard::Fill(int rank, std::string name, std::string level, std::string score, std::string stars,
-                           std::string id) {
+void ItemLeaderboard::Fill(int rank, const std::string& name, const std::string& level, const std::string& score,
+                           const std::string& stars, std::string id) {
     write(txtRank, std::to_string(rank));
     write(txtName, name);
     write(txtLevel, level);

@@ -18,7 +18,8 @@ public:
     Ref<Text> txtRank, txtLevel, txtName, txtScore, txtStar;
     Ref<Image> imgAvt;
 
-    void Fill(int rank, std::string name, std::string level, std::string score, std::string stars, std::string id);
+    void Fill(int rank, const std::string& name, const std::string& level, const std::string& score,
+              const std::string& stars, std::string id);
 
 protected:
     void start() override;

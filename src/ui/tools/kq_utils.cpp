@@ -80,8 +80,10 @@ void KQUtils::CopyTransform(const Object& fromT, Object& toT) {
 
 std::string KQUtils::FullNameFrom(const Object& t, const Object* root) {
     std::string name;
-    for (const Object* at = &t; at && at != root; at = at->parent())
-        name = name.empty() ? at->name() : at->name() + "/" + name;
+    for (const Object* at = &t; at && at != root; at = at->parent()) {
+        if (!name.empty()) name.insert(0, 1, '/');
+        name.insert(0, at->name());
+    }
     return name;
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/download/addressable_set_simple_sprite.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/content/resources.h"
@@ -23,7 +25,7 @@ struct SimpleSpriteTest : EngineFixture {
     }
     ~SimpleSpriteTest() override { Resources::set_override_folder({}); }
     // The picture's file arrives; what it yields is the picture named.
-    static ContentReference Shell(std::string picture = "test/shell") { return {"pictures/shell", picture}; }
+    static ContentReference Shell(std::string picture = "test/shell") { return {"pictures/shell", std::move(picture)}; }
     AddressableSetSimpleSprite& Make(Object& o, ContentReference reference, bool onEnable) {
         o.set_active(false);
         auto& setter = o.add<AddressableSetSimpleSprite>();

@@ -99,7 +99,7 @@ TEST_F(Lifecycle, DestroyedObjectWorksUntilTheEndOfTheFrameThenReadsAsNone) {
     EXPECT_TRUE(ref);
     frame();
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->name, EmptyRefError);
+    EXPECT_THROW((void)ref->name, EmptyRefError);
     EXPECT_THAT(g_steps, ::testing::Contains("d.destroy"));
     EXPECT_FALSE(Object::find("doomed"));
 }

@@ -33,11 +33,13 @@ struct Queries : EngineFixture {
     template <class Hits>
     static std::vector<std::string> names(const Hits& hits) {
         std::vector<std::string> list;
+        list.reserve(hits.size());
         for (auto& hit : hits) list.push_back(hit->object().name());
         return list;
     }
     static std::vector<std::string> names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> list;
+        list.reserve(hits.size());
         for (auto& hit : hits) list.push_back(hit.object->name());
         return list;
     }

@@ -218,7 +218,7 @@ TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFr
 TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
     for (const char* atlas : {"a", "b", "c"}) write_atlas(atlas, kOnePicture);
     RenderSystem::install();
-    RenderSystem::set_kept_picture_bytes(2 * 16 * 16 * 4);  // two atlases
+    RenderSystem::set_kept_picture_bytes(size_t{2} * 16 * 16 * 4);  // two atlases
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     TextureId b = kWhiteTexture, c = kWhiteTexture;
     int builds = 0;
@@ -252,7 +252,7 @@ TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
 TEST_F(SpritesTest, AVisitedSceneMakesRoomOnlyForWhatItsFirstFrameAskedFor) {
     for (const char* atlas : {"a", "b", "c", "d"}) write_atlas(atlas, kOnePicture);
     RenderSystem::install();
-    RenderSystem::set_kept_picture_bytes(2 * 16 * 16 * 4);  // two atlases
+    RenderSystem::set_kept_picture_bytes(size_t{2} * 16 * 16 * 4);  // two atlases
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     TextureId c = kWhiteTexture, d = kWhiteTexture;
     int builds = 0;
@@ -311,11 +311,12 @@ TEST_F(BakedAtlases, EveryOneLoads) {
     int pictures = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Sprites::folder())) {
         if (file.path().extension() != ".json") continue;
-        auto atlas = std::filesystem::relative(file.path(), Sprites::folder()).replace_extension().string();
+        const auto atlas = std::filesystem::relative(file.path(), Sprites::folder()).replace_extension().string() + "/";
         std::ifstream in(file.path());
         auto names = nlohmann::json::parse(in).at("pictures");
         for (auto& [name, _] : names.items()) {
-            EXPECT_FALSE(Sprites::is_missing(Sprites::get(atlas + "/" + name))) << atlas << "/" << name;
+            const std::string picture = atlas + name;
+            EXPECT_FALSE(Sprites::is_missing(Sprites::get(picture))) << picture;
             ++pictures;
         }
     }

@@ -21,7 +21,7 @@ struct Services_ : EngineFixture {
         Services::reset();
         MainThread::clear();
     }
-    auto note(std::string what) {
+    auto note(const std::string& what) {
         return [this, what](auto&&...) { heard.push_back(what); };
     }
 };

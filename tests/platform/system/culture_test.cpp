@@ -78,7 +78,7 @@ TEST(Culture, TimeSpans) {
         EXPECT_EQ(parse_time_span(c.text), Ticks(c.ticks)) << c.text;
     }
     EXPECT_EQ(format_time_span(Ticks::min()), "-10675199.02:48:05.4775808");
-    EXPECT_EQ(parse_time_span("3"), Ticks(3 * 86400 * kSecond));
+    EXPECT_EQ(parse_time_span("3"), Ticks(int64_t{3} * 86400 * kSecond));
     EXPECT_EQ(parse_time_span("1:02"), Ticks((3600 + 120) * kSecond));
     EXPECT_EQ(parse_time_span("00:00:01.5"), Ticks(15 * kSecond / 10));
     for (auto bad : {"24:00:00", "00:60:00", "1.5", "1:2:3:4", "", "-", "00:00:00.12345678", "99999999.00:00:00"})

@@ -11,6 +11,7 @@ namespace {
 TEST(Random, SameSeedSameRunAndTheCosmeticStreamApart) {
     auto draw = [] {
         std::vector<float> gameplay;
+        gameplay.reserve(100);
         for (int i = 0; i < 100; ++i) gameplay.push_back(Random::value());
         return gameplay;
     };

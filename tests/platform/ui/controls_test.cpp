@@ -139,6 +139,7 @@ TEST_F(Controls, LayoutGroupsStackChildrenAndFitTheirContent) {
         group.fit_height = c.kind != LayoutGroup::Kind::Horizontal;
         group.fit_width = c.kind == LayoutGroup::Kind::Horizontal;
         std::vector<Object*> kids;
+        kids.reserve(4);
         for (int i = 0; i < 4; ++i) kids.push_back(&element(box, "Child", {.size = {100, 40}}));
         kids[3]->set_active(c.kind == LayoutGroup::Kind::Grid);  // rows and columns of three
         frame();

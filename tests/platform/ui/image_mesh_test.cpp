@@ -32,7 +32,7 @@ TEST(ImageMesh, NineSliceKeepsBordersAndMapsThemToTheSpriteEdges) {
     image_mesh::sliced(mesh, {{0, 0}, {300, 200}}, framed(), Color::white(), true);
     ASSERT_EQ(mesh.vertices.size(), 36u);
     // The top right quad: 30 wide and 40 high, from the sprite's own top right corner.
-    const Vertex* top_right = &mesh.vertices[8 * 4];
+    const Vertex* top_right = &mesh.vertices[size_t{8} * 4];
     EXPECT_EQ(top_right[0].position, glm::vec2(270, 200));
     EXPECT_EQ(top_right[2].position, glm::vec2(300, 160));
     EXPECT_FLOAT_EQ(top_right[0].uv.x, 1 - 30 / 100.0f * 0.5f);

@@ -134,8 +134,8 @@ TEST_F(Pointer, TypedTextGoesInAtTheCaretByWholeCharactersUpToTheLimit) {
     field.text_component = Ref<Text>(shown.add<Text>());
     field.character_limit = 6;
     std::vector<std::string> changes, submitted;
-    field.on_change.add([&](std::string s) { changes.push_back(s); });
-    field.on_submit.add([&](std::string s) { submitted.push_back(s); });
+    field.on_change.add([&](const std::string& s) { changes.push_back(s); });
+    field.on_submit.add([&](const std::string& s) { submitted.push_back(s); });
 
     Input::feed_text("é");  // typed before the field has focus: ignored
     tap({360, 640});

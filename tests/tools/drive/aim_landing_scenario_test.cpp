@@ -84,7 +84,7 @@ std::vector<int> levels() {
 
 // The levels as shipped, with moves enough that they end only by a win.
 std::filesystem::path long_levels() {
-    const auto folder = gb::testing::own_folder("aim-landing");
+    auto folder = gb::testing::own_folder("aim-landing");
     std::filesystem::create_directories(folder / "Levels");
     for (int n : levels()) {
         const auto file = std::to_string(n) + ".xml";

@@ -21,7 +21,7 @@ constexpr int kLevelMax = 34;
 
 // The shipped challenge table with the first band on story level 26, whose moves are cut to `moves`.
 std::filesystem::path short_challenge(int moves) {
-    const auto folder = gb::testing::own_folder("challenge-purchases");
+    auto folder = gb::testing::own_folder("challenge-purchases");
     std::filesystem::create_directories(folder / "Levels");
     std::filesystem::create_directories(folder / "Design");
     const auto shipped = Resources::default_content_folder();

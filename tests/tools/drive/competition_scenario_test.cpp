@@ -62,7 +62,7 @@ LevelFile quick_duel_level() {
 // A duel table of one row at level 35 whose rival finishes with `rivalBall` moves, and the level to play.
 std::filesystem::path duel_content(const std::string& name, int rivalBall,
                                    const LevelFile& level = quick_duel_level()) {
-    const auto folder = gb::testing::own_folder(name);
+    auto folder = gb::testing::own_folder(name);
     std::filesystem::create_directories(folder / "Design");
     std::filesystem::create_directories(folder / "Levels");
     std::ofstream(folder / "Design" / "duels.json")

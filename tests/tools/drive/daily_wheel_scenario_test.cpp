@@ -26,7 +26,7 @@ constexpr int kChallengeLevel = 23;  // the first band plays story level 23
 // The shipped challenge table with the first band's level on story level 26 (which the bot finishes), that level's
 // moves changed.
 std::filesystem::path challenge_content(const char* name, int moves) {
-    const auto folder = gb::testing::own_folder(name);
+    auto folder = gb::testing::own_folder(name);
     std::filesystem::create_directories(folder / "Levels");
     std::filesystem::create_directories(folder / "Design");
     const auto shipped = Resources::default_content_folder();
@@ -42,7 +42,7 @@ std::filesystem::path challenge_content(const char* name, int moves) {
 // The shipped challenge table, whose first band plays level 23, with that level given the board of level 26 (which
 // the bot finishes) and its moves changed.
 std::filesystem::path own_board_content(const char* name, int moves) {
-    const auto folder = gb::testing::own_folder(name);
+    auto folder = gb::testing::own_folder(name);
     std::filesystem::create_directories(folder / "Levels");
     const auto shipped = Resources::default_content_folder();
     const std::string level = Resources::read_file(shipped / "Levels" / "26.xml").value_or("");
@@ -363,7 +363,7 @@ TEST_F(WheelsAndGifts, TheFirstBoxOpensByATapOnceItsVideosAreWatched) {
 
 // A save folder whose settings name the community page, or none: the game's own settings leave it blank.
 std::filesystem::path save_with_community(bool community) {
-    const auto save = gb::testing::own_folder(community ? "free-coins-community" : "free-coins-no-community");
+    auto save = gb::testing::own_folder(community ? "free-coins-community" : "free-coins-no-community");
     std::filesystem::remove_all(save);
     std::filesystem::create_directories(save);
     if (community)

@@ -17,7 +17,7 @@ constexpr int kLevel = 30;
 
 // The shipped level with two moves, so that two shots that match nothing run it out.
 std::filesystem::path short_level() {
-    const auto folder = gb::testing::own_folder("extra-moves");
+    auto folder = gb::testing::own_folder("extra-moves");
     std::filesystem::create_directories(folder / "Levels");
     const auto file = std::to_string(kLevel) + ".xml";
     const auto shipped = Resources::read_file(Resources::default_content_folder() / "Levels" / file).value();

@@ -139,7 +139,7 @@ struct FirstTwentyMinutes : ::testing::Test {
         }
         if (const auto board = ok("board"); !kColours.contains(board["loaded"].get<std::string>())) {
             // A lesson's special bubble (a rainbow matches any colour): the player fires it at the lowest bubble.
-            const auto bubbles = board["bubbles"];
+            const auto& bubbles = board["bubbles"];
             const auto lowest = std::min_element(bubbles.begin(), bubbles.end(),
                                                  [](const auto& a, const auto& b) { return a["y"] < b["y"]; });
             if (lowest != bubbles.end()) {

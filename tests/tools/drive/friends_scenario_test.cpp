@@ -20,7 +20,8 @@ struct FriendsScenario : LoopbackFriends {
     FriendsScenario() : LoopbackFriends("friends-scenario") {}
 
     // A copy of the game as `id`, whose one friend on this machine is `other`.
-    void run_copy(int minute, const char* id, const char* name, const char* other, std::string opened_with = {}) {
+    void run_copy(int minute, const char* id, const char* name, const char* other,
+                  const std::string& opened_with = {}) {
         LoopbackFriends::run_copy(minute, id, name, std::string(other) + ":Friend", opened_with);
     }
     int value(std::string_view key) { return ok("get " + std::string(key))["value"].get<int>(); }

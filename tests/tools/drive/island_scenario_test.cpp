@@ -28,7 +28,7 @@ constexpr std::pair<const char*, const char*> kModes[] = {
 
 // The mini games as shipped, but with one move each, which loses them.
 std::filesystem::path one_move_mini_games() {
-    const auto folder = gb::testing::own_folder("island-one-move");
+    auto folder = gb::testing::own_folder("island-one-move");
     std::filesystem::create_directories(folder / "Levels");
     for (const char* mode : {"GodSea1", "GodSea2", "GodSea3", "Rainbow1", "Rainbow2", "Rainbow3", "Rainbow4",
                              "SuperSwap1", "SuperSwap2", "SuperSwap3", "Telescope1", "Telescope2", "Telescope3"}) {

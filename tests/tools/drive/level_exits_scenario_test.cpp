@@ -21,7 +21,7 @@ constexpr int kLosingMoves = 3;
 
 // Level 28 (no tutorial, which would refuse the pause) as shipped but with three moves, which the bot cannot win with.
 std::filesystem::path short_level_content() {
-    const auto folder = gb::testing::own_folder("level-exits");
+    auto folder = gb::testing::own_folder("level-exits");
     std::filesystem::create_directories(folder / "Levels");
     const std::string level =
         Resources::read_file(Resources::default_content_folder() / "Levels" / "28.xml").value_or("");

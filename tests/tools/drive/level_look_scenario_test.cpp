@@ -79,7 +79,7 @@ LevelFile board_level(const char* rows, int moves, int targets, int firstColour)
 }
 
 std::filesystem::path look_levels() {
-    const auto folder = gb::testing::own_folder("level-look");
+    auto folder = gb::testing::own_folder("level-look");
     std::filesystem::create_directories(folder / "Levels");
     const auto write = [&](int number, const LevelFile& level) {
         std::ofstream(folder / "Levels" / (std::to_string(number) + ".xml")) << level.text();

@@ -26,7 +26,7 @@ constexpr const char* kGiveUp = "PreGameOver/giveup";  // the out-of-moves offer
 constexpr int kDayOfYear = 364;                        // the driver's 30 December 2026
 
 std::filesystem::path counters_content() {
-    const auto folder = gb::testing::own_folder("mission-counters");
+    auto folder = gb::testing::own_folder("mission-counters");
     std::filesystem::create_directories(folder / "Levels");
     const std::string level =
         Resources::read_file(Resources::default_content_folder() / "Levels" / "28.xml").value_or("");

@@ -40,7 +40,7 @@ const std::vector<int> kLevels{
 
 // The chosen levels as shipped, each with its moves cut to kMoves.
 std::filesystem::path short_levels() {
-    const auto folder = gb::testing::own_folder("random-player");
+    auto folder = gb::testing::own_folder("random-player");
     std::filesystem::create_directories(folder / "Levels");
     for (int n : kLevels) {
         const auto file = std::to_string(n) + ".xml";

@@ -53,7 +53,7 @@ const Need kNeeds[] = {
 // The shipped levels with their moves set, so that a careless run ends soon and a careful one has room, and
 // with what each lesson needs.
 std::filesystem::path levels_with_moves(const std::string& name, int moves) {
-    const auto folder = gb::testing::own_folder(name);
+    auto folder = gb::testing::own_folder(name);
     std::filesystem::create_directories(folder / "Levels");
     for (int n : kTutorialLevels) {
         const auto file = std::to_string(n) + ".xml";
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(TutorialLevels, TallFollower, ::testing::Values(1, 3, 5
 struct CarelessPlayer : TutorialPlayer {
     static void SetUpTestSuite() { launch(levels_with_moves("tutorial-careless", 6)); }
     static void TearDownTestSuite() { shared().reset(); }
-    std::mt19937 random{static_cast<uint32_t>(GetParam()) * 7919u};
+    std::mt19937 random{static_cast<std::mt19937::result_type>(static_cast<uint32_t>(GetParam()) * 7919u)};
     float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
 
     void act() {

@@ -17,7 +17,7 @@ constexpr int kLevel = 30;
 // Two rows of blue with a cat among them and only blue to shoot: the first shot drops the lot, and two moves are
 // left for bonus bubbles.
 std::filesystem::path three_moves() {
-    const auto folder = gb::testing::own_folder("win-score");
+    auto folder = gb::testing::own_folder("win-score");
     std::filesystem::create_directories(folder / "Levels");
     auto level = gb::testing::LevelFile::playable(3, 1);
     level.set("FirstColor", "1").set("prob_blue", "1");

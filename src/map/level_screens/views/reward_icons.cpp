@@ -14,6 +14,7 @@ std::vector<SpriteRef> reward_icons() {
         "icons/lock_devil",    "icons/lock_dead",   "icons/rainbow",         "icons/dragon",
         "icons/locksub_holo",  "icons/three_balls", "icons/five_balls",      "icons/unlimited_lives"};
     std::vector<SpriteRef> icons;
+    icons.reserve(kNames.size());
     for (const char* name : kNames) icons.push_back(Sprites::get(name));
     return icons;
 }

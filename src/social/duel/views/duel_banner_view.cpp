@@ -1,6 +1,8 @@
 // The duel banner: the emblem drops in, the two cards slide in from the sides with their ball numbers, and the rule
 // and the got-it button follow. And the rival's panel, at the left above the partners' buttons.
 
+#include <utility>
+
 #include "level/game_play.h"
 #include "platform/anim/tween_set.h"
 #include "platform/core/object.h"
@@ -41,9 +43,9 @@ struct Card {
 };
 
 Card card(Object& parent, std::string name, const char* drawn, float x, Color outline) {
-    Object& root =
-        kit::picture(parent, name, {.picture = "duel/card", .rect = centred({x, 40}, {300, 400}), .sliced = true})
-            .object();
+    Object& root = kit::picture(parent, std::move(name),
+                                {.picture = "duel/card", .rect = centred({x, 40}, {300, 400}), .sliced = true})
+                       .object();
     Face picture = face(root, "Face", drawn, centred({0, 70}, {200, 200}));
     Text& title = kit::label(
         root, "Name", {.text = "", .rect = centred({0, -60}, {270, 54}), .color = style::kWhite, .outline = outline});
