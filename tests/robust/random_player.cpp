@@ -128,6 +128,7 @@ void RandomPlayer::relaunch() {
     // The device's clock goes on from where the trusted clock stands; a jump the player made is undone by the restart.
     m_device_now = reading(Clock::trusted_local_now());
     m_driver.reset();
+    m_report.memory_between_launches.push_back({m_report.game_seconds, drive::resident_megabytes()});
     ++m_report.relaunches;
     start_game();
 }
