@@ -9,8 +9,8 @@
 //
 // A relaunch frees the scene, the atlases and every cache with the driver, so in a run that relaunches, the memory
 // during play tells only how far the caches filled again since the last relaunch (up to the kept textures' cap), and
-// its highest sample in a quarter is the fullest of a hundred refills. There the samples taken between one driver and
-// the next are compared instead: whatever a launch leaves behind adds up in them.
+// its highest sample in a quarter is the fullest of a hundred refills. There the heap in use between one driver and the
+// next is compared instead: whatever a launch leaves behind adds up in it.
 
 #include <algorithm>
 #include <vector>
