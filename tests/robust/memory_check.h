@@ -6,6 +6,11 @@
 // highest of its last quarter; a leak of even a few kilobytes an action shows there, since the last quarter comes
 // after hundreds of thousands of actions. kMemoryGrowthMb leaves room for what is still first seen late in a run (a
 // world theme's atlas is about 4 MB decoded) and for the allocator's fragmentation.
+//
+// A relaunch frees the scene, the atlases and every cache with the driver, so in a run that relaunches, the memory
+// during play tells only how far the caches filled again since the last relaunch (up to the kept textures' cap), and
+// its highest sample in a quarter is the fullest of a hundred refills. There the heap in use between one driver and the
+// next is compared instead: whatever a launch leaves behind adds up in it.
 
 #include <algorithm>
 #include <vector>
@@ -26,20 +31,27 @@ inline constexpr bool kMemoryMeasured = true;
 
 struct MemoryVerdict {
     float warm_mb = 0, late_mb = 0, peak_mb = 0, growth_mb = 0;
+    bool between_launches = false;  // judged on the samples between relaunches
     bool ok = true;
 };
 
-inline MemoryVerdict check_memory(const std::vector<MemorySample>& samples) {
-    MemoryVerdict verdict;
-    if (samples.empty()) return verdict;
-    const double end = samples.back().game_seconds;
+// The highest samples of the second and the last quarter of a run that ended at `end` seconds.
+inline void compare_quarters(const std::vector<MemorySample>& samples, double end, MemoryVerdict& verdict) {
     for (const MemorySample& s : samples) {
-        verdict.peak_mb = std::max(verdict.peak_mb, s.resident_mb);
         const double part = end > 0 ? s.game_seconds / end : 1;
         if (part >= 0.25 && part < 0.5) verdict.warm_mb = std::max(verdict.warm_mb, s.resident_mb);
         if (part >= 0.75) verdict.late_mb = std::max(verdict.late_mb, s.resident_mb);
     }
-    verdict.growth_mb = verdict.warm_mb > 0 ? verdict.late_mb - verdict.warm_mb : 0;
+    verdict.growth_mb = verdict.warm_mb > 0 && verdict.late_mb > 0 ? verdict.late_mb - verdict.warm_mb : 0;
+}
+
+inline MemoryVerdict check_memory(const PlayReport& report) {
+    MemoryVerdict verdict;
+    if (report.memory.empty()) return verdict;
+    const double end = std::max(report.game_seconds, report.memory.back().game_seconds);
+    for (const MemorySample& s : report.memory) verdict.peak_mb = std::max(verdict.peak_mb, s.resident_mb);
+    verdict.between_launches = !report.memory_between_launches.empty();
+    compare_quarters(verdict.between_launches ? report.memory_between_launches : report.memory, end, verdict);
     verdict.ok = !kMemoryMeasured || verdict.growth_mb <= kMemoryGrowthMb;
     return verdict;
 }

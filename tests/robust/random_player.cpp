@@ -1,5 +1,9 @@
 #include "robust/random_player.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -52,6 +56,19 @@ std::string reading(LocalTime at) {
 
 bool in_level() {
     return mainscript::Instance && GamePlay::Instance;
+}
+}  // namespace
+
+namespace {
+// The heap's small blocks in use. Between launches the resident size swings by tens of megabytes with the freed
+// blocks the arenas keep and the pictures still decoding ahead (blocks of a megabyte or more, let go at the next
+// launch); what a launch leaves behind for good is mostly small blocks.
+float heap_in_use_megabytes() {
+#if defined(__GLIBC__)
+    return static_cast<float>(mallinfo2().uordblks) / (1024 * 1024);
+#else
+    return drive::resident_megabytes();
+#endif
 }
 }  // namespace
 
@@ -128,6 +145,7 @@ void RandomPlayer::relaunch() {
     // The device's clock goes on from where the trusted clock stands; a jump the player made is undone by the restart.
     m_device_now = reading(Clock::trusted_local_now());
     m_driver.reset();
+    m_report.memory_between_launches.push_back({m_report.game_seconds, heap_in_use_megabytes()});
     ++m_report.relaunches;
     start_game();
 }

@@ -43,6 +43,8 @@ struct PlayReport {
     int relaunches = 0;
     std::vector<std::string> faults;
     std::vector<MemorySample> memory;
+    // The heap in use at each relaunch, between one driver's end and the next one's start.
+    std::vector<MemorySample> memory_between_launches;
     std::vector<std::string> scenes_seen;
     std::vector<std::pair<double, std::string>> longest;  // the commands that took the most game time, and the reply
 };

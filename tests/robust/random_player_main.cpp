@@ -68,7 +68,7 @@ int play(int argc, char** argv) {
     if (!std::filesystem::exists(options.save / "prefs.db")) prepare_save(options.save, level);
 
     const PlayReport report = RandomPlayer(options).play();
-    const MemoryVerdict memory = check_memory(report.memory);
+    const MemoryVerdict memory = check_memory(report);
     nlohmann::json out = {
         {"level", level},
         {"seed", options.seed},
@@ -84,6 +84,7 @@ int play(int argc, char** argv) {
           {"lateMb", memory.late_mb},
           {"peakMb", memory.peak_mb},
           {"growthMb", memory.growth_mb},
+          {"betweenLaunches", memory.between_launches},
           {"ok", memory.ok}}},
     };
     std::cout << out.dump() << std::endl;

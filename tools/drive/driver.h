@@ -35,6 +35,9 @@ struct Options {
 // with replacement characters rather than failing.
 std::string to_line(const nlohmann::json& reply);
 
+// The process's resident memory, in MB (0 where the system does not tell).
+float resident_megabytes();
+
 // Reads the command line; on a fault, error names it.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 

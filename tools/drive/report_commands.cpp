@@ -14,7 +14,6 @@
 
 namespace gb::drive {
 
-namespace {
 float resident_megabytes() {
     std::ifstream statm("/proc/self/statm");
     long total = 0, resident = 0;
@@ -22,6 +21,7 @@ float resident_megabytes() {
     return static_cast<float>(resident) * static_cast<float>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+namespace {
 nlohmann::json shot(Driver& driver, const Arguments& args) {
     const std::string file = args.rest(0);
     if (file.empty()) throw CommandError("shot wants a file name");

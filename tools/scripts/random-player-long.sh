@@ -53,7 +53,8 @@ for report in sorted(pathlib.Path(sys.argv[1]).glob("report-*.json")):
     m = r["memory"]
     # Under the sanitizers the resident size is the quarantine's and the shadow's: not measured there.
     measured = "sanitize" not in report.stem
-    memory = f"memory {m['warmMb']:.0f} -> {m['lateMb']:.0f} MB (peak {m['peakMb']:.0f})" if measured else "memory not measured"
+    where = " between launches" if m.get("betweenLaunches") else ""
+    memory = f"memory{where} {m['warmMb']:.0f} -> {m['lateMb']:.0f} MB (peak {m['peakMb']:.0f})" if measured else "memory not measured"
     print(f"{report.stem}: {r['gameHours']:.1f} h played, {r['actions']} actions, {r['relaunches']} relaunches, "
           f"{memory}, {len(r['faults'])} faults")
     faults += [f"{report.stem}: {f}" for f in r["faults"]]

@@ -1,0 +1,46 @@
+// The long run's memory check: which samples it judges and what growth fails it.
+
+#include <gtest/gtest.h>
+
+#include "robust/memory_check.h"
+
+namespace gb::robust {
+namespace {
+
+// Samples a minute apart over an hour, rising from `from` to `to` MB.
+std::vector<MemorySample> rising(float from, float to) {
+    std::vector<MemorySample> samples;
+    for (int minute = 1; minute <= 60; ++minute)
+        samples.push_back({minute * 60.0, from + (to - from) * static_cast<float>(minute) / 60});
+    return samples;
+}
+
+TEST(MemoryCheck, JudgesPlayWithoutRelaunchesAndTheGapsBetweenLaunchesWithThem) {
+    if (!kMemoryMeasured) GTEST_SKIP() << "the resident size is not measured under the address sanitizer";
+    struct Case {
+        const char* name;
+        std::vector<MemorySample> play, between;
+        bool ok, between_launches;
+    };
+    const Case cases[] = {
+        {"flat play", rising(250, 252), {}, true, false},
+        {"play that grows", rising(250, 350), {}, false, false},
+        // A relaunch empties the caches; how full they got again says nothing of a leak.
+        {"refills that peak late", rising(250, 350), rising(40, 41), true, true},
+        {"launches that leave memory behind", rising(250, 260), rising(40, 140), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayReport report;
+        report.game_seconds = 3600;
+        report.memory = c.play;
+        report.memory_between_launches = c.between;
+        const MemoryVerdict verdict = check_memory(report);
+        EXPECT_EQ(verdict.ok, c.ok);
+        EXPECT_EQ(verdict.between_launches, c.between_launches);
+        EXPECT_FLOAT_EQ(verdict.peak_mb, c.play.back().resident_mb);
+    }
+}
+
+}  // namespace
+}  // namespace gb::robust
