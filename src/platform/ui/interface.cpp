@@ -88,14 +88,18 @@ bool Interface::reaches(glm::vec2 screen, const Button& button) {
 std::vector<ButtonInfo> Interface::buttons() {
     layout();
     const View view = InterfaceView::current();
+    const Rect screen{{0, 0}, view.screen_size};
     std::vector<ButtonInfo> out;
     for (Button* button : all_in_roots<Button>()) {
         auto* rect = button->get<RectTransform>();
         if (!rect) continue;
         const Rect bounds = rect->screen_rect(view);
-        if (!reaches(bounds.center(), *button)) continue;
+        // A finger lands only on the screen: a button beyond its edge is out of reach, though nothing covers it
+        // there, and one across the edge is tapped on its part inside.
+        const Rect shown = bounds.intersect(screen);
+        if (shown.size.x <= 0 || shown.size.y <= 0 || !reaches(shown.center(), *button)) continue;
         ButtonInfo info{
-            button->role.empty() ? button->object().name() : button->role, {}, bounds.center(), bounds.size};
+            button->role.empty() ? button->object().name() : button->role, {}, shown.center(), bounds.size};
         if (Text* label = button->object().get_in_children<Text>()) info.text = label->text();
         out.push_back(std::move(info));
     }

@@ -17,7 +17,7 @@ class Object;
 struct ButtonInfo {
     std::string name;              // "FormClass/role", else the object's name
     std::string text;              // its first visible label
-    glm::vec2 centre{0}, size{0};  // screen pixels
+    glm::vec2 centre{0}, size{0};  // screen pixels; the centre of its part on the screen, where a tap lands
 };
 
 struct TextInfo {
@@ -39,7 +39,7 @@ public:
 
     // Whether a tap at the screen point would click the button: it is shown, interactable and not covered there.
     static bool reaches(glm::vec2 screen, const Button& button);
-    // Every button that a tap at its centre would click now.
+    // Every button that a tap at the centre of its part on the screen would click now.
     static std::vector<ButtonInfo> buttons();
     // Every text that is drawn now, with what went wrong in it.
     static std::vector<TextInfo> texts();

@@ -184,5 +184,21 @@ TEST_F(Pointer, TheDriverSeesOnlyButtonsThatATapWouldReach) {
     EXPECT_FALSE(Interface::reaches({360, 640}, play));
 }
 
+// A finger lands only on the screen: beyond its edge nothing covers a button, and yet none can be tapped there.
+TEST_F(Pointer, TheDriverTapsButtonsOnlyOnTheScreen) {
+    button(root, "Across", {.position = {380, 0}, .size = {200, 100}});  // from x 640 to 840
+    button(root, "Beyond", {.position = {-500, 0}, .size = {200, 100}});  // from x -240 to -40
+    frame();
+    auto found = Interface::buttons();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "Across");
+    EXPECT_EQ(found[0].centre, glm::vec2(680, 640)) << "the middle of its part on the screen";
+    EXPECT_EQ(found[0].size, glm::vec2(200, 100));
+    Object& cover = element(root, "Cover", RectSpec::stretch());
+    cover.add<Image>();
+    frame();
+    EXPECT_TRUE(Interface::buttons().empty());
+}
+
 }  // namespace
 }  // namespace gb

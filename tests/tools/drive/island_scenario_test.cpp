@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
@@ -101,6 +102,23 @@ struct Island : ScenarioTest {
         for (const char* key : kStocks) all[key] = get(key);
         return all;
     }
+    // The island is wider than the screen: a button beyond its edge is dragged into view first.
+    void tap_on_island(const std::string& name) {
+        for (float dx : {0.0f, -300.0f, 600.0f}) {
+            if (dx != 0) {
+                ok("press 360 1230");
+                ok(fmt::format("move {} 1230", 360 + dx / 2));
+                ok(fmt::format("move {} 1230", 360 + dx));
+                ok("release");
+                ok("wait 1");
+            }
+            if (can_tap(name)) {
+                ok("tap " + name);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no way to " << name;
+    }
     void tap_when(const std::string& name, float seconds = 4) {
         ASSERT_TRUE(wait_for(name, seconds)) << name;
         ok("tap " + name);
@@ -158,6 +176,28 @@ TEST_F(Island, PressesOnTheBuildingsWaitForTheGuideAboutToOpen) {
     EXPECT_EQ(get("totalStarInGame"), 60);
     tap_when("UITutYourInslandTalk/Talk/next", 4);
     EXPECT_TRUE(driver.all_ok());
+}
+
+// The guide's opening lines dim the whole island, and the buildings' buttons beyond the screen's edge are out of
+// reach too: a lighthouse built there would leave the guide asking for a build that nothing can make.
+TEST_F(Island, TheGuidesOpeningLinesLeaveOnlyTheirOwnButtonToTap) {
+    player(60);
+    ok("set YourIslandFirstOpen 1");
+    ok("set YourIslandAddressableFirstLoaded 1");
+    to_island();
+    for (int line = 0; line < 3; ++line) {
+        ASSERT_TRUE(wait_for("UITutYourInslandTalk/Talk/next", 8));
+        for (const auto& b : ok("screen")["buttons"])
+            EXPECT_EQ(b["name"], "UITutYourInslandTalk/Talk/next") << "line " << line;
+        EXPECT_NE(driver.execute("tap YourIsland/Lighthouse/upgrade")["ok"], true) << "line " << line;
+        ok("tap UITutYourInslandTalk/Talk/next");
+    }
+    EXPECT_EQ(get("LightHouseLevel"), 0);
+    ok("wait 1.5");  // the camera glides to the lighthouse
+    tap_when("YourIsland/Lighthouse/upgrade");
+    ok("wait 0.5");
+    EXPECT_EQ(get("LightHouseLevel"), 1);
+    EXPECT_EQ(get("TutorialInslandTalk"), 1) << "the guide went on from the build";
 }
 
 // The download's cancel keeps the player on the map, though the pictures come in; keeping on enters the island. There
@@ -238,7 +278,7 @@ TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
     const int coins = get("coin"), telescopes = get("ShowMoreWay"), swaps = get("ThreeBallShow");
     const int lifetime = get("keyCoinsCollect");
     for (const char* building : {"Lighthouse", "Goldmine", "Forest", "Castle"}) {
-        ok(std::string("tap YourIsland/") + building + "/harvest");
+        tap_on_island(std::string("YourIsland/") + building + "/harvest");
         ok("wait 0.4");
     }
     EXPECT_EQ(get("coin"), coins + 120 + 200 + 140 + 150);
@@ -247,7 +287,7 @@ TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
     EXPECT_EQ(get("ThreeBallShow"), swaps + 3);
     EXPECT_EQ(get("UnlimitedTimeCastle"), 0);
     // The information of a building lists every level.
-    ok("tap YourIsland/Forest/info");
+    tap_on_island("YourIsland/Forest/info");
     ASSERT_TRUE(ok("until form UIForestInformation 2")["ok"]);
     ok("wait 0.5");
     ok("tap UIForestInformation/close");
@@ -297,6 +337,7 @@ TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
     // The information shows both columns, whatever the tier.
     ok("tap Result_Pop/get");
     ok("wait 1");
+    std::cerr << "DUMP " << ok("screen")["buttons"].dump() << std::endl; ok("shot /tmp/i24/prod.png");
     tap_when("YourIsland/Lighthouse/info");
     ASSERT_TRUE(ok("until form UILighthouseInformation 2")["ok"]);
     EXPECT_TRUE(driver.all_ok());
@@ -361,6 +402,7 @@ TEST_F(MiniGames, AreLostAndReplayedAtOnceByAVipPlayerAndTheirTurnsComeBackOnANe
         EXPECT_FALSE(can_tap("PreGameOver/replay")) << mode;
         tap_when("PreGameOver/replayvip", 8);
         ok("wait 1");
+    std::cerr << "DUMP " << ok("screen")["buttons"].dump() << std::endl; ok("shot /tmp/i24/prod.png");
         EXPECT_FALSE(can_tap("TestAdvert/close")) << mode;
         ok("until state Playing 20");
         EXPECT_EQ(ok("get MiniGameMod")["value"], mode) << "the same variant again";
