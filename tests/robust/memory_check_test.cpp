@@ -1,8 +1,8 @@
 // The long run's memory check: which samples it judges and what growth fails it.
 
-#include <gtest/gtest.h>
-
 #include "robust/memory_check.h"
+
+#include <gtest/gtest.h>
 
 namespace gb::robust {
 namespace {

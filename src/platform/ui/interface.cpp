@@ -98,8 +98,7 @@ std::vector<ButtonInfo> Interface::buttons() {
         // there, and one across the edge is tapped on its part inside.
         const Rect shown = bounds.intersect(screen);
         if (shown.size.x <= 0 || shown.size.y <= 0 || !reaches(shown.center(), *button)) continue;
-        ButtonInfo info{
-            button->role.empty() ? button->object().name() : button->role, {}, shown.center(), bounds.size};
+        ButtonInfo info{button->role.empty() ? button->object().name() : button->role, {}, shown.center(), bounds.size};
         if (Text* label = button->object().get_in_children<Text>()) info.text = label->text();
         out.push_back(std::move(info));
     }

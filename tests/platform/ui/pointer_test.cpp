@@ -186,7 +186,7 @@ TEST_F(Pointer, TheDriverSeesOnlyButtonsThatATapWouldReach) {
 
 // A finger lands only on the screen: beyond its edge nothing covers a button, and yet none can be tapped there.
 TEST_F(Pointer, TheDriverTapsButtonsOnlyOnTheScreen) {
-    button(root, "Across", {.position = {380, 0}, .size = {200, 100}});  // from x 640 to 840
+    button(root, "Across", {.position = {380, 0}, .size = {200, 100}});   // from x 640 to 840
     button(root, "Beyond", {.position = {-500, 0}, .size = {200, 100}});  // from x -240 to -40
     frame();
     auto found = Interface::buttons();
