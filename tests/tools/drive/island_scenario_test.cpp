@@ -187,7 +187,8 @@ TEST_F(Island, TheGuidesOpeningLinesLeaveOnlyTheirOwnButtonToTap) {
     to_island();
     for (int line = 0; line < 3; ++line) {
         ASSERT_TRUE(wait_for("UITutYourInslandTalk/Talk/next", 8));
-        for (const auto& b : ok("screen")["buttons"])
+        const auto screen = ok("screen");
+        for (const auto& b : screen["buttons"])
             EXPECT_EQ(b["name"], "UITutYourInslandTalk/Talk/next") << "line " << line;
         EXPECT_NE(driver.execute("tap YourIsland/Lighthouse/upgrade")["ok"], true) << "line " << line;
         ok("tap UITutYourInslandTalk/Talk/next");
