@@ -32,6 +32,15 @@ struct Story : ScenarioTest {
         ok("tap MenuControl/play");
         ok("until scene MapNew 10");
     }
+    // A player who has won levels 1 to 4 and heard the level-4 conversation, on the map as the partner's cage opens.
+    void to_map_with_the_cage_just_opened() {
+        ok("set LauchedPolicy 1");
+        ok("set keyStory 1");
+        ok("set levelMax 5");
+        ok("set JackAndAlfredSaid4 1");
+        ok("set Level_data_key \"1-500-2-1,2-500-2-1,3-500-2-1,4-500-2-1,\"");
+        to_map();
+    }
 };
 
 TEST_F(Story, AFreshInstallIsToldTheStoryAndGoesStraightIntoLevelOne) {
@@ -91,12 +100,7 @@ TEST_F(Story, JackAndAlfredTalkBeforeAndAfterHisRescueAndThenThePreLevelPopupOpe
 }
 
 TEST_F(Story, TheFreedPartnerIntroducesHimselfWhenHisCageFirstOpens) {
-    ok("set LauchedPolicy 1");
-    ok("set keyStory 1");
-    ok("set levelMax 5");
-    ok("set JackAndAlfredSaid4 1");
-    ok("set Level_data_key \"1-500-2-1,2-500-2-1,3-500-2-1,4-500-2-1,\"");
-    to_map();
+    to_map_with_the_cage_just_opened();
     ASSERT_TRUE(wait_for("UIJackAndAlfredConversation/go", 8)) << "after the cage's first opening";
     EXPECT_GE(talk_through("UIJackAndAlfredConversation/go", 20), 2);
     EXPECT_EQ(ok("get JackAndAlfredSaid5")["value"], 1);
@@ -105,12 +109,7 @@ TEST_F(Story, TheFreedPartnerIntroducesHimselfWhenHisCageFirstOpens) {
 }
 
 TEST_F(Story, ALevelTappedWhileTheFreedPartnerIsDueOpensNoPopupUnderTheConversation) {
-    ok("set LauchedPolicy 1");
-    ok("set keyStory 1");
-    ok("set levelMax 5");
-    ok("set JackAndAlfredSaid4 1");
-    ok("set Level_data_key \"1-500-2-1,2-500-2-1,3-500-2-1,4-500-2-1,\"");
-    to_map();
+    to_map_with_the_cage_just_opened();
     int taps = 0;
     for (int i = 0; i < 10 && !can_tap("UIJackAndAlfredConversation/go"); ++i) {
         if (driver.execute("tap Map/level/3")["ok"] == true) ++taps;
