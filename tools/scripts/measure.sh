@@ -121,7 +121,7 @@ run_benchmarks window 'BM_BareSdlFrame|BM_Drawn|BM_SceneLoads'
 run_benchmarks session 'BM_PlaySessionPeakMemory'
 run_benchmarks level 'BM_LoadLevelScene|BM_FullestBoardFrames|BM_BotPlaysAnOrdinaryLevel'
 
-# A clean build with its content, once: a fresh folder, nothing from ccache, 8 jobs.
+# A clean build of the game with its content, as ./run.sh builds it, once: a fresh folder, nothing from ccache, 8 jobs.
 if [ "$clean_build" = 1 ]; then
     echo "building afresh" >&2
     fresh="$work/fresh-build"
@@ -131,7 +131,7 @@ if [ "$clean_build" = 1 ]; then
     start=$(now)
     CCACHE_DISABLE=1 cmake -S "$root" -B "$fresh" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >"$work/build.log" 2>&1
-    CCACHE_DISABLE=1 cmake --build "$fresh" -j8 >>"$work/build.log" 2>&1 || {
+    CCACHE_DISABLE=1 cmake --build "$fresh" -j8 --target glintbay content >>"$work/build.log" 2>&1 || {
         echo "the clean build failed" >&2
         tail -20 "$work/build.log" >&2
         exit 1

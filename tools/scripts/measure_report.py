@@ -107,7 +107,7 @@ if "BM_BotPlaysAnOrdinaryLevel" in level:
 build = work / "build"
 if build.exists():
     start, end = map(float, build.read_text().split())
-    add("clean build with its content, 8 jobs, no ccache", (end - start) / 60, "min", 5)
+    add("clean build of the game with its content, 8 jobs, no ccache", (end - start) / 60, "min", 5)
     loads = [float(v) for v in (work / "build_load").read_text().split()] if (work / "build_load").exists() else []
     if loads:
         add(f"the machine's load average while building (of {Path('/proc/cpuinfo').read_text().count('processor')} cores)",

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "daily/ui_watch_video_get_gift.h"
 #include "daily/views/view_parts.h"
 #include "platform/anim/tween.h"
@@ -57,7 +59,7 @@ void add_box(Object& content, UIWatchVideoGetGift& gifts, int id, int numberMax)
     Image& image = kit::picture(cell, "Image",
                                 {.picture = "daily/box_closed", .rect = {.size = {128, 128}}, .takes_pointer = true});
     Button& tap = image.object().add<Button>();
-    tap.role = std::string(kName) + "/box/" + std::to_string(id);
+    tap.role = fmt::format("{}/box/{}", kName, id);
     kit::add_press_motion(tap);
     tap.on_click.add(box, &GiftBoxWatchAds::_Click);
     box.myImage = image;
