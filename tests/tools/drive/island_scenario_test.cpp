@@ -237,6 +237,32 @@ TEST_F(Island, TheDownloadAndTheMiniGamePopupAreLeftByTheirOwnButtons) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+// The back key closes the popup on top, one at a time, and then leaves the island for the map.
+TEST_F(Island, TheBackKeyClosesThePopupOnTopAndThenLeavesForTheMap) {
+    visited(0);
+    ok("set PlayGroundLevel 1");
+    to_island();
+    const auto open = [this](const char* form) {
+        const auto forms = ok("screen")["forms"];
+        return std::count(forms.begin(), forms.end(), form) > 0;
+    };
+    tap_when("YourIsland/Playground/play");
+    tap_when("UIPlayGround/rainbow/info");
+    ASSERT_TRUE(ok("until form UIPlayGroundInformation 3")["ok"]);
+    ok("wait 0.6");
+    ok("key Escape");
+    ok("wait 0.8");
+    EXPECT_FALSE(open("UIPlayGroundInformation"));
+    EXPECT_TRUE(open("UIPlayGround")) << "only the popup on top closes";
+    ok("key Escape");
+    ok("wait 0.8");
+    EXPECT_FALSE(open("UIPlayGround"));
+    EXPECT_EQ(ok("screen")["scene"], "YourIsland");
+    ok("key Escape");
+    EXPECT_TRUE(ok("until scene MapNew 5")["ok"]);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 TEST_F(Island, TheProducersAreBuiltUpgradedAndHarvestedWithTimeAway) {
     visited(3000);
     to_island();
