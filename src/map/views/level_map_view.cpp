@@ -48,10 +48,10 @@ constexpr std::array<glm::vec2, 10> kPath{{{214, 1150},
                                            {494, 966},
                                            {372, 906},
                                            {244, 830},
-                                           {256, 560},
-                                           {376, 500},
-                                           {494, 450},
-                                           {396, 300}}};
+                                           {210, 607},
+                                           {331, 545},
+                                           {473, 417},
+                                           {301, 347}}};
 constexpr glm::vec2 kLair{560, 180};
 
 // The four cages, by partner: his skeleton, the level whose win frees him and where his cage stands, in section
@@ -63,7 +63,7 @@ struct CageSpot {
 };
 // They keep clear of the buttons and of the map's side columns.
 constexpr std::array<CageSpot, 4> kCageSpots{
-    {{"alfred", 4, {492, 800}}, {"curly", 7, {362, 750}}, {"mermew", 14, {492, 800}}, {"arthur", 17, {362, 750}}}};
+    {{"alfred", 4, {516, 745}}, {"curly", 7, {384, 769}}, {"mermew", 14, {516, 745}}, {"arthur", 17, {384, 769}}}};
 constexpr float kCageScale = 0.4f;
 // The caged partner stands at the cage's position plus his offset in world units; a world unit is this many canvas
 // pixels on the design screen, so the cage's target is set back by it.
@@ -207,6 +207,8 @@ Object& add_section(Object& content, int world, LevelManager& manager, MapLevel&
     Object& holder = kit::element(section, "Art");
     add_art(holder, "Placeholder", map_section_sheet(world));
     add_downloaded_piece(holder, world, pieces);
+    // The clouds and the birds drift under the levels, so that they never hide a level or the player's marker.
+    add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
     for (int i = 0; i < kLevelsPerWorld; ++i) {
         const int level = (world - 1) * kLevelsPerWorld + i + 1;
         if (level > kLevels) break;
@@ -215,7 +217,6 @@ Object& add_section(Object& content, int world, LevelManager& manager, MapLevel&
     for (size_t cage = 0; cage < kCageSpots.size(); ++cage)
         if ((kCageSpots[cage].level - 1) / kLevelsPerWorld + 1 == world)
             add_cage(section, kCageSpots[cage], static_cast<int>(cage), manager);
-    add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
     manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
     return section;
 }
