@@ -6,5 +6,7 @@
 namespace gb {
 
 LinkShare game_link_share();
+// Whether the settings name the store page (links.store_page): without one there is nothing to share.
+bool has_game_link();
 
 }  // namespace gb

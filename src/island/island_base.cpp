@@ -40,8 +40,11 @@ void IslandBase::Init() {
     SetConstruction();
 }
 
+// An empty plot has no level to show: it says that the building is still to be built.
 void IslandBase::SetLevel() {
-    if (txtLevel) txtLevel->set_text(level_text(Level));
+    if (!txtLevel) return;
+    txtLevel->set_text(Level > 0 ? level_text(Level)
+                                 : LocalizationManager::Install().GetLocalizedValue(Key::NotBuiltYet));
 }
 
 void IslandBase::SetLevelUnlock() {

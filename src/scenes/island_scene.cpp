@@ -5,6 +5,7 @@
 
 #include "island/buildings/play_ground_island.h"
 #include "island/camera/your_island_camera.h"
+#include "island/island_back_key.h"
 #include "island/minigame/ui_play_ground.h"
 #include "island/tutorial/ui_tut_your_insland_talk.h"
 #include "island/ui_top_your_island.h"
@@ -85,6 +86,7 @@ Object& top_bar(Object& canvas, YourIslandManager& manager) {
                                          }});
     tween::scale(vip.object(), 1.08f, 0.7f, {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo});
     vip.object().set_active(false);
+    bar.add<IslandBackKey>().back = Ref<Button>(back);
     manager.objButtonSubcription = Ref<Object>(vip.object());
     return back.object();
 }

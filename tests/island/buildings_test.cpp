@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "island/island_fixture.h"
+#include "platform/ui/text.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 namespace {
@@ -19,6 +21,30 @@ TEST_F(Buildings, UnlockByTheHighestLevelReached) {
         b.Init();
         EXPECT_EQ(b.IsUnlocked, levelMax >= 31) << levelMax;
     }
+}
+
+// A locked plot names the level that opens it, a built one its own level; an empty plot has none and says so.
+TEST_F(Buildings, ThePlatesNameTheLevelThatOpensAndTheLevelBuilt) {
+    auto& words = LocalizationManager::Install();
+    const std::string level = words.GetLocalizedValue(Key::Level);
+    struct Case {
+        int levelMax, built;
+        std::string lock, shown;
+    };
+    const std::string empty = words.GetLocalizedValue(Key::NotBuiltYet);
+    const Case cases[] = {{30, 0, level + " 31", empty}, {31, 0, "", empty}, {40, 2, "", level + " 2"}};
+    for (const Case& c : cases) {
+        VariableSystem::LevelMax(c.levelMax);
+        VariableSystem::LightHouseLevel(c.built);
+        auto& b = lighthouse(t);
+        b.txtLock = Ref<Text>(Object::create("Lock", &b.object()).add<Text>());
+        b.txtLevel = Ref<Text>(Object::create("Level", &b.object()).add<Text>());
+        b.Init();
+        EXPECT_EQ(b.txtLock->text(), c.lock) << c.levelMax << " " << c.built;
+        EXPECT_EQ(b.txtLevel->text(), c.shown) << c.levelMax << " " << c.built;
+    }
+    EXPECT_FALSE(empty.empty());
+    EXPECT_EQ(empty.find('0'), std::string::npos);
 }
 
 TEST_F(Buildings, TheOfferShowsWhileTheStarsSuffice) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "daily/free_coins/form_free_coin.h"
+#include "daily/game_share.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -122,9 +123,12 @@ void add_video_row(Object& content, FormFreeCoin& form) {
 }  // namespace
 
 FormFreeCoin& free_coin_view(Object& canvas) {
-    // The join row stands only when there is a community page to open; the rows below close up, and so does the frame.
+    // The join row stands only when there is a community page to open, the share row only when there is a store page
+    // to share; the rows below close up, and so does the frame.
     const bool join = HX_Interface::HasCommunityLink();
-    const glm::vec2 size = kSize - glm::vec2(0, join ? 0 : kRowHeight + kRowGap);
+    const bool share = has_game_link();
+    const int missing = (join ? 0 : 1) + (share ? 0 : 1);
+    const glm::vec2 size = kSize - glm::vec2(0, static_cast<float>(missing) * (kRowHeight + kRowGap));
     auto parts = kit::popup(canvas, {.name = kName, .title = "Free Coins", .size = size});
     localize(*parts.title, Key::FreeCoin);
     auto& form = add_form<FormFreeCoin>(parts);
@@ -140,7 +144,8 @@ FormFreeCoin& free_coin_view(Object& canvas) {
     add_video_row(parts.content, form);
     int shown = 1;  // the video's row first
     for (const Entry& e : kEntries) {
-        if (e.click == &FormFreeCoin::JoinCommunity && !join) continue;
+        if ((e.click == &FormFreeCoin::JoinCommunity && !join) || (e.click == &FormFreeCoin::_ShareFacebook && !share))
+            continue;
         auto row = add_row(parts.content, shown++, e.icon, e.title, e.detail, e.part, e.action);
         row.action.on_click.add(form, e.click);
         if (e.click == &FormFreeCoin::JoinCommunity) {

@@ -39,17 +39,19 @@ constexpr float kWheelStep = 120;
 constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
                                    "ice",   "night", "storm",  "ruins",   "lair"};
 constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_low", "props_high"};
-// The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up.
-constexpr std::array<glm::vec2, 10> kPath{{{150, 1158},
-                                           {330, 1178},
-                                           {500, 1128},
-                                           {590, 1018},
-                                           {420, 958},
-                                           {200, 838},
-                                           {250, 578},
-                                           {400, 498},
-                                           {560, 458},
-                                           {640, 368}}};
+// The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up. It keeps to the
+// middle of the section, so that the columns of buttons on either side of the screen never stand over a level or the
+// player's marker, wherever the map is scrolled; and no level stands under the marker on the one before it.
+constexpr std::array<glm::vec2, 10> kPath{{{214, 1150},
+                                           {334, 1182},
+                                           {462, 1160},
+                                           {494, 966},
+                                           {372, 906},
+                                           {244, 830},
+                                           {210, 607},
+                                           {331, 545},
+                                           {473, 417},
+                                           {301, 347}}};
 constexpr glm::vec2 kLair{560, 180};
 
 // The four cages, by partner: his skeleton, the level whose win frees him and where his cage stands, in section
@@ -61,7 +63,7 @@ struct CageSpot {
 };
 // They keep clear of the buttons and of the map's side columns.
 constexpr std::array<CageSpot, 4> kCageSpots{
-    {{"alfred", 4, {480, 830}}, {"curly", 7, {300, 770}}, {"mermew", 14, {480, 830}}, {"arthur", 17, {300, 770}}}};
+    {{"alfred", 4, {516, 745}}, {"curly", 7, {384, 769}}, {"mermew", 14, {516, 745}}, {"arthur", 17, {384, 769}}}};
 constexpr float kCageScale = 0.4f;
 // The caged partner stands at the cage's position plus his offset in world units; a world unit is this many canvas
 // pixels on the design screen, so the cage's target is set back by it.
@@ -205,6 +207,8 @@ Object& add_section(Object& content, int world, LevelManager& manager, MapLevel&
     Object& holder = kit::element(section, "Art");
     add_art(holder, "Placeholder", map_section_sheet(world));
     add_downloaded_piece(holder, world, pieces);
+    // The clouds and the birds drift under the levels, so that they never hide a level or the player's marker.
+    add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
     for (int i = 0; i < kLevelsPerWorld; ++i) {
         const int level = (world - 1) * kLevelsPerWorld + i + 1;
         if (level > kLevels) break;
@@ -213,7 +217,6 @@ Object& add_section(Object& content, int world, LevelManager& manager, MapLevel&
     for (size_t cage = 0; cage < kCageSpots.size(); ++cage)
         if ((kCageSpots[cage].level - 1) / kLevelsPerWorld + 1 == world)
             add_cage(section, kCageSpots[cage], static_cast<int>(cage), manager);
-    add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
     manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
     return section;
 }

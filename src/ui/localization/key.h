@@ -588,7 +588,8 @@ namespace gb {
     X(PlaceSuffixFirst) \
     X(PlaceSuffixSecond) \
     X(PlaceSuffixThird) \
-    X(PlaceSuffixOther)
+    X(PlaceSuffixOther) \
+    X(NotBuiltYet)
 // clang-format on
 
 enum class Key {

@@ -361,18 +361,20 @@ TEST_F(WheelsAndGifts, TheFirstBoxOpensByATapOnceItsVideosAreWatched) {
     EXPECT_TRUE(driver.all_ok());
 }
 
-// A save folder whose settings name the community page, or none: the game's own settings leave it blank.
-std::filesystem::path save_with_community(bool community) {
-    auto save = gb::testing::own_folder(community ? "free-coins-community" : "free-coins-no-community");
+// A save folder whose settings name the community page and the store page, or neither: the game's own settings leave
+// them blank.
+std::filesystem::path save_with_pages(bool pages) {
+    auto save = gb::testing::own_folder(pages ? "free-coins-pages" : "free-coins-no-pages");
     std::filesystem::remove_all(save);
     std::filesystem::create_directories(save);
-    if (community)
-        std::ofstream(save / "settings.json") << R"({"links": {"community": "https://community.example/glintbay"}})";
+    if (pages)
+        std::ofstream(save / "settings.json") << R"({"links": {"community": "https://community.example/glintbay",
+                                                              "store_page": "https://store.example/glintbay"}})";
     return save;
 }
 
 struct FreeCoins : DailyScreens, ::testing::WithParamInterface<bool> {
-    FreeCoins() : DailyScreens({.save = save_with_community(GetParam()), .now = "2026-12-30T10:00:00"}) {
+    FreeCoins() : DailyScreens({.save = save_with_pages(GetParam()), .now = "2026-12-30T10:00:00"}) {
         Links::set_opener("true");  // a page opened goes nowhere
     }
     ~FreeCoins() override { Links::set_opener("xdg-open"); }
@@ -386,30 +388,30 @@ struct FreeCoins : DailyScreens, ::testing::WithParamInterface<bool> {
 };
 
 // The free coins' rows: joining is remembered, sharing and recruiting lead away and back. Without a community page
-// no join row is offered, and the other rows close up under the video's row.
+// no join row is offered, without a store page no share row, and the other rows close up under the video's row.
 TEST_P(FreeCoins, TheRowsDoWhatTheySay) {
-    const bool community = GetParam();
+    const bool pages = GetParam();
     arrive();
     ok("tap UIMapBottom/freecoins");
-    ASSERT_TRUE(wait_for("FormFreeCoin/share", 3));
+    ASSERT_TRUE(wait_for("FormFreeCoin/recruit", 3));
     ok("wait 1");
-    if (community) {
+    if (pages) {
         ok("tap FormFreeCoin/join");
         ok("wait 1");
         EXPECT_EQ(ok("get joingr")["value"], 1);
         EXPECT_FALSE(can_tap("FormFreeCoin/join"));
         EXPECT_TRUE(can_tap("FormFreeCoin/joined"));
+        ok("tap FormFreeCoin/share");
+        ok("wait 1");
+        EXPECT_TRUE(can_tap("FormFreeCoin/close")) << "the screen stays open";
     } else {
         EXPECT_FALSE(can_tap("FormFreeCoin/join") || can_tap("FormFreeCoin/joined"));
-        const float step = y_of("FormFreeCoin/share") - y_of("FormFreeCoin/video");
+        EXPECT_FALSE(can_tap("FormFreeCoin/share")) << "an empty link is not offered for sharing";
+        const float step = y_of("FormFreeCoin/calendar") - y_of("FormFreeCoin/video");
         EXPECT_GT(step, 100);
         EXPECT_LT(step, 200);
-        EXPECT_NEAR(y_of("FormFreeCoin/calendar") - y_of("FormFreeCoin/share"), step, 1);
         EXPECT_NEAR(y_of("FormFreeCoin/recruit") - y_of("FormFreeCoin/calendar"), step, 1);
     }
-    ok("tap FormFreeCoin/share");
-    ok("wait 1");
-    EXPECT_TRUE(can_tap("FormFreeCoin/close")) << "the screen stays open";
     ok("tap FormFreeCoin/recruit");
     ok("wait 1.5");
     EXPECT_FALSE(can_tap("FormFreeCoin/recruit"));
@@ -418,7 +420,7 @@ TEST_P(FreeCoins, TheRowsDoWhatTheySay) {
     EXPECT_TRUE(driver.all_ok());
 }
 
-INSTANTIATE_TEST_SUITE_P(CommunityPage, FreeCoins, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Pages, FreeCoins, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Set" : "NotSet"; });
 
 }  // namespace

@@ -152,7 +152,6 @@ TEST_F(Island, TheHintTheDownloadAndTheFirstVisitLeadThroughTheLighthouse) {
     tap_when("UITutYourInslandTalk/Main/next", 6);
     tap_when("UITutYourInslandTalk/Tour/next", 6);  // after the tour's line, which advances by itself
     ok("wait 3");
-    ok("shot /tmp/island-tutorial-back.png");
     tap_when("YourIsland/back", 6);
     ok("until scene MapNew 10");
     EXPECT_TRUE(driver.all_ok());
@@ -234,6 +233,32 @@ TEST_F(Island, TheDownloadAndTheMiniGamePopupAreLeftByTheirOwnButtons) {
     ASSERT_TRUE(ok("until form UISubcription 3")["ok"]);
     EXPECT_FALSE(can_tap("UIPlayGround/rainbow/play"));
     EXPECT_EQ(ok("get MiniGameMod")["value"], "None");
+    EXPECT_TRUE(driver.all_ok());
+}
+
+// The back key closes the popup on top, one at a time, and then leaves the island for the map.
+TEST_F(Island, TheBackKeyClosesThePopupOnTopAndThenLeavesForTheMap) {
+    visited(0);
+    ok("set PlayGroundLevel 1");
+    to_island();
+    const auto open = [this](const char* form) {
+        const auto forms = ok("screen")["forms"];
+        return std::count(forms.begin(), forms.end(), form) > 0;
+    };
+    tap_when("YourIsland/Playground/play");
+    tap_when("UIPlayGround/rainbow/info");
+    ASSERT_TRUE(ok("until form UIPlayGroundInformation 3")["ok"]);
+    ok("wait 0.6");
+    ok("key Escape");
+    ok("wait 0.8");
+    EXPECT_FALSE(open("UIPlayGroundInformation"));
+    EXPECT_TRUE(open("UIPlayGround")) << "only the popup on top closes";
+    ok("key Escape");
+    ok("wait 0.8");
+    EXPECT_FALSE(open("UIPlayGround"));
+    EXPECT_EQ(ok("screen")["scene"], "YourIsland");
+    ok("key Escape");
+    EXPECT_TRUE(ok("until scene MapNew 5")["ok"]);
     EXPECT_TRUE(driver.all_ok());
 }
 
@@ -338,8 +363,6 @@ TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
     // The information shows both columns, whatever the tier.
     ok("tap Result_Pop/get");
     ok("wait 1");
-    std::cerr << "DUMP " << ok("screen")["buttons"].dump() << std::endl;
-    ok("shot /tmp/i24/prod.png");
     tap_when("YourIsland/Lighthouse/info");
     ASSERT_TRUE(ok("until form UILighthouseInformation 2")["ok"]);
     EXPECT_TRUE(driver.all_ok());
@@ -404,8 +427,6 @@ TEST_F(MiniGames, AreLostAndReplayedAtOnceByAVipPlayerAndTheirTurnsComeBackOnANe
         EXPECT_FALSE(can_tap("PreGameOver/replay")) << mode;
         tap_when("PreGameOver/replayvip", 8);
         ok("wait 1");
-        std::cerr << "DUMP " << ok("screen")["buttons"].dump() << std::endl;
-        ok("shot /tmp/i24/prod.png");
         EXPECT_FALSE(can_tap("TestAdvert/close")) << mode;
         ok("until state Playing 20");
         EXPECT_EQ(ok("get MiniGameMod")["value"], mode) << "the same variant again";
