@@ -8,6 +8,7 @@
 
 #include "bubble/aim_sweep.h"
 #include "bubble/ball_shapes.h"
+#include "bubble/check_ball_ghost.h"
 #include "level/char_controller.h"
 #include "level/game_play.h"
 #include "level/grid.h"
@@ -43,6 +44,11 @@ float Distance2(glm::vec2 a, glm::vec2 b) {
 void ShowRenderer(const Ref<SpriteRenderer>& renderer, bool shown) {
     if (renderer) renderer->set_enabled(shown);
 }
+// A dark ghost lets the shot through, so the line goes on past it to what the shot meets next.
+bool IsDarkGhost(const Object& o) {
+    const auto* ghost = o.get<CheckBallGhost>();
+    return ghost && !ghost->isOn;
+}
 }  // namespace
 
 // ---- The cast ----
@@ -76,7 +82,7 @@ AimCast WallBounce(AimCast cast, const RaycastHit& hit, glm::vec2 start, glm::ve
     cast.bend = cast.end = at;
     const glm::vec2 out = Reflect(ray, hit.normal);
     for (const RaycastHit& next : Merged(Physics::linecast_all(at, at + out), aim_sweep::mirrored(at, aim))) {
-        if (!next.object) continue;
+        if (!next.object || IsDarkGhost(*next.object)) continue;
         if (next.object->layer() == Layers::number("Ball") || next.object->name() == "TopBorder") {
             cast.end = next.point;
             break;
@@ -93,7 +99,7 @@ AimCast CastAimLine(glm::vec2 start, glm::vec2 aim, glm::vec2 lastBend, glm::vec
     glm::vec2 ray = direction * kCastLength;
     for (const RaycastHit& hit : Merged(Physics::linecast_all(start, start + ray), aim_sweep::ahead(start, aim))) {
         Object* hitObject = hit.object.get();
-        if (!hitObject) continue;
+        if (!hitObject || IsDarkGhost(*hitObject)) continue;
         cast.hit = true;
         if (hitObject->layer() == border) {
             cast.bend = cast.end = hit.point;

@@ -42,7 +42,8 @@ struct AimCast {
     bool hit = false;       // the cast met something; else bend and end keep their last values
 };
 // Casts 20 units from start along the aim (a vector of any length) and follows one bounce (Border walls and bouncer
-// bubbles). Board bubbles are met as the shot's aim-lock search meets them, from the same start along the same aim.
+// bubbles). Board bubbles are met as the shot's aim-lock search meets them, from the same start along the same aim,
+// and like the shot the line passes dark ghosts.
 AimCast CastAimLine(glm::vec2 start, glm::vec2 aim, glm::vec2 lastBend, glm::vec2 lastEnd);
 
 class DrawLine : public Component {

@@ -2,6 +2,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "bubble/ball_shapes.h"
+#include "bubble/check_ball_ghost.h"
 #include "level/char_controller.h"
 #include "level/draw_line.h"
 #include "level/how_to_draw_line.h"
@@ -93,6 +94,31 @@ TEST_F(AimCastTest, ABouncerBendsTheLineOnToTheNextBubbleOrTheLastWall) {
     Object& next = bubble({2, -2.425f});
     cast = CastAimLine(from, unit({1, 1}), {}, {});
     EXPECT_NEAR(glm::distance(cast.end, glm::vec2(next.position())), 0.22f + kShotReach, 0.02f);
+}
+
+// A shot flies through a dark ghost and stops on a light one; the line shows the same, straight ahead and after a
+// side wall.
+TEST_F(AimCastTest, TheLinePassesDarkGhostsAndStopsOnLightOnes) {
+    struct Case {
+        glm::vec2 aim, ghost, behind;
+    };
+    // Straight up; and up-right to the wall at (3.6, 0.45), then up-left.
+    for (const Case c : {Case{{0, 1}, {0, 2}, {0, 3.5f}}, Case{unit({1, 1}), {2.1f, 1.95f}, {1.2f, 2.85f}}}) {
+        Object& ghost = bubble(c.ghost, "ghost");
+        auto& look = ghost.add<CheckBallGhost>();
+        Object& behind = bubble(c.behind);
+        for (const bool light : {false, true}) {
+            look.SetLight(light);
+            const AimCast cast = CastAimLine(kStart, c.aim, {}, {});
+            const Object& stop = light ? ghost : behind;
+            EXPECT_NEAR(glm::distance(cast.end, glm::vec2(stop.position())), 0.22f + kShotReach, 0.03f)
+                << "aim " << c.aim.x << ", light " << light << ": the line ended at " << cast.end.x << ", "
+                << cast.end.y;
+        }
+        Object::destroy(ghost);
+        Object::destroy(behind);
+        frame();
+    }
 }
 
 TEST_F(AimCastTest, NothingOnTheWayKeepsTheLastBendAndEnd) {

@@ -8,7 +8,8 @@ opened again by the driver and checked:
 
 - it opens (the log tells of no damaged file) and reads before the game starts;
 - every good (coins, lives, unlimited time, boosters, the highest level, the granted purchases) holds a value that the
-  reference held within the last second of game time before the kill, or on the way to the action under way then:
+  reference held within the last second of game time before the kill, or on the way to the action under way then
+  (after the last action, the closing of the game, which ends with what the reference's save holds once closed):
   nothing is lost or doubled beyond the last unsaved second;
 - once the game has started again and waited, every purchase the store approved is delivered once: none stays
   pending, no transaction is granted twice, and every transaction pending at the kill has been granted.
@@ -115,6 +116,28 @@ def saved_values(args, save, keys):
         return {k: replies[i].get("value") for i, k in enumerate(keys)}
 
 
+def with_closing(reference, closed_values):
+    """The reference's ledger with the end of its closing: after its last action the player closes the game, which
+    saves what was still due (a win whose record was pending, for one) after the ledger's last line. The closing ends
+    with what the reference's save holds once the reference has closed."""
+    if not reference:
+        return reference
+    return reference + [{"t": reference[-1]["t"], "action": "closed", "values": closed_values}]
+
+
+def kill_window(reference, killed_ledger, prepared_values):
+    """The ledger lines whose goods a killed save may hold, and whether the killed play left the reference's."""
+    k = len(killed_ledger)  # actions done before the kill; the one under way is reference[k], or the closing
+    diverged = killed_ledger != reference[:k]
+    history_lines = killed_ledger if diverged else reference[: k + 1]
+    last_time = killed_ledger[-1]["t"] if killed_ledger else 0
+    window = [line for line in history_lines if line["t"] >= last_time - SAVE_WINDOW]
+    earlier = [line for line in history_lines if line["t"] < last_time - SAVE_WINDOW]
+    # The state the second began in, part way through that action; or, so early, the save as it was before the start.
+    window.insert(0, earlier[-1] if earlier else {"values": prepared_values})
+    return window, diverged
+
+
 def check_kill(args, reference, killed_ledger, save, keys, prepared_values):
     faults = []
     pending_at_kill = pending_transactions(save)
@@ -126,14 +149,8 @@ def check_kill(args, reference, killed_ledger, save, keys, prepared_values):
     bad_replies = [r for i, r in enumerate(replies) if r.get("ok") is not True and i != len(keys) + 2]
     if bad_replies:
         faults.append(f"the relaunch failed: {bad_replies[:2]}")
-    k = len(killed_ledger)  # actions done before the kill; the one under way is reference[k]
-    diverged = killed_ledger != reference[:k]
-    history_lines = killed_ledger if diverged else reference[: k + 1]
-    last_time = killed_ledger[-1]["t"] if killed_ledger else 0
-    window = [line for line in history_lines if line["t"] >= last_time - SAVE_WINDOW]
-    earlier = [line for line in history_lines if line["t"] < last_time - SAVE_WINDOW]
-    # The state the second began in, part way through that action; or, so early, the save as it was before the start.
-    window.insert(0, earlier[-1] if earlier else {"values": prepared_values})
+    k = len(killed_ledger)
+    window, diverged = kill_window(reference, killed_ledger, prepared_values)
     for key in keys:
         history = [line["values"].get(key) for line in window]
         if not in_window(before.get(key), history):
@@ -164,7 +181,7 @@ def run_group(args, group, kills, folder, keys):
     began = time.monotonic()
     play(args, reference_save, args.group_hours, base / "reference.jsonl", seed=seed, level=level)
     wall = time.monotonic() - began
-    reference = read_ledger(base / "reference.jsonl")
+    reference = with_closing(read_ledger(base / "reference.jsonl"), saved_values(args, reference_save, keys))
     prepared_values = saved_values(args, prepared, keys)
     results = []
     for n in range(kills):

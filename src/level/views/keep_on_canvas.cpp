@@ -33,8 +33,10 @@ void KeepOnCanvas::late_update() {
     if (!text) return;
     const float scale = label.local_scale().x * object().local_scale().x;
     const glm::vec2 half = text->preferred_size() * (scale / 2);
+    // A bonus lifts its label above the root's middle: the letters are kept, wherever they stand on the root.
+    const glm::vec2 lifted = glm::vec2(label.local_position()) * object().local_scale().x;
     const glm::vec2 placed = rect->anchored_position();
-    const glm::vec2 kept = keep_inside(placed, half, area->size(), top);
+    const glm::vec2 kept = keep_inside(placed + lifted, half, area->size(), top) - lifted;
     if (kept != placed) rect->set_anchored_position(kept);
 }
 

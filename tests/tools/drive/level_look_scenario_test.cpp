@@ -9,15 +9,18 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
+#include "level/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/interface_view.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "tools/drive/scenario.h"
 
 namespace gb::drive {
@@ -27,7 +30,7 @@ using gb::testing::LevelFile;
 
 // Boards drawn row by row: "." an empty cell, a number a kind (1 blue, 2 green, 3 red, 4 yellow, 5 violet, 6 pink,
 // 7 to 12 the kittens of those colours). Both lie in the beach world and have no tutorial.
-constexpr int kShowcase = 101, kCombo = 102, kWin = 103, kLastMove = 104;
+constexpr int kShowcase = 101, kCombo = 102, kWin = 103, kLastMove = 104, kTopRow = 105;
 constexpr float kBubbleRadius = 0.3f;  // world units
 constexpr float kMostSky = 12;         // screen pixels of sky above the board that do not yet read as a gap
 
@@ -56,6 +59,13 @@ constexpr const char* kComboBoard = R"(
 . . . . 8 2 2 5 10 1 . .
 . . . . 1 2 1 4 . . . .
 . . . . 5 2 2 5 . . . .
+)";
+
+// A red shot straight up lands under the top row and pops its reds with the red kitten among them, whose gold
+// points show in the top row, right under the score bar.
+constexpr const char* kTopRowBoard = R"(
+. . . . 3 3 9 3 3 . . .
+. . . . . . . . . . . .
 )";
 
 LevelFile board_level(const char* rows, int moves, int targets, int firstColour) {
@@ -89,6 +99,7 @@ std::filesystem::path look_levels() {
     write(kCombo, board_level(kComboBoard, 25, 3, kRed));
     write(kWin, board_level(kShowcaseBoard, 25, 1, kRed));
     write(kLastMove, board_level(kShowcaseBoard, 1, 5, kBlue));
+    write(kTopRow, board_level(kTopRowBoard, 25, 1, kRed));
     return folder;
 }
 
@@ -174,6 +185,50 @@ TEST_P(LevelLook, HangsTheBoardRightUnderTheTopBar) {
     const float bubbleTop = Camera::main()->world_to_screen({0, rowTop}).y;
     EXPECT_LE(bubbleTop - barBottom, kMostSky) << "sky between the bar and the board at " << GetParam();
     EXPECT_GE(bubbleTop - barBottom, -kBubbleRadius * 100) << "the top row hidden at " << GetParam();
+}
+
+// The screen pixels of the score bar's lowest edge.
+float bar_bottom() {
+    Ref<Object> bar = Object::find("TopbarX");
+    if (!bar || !bar->active_in_hierarchy()) bar = Object::find("Topbar");
+    return bar && bar->active_in_hierarchy() ? bar->get<RectTransform>()->screen_rect(InterfaceView::current()).max().y
+                                             : 0;
+}
+
+// Each shown points text: its text and the highest screen pixel that its letters reach.
+std::vector<std::pair<std::string, float>> shown_points() {
+    std::vector<std::pair<std::string, float>> shown;
+    mainscript* level = mainscript::Instance.get();
+    if (!level || !level->CanvasScore) return shown;
+    for (Object* root : level->CanvasScore->children()) {
+        if (root->name() != "Level/Points" || !root->active_in_hierarchy() || root->child_count() == 0) continue;
+        const Object& label = root->child(0);
+        const auto* text = label.get<Text>();
+        const auto* rect = label.get<RectTransform>();
+        if (!text || !rect || text->color().a <= 0 || rect->size().y <= 0) continue;
+        const Rect box = rect->screen_rect(InterfaceView::current());
+        const float pixelsPerUnit = box.size.y / rect->size().y;
+        shown.emplace_back(text->text(), box.center().y - text->preferred_size().y / 2 * pixelsPerUnit);
+    }
+    return shown;
+}
+
+// A kitten's gold points over the top row stay under the score bar from the moment they show until they fade.
+TEST_P(LevelLook, KeepsTheTopRowsPointsUnderTheScoreBar) {
+    play(kTopRow);
+    ok("shoot 0 1");
+    int goldSteps = 0;
+    for (int step = 0; step < 40; ++step) {
+        ok("wait 0.05");
+        bool gold = false;
+        for (const auto& [text, top] : shown_points()) {
+            gold = gold || text.size() >= 3;
+            EXPECT_GE(top, bar_bottom()) << "\"" << text << "\" over the bar at " << GetParam();
+        }
+        if (gold && ++goldSteps == 3) picture("top_row_points");
+    }
+    EXPECT_GT(goldSteps, 0) << "the kitten's points showed";
+    EXPECT_TRUE(driver.all_ok());
 }
 
 TEST_P(LevelLook, ShowsTheComboOfABigClear) {
