@@ -42,5 +42,5 @@ set(glintbay_common_headers
     <string_view> <unordered_map> <utility> <vector> <fmt/format.h> <glm/geometric.hpp> <glm/vec2.hpp>
     <glm/vec3.hpp> <nlohmann/json.hpp>)
 function(glintbay_precompile target)
-  target_precompile_headers(${target} PRIVATE ${glintbay_common_headers})
+  target_precompile_headers(${target} PRIVATE ${glintbay_common_headers} ${ARGN})
 endfunction()
