@@ -15,7 +15,7 @@ import random
 import sys
 
 import kinds as K
-from handmade import LEVELS as HANDMADE
+from handmade import COLOUR_OF, LEVELS as HANDMADE
 from levelfile import level_text, tuning_hash, write_level
 from one_shot import best_single_shot, greedy_shots
 from board import COLUMNS, MAX_ROWS, distance, exists, hanging, mirror, neighbours, step
@@ -365,14 +365,22 @@ def boosters(level, n, rng):
     return chosen + [-1] * (4 - len(chosen))
 
 
-def items(n, d, rng, mini_game=None):
-    """Each partner item's charge per match. A rainbow mini game and level 12 (whose rainbow is free) charge none."""
+def board_colours(level):
+    """The plain colours (0 to 5) of the bubbles on the board, whatever their kind."""
+    return {COLOUR_OF[kind] - 1 for kind in level.tiles.values() if kind in COLOUR_OF}
+
+
+def items(level, n, d, rng, mini_game=None):
+    """Each partner item's charge per match: only items that the player has met and whose colour the board holds, so
+    that they can charge. A rainbow mini game and level 12 (whose rainbow is free) charge none."""
+    colours = board_colours(level)
     values = []
-    for first in K.ITEM_FIRST_LEVEL:
+    for first, colour in zip(K.ITEM_FIRST_LEVEL, K.ITEM_COLOURS):
         if mini_game:
             on = mini_game != "Rainbow"
         else:
             on = n >= first and n != 12
+        on = on and colour in colours
         choices = [0.1, 0.125, 0.15, 0.2] if d < 0.8 else [0.08, 0.1, 0.125]
         values.append(rng.choice(choices) if on else 0)
     return values
@@ -470,7 +478,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0):
     present = weights(level, ncolours)
     families = [c for c in present if c < 4]
     props["FirstColor"] = str(K.plain(max(families, key=lambda c: (present[c], -c))))
-    for item_name, value in zip(K.ITEM_NAMES, items(n, d, rng, mini_game)):
+    for item_name, value in zip(K.ITEM_NAMES, items(level, n, d, rng, mini_game)):
         props[item_name] = f"{value:g}"
     for index, value in enumerate(stars(level)):
         props[f"STAR{index + 1}"] = str(value)

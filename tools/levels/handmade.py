@@ -640,8 +640,9 @@ def properties(number, spec, tiles):
     props["TG"] = str(spec["targets"] or targets)
     props["LMT"] = str(spec["moves"])
     props["FirstColor"] = str(spec["first"])
-    for name, value in zip(["item_red", "item_green", "item_blue", "item_yellow"], spec["items"]):
-        props[name] = f"{value:g}"
+    # An item charges only from bubbles of its colour (red, green, blue, yellow): none where the board has none.
+    for name, colour, value in zip(["item_red", "item_green", "item_blue", "item_yellow"], [3, 2, 1, 4], spec["items"]):
+        props[name] = f"{value if colour in count else 0:g}"
     for i, value in enumerate(spec["stars"]):
         props[f"STAR{i + 1}"] = str(value)
     for colour, name in enumerate(WEIGHT_NAMES, start=1):

@@ -110,6 +110,11 @@ CODE_GATED = {name for name, _, gated in FEATURES if gated}
 ITEM_NAMES = ["item_red", "item_green", "item_blue", "item_yellow"]
 ITEM_FIRST_LEVEL = [5, 8, 15, 18]
 
+# The plain colour of each partner item (red, green, blue, yellow): it charges from bubbles of that colour.
+ITEM_COLOURS = [RED, GREEN, BLUE, YELLOW]
+
 # Bar booster codes and the first level that offers each; the three lock boosters only where their bubbles are.
+# Ten more moves (code 7) has its own button in the game's bar and helps on no board in particular, so it never
+# takes a booster slot.
 RAINBOW, DRAGON, SHOW_MORE_WAY, LOCK_DEVIL, LOCK_DEAD, THREE_BALL_SHOW, LOCK_SUB_HOLO, TEN_BALLS = range(8)
-BOOSTER_FIRST_LEVEL = {RAINBOW: 13, DRAGON: 23, SHOW_MORE_WAY: 26, THREE_BALL_SHOW: 34, TEN_BALLS: 45}
+BOOSTER_FIRST_LEVEL = {RAINBOW: 13, DRAGON: 23, SHOW_MORE_WAY: 26, THREE_BALL_SHOW: 34}
