@@ -285,6 +285,35 @@ TEST_F(LevelFiles, EveryLevelKeepsTheRulesOfPlay) {
     for (size_t i = 0; i < std::min<size_t>(found.size(), 20); ++i) ADD_FAILURE() << found[i];
 }
 
+// Every kind that a board can hold appears on some level, and every obstacle and special bubble keeps mixing in with
+// the newer ones to the end of the game: each still shows up in its last third.
+TEST_F(LevelFiles, EveryKindAppearsAndOlderKindsMixInToTheEnd) {
+    constexpr int kLastThird = kLevels - kLevels / 3;
+    std::set<int> anywhere, late;
+    for (int n = 1; n <= kLevels; ++n) {
+        const auto text = Resources::text("Levels/" + std::to_string(n));
+        ASSERT_TRUE(text && LevelData::ProcessGameDataFromXML(*text, std::to_string(n))) << n;
+        for (int r = 0; r < LevelData::kRows; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                const int kind = LevelData::map[r][c];
+                if (kind <= 0) continue;
+                anywhere.insert(kind);
+                if (n > kLastThird) late.insert(kind);
+            }
+        }
+    }
+    for (const Gate& g : kGates) {
+        if (g.first_level == kNever) continue;
+        bool seen_late = false;
+        for (int kind = g.first_kind; kind <= g.last_kind; ++kind) {
+            EXPECT_TRUE(anywhere.contains(kind)) << "kind " << kind << " is on no board";
+            seen_late |= late.contains(kind);
+        }
+        EXPECT_TRUE(seen_late) << "kinds " << g.first_kind << " to " << g.last_kind << " stop before level "
+                               << kLastThird + 1;
+    }
+}
+
 // The rules above, shown to catch what they are for on a small board each.
 TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     // A one-colour board; `set` gives some properties other values than those of a bare level.

@@ -72,7 +72,9 @@ BALL_MAL = (94, 95)
 TURTLE = 108
 COUNTDOWN = tuple(range(109, 118))
 PARTNER_TARGETS = {4: 130, 7: 131, 14: 132, 17: 133}
-PLANT = (146, 147)
+PLANT = (146, 147)  # closed, open
+# The helper bubbles that a board may hold (dynamite, sun, tide, seaweed) and the level that brings in each.
+BOARD_ITEMS = {13: 6, 14: 19, 15: 9, 16: 16}
 
 TARGET_KINDS = set(range(7, 13)) | set(PARTNER_TARGETS.values())
 
@@ -103,6 +105,8 @@ FEATURES = [
     ("dice", 741, False),
     ("convolve", 801, False),
 ]
+# Helper bubbles mix in after the hand-made levels have shown each of them.
+MIXED_IN = [("board_item", 23)]
 FIRST_LEVEL = {name: first for name, first, _ in FEATURES}
 CODE_GATED = {name for name, _, gated in FEATURES if gated}
 

@@ -47,6 +47,17 @@ def write_level(folder, name, tiles, props):
         out.write(level_text(tiles, props))
 
 
+def read_tiles(text):
+    """The board {(row, column): kind} of a level file."""
+    rows = re.search(r"<data>(.*)</data>", text, re.S)[1].split("\n")
+    tiles = {}
+    for r, line in enumerate(row for row in rows if "<tile" in row):
+        for c, gid in enumerate(re.findall(r'<tile gid="(\d+)"', line)):
+            if int(gid):
+                tiles[(r, c)] = int(gid)
+    return tiles
+
+
 def tuning_hash(text):
     """A level file's hash without what the casual bot's games do not hang on: its moves and stars, which the
     tuning sets, and its booster bar and partner items, which the bot never uses. Where a gift bubble may open into
