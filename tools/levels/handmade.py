@@ -173,8 +173,8 @@ LEVELS = {
         ". . r r b .",
         ". . 17 r . .",
     ], moves=29, stars=(700, 7500, 10600), first=3, items=(0.2, 0.2, 0, 0), lesson=[(7, 2), (7, 8)],
-        teaches="two pendants end in red with iron hung under them: iron takes no colour, but drops with what "
-                "holds it"),
+        teaches="two pendants hang from the crown with iron at their red tips: iron takes no colour, but drops "
+                "with what holds it"),
     12: level([
         "r r y y b b",
         "r y y b b g",
