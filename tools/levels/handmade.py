@@ -60,7 +60,7 @@ LEVELS = {
         ". . G g r b",
         ". . g b B b",
         ". . . . b b",
-    ], moves=17, stars=(2500, 8100, 9600), first=1, lesson=[(5, 4), (5, 6), (4, 2), (4, 9)],
+    ], moves=17, stars=(3300, 9800, 11400), first=1, lesson=[(5, 4), (5, 6), (4, 2), (4, 9)],
         teaches="a funnel of six cats in red, green and blue nests; the two blue ones share a nest at its tip"),
     3: level([
         "y y g g r r",
@@ -123,7 +123,7 @@ LEVELS = {
         "b b y r r g",
         "b y y b b r",
         "y y . . b b",
-    ], moves=28, stars=(1100, 10100, 12000), first=1, items=(0.25, 0, 0, 0), targets=1, lesson=[(3, 5)],
+    ], moves=28, stars=(2100, 12300, 14600), first=1, items=(0.25, 0, 0, 0), targets=1, lesson=[(3, 5)],
         teaches="a bell, narrow at the top, with Curly's cage in the middle of a green patch; the red item starts "
                 "empty, so its button opens the shop"),
     8: level([
@@ -146,7 +146,7 @@ LEVELS = {
         "r . . y . r",
         ". . . . . g",
         ". . . . . 15",
-    ], moves=33, stars=(800, 11300, 12300), first=2, items=(0.25, 0.25, 0, 0), lesson=[(7, 5)],
+    ], moves=33, stars=(1700, 12300, 13100), first=2, items=(0.25, 0.25, 0, 0), lesson=[(7, 5)],
         teaches="three strands of a curtain; the middle one ends in a seaweed bubble right above the cannon: "
                 "popped, it clears its column"),
     10: level([
@@ -172,7 +172,7 @@ LEVELS = {
         ". r r g b .",
         ". . r r b .",
         ". . 17 r . .",
-    ], moves=29, stars=(700, 7500, 10600), first=3, items=(0.2, 0.2, 0, 0), lesson=[(7, 2), (7, 8)],
+    ], moves=29, stars=(1600, 9300, 12500), first=3, items=(0.2, 0.2, 0, 0), lesson=[(7, 2), (7, 8)],
         teaches="two pendants hang from the crown with iron at their red tips: iron takes no colour, but drops "
                 "with what holds it"),
     12: level([
@@ -208,7 +208,7 @@ LEVELS = {
         ". . b g y y",
         ". . . b r r",
         ". . . . r r",
-    ], moves=32, stars=(600, 11200, 12700), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
+    ], moves=32, stars=(1500, 13300, 15800), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
         lesson=[(3, 5)],
         teaches="a lantern whose middle holds Mermew's cage (blue) in a blue pocket, with colours in short runs "
                 "where seeing three shots ahead pays"),
@@ -271,7 +271,7 @@ LEVELS = {
         "r . y . . g",
         "R . b . . b",
         ". . b . . b",
-    ], moves=58, stars=(2000, 20600, 23000), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
+    ], moves=58, stars=(2800, 22300, 24800), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
         teaches="a chandelier of four colours whose outer arms hold the red cats: pop where an arm hangs and it falls"),
     20: level([
         ". g r r . .",
@@ -398,7 +398,7 @@ LEVELS = {
         ". r g 73 b y",
         ". . r 73 y y",
         ". . . r r .",
-    ], moves=27, stars=(1100, 8600, 11800), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=27, stars=(1600, 10200, 13800), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
         teaches="red gift bubbles sit in the red at the foot: popping them gives two more shots each"),
     91: level([
@@ -481,7 +481,7 @@ LEVELS = {
         "y y r r b b",
         ". y r 88 b g",
         ". . y r g g",
-    ], moves=43, stars=(900, 10800, 12400), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=43, stars=(1700, 11700, 14200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7)],
         teaches="a crown, its points along the top, with two smoke bubbles on its rim that cloud their "
                 "neighbours every other shot"),
@@ -496,7 +496,7 @@ LEVELS = {
         ". b r y y v",
         ". . 92 r v v",
         ". . . r v .",
-    ], moves=53, stars=(2100, 16300, 20300), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=53, stars=(3000, 17500, 21100), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(8, 2), (8, 9)],
         teaches="two bubble cannons at the ends of the keel fire new bubbles into the free cells beside them"),
     421: level([
