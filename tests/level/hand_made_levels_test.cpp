@@ -27,7 +27,8 @@ struct Kinds {
 struct Lesson {
     int level;
     Kinds kinds;               // at least one on the first screen
-    const char* items;         // partner items on, in item order: red, green, blue, yellow ("r-b-": red and blue)
+    const char* items;         // partner items on, in item order: red, green, blue, yellow ("r-b-": red and blue);
+                               // only those whose colour the board holds
     int booster = kNoBooster;  // a bar booster that must be offered
     int targets = 0;           // the exact target count, when the lesson asks for one
 };
@@ -68,15 +69,15 @@ constexpr Lesson kLessons[] = {
     {161, {86, 86}, "rgby", 6},
     {231, {87, 87}, "rgby"},
     {261, {88, 91}, "rgby"},
-    {361, {92, 93}, "rgby"},
-    {421, {94, 95}, "rgby"},
-    {461, {96, 107}, "rgby"},
-    {561, {108, 108}, "rgby"},
-    {601, {109, 117}, "rgby"},
-    {641, {118, 129}, "rgby"},
-    {681, {134, 139}, "rgby"},
-    {741, {140, 145}, "rgby"},
-    {801, {146, 159}, "rgby"},
+    {361, {92, 93}, "r-by"},
+    {421, {94, 95}, "rgb-"},
+    {461, {96, 107}, "r-by"},
+    {561, {108, 108}, "-gby"},
+    {601, {109, 117}, "rgb-"},
+    {641, {118, 129}, "r-by"},
+    {681, {134, 139}, "r-by"},
+    {741, {140, 145}, "rgb-"},
+    {801, {146, 159}, "-gby"},
 };
 
 int lowest_row() {

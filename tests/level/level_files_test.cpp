@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ constexpr Gate kGates[] = {
 };
 constexpr int kPartnerTargetLevels[] = {4, 7, 14, 17};  // kinds 130 to 133
 constexpr int kItemLevels[] = {5, 8, 15, 18};           // red, green, blue, yellow
+constexpr int kItemColours[] = {3, 2, 1, 4};            // the plain kinds that charge them
+// Ten more moves has a button of its own and helps on no board in particular: it takes no booster slot.
+constexpr int kTenMoves = 7;
 
 // Whether partner item i charges on the level: from its partner's level on, but on a partner's own level only his
 // item, so that its lesson is about him alone, and none on level 12, whose rainbow is free.
@@ -243,12 +247,15 @@ struct LevelFiles : EngineFixture {
 
         std::set<int> codes;
         for (int code : LevelData::Boost) {
-            if (code < -1 || code > 7) fault(fmt::format("booster code {}", code));
+            if (code < -1 || code > kTenMoves) fault(fmt::format("booster code {}", code));
+            if (code == kTenMoves) fault("ten more moves in a booster slot");
             if (code >= 0 && !codes.insert(code).second) fault(fmt::format("booster {} twice", code));
         }
         const bool rainbow_game = file.name.starts_with("Rainbow");
         for (int i = 0; i < 4; ++i) {
-            const bool expected = file.level == 0 ? !rainbow_game : item_is_met(file.level, i);
+            // An item charges only from bubbles of its colour: a board without them leaves it out.
+            const bool met = file.level == 0 ? !rainbow_game : item_is_met(file.level, i);
+            const bool expected = met && colours.contains(kItemColours[i]);
             if (LevelData::Id_item[i] != expected)
                 fault(fmt::format("partner item {} is {}", i, LevelData::Value_Item[i]));
         }
@@ -278,19 +285,51 @@ TEST_F(LevelFiles, EveryLevelKeepsTheRulesOfPlay) {
     for (size_t i = 0; i < std::min<size_t>(found.size(), 20); ++i) ADD_FAILURE() << found[i];
 }
 
+// Every kind that a board can hold appears on some level, and every obstacle and special bubble keeps mixing in with
+// the newer ones to the end of the game: each still shows up in its last third.
+TEST_F(LevelFiles, EveryKindAppearsAndOlderKindsMixInToTheEnd) {
+    constexpr int kLastThird = kLevels - kLevels / 3;
+    std::set<int> anywhere, late;
+    for (int n = 1; n <= kLevels; ++n) {
+        const auto text = Resources::text("Levels/" + std::to_string(n));
+        ASSERT_TRUE(text && LevelData::ProcessGameDataFromXML(*text, std::to_string(n))) << n;
+        for (int r = 0; r < LevelData::kRows; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                const int kind = LevelData::map[r][c];
+                if (kind <= 0) continue;
+                anywhere.insert(kind);
+                if (n > kLastThird) late.insert(kind);
+            }
+        }
+    }
+    for (const Gate& g : kGates) {
+        if (g.first_level == kNever) continue;
+        bool seen_late = false;
+        for (int kind = g.first_kind; kind <= g.last_kind; ++kind) {
+            EXPECT_TRUE(anywhere.contains(kind)) << "kind " << kind << " is on no board";
+            seen_late |= late.contains(kind);
+        }
+        EXPECT_TRUE(seen_late) << "kinds " << g.first_kind << " to " << g.last_kind << " stop before level "
+                               << kLastThird + 1;
+    }
+}
+
 // The rules above, shown to catch what they are for on a small board each.
 TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
-    const auto read = [](const std::string& tiles) {
+    // A one-colour board; `set` gives some properties other values than those of a bare level.
+    const auto read = [](const std::string& tiles, const std::map<std::string, std::string>& set = {}) {
         mark_unread();
+        const auto property = [&](const char* name, const char* value) {
+            const auto given = set.find(name);
+            return fmt::format(R"(<property name="{}" value="{}"/>)", name, given == set.end() ? value : given->second);
+        };
         std::string xml = "<level>";
-        for (const char* name : {"BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4"})
-            xml += fmt::format(R"(<property name="{}" value="-1"/>)", name);
-        xml +=
-            R"(<property name="TG" value="1"/><property name="LMT" value="20"/><property name="FirstColor" value="1"/>)";
+        for (const char* name : {"BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4"}) xml += property(name, "-1");
+        xml += property("TG", "1") + property("LMT", "20") + property("FirstColor", "1");
         for (const char* name : {"item_red", "item_green", "item_blue", "item_yellow", "STAR1", "STAR2", "STAR3",
                                  "prob_green", "prob_red", "prob_yellow", "prob_violet", "prob_pink"})
-            xml += fmt::format(R"(<property name="{}" value="0"/>)", name);
-        xml += R"(<property name="prob_blue" value="4"/>)" + tiles + "</level>";
+            xml += property(name, "0");
+        xml += property("prob_blue", "4") + tiles + "</level>";
         ASSERT_TRUE(LevelData::ProcessGameDataFromXML(xml, "fixture"));
     };
     const auto gids = [](const std::vector<int>& kinds) {
@@ -306,6 +345,14 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     EXPECT_EQ(faults(level3).size(), 1u);
     read(gids({1, 7, 17}));  // iron before level 11
     EXPECT_EQ(faults(level3).size(), 1u);
+    read(gids({1, 7, 1}), {{"BOOST_2", "7"}});  // ten more moves in the bar
+    EXPECT_EQ(faults(level3).size(), 1u);
+    // By level 20 every partner item is met, but a blue board charges only the blue one.
+    const LevelFile level20{"fixture", 20};
+    read(gids({1, 7, 1}), {{"item_blue", "0.2"}});
+    EXPECT_TRUE(faults(level20).empty());
+    read(gids({1, 7, 1}), {{"item_blue", "0.2"}, {"item_red", "0.2"}});
+    EXPECT_EQ(faults(level20).size(), 1u);
     // A rainbow mini game: no partner items, and no kind that acts by level number.
     const LevelFile mini{"Rainbow9", 0};
     read(gids({1, 7, 29}));  // a chain with no lock

@@ -5,7 +5,8 @@
 //                              decides the misses
 //
 // The reply: the result (won, lost, stuck), the shots, the score and the score as the last target went, the moves
-// left, and the moves the run needed (the most it was ever behind its start), which the level tuning reads.
+// left, the moves the run needed (the most it was ever behind its start), which the level tuning reads, and how far
+// the level's tutorial went: `none` (the level has none), `finished`, or `open` (still running when the run ended).
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,11 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     const float start_moves = LevelData::limitAmount;
     float fewest_left = start_moves;
     int score_at_win = 0;
+    const auto tutorial_runs = [] {
+        const TutorialManager* runner = GamePlay::Instance ? GamePlay::Instance->tutorialManager.get() : nullptr;
+        return runner && runner->isHaveTutorial;
+    };
+    const bool had_tutorial = tutorial_runs();
     while (Time::unscaled_time - start < kMostSeconds && Time::unscaled_time - last_shot < kStuckSeconds) {
         if (!GamePlay::Instance) break;
         const GameState state = GamePlay::Instance->GameStatus();
@@ -254,7 +260,10 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
             {"score", score},
             {"scoreAtWin", score_at_win},
             {"movesLeft", static_cast<int>(left)},
-            {"movesNeeded", static_cast<int>(start_moves - fewest_left)}};
+            {"movesNeeded", static_cast<int>(start_moves - fewest_left)},
+            {"tutorial", !had_tutorial     ? "none"
+                         : tutorial_runs() ? "open"
+                                           : "finished"}};
 }
 }  // namespace
 

@@ -38,8 +38,12 @@ nlohmann::json level(Driver& driver, const Arguments& args) {
     } else {
         VariableSystem::MiniGameMode(which);
     }
+    // From a level (its win or loss showing) the level scene loads anew: the reply waits for the new one, not the old.
+    const uint64_t loads_before = Scenes::loads();
     Scenes::load(kLevelScene);
-    for (int i = 0; i < kMostLoadFrames && Scenes::active().name() != kLevelScene; ++i) driver.step();
+    for (int i = 0; i < kMostLoadFrames && (Scenes::loads() == loads_before || Scenes::active().name() != kLevelScene);
+         ++i)
+        driver.step();
     driver.step();
     return {{"scene", Scenes::active().name()}, {"state", game::level_state()}};
 }

@@ -4,10 +4,10 @@
     tools/levels/duel_rivals.py [--seeds 8] [--jobs 4] [--drive build/glintbay-drive] [--write] [LEVEL...]
 
 For every row of content/Design/duels.json the bot plays the level over the seeds (tools/levels/passrate.py), on the
-level files of this tree rather than those of the build. The
-rival's ball number becomes the moves that a win leaves at the lower third of the bot's wins: a clean win beats
-it, a scraped one does not. A level that the bot never wins keeps a rival of 0, which every win beats. Named levels are
-measured alone, the rest of the table kept. Without --write the table is only printed."""
+level files of this tree rather than those of the build. The rival's ball number becomes the moves that a win leaves
+at the lower third of the bot's wins: a clean win beats it, a scraped one does not. A level that the bot never wins
+keeps a rival of 0, which every win beats. Named levels are measured alone, the rest of the table kept. Without
+--write the table is only printed. A run that failed or got stuck fails the tool and changes nothing."""
 
 import argparse
 import json
@@ -44,6 +44,13 @@ def main():
         (["--drive", args.drive] if args.drive else []) + levels
     done = subprocess.run(command, capture_output=True, text=True)
     rows = {row["level"]: row for row in map(json.loads, done.stdout.splitlines())}
+    # A rival from a crashed or stuck driver would be a guess: the table is kept as it is and the run fails.
+    faulty = [level for level in levels if level not in rows or rows[level]["stuck"]]
+    if done.returncode != 0 or faulty:
+        sys.stderr.write(done.stderr)
+        print(f"the bot's runs failed (exit {done.returncode}); levels with a failed, stuck or missing run: "
+              f"{' '.join(faulty) or 'none'}; {os.path.relpath(TABLE, ROOT)} is unchanged", file=sys.stderr)
+        return 1
     for duel in table["lstPVP"]:
         row = rows.get(str(duel["Level"]))
         if row is None:

@@ -15,7 +15,7 @@ import random
 import sys
 
 import kinds as K
-from handmade import LEVELS as HANDMADE
+from handmade import COLOUR_OF, LEVELS as HANDMADE, expand
 from levelfile import level_text, tuning_hash, write_level
 from one_shot import best_single_shot, greedy_shots
 from board import COLUMNS, MAX_ROWS, distance, exists, hanging, mirror, neighbours, step
@@ -250,7 +250,9 @@ def add_feature(level, name, amount):
     elif name == "turtle":
         level.scatter(max(1, amount // 2), lambda cell: K.TURTLE, 2)
     elif name == "countdown":
-        level.scatter(max(1, amount // 2), lambda cell: K.COUNTDOWN[min(8, 4 + rng.randrange(5))], rows // 2)
+        # Clocks of every count, the short ones only high up, where more shots pass before the way to them opens.
+        level.scatter(max(1, amount // 2), lambda cell: K.COUNTDOWN[rng.randrange(9) if cell[0] < rows * 0.7
+                                                                    else 4 + rng.randrange(5)], rows // 2)
     elif name == "ghost":
         level.scatter(amount, lambda cell: K.ghost(colour(cell), light=cell[1] % 2 == 0), 1)
     elif name == "balloon":
@@ -259,6 +261,10 @@ def add_feature(level, name, amount):
         level.scatter(max(2, amount // 2), lambda cell: K.dice(colour(cell)), 1)
     elif name == "convolve":
         add_plant(level)
+    elif name == "board_item":
+        # A helper bubble or two that the player has met, low enough to be reached.
+        met = [kind for kind, first in sorted(K.BOARD_ITEMS.items()) if level.number >= first]
+        level.scatter(1 + amount // 5, lambda cell: rng.choice(met), rows // 2)
     level.features.append(name)
 
 
@@ -267,22 +273,29 @@ def add_chain(level):
     rng = level.rng
     cells = level.plain_cells()
     rng.shuffle(cells)
-    for start in cells:
-        angle = rng.choice([0, 60, 120])
-        line = [start]
-        while len(line) < 3:
-            nxt = step(*line[-1], angle)
-            if nxt not in level.tiles or level.tiles[nxt] > 6:
-                break
-            line.append(nxt)
-        if len(line) < 2:
-            continue
-        colour = level.colour_of[start]
-        level.tiles[line[0]] = K.lock(colour, angle)
-        for cell in line[1:]:
-            level.colour_of[cell] = colour
-            level.tiles[cell] = K.chain(colour, angle)
+    if not cells:
         return
+    # Any colour of the board, the rarer ones as often as the rest.
+    colour = rng.choice(sorted({level.colour_of[cell] for cell in cells}))
+    cells.sort(key=lambda cell: level.colour_of[cell] != colour)
+    # Any angle too: the chosen one where it fits, and the others only where it fits nowhere.
+    chosen = rng.choice([0, 60, 120])
+    for angle in [chosen] + [other for other in (0, 60, 120) if other != chosen]:
+        for start in cells:
+            line = [start]
+            while len(line) < 3:
+                nxt = step(*line[-1], angle)
+                if nxt not in level.tiles or level.tiles[nxt] > 6:
+                    break
+                line.append(nxt)
+            if len(line) < 2:
+                continue
+            colour = level.colour_of[start]
+            level.tiles[line[0]] = K.lock(colour, angle)
+            for cell in line[1:]:
+                level.colour_of[cell] = colour
+                level.tiles[cell] = K.chain(colour, angle)
+            return
 
 
 def add_plant(level):
@@ -291,7 +304,7 @@ def add_plant(level):
     if not cells:
         return
     centre = cells[len(cells) // 2]
-    level.tiles[centre] = K.PLANT[1]
+    level.tiles[centre] = level.rng.choice(K.PLANT)
     for cell in neighbours(*centre):
         if cell in level.tiles and level.tiles[cell] <= 6:
             level.tiles[cell] = K.vine(level.colour_of[cell], 1 + (cell[1] % 2))
@@ -307,6 +320,21 @@ def family(n, rows, rng, avoid):
         choices = [name for name in outlines if rows <= SMALL_SHAPES.get(name, rows) + 4]
     choices = [name for name in choices if name not in avoid] or [name for name in outlines if name not in avoid]
     return rng.choice(choices)
+
+
+def nearest_family(tiles):
+    """The layout family whose cells a hand-drawn board shares most of, so that the level after it takes another."""
+    cells = set(tiles)
+    rows = max(r for r, _ in cells) + 1
+
+    def overlap(name):
+        if name in PICTURES:
+            other = set(picture_cells(name))
+        else:
+            other = SHAPES[name](rows)
+            other = other if name in ASYMMETRIC_SHAPES else symmetric(other)
+        return len(cells & other) / len(cells | other)
+    return max(sorted(PICTURES) + sorted(SHAPES), key=overlap)
 
 
 def fresh_kinds(n):
@@ -333,15 +361,18 @@ def choose_features(level, n, d, rng, mini_game):
     fresh = [name for name in unlocked if K.FIRST_LEVEL[name] <= n < K.FIRST_LEVEL[name] + 3]
     if fresh:
         return [(fresh[-1], 3 if n == K.FIRST_LEVEL[fresh[-1]] else 4)]
+    unlocked += [name for name, first in K.MIXED_IN if n >= first]
     if not unlocked:
         return []
     count = min(len(unlocked), 1 + int(d * 2.2) + (1 if rng.random() < 0.3 else 0))
-    # The latest kinds come up most, older ones now and then.
-    recent = sorted(unlocked, key=lambda name: -K.FIRST_LEVEL[name])
+    # The kinds of the last hundred levels come up most, and every older one keeps mixing in with them to the end.
+    first = dict(K.FIRST_LEVEL, **dict(K.MIXED_IN))
+    weight = {name: 3.0 if n - first[name] < 100 else 1.0 for name in unlocked}
     chosen = []
-    for name in recent:
-        if len(chosen) < count and (rng.random() < 0.55 or name == recent[-1]):
-            chosen.append(name)
+    while len(chosen) < count:
+        left = [name for name in unlocked if name not in chosen]
+        chosen.append(rng.choices(left, [weight[name] for name in left])[0])
+    chosen.sort(key=lambda name: first[name])
     amount = 2 + int(d * 6)
     return [(name, amount) for name in chosen]
 
@@ -365,14 +396,22 @@ def boosters(level, n, rng):
     return chosen + [-1] * (4 - len(chosen))
 
 
-def items(n, d, rng, mini_game=None):
-    """Each partner item's charge per match. A rainbow mini game and level 12 (whose rainbow is free) charge none."""
+def board_colours(level):
+    """The plain colours (0 to 5) of the bubbles on the board, whatever their kind."""
+    return {COLOUR_OF[kind] - 1 for kind in level.tiles.values() if kind in COLOUR_OF}
+
+
+def items(level, n, d, rng, mini_game=None):
+    """Each partner item's charge per match: only items that the player has met and whose colour the board holds, so
+    that they can charge. A rainbow mini game and level 12 (whose rainbow is free) charge none."""
+    colours = board_colours(level)
     values = []
-    for first in K.ITEM_FIRST_LEVEL:
+    for first, colour in zip(K.ITEM_FIRST_LEVEL, K.ITEM_COLOURS):
         if mini_game:
             on = mini_game != "Rainbow"
         else:
             on = n >= first and n != 12
+        on = on and colour in colours
         choices = [0.1, 0.125, 0.15, 0.2] if d < 0.8 else [0.08, 0.1, 0.125]
         values.append(rng.choice(choices) if on else 0)
     return values
@@ -419,7 +458,9 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0):
         ncolours -= 1
     palette = list(range(4))
     rng.shuffle(palette)
-    colours = palette[: min(4, ncolours)] + [K.VIOLET, K.PINK][: max(0, ncolours - 4)]
+    # A fifth colour is violet or pink, and a sixth the other one.
+    extra = [K.VIOLET, K.PINK] if rng.random() < 0.5 else [K.PINK, K.VIOLET]
+    colours = palette[: min(4, ncolours)] + extra[: max(0, ncolours - 4)]
     rows = row_count(n, d, rng) if not mini_game else 8 + rng.randint(0, 3)
     rows = max(6, rows - 2 * ease)
     if mini_game:
@@ -470,7 +511,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0):
     present = weights(level, ncolours)
     families = [c for c in present if c < 4]
     props["FirstColor"] = str(K.plain(max(families, key=lambda c: (present[c], -c))))
-    for item_name, value in zip(K.ITEM_NAMES, items(n, d, rng, mini_game)):
+    for item_name, value in zip(K.ITEM_NAMES, items(level, n, d, rng, mini_game)):
         props[item_name] = f"{value:g}"
     for index, value in enumerate(stars(level)):
         props[f"STAR{index + 1}"] = str(value)
@@ -496,14 +537,17 @@ def strain(n):
 
 
 def too_hard(n, level, props):
-    """Whether the tuning found this very board out of the casual bot's reach: short of its aim even with the most
-    moves it tries, or asking far more moves than its size calls for. Such a board is passed over for the level's
-    next one, which the tuning then measures; the tuning remembers every board passed over."""
+    """Whether the tuning found this very board out of the casual bot's reach (short of its aim even with the most
+    moves it tries, or asking far more moves than its size calls for) or won in a few moves, over before it has
+    begun. Such a board is passed over for the level's next one, which the tuning then measures; the tuning remembers
+    every board passed over."""
     tuned = TUNING.get(str(n))
     if not tuned:
         return False
     board = tuning_hash(level_text(level.tiles, props))
-    return board in tuned.get("rejected", ()) or (tuned.get("hard", False) and tuned["hash"] == board)
+    if board in tuned.get("rejected", ()) or board in tuned.get("too_quick", ()):
+        return True
+    return tuned["hash"] == board and (tuned.get("hard", False) or tuned.get("quick", False))
 
 
 def monotonous(level, shape):
@@ -513,7 +557,7 @@ def monotonous(level, shape):
         return False
     rows = max(r for r, _ in level.tiles) + 1
     cells = rows * COLUMNS - rows // 2  # odd rows are a cell short
-    if level.pattern in ("bands", "stripes", "diagonal") and len(level.tiles) >= 0.9 * cells:
+    if level.pattern in ("bands", "stripes", "chevrons") and len(level.tiles) >= 0.9 * cells:
         return True
     plain = {}
     for (r, _), kind in level.tiles.items():
@@ -556,7 +600,7 @@ def main():
     seen, previous = set(), None
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
-            previous = None
+            previous = nearest_family(expand(HANDMADE[n]["board"]))
             continue  # drawn by hand in handmade.py, which writes them
         level, props, shape, board = pick(n, previous, seen)
         seen.add(board)

@@ -56,11 +56,12 @@ LEVELS = {
         "g g r r b b",
         "g r r b b g",
         "r R b b g g",
-        "b b g g r r",
-        "b g G r r b",
-        ". g g b B .",
-    ], moves=17, stars=(3700, 10300, 12000), first=1, lesson=[(5, 4), (5, 6), (4, 2), (4, 9)],
-        teaches="six cats in red, green and blue nests; the two blue ones share a nest at the foot"),
+        ". g b b g r",
+        ". . G g r b",
+        ". . g b B b",
+        ". . . . b b",
+    ], moves=17, stars=(3300, 9800, 11400), first=1, lesson=[(5, 4), (5, 6), (4, 2), (4, 9)],
+        teaches="a funnel of six cats in red, green and blue nests; the two blue ones share a nest at its tip"),
     3: level([
         "y y g g r r",
         "y g g r r g",
@@ -114,16 +115,17 @@ LEVELS = {
         teaches="a mushroom whose stem ends in a dynamite straight above the cannon: any shot that lands by it "
                 "sets it off"),
     7: level([
-        "b b y y r r",
-        "b y y r r b",
-        "r r b b g g",
-        "r g g b g 131",
-        "y y g g g g",
-        ". y r r b b",
-        ". . y r b b",
-        ". . . y y .",
-    ], moves=28, stars=(1900, 11700, 14000), first=1, items=(0.25, 0, 0, 0), targets=1, lesson=[(3, 5)],
-        teaches="Curly's cage in the middle of a green patch; the red item starts empty, so its button opens the shop"),
+        ". . . b b y",
+        ". . b y y g",
+        ". . r r g g",
+        ". r r g g 131",
+        ". b b g g g",
+        "b b y r r g",
+        "b y y b b r",
+        "y y . . b b",
+    ], moves=28, stars=(2100, 12300, 14600), first=1, items=(0.25, 0, 0, 0), targets=1, lesson=[(3, 5)],
+        teaches="a bell, narrow at the top, with Curly's cage in the middle of a green patch; the red item starts "
+                "empty, so its button opens the shop"),
     8: level([
         "r r y y b b",
         "r y y b b r",
@@ -144,7 +146,7 @@ LEVELS = {
         "r . . y . r",
         ". . . . . g",
         ". . . . . 15",
-    ], moves=31, stars=(1300, 11600, 13100), first=2, items=(0.25, 0.25, 0, 0), lesson=[(7, 5)],
+    ], moves=33, stars=(1700, 12300, 13100), first=2, items=(0.25, 0.25, 0, 0), lesson=[(7, 5)],
         teaches="three strands of a curtain; the middle one ends in a seaweed bubble right above the cannon: "
                 "popped, it clears its column"),
     10: level([
@@ -165,13 +167,14 @@ LEVELS = {
         "g g r r b b",
         "g r r b b y",
         "b b g G y y",
-        "b y y g g r",
-        "r r b b y y",
-        ". r b y y g",
-        ". . 17 r r g",
-        ". . . 17 g g",
-    ], moves=46, stars=(3900, 15800, 17200), first=3, items=(0.2, 0.2, 0, 0), lesson=[(6, 2), (7, 3)],
-        teaches="iron hangs under the red keel: it takes no colour, but drops with what holds it"),
+        ". b y g g .",
+        ". r y g b .",
+        ". r r g b .",
+        ". . r r b .",
+        ". . 17 r . .",
+    ], moves=29, stars=(1600, 9300, 12500), first=3, items=(0.2, 0.2, 0, 0), lesson=[(7, 2), (7, 8)],
+        teaches="two pendants hang from the crown with iron at their red tips: iron takes no colour, but drops "
+                "with what holds it"),
     12: level([
         "r r y y b b",
         "r y y b b g",
@@ -196,19 +199,19 @@ LEVELS = {
     ], moves=28, stars=(1500, 10300, 11000), first=4, items=(0.2, 0.2, 0, 0), boosters=[0, 2, -1, -1],
         teaches="an hourglass: cats high behind a narrow waist, where the longer aim line of the telescope helps"),
     14: level([
-        "g g y y r r",
-        "g y y r r b",
-        "r r g g b b",
-        "r g g y b 132",
+        ". . g y y r",
+        ". g y y r r",
+        "r r g b b b",
+        "r g y b b 132",
         "y y r r b b",
         ". y r g g y",
         ". . b g y y",
-        ". . . b r .",
+        ". . . b r r",
         ". . . . r r",
-    ], moves=28, stars=(2200, 12300, 14500), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
+    ], moves=32, stars=(1500, 13300, 15800), first=3, items=(0.2, 0.2, 0, 0), boosters=[0, 2, 5, -1], targets=1,
         lesson=[(3, 5)],
-        teaches="Mermew's cage (blue) sits in a blue pocket, with colours in short runs where seeing three shots "
-                "ahead pays"),
+        teaches="a lantern whose middle holds Mermew's cage (blue) in a blue pocket, with colours in short runs "
+                "where seeing three shots ahead pays"),
     15: level([
         "y y r r b b b b r r y y",
         "y r r b b y b b r r y",
@@ -268,7 +271,7 @@ LEVELS = {
         "r . y . . g",
         "R . b . . b",
         ". . b . . b",
-    ], moves=55, stars=(2600, 18000, 23600), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
+    ], moves=58, stars=(2800, 22300, 24800), first=1, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 2, 5, -1],
         teaches="a chandelier of four colours whose outer arms hold the red cats: pop where an arm hangs and it falls"),
     20: level([
         ". g r r . .",
@@ -395,7 +398,7 @@ LEVELS = {
         ". r g 73 b y",
         ". . r 73 y y",
         ". . . r r .",
-    ], moves=26, stars=(1900, 10300, 12200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=27, stars=(1600, 10200, 13800), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7), (8, 3), (8, 8)],
         teaches="red gift bubbles sit in the red at the foot: popping them gives two more shots each"),
     91: level([
@@ -478,7 +481,7 @@ LEVELS = {
         "y y r r b b",
         ". y r 88 b g",
         ". . y r g g",
-    ], moves=35, stars=(2000, 7700, 11500), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=43, stars=(1700, 11700, 14200), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(7, 3), (7, 7)],
         teaches="a crown, its points along the top, with two smoke bubbles on its rim that cloud their "
                 "neighbours every other shot"),
@@ -493,7 +496,7 @@ LEVELS = {
         ". b r y y v",
         ". . 92 r v v",
         ". . . r v .",
-    ], moves=44, stars=(2400, 15500, 18000), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
+    ], moves=53, stars=(3000, 17500, 21100), first=3, items=(0.2, 0.2, 0.2, 0.2), boosters=[0, 1, 2, 5],
         lesson=[(8, 2), (8, 9)],
         teaches="two bubble cannons at the ends of the keel fire new bubbles into the free cells beside them"),
     421: level([
@@ -640,8 +643,9 @@ def properties(number, spec, tiles):
     props["TG"] = str(spec["targets"] or targets)
     props["LMT"] = str(spec["moves"])
     props["FirstColor"] = str(spec["first"])
-    for name, value in zip(["item_red", "item_green", "item_blue", "item_yellow"], spec["items"]):
-        props[name] = f"{value:g}"
+    # An item charges only from bubbles of its colour (red, green, blue, yellow): none where the board has none.
+    for name, colour, value in zip(["item_red", "item_green", "item_blue", "item_yellow"], [3, 2, 1, 4], spec["items"]):
+        props[name] = f"{value if colour in count else 0:g}"
     for i, value in enumerate(spec["stars"]):
         props[f"STAR{i + 1}"] = str(value)
     for colour, name in enumerate(WEIGHT_NAMES, start=1):

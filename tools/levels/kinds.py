@@ -72,7 +72,9 @@ BALL_MAL = (94, 95)
 TURTLE = 108
 COUNTDOWN = tuple(range(109, 118))
 PARTNER_TARGETS = {4: 130, 7: 131, 14: 132, 17: 133}
-PLANT = (146, 147)
+PLANT = (146, 147)  # closed, open
+# The helper bubbles that a board may hold (dynamite, sun, tide, seaweed) and the level that brings in each.
+BOARD_ITEMS = {13: 6, 14: 19, 15: 9, 16: 16}
 
 TARGET_KINDS = set(range(7, 13)) | set(PARTNER_TARGETS.values())
 
@@ -103,6 +105,8 @@ FEATURES = [
     ("dice", 741, False),
     ("convolve", 801, False),
 ]
+# Helper bubbles mix in after the hand-made levels have shown each of them.
+MIXED_IN = [("board_item", 23)]
 FIRST_LEVEL = {name: first for name, first, _ in FEATURES}
 CODE_GATED = {name for name, _, gated in FEATURES if gated}
 
@@ -110,6 +114,11 @@ CODE_GATED = {name for name, _, gated in FEATURES if gated}
 ITEM_NAMES = ["item_red", "item_green", "item_blue", "item_yellow"]
 ITEM_FIRST_LEVEL = [5, 8, 15, 18]
 
+# The plain colour of each partner item (red, green, blue, yellow): it charges from bubbles of that colour.
+ITEM_COLOURS = [RED, GREEN, BLUE, YELLOW]
+
 # Bar booster codes and the first level that offers each; the three lock boosters only where their bubbles are.
+# Ten more moves (code 7) has its own button in the game's bar and helps on no board in particular, so it never
+# takes a booster slot.
 RAINBOW, DRAGON, SHOW_MORE_WAY, LOCK_DEVIL, LOCK_DEAD, THREE_BALL_SHOW, LOCK_SUB_HOLO, TEN_BALLS = range(8)
-BOOSTER_FIRST_LEVEL = {RAINBOW: 13, DRAGON: 23, SHOW_MORE_WAY: 26, THREE_BALL_SHOW: 34, TEN_BALLS: 45}
+BOOSTER_FIRST_LEVEL = {RAINBOW: 13, DRAGON: 23, SHOW_MORE_WAY: 26, THREE_BALL_SHOW: 34}

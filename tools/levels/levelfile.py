@@ -47,7 +47,24 @@ def write_level(folder, name, tiles, props):
         out.write(level_text(tiles, props))
 
 
+def read_tiles(text):
+    """The board {(row, column): kind} of a level file."""
+    rows = re.search(r"<data>(.*)</data>", text, re.S)[1].split("\n")
+    tiles = {}
+    for r, line in enumerate(row for row in rows if "<tile" in row):
+        for c, gid in enumerate(re.findall(r'<tile gid="(\d+)"', line)):
+            if int(gid):
+                tiles[(r, c)] = int(gid)
+    return tiles
+
+
 def tuning_hash(text):
-    """A level file's hash without its moves and stars, which the bot's tuning sets: a changed board changes it."""
-    kept = re.sub(r'<property name="(LMT|STAR\d)"[^>]*/>', "", text)
+    """A level file's hash without what the casual bot's games do not hang on: its moves and stars, which the
+    tuning sets, and its booster bar and partner items, which the bot never uses. Where a gift bubble may open into
+    a partner's item, which items the level has stays in, since the gift draws from them: a changed board changes
+    the hash."""
+    kept = re.sub(r'<property name="(LMT|STAR\d|BOOST_\d|item_\w+)"[^>]*/>', "", text)
+    if '<tile gid="87"/>' in text:
+        items = re.findall(r'<property name="item_\w+"[^>]*value="([^"]*)"', text)
+        kept += "items " + "".join("1" if float(value) else "0" for value in items)
     return hashlib.sha256(kept.encode()).hexdigest()[:16]

@@ -514,37 +514,44 @@ SHAPES = {
 }
 
 
-# Colour patterns: slot of a cell given the number of colours n.
+# Colour patterns: slot of a cell given the number of colours n and a width k. All but the bands are mirrored about
+# the board's centre line, and none changes colour from one cell to the next across a row, so that every board reads
+# as a design of clusters, not as noise.
+def from_centre(r, c):
+    """Half cells from the board's centre line to the cell's far side: 1 to 12 on even rows, 1 to 11 on odd ones."""
+    return abs(c * 2 + (r % 2) - 11) + 1
+
+
 def bands(r, c, n, k):
     return (r // k) % n
 
 
 def stripes(r, c, n, k):
-    return ((c * 2 + (r % 2)) // (2 * k)) % n
+    return (from_centre(r, c) // (2 * k + 2)) % n
 
 
-def diagonal(r, c, n, k):
-    return ((c * 2 + (r % 2) + r) // (2 * k)) % n
+def chevrons(r, c, n, k):
+    return ((from_centre(r, c) + r) // (2 * k + 2)) % n
 
 
 def rings(r, c, n, k):
     x = c + 0.5 * (r % 2) - 5.5
-    return int((abs(x) + r * 0.6) // k) % n
+    return int((abs(x) + r * 0.6) // (k + 1)) % n
 
 
 def checks(r, c, n, k):
-    return (r // 2 + (c * 2 + (r % 2)) // 4) % n
+    return (r // 2 + from_centre(r, c) // 4) % n
 
 
 def mirror_stripes(r, c, n, k):
     x = abs(c + 0.5 * (r % 2) - 5.5)
-    return int(x // k + r // 3) % n
+    return int(x // (k + 1) + r // 3) % n
 
 
 PATTERNS = {
     "bands": bands,
     "stripes": stripes,
-    "diagonal": diagonal,
+    "chevrons": chevrons,
     "rings": rings,
     "checks": checks,
     "mirror": mirror_stripes,

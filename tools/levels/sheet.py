@@ -5,8 +5,10 @@
     /usr/bin/python3 tools/levels/sheet.py curve OUT.png              # pass rate of the casual bot by level
 
 Boards are drawn from the level files with the tileset's pictures (content/Levels/bubbles.png), as the level editor
-shows them, shrunk; each is labelled with its number and moves. The curve plots what tune.py measured (tuning.json)
-against each level's aim."""
+shows them, shrunk; each is labelled with its number and moves. The curve plots against each level's aim what the
+casual bot's games measured: the generated levels as tune.py found them (tuning.json), the hand-made ones as
+`passrate.py --record` found them (handmade_passrates.json), each only where the shipped level file is still the one
+measured."""
 
 import os
 import re
@@ -18,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LEVELS = os.path.join(HERE, "..", "..", "content", "Levels")
 CELL = 14  # pixels a bubble on a sheet
 PER_ROW = 10
+GENERATED, HANDMADE = (30, 90, 200), (235, 130, 20)  # the dots of the curve
 THUMB_ROWS = 24  # rows of a board that a thumbnail shows; deeper boards are cut, and say so
 
 
@@ -71,6 +74,7 @@ def curve(out):
     sys.path.insert(0, HERE)
     from tune import TUNING, aim
     from levelfile import tuning_hash
+    from passrate import file_hash, read_record
     with open(TUNING, encoding="utf-8") as data:
         tuning = {int(k): v for k, v in json.load(data).items()}
     # Only the boards that the game ships: a board found out of reach has given way to another one.
@@ -79,22 +83,41 @@ def curve(out):
             return tuning_hash(file.read())
 
     tuning = {level: entry for level, entry in tuning.items() if entry["hash"] == shipped(level)}
-    width, height, margin = 1200, 400, 40
-    page = Image.new("RGB", (width, height), "white")
+    # A hand-made level's moves and stars are drawn by hand, so its whole file is what was measured.
+    handmade = {int(k): v for k, v in read_record().items() if v["hash"] == file_hash(None, k)}
+    tuning = {level: entry for level, entry in tuning.items() if level not in handmade}
+    width, margin = 1200, 40
+    page = Image.new("RGB", (width, 760), "white")
     draw = ImageDraw.Draw(page)
+    # The whole game, then its first hundred levels drawn wider, where the hand-made ones crowd together.
+    for top, height, first, last in ((30, 400, 1, 1210), (450, 300, 1, 100)):
+        def at(level, rate):
+            return (margin + (level - first) * (width - 2 * margin) / (last - first),
+                    top + height - margin - rate * (height - 2 * margin))
 
-    def at(level, rate):
-        return margin + (level - 1) * (width - 2 * margin) / 1209, height - margin - rate * (height - 2 * margin)
-
-    for rate in (0.2, 0.35, 0.5, 0.8, 0.9, 1.0):
-        draw.line([at(1, rate), at(1210, rate)], fill=(225, 225, 225))
-        draw.text((4, at(1, rate)[1] - 6), f"{rate:.0%}", fill=(120, 120, 120))
-    draw.line([at(n, aim(n)) for n in range(1, 1211)], fill=(180, 200, 230))
-    for level, entry in sorted(tuning.items()):
-        x, y = at(level, entry["pass"])
-        draw.ellipse([x - 2, y - 2, x + 2, y + 2], fill=(30, 90, 200))
-    draw.text((margin, 8), f"casual bot's pass rate by level ({len(tuning)} levels measured); the line is the aim",
-              fill=(40, 40, 40))
+        for rate in (0.2, 0.35, 0.5, 0.8, 0.9, 1.0):
+            draw.line([at(first, rate), at(last, rate)], fill=(225, 225, 225))
+            draw.text((4, at(first, rate)[1] - 6), f"{rate:.0%}", fill=(120, 120, 120))
+        step = 10 if last <= 100 else 100
+        for level in [first] + list(range(step, last + 1, step)):
+            x, y = at(level, 0)
+            draw.text((x - 8, y + 6), str(level), fill=(120, 120, 120))
+        draw.line([at(n, aim(n)) for n in range(first, last + 1)], fill=(180, 200, 230))
+        dot = 2 if last > 100 else 3
+        for level, entry in sorted(tuning.items()):
+            if first <= level <= last:
+                x, y = at(level, entry["pass"])
+                draw.ellipse([x - dot, y - dot, x + dot, y + dot], fill=GENERATED)
+        for level, entry in sorted(handmade.items()):
+            if first <= level <= last:
+                x, y = at(level, entry["pass"])
+                draw.polygon([(x, y - 5), (x + 5, y), (x, y + 5), (x - 5, y)], fill=HANDMADE, outline=(120, 50, 0))
+        draw.text((margin, top), f"levels {first} to {last}", fill=(40, 40, 40))
+    draw.text((margin, 8), "casual bot's pass rate by level (20 games each); the line is the aim", fill=(40, 40, 40))
+    draw.ellipse([margin + 450, 11, margin + 456, 17], fill=GENERATED)
+    draw.text((margin + 462, 8), f"{len(tuning)} generated levels", fill=(40, 40, 40))
+    draw.polygon([(margin + 633, 9), (margin + 638, 14), (margin + 633, 19), (margin + 628, 14)], fill=HANDMADE)
+    draw.text((margin + 644, 8), f"{len(handmade)} hand-made levels", fill=(40, 40, 40))
     page.save(out, optimize=True)
 
 

@@ -26,7 +26,8 @@ import os
 import re
 import sys
 
-from levelfile import tuning_hash
+from levelfile import read_tiles, tuning_hash
+from one_shot import greedy_shots
 from passrate import ROOT, default_drive, levels_of, quartile, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -36,6 +37,8 @@ MOST_MOVES = 250
 # The most moves a level should ask for: a long level is a slog whatever its pass rate, unless its board is tall.
 LONGEST = 75
 BUBBLES_A_MOVE = 3
+# A board that the bot wins in fewer moves than this is over before it has begun: the level takes another.
+QUICKEST = 9
 LEVELS_AT_ONCE = 3
 
 
@@ -109,7 +112,9 @@ def tune(drive, level, seeds, pool, scratch):
         if moves is not None or generous == MOST_MOVES:
             break
         generous = min(MOST_MOVES, generous * 2)
-    moves = moves or MOST_MOVES
+    # Never fewer moves than a player given every colour they ask for needs: a lucky drop is no way to plan a level.
+    least = greedy_shots(read_tiles(text), int(re.search(r'name="TG"[^>]*value="(\d+)"', text)[1]), most=MOST_MOVES)
+    moves = max(moves or MOST_MOVES, least)
     wins = [score_with(reply, generous, moves) for reply in won if reply["movesNeeded"] <= moves]
     stuck = sum(not reply or reply["result"] == "stuck" for reply in replies)
     lowest = min(wins, default=0)
@@ -118,13 +123,16 @@ def tune(drive, level, seeds, pool, scratch):
     passed = len(wins) / seeds
     return {"hash": tuning_hash(text), "LMT": moves + spare, "pass": passed, "aim": round(goal, 2),
             "stuck": stuck, "STAR1": stars[0], "STAR2": stars[1], "STAR3": stars[2],
-            "hard": out_of_reach(passed, goal, moves, text)}
+            "hard": out_of_reach(passed, goal, moves, text), "quick": moves < QUICKEST}
 
 
-def passed_over(entry):
-    """The hashes of a level's boards found out of reach, its current one among them when it is."""
+def passed_over(entry, too_quick=False):
+    """The hashes of a level's boards found out of reach (or, `too_quick`, won in too few moves), its current one
+    among them when it is."""
     if not entry:
         return []
+    if too_quick:
+        return entry.get("too_quick", []) + ([entry["hash"]] if entry.get("quick") else [])
     return entry.get("rejected", []) + ([entry["hash"]] if entry.get("hard") else [])
 
 
@@ -171,14 +179,15 @@ def main():
         for done, finished in enumerate(concurrent.futures.as_completed(runs), start=1):
             level = runs[finished]
             entry = finished.result()
-            earlier = [board for board in passed_over(tuning.get(str(level))) if board != entry["hash"]]
-            if earlier:
-                entry["rejected"] = earlier
+            for key, too_quick in (("rejected", False), ("too_quick", True)):
+                earlier = [board for board in passed_over(tuning.get(str(level)), too_quick) if board != entry["hash"]]
+                if earlier:
+                    entry[key] = earlier
             tuning[str(level)] = entry
             save(tuning)
             print(f"[{done}/{len(todo)}] level {level}: {entry['LMT']} moves, {entry['pass']:.0%} of "
                   f"{args.seeds} (aim {entry['aim']:.0%}), stars {entry['STAR1']} {entry['STAR2']} {entry['STAR3']}"
-                  + (" - out of reach" if entry["hard"] else ""),
+                  + (" - out of reach" if entry["hard"] else " - won too soon" if entry["quick"] else ""),
                   flush=True)
     return 0
 
