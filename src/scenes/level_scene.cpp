@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -10,6 +11,7 @@
 #include "boosters/views/partner_heroes_view.h"
 #include "boosters/views/tutorial_view.h"
 #include "daily/views/daily_screens_view.h"
+#include "data/variable_system.h"
 #include "island/ui_your_island_in_game.h"
 #include "island/views/in_level_hint_view.h"
 #include "level/char_controller.h"
@@ -227,6 +229,11 @@ void build_level_scene(Scene& scene) {
 void add_level_scene() {
     Scenes::add(kLevelScene, Build);
     expect_level_pictures(kLevelScene);
+    // The level to be played is chosen before its scene is asked for: its world's atlas decodes from then on.
+    Sprites::expect_for_scene(kLevelScene, [] {
+        return std::vector<std::string>{"worlds/" + std::string(world_theme(VariableSystem::levelCurrent)) +
+                                        "/background"};
+    });
 }
 
 void expect_level_pictures(std::string_view scene) {

@@ -35,6 +35,10 @@ void TweenCore::call(const std::function<void()>& fn, const char* what) {
     }
 }
 
+TweenCore::~TweenCore() {
+    TweenRunner::forget(*this);
+}
+
 void TweenCore::start_if_due() {
     if (m_begun) return;
     m_begun = true;
@@ -164,12 +168,41 @@ void TweenRunner::add(std::shared_ptr<TweenCore> tween) {
     running().push_back(std::move(tween));
 }
 
-void TweenRunner::replace(const TweenCore& except) {
-    if (except.channel == TweenChannel::Value || except.channel == TweenChannel::Sequence) return;
-    for (auto& tween : running())
-        if (tween.get() != &except && !tween->finished && !tween->nested && tween->begun() &&
-            covers(except.channel, tween->channel) && tween->owner == except.owner)
-            tween->stop();
+std::unordered_multimap<const Object*, TweenCore*>& TweenRunner::begun_by_owner() {
+    // Never freed: tweens still running at exit leave it as they go.
+    static auto* index = new std::unordered_multimap<const Object*, TweenCore*>;
+    return *index;
+}
+
+void TweenRunner::forget(TweenCore& tween) {
+    if (!tween.begun_under) return;
+    auto [from, to] = begun_by_owner().equal_range(tween.begun_under);
+    for (auto it = from; it != to; ++it)
+        if (it->second == &tween) {
+            begun_by_owner().erase(it);
+            break;
+        }
+    tween.begun_under = nullptr;
+}
+
+// A scene that starts a thousand tweens at once looked through all of them for each: only the owner's are looked at.
+void TweenRunner::replace(TweenCore& starting) {
+    // Value tweens and sequences have no property that another tween could take over.
+    if (starting.channel == TweenChannel::Value || starting.channel == TweenChannel::Sequence) return;
+    const Object* owner = starting.owner.get();
+    std::vector<TweenCore*> older;
+    auto [from, to] = begun_by_owner().equal_range(owner);
+    for (auto it = from; it != to; ++it) {
+        TweenCore* tween = it->second;
+        if (tween != &starting && !tween->finished && !tween->nested && tween->begun() &&
+            covers(starting.channel, tween->channel) && tween->owner == starting.owner)
+            older.push_back(tween);
+    }
+    for (TweenCore* tween : older) tween->stop();
+    if (owner && !starting.begun_under) {
+        starting.begun_under = owner;
+        begun_by_owner().emplace(owner, &starting);
+    }
 }
 
 void TweenRunner::run() {
@@ -181,7 +214,11 @@ void TweenRunner::run() {
         if (tween->nested) continue;
         tween->advance(tween->options.unscaled ? Time::unscaled_delta : Time::delta);
     }
-    std::erase_if(list, [](const auto& t) { return t->finished || t->nested; });
+    std::erase_if(list, [](const auto& t) {
+        if (!t->finished && !t->nested) return false;
+        forget(*t);
+        return true;
+    });
 }
 
 }  // namespace gb::detail

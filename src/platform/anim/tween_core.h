@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -15,7 +16,7 @@ namespace gb::detail {
 
 class TweenCore {
 public:
-    virtual ~TweenCore() = default;
+    virtual ~TweenCore();
 
     Ref<Object> owner;
     TweenChannel channel = TweenChannel::Value;
@@ -24,6 +25,9 @@ public:
     bool nested = false;  // driven by a sequence rather than by the runner
     bool paused = false;
     bool finished = false;  // completed or killed
+    // The owner it is found under among the runner's begun tweens, so that a newer tween of its property finds it
+    // without looking through every one; null until it begins.
+    const Object* begun_under = nullptr;
 
     // Length of one pass, seconds.
     virtual float duration() const = 0;
@@ -93,10 +97,17 @@ class TweenRunner {
 public:
     // Adds a tween to be advanced on the Animate stage.
     static void add(std::shared_ptr<TweenCore> tween);
-    // Top-level tweens of the channel on the object, other than except, are killed.
-    static void replace(const TweenCore& except);
+    // A top-level tween begins: the begun ones of its channel on its object, other than itself, are killed.
+    static void replace(TweenCore& starting);
     static std::vector<std::shared_ptr<TweenCore>>& running();
     static void run();
+
+    // Takes a tween out of the begun ones (when it leaves the runner, or is freed).
+    static void forget(TweenCore& tween);
+
+private:
+    // The begun top-level tweens of the running ones, by owner.
+    static std::unordered_multimap<const Object*, TweenCore*>& begun_by_owner();
 };
 
 }  // namespace gb::detail

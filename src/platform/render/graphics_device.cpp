@@ -1,5 +1,7 @@
 #include "platform/render/graphics_device.h"
 
+#include <algorithm>
+
 #include "platform/render/recording_device.h"
 
 namespace gb {
@@ -28,6 +30,15 @@ bool GraphicsDevice::update_texture(TextureId id, const Bitmap& image, TextureOp
     Bitmap bled = image;
     bleed_transparent(bled);
     return replace(id, bled, options);
+}
+
+bool GraphicsDevice::update_texture_rows(TextureId id, const Bitmap& image, int first_row, int rows,
+                                         TextureOptions options) {
+    if (id == kWhiteTexture || texture_size(id) != image.size) return false;
+    first_row = std::clamp(first_row, 0, image.size.y);
+    rows = std::clamp(rows, 0, image.size.y - first_row);
+    if (rows == 0) return true;
+    return replace_rows(id, image, first_row, rows, options);
 }
 
 std::optional<TextureInfo> GraphicsDevice::load_texture(const std::filesystem::path& picture, TextureOptions options) {

@@ -28,6 +28,9 @@ public:
     TextureInfo create_texture(const Bitmap& image, TextureOptions options = {});
     // Replaces the texels of a texture with an image of the same size; false when the id or size does not match.
     bool update_texture(TextureId id, const Bitmap& image, TextureOptions options = {});
+    // Replaces only the rows [first_row, first_row + rows) of a texture with those of an image of its size, without
+    // bleeding them: what changed of a picture that grows by parts (the glyphs). False as update_texture.
+    bool update_texture_rows(TextureId id, const Bitmap& image, int first_row, int rows, TextureOptions options = {});
     // A texture from a picture file (see Bitmap::load); nothing (and one log line) when it cannot be read.
     std::optional<TextureInfo> load_texture(const std::filesystem::path& picture, TextureOptions options = {});
     virtual void destroy_texture(TextureId id) = 0;
@@ -47,6 +50,11 @@ public:
 protected:
     virtual TextureId upload(const Bitmap& image, TextureOptions options) = 0;
     virtual bool replace(TextureId id, const Bitmap& image, TextureOptions options) = 0;
+    // The rows given of the image, within its height; a device that cannot replace part of a texture takes all.
+    virtual bool replace_rows(TextureId id, const Bitmap& image, int /*first_row*/, int /*rows*/,
+                              TextureOptions options) {
+        return replace(id, image, options);
+    }
     virtual void clear(Color background) = 0;
     virtual void submit(const DrawBatch& batch) = 0;
     virtual void present() = 0;

@@ -140,6 +140,16 @@ bool SdlDevice::replace(TextureId id, const Bitmap& image, TextureOptions option
     return true;
 }
 
+bool SdlDevice::replace_rows(TextureId id, const Bitmap& image, int first_row, int rows, TextureOptions options) {
+    SDL_Texture* texture = id < m_textures.size() ? m_textures[id] : nullptr;
+    if (!texture) return false;
+    const SDL_Rect band{0, first_row, image.size.x, rows};
+    SDL_UpdateTexture(texture, &band, image.rgba.data() + static_cast<size_t>(first_row) * image.size.x * 4,
+                      image.size.x * 4);
+    SDL_SetTextureScaleMode(texture, options.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return true;
+}
+
 void SdlDevice::destroy_texture(TextureId id) {
     if (id == kWhiteTexture || id >= m_textures.size() || !m_textures[id]) return;
     SDL_DestroyTexture(m_textures[id]);

@@ -41,6 +41,7 @@ public:
 protected:
     TextureId upload(const Bitmap& image, TextureOptions options) override;
     bool replace(TextureId id, const Bitmap& image, TextureOptions options) override;
+    bool replace_rows(TextureId id, const Bitmap& image, int first_row, int rows, TextureOptions options) override;
     void clear(Color background) override;
     void submit(const DrawBatch& batch) override;
     void present() override;

@@ -51,6 +51,7 @@ struct Cache {
     // first asked.
     struct SceneAtlases {
         std::vector<std::string> expected;
+        std::function<std::vector<std::string>()> expected_now;  // pictures, as the game stands
         std::vector<std::string> asked;
         uint64_t shown_in = 0;               // the scene load that `asked` belongs to
         size_t by_first_frame = kAllOfThem;  // how many of `asked` it asked for by the end of its first frame
@@ -176,11 +177,18 @@ SpriteRef lookup(Cache& c, std::string_view name) {
 std::vector<std::string> atlases_of_scene(const Cache& c, std::string_view scene, bool by_first_frame) {
     auto noted = c.atlases_of_scene.find(scene);
     if (noted == c.atlases_of_scene.end()) return {};
-    std::vector<std::string> atlases = noted->second.expected;
+    std::vector<std::string> atlases;
+    const auto add = [&](const std::string& atlas) {
+        if (std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) atlases.push_back(atlas);
+    };
+    // What the game's state says it will show comes first: a level's world is its biggest atlas and its first asked.
+    if (noted->second.expected_now)
+        for (const std::string& picture : noted->second.expected_now())
+            if (auto atlas = atlas_of(c, picture)) add(*atlas);
+    for (const std::string& atlas : noted->second.expected) add(atlas);
     const auto& asked = noted->second.asked;
     const size_t count = by_first_frame ? std::min(asked.size(), noted->second.by_first_frame) : asked.size();
-    for (size_t i = 0; i < count; ++i)
-        if (std::find(atlases.begin(), atlases.end(), asked[i]) == atlases.end()) atlases.push_back(asked[i]);
+    for (size_t i = 0; i < count; ++i) add(asked[i]);
     return atlases;
 }
 
@@ -286,6 +294,10 @@ void Sprites::expect_for_scene(std::string_view scene, std::span<const char* con
     auto& expected = cache().atlases_of_scene[std::string(scene)].expected;
     for (const char* atlas : atlases)
         if (std::find(expected.begin(), expected.end(), atlas) == expected.end()) expected.emplace_back(atlas);
+}
+
+void Sprites::expect_for_scene(std::string_view scene, std::function<std::vector<std::string>()> pictures) {
+    cache().atlases_of_scene[std::string(scene)].expected_now = std::move(pictures);
 }
 
 bool Sprites::ready(std::string_view name) {

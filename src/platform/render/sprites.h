@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 #include "platform/render/sprite.h"
@@ -39,6 +41,9 @@ public:
     // Atlases (by name, "bubbles" or "island/sea") that the scene of that name asks for, so that even its first
     // build finds them decoding; what it asks for besides is learnt as it runs.
     static void expect_for_scene(std::string_view scene, std::span<const char* const> atlases);
+    // Pictures that the scene of that name will ask for as the game stands when its load is asked for (a level's
+    // world, the map's view); their atlases are decoded ahead first, even before its first visit.
+    static void expect_for_scene(std::string_view scene, std::function<std::vector<std::string>()> pictures);
     // Whether the workers are done with what `name` needs, or it needs nothing of them.
     static bool ready(std::string_view name);
 

@@ -28,6 +28,8 @@ void GlyphAtlas::clear() {
     m_row_height = 0;
     ++m_generation;
     m_dirty = true;
+    m_dirty_from = 0;
+    m_dirty_to = kSize;
 }
 
 bool GlyphAtlas::pack(glm::ivec2 size, glm::ivec2& at) {
@@ -80,6 +82,9 @@ const AtlasGlyph* GlyphAtlas::glyph(FontFace& face, int size, int outline, char3
                 }
             glyph.uv_min = glm::vec2(at) / static_cast<float>(kSize);
             glyph.uv_max = glm::vec2(at + glyph.size) / static_cast<float>(kSize);
+            if (!m_dirty) m_dirty_from = kSize, m_dirty_to = 0;
+            m_dirty_from = std::min(m_dirty_from, at.y);
+            m_dirty_to = std::max(m_dirty_to, at.y + glyph.size.y);
             m_dirty = true;
         }
     }
@@ -96,7 +101,8 @@ TextureId GlyphAtlas::texture() {
     if (m_device != Graphics::generation() || m_texture == kWhiteTexture) {
         m_texture = device.create_texture(m_image, options).id;
         m_device = Graphics::generation();
-    } else if (m_dirty && !device.update_texture(m_texture, m_image, options)) {
+    } else if (m_dirty &&
+               !device.update_texture_rows(m_texture, m_image, m_dirty_from, m_dirty_to - m_dirty_from, options)) {
         m_texture = device.create_texture(m_image, options).id;
     }
     m_dirty = false;

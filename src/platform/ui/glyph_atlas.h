@@ -49,6 +49,9 @@ private:
     int m_row_height = 0;
     uint32_t m_generation = 1;
     bool m_dirty = true;
+    // The rows packed since the texture was last brought up to date: only those are sent again.
+    int m_dirty_from = 0;
+    int m_dirty_to = kSize;
     TextureId m_texture = kWhiteTexture;
     uint64_t m_device = 0;  // the graphics device generation that holds m_texture
 };

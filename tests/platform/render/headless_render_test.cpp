@@ -73,6 +73,18 @@ TEST_F(HeadlessRender, DrawsSpritesInOrderWithAlphaAndAdditiveBlending) {
     EXPECT_EQ(device->draw_calls(), 4);
 }
 
+// The glyphs' texture grows by rows: only those given change, and rows past the image's edge are cut off.
+TEST_F(HeadlessRender, ATextureUpdatedByRowsChangesOnlyThoseRows) {
+    SpriteRef sprite = square("rows", Color::bytes(255, 0, 0));
+    const Bitmap blue = Bitmap::filled({4, 4}, Color::bytes(0, 0, 255));
+    ASSERT_TRUE(device->update_texture_rows(sprite->texture, blue, 2, 5, {.bleed = false}));
+    EXPECT_FALSE(device->update_texture_rows(sprite->texture, Bitmap::filled({4, 2}, Color::white()), 0, 2));
+    place(sprite, {0, 0});
+    frame();
+    expect_color(pixel({0, 0.6f}), Color::bytes(255, 0, 0), "the top rows, kept");
+    expect_color(pixel({0, -0.6f}), Color::bytes(0, 0, 255), "the bottom rows, replaced");
+}
+
 // A picture that shares its texture with others, flipped and cut by the frame's edge: it shows its own texels
 // mirrored, never a neighbour's.
 TEST_F(HeadlessRender, AFlippedPictureCutByTheEdgeMirrorsItsOwnTexels) {

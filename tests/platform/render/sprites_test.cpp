@@ -3,7 +3,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -297,6 +299,26 @@ TEST_F(SpritesTest, AScenesAtlasesAreReadWhenItsLoadIsAskedForAndThoseItIsExpect
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("board/floor")));
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("hero/floor")));  // the hero plays a frame later
     EXPECT_TRUE(logged().empty());
+    RenderSystem::uninstall();
+}
+
+// A level's world is known only once the level is chosen: what the scene will show as the game stands when its load
+// is asked for is read ahead then, before its first visit has taught anything.
+TEST_F(SpritesTest, WhatASceneWillShowAsTheGameStandsIsReadWhenItsLoadIsAskedFor) {
+    for (const char* atlas : {"worlds/reef", "worlds/ice"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    std::string world = "reef";
+    Sprites::expect_for_scene("level", [&] { return std::vector<std::string>{"worlds/" + world + "/floor"}; });
+    Scenes::add("level", [&](Scene&) { Sprites::get("worlds/" + world + "/floor"); });
+    world = "ice";
+    Scenes::load("level");
+    while (!Sprites::ready("worlds/ice/floor")) std::this_thread::yield();
+    for (const char* file : {"ice.json", "ice.png", "reef.json", "reef.png"})
+        std::filesystem::remove(folder / "worlds" / file);
+    Loop::frame(1 / 60.0f);
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("worlds/ice/floor")));
+    EXPECT_TRUE(logged().empty());
+    EXPECT_FALSE(Sprites::find("worlds/reef/floor"));  // the world of the state before was not read
     RenderSystem::uninstall();
 }
 
