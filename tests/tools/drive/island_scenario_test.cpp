@@ -152,7 +152,6 @@ TEST_F(Island, TheHintTheDownloadAndTheFirstVisitLeadThroughTheLighthouse) {
     tap_when("UITutYourInslandTalk/Main/next", 6);
     tap_when("UITutYourInslandTalk/Tour/next", 6);  // after the tour's line, which advances by itself
     ok("wait 3");
-    ok("shot /tmp/island-tutorial-back.png");
     tap_when("YourIsland/back", 6);
     ok("until scene MapNew 10");
     EXPECT_TRUE(driver.all_ok());
@@ -338,8 +337,6 @@ TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
     // The information shows both columns, whatever the tier.
     ok("tap Result_Pop/get");
     ok("wait 1");
-    std::cerr << "DUMP " << ok("screen")["buttons"].dump() << std::endl;
-    ok("shot /tmp/i24/prod.png");
     tap_when("YourIsland/Lighthouse/info");
     ASSERT_TRUE(ok("until form UILighthouseInformation 2")["ok"]);
     EXPECT_TRUE(driver.all_ok());
@@ -404,8 +401,6 @@ TEST_F(MiniGames, AreLostAndReplayedAtOnceByAVipPlayerAndTheirTurnsComeBackOnANe
         EXPECT_FALSE(can_tap("PreGameOver/replay")) << mode;
         tap_when("PreGameOver/replayvip", 8);
         ok("wait 1");
-        std::cerr << "DUMP " << ok("screen")["buttons"].dump() << std::endl;
-        ok("shot /tmp/i24/prod.png");
         EXPECT_FALSE(can_tap("TestAdvert/close")) << mode;
         ok("until state Playing 20");
         EXPECT_EQ(ok("get MiniGameMod")["value"], mode) << "the same variant again";
