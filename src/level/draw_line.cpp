@@ -179,7 +179,8 @@ Object& DrawLine::MakeDot(bool telescope) {
     }
     dot->set_position(object().position());
     dot->set_rotation(object().rotation());
-    auto& point = dot->get<LinePoint>() ? *dot->get<LinePoint>() : dot->add<LinePoint>();
+    LinePoint* found = dot->get<LinePoint>();
+    auto& point = found ? *found : dot->add<LinePoint>();
     point.linePointRender = dot->get<SpriteRenderer>();
     if (dot->child_count() > 0) {
         point.effectRender = dot->child(0).get<SpriteRenderer>();

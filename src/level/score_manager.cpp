@@ -16,7 +16,8 @@ namespace {
 int& shared_counter(int ScoreManager::*member) {
     static int nothing = 0;
     nothing = 0;
-    return ScoreManager::instance() ? ScoreManager::instance()->*member : nothing;
+    ScoreManager* manager = ScoreManager::instance();
+    return manager ? manager->*member : nothing;
 }
 
 bool super_now() {

@@ -27,7 +27,7 @@ void clear_just_launched() {
 }  // namespace
 
 template <class... Args>
-std::function<void(Args...)> AppOpenAdManager::to_me(void (AppOpenAdManager::*fn)(Args...)) {
+auto AppOpenAdManager::to_me(void (AppOpenAdManager::*fn)(Args...)) {
     return [self = Ref<AppOpenAdManager>(this), fn](Args... args) {
         if (self) (self.get()->*fn)(args...);
     };

@@ -51,7 +51,7 @@ private:
     const std::string& TierId(int tier, bool inter) const;
     void ClearShowing() { isShowingAd = false; }
     template <class... Args>
-    std::function<void(Args...)> to_me(void (AppOpenAdManager::*fn)(Args...));
+    auto to_me(void (AppOpenAdManager::*fn)(Args...));
     void OnAppOpenLoaded(const AdInfo&);
     void OnAppOpenLoadFailed(const std::string&, const AdError&);
     void OnAppOpenOpened(const AdInfo&);

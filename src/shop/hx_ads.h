@@ -84,7 +84,7 @@ private:
     Routine IEHideMRec(float delay);
     // A service event for this adapter, dropped once it is gone.
     template <class... Args>
-    std::function<void(Args...)> to_me(void (HX_Ads::*fn)(Args...)) {
+    auto to_me(void (HX_Ads::*fn)(Args...)) {
         return [self = Ref<HX_Ads>(this), fn](Args... args) {
             if (self) (self.get()->*fn)(args...);
         };

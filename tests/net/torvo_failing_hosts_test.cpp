@@ -2,6 +2,7 @@
 // value changes.
 
 #include <atomic>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -58,7 +59,8 @@ struct TorvoFailingHosts : TorvoFixture {
     }
     // Game time at a steady pace, with a little real time for the loopback server between frames.
     void play(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
+        const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-3f));
+        for (int i = 0; i < frames; ++i) {
             frame();
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }

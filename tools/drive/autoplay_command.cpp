@@ -91,9 +91,9 @@ bool clear_of_interface(glm::vec2 world) {
 // pause button pauses. A player lets go elsewhere on the same line from the cannon, which aims the same; nothing
 // when the whole line above the lowest release is covered.
 std::optional<glm::vec2> clear_release(glm::vec2 cannon, glm::vec2 release, float low) {
-    constexpr float kStep = 0.05f;
-    for (float t = 1; t > 0; t -= kStep) {
-        const glm::vec2 at = cannon + (release - cannon) * t;
+    constexpr int kSteps = 20;
+    for (int step = kSteps; step > 0; --step) {
+        const glm::vec2 at = cannon + (release - cannon) * (static_cast<float>(step) / kSteps);
         if (at.y <= low) break;
         if (clear_of_interface(at)) return at;
     }

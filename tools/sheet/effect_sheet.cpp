@@ -1,6 +1,7 @@
 #include "sheet/effect_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <fmt/format.h>
@@ -34,7 +35,8 @@ public:
 void run_to(ParticlePlayer& effect, float seconds) {
     Random::cosmetic().reseed(kSeed);
     effect.play();
-    for (float t = 0; t < seconds; t += HeadlessApp::kStep) effect.simulate(HeadlessApp::kStep);
+    const int frames = static_cast<int>(std::ceil(seconds / HeadlessApp::kStep - 1e-3f));
+    for (int i = 0; i < frames; ++i) effect.simulate(HeadlessApp::kStep);
 }
 
 struct Row {

@@ -37,8 +37,12 @@ std::vector<glm::vec2> freed_places() {
         // Every other row sits half a place over, so that the kittens behind peek out between those in front.
         const float shift = row % 2 == 0 ? 0 : kColumnStep / 2;
         const float y = kRowsFrom + kRowStep * static_cast<float>(row);
-        for (float x = kColumnsFrom + shift; x <= kColumnsTo; x += kColumnStep)
-            if (free_spot({x, y})) places.push_back({x, y});
+        // Counted in whole steps, so that no rounding adds up along the row.
+        const int columns = static_cast<int>((kColumnsTo - kColumnsFrom - shift) / kColumnStep) + 1;
+        for (int column = 0; column < columns; ++column) {
+            const glm::vec2 at{kColumnsFrom + shift + kColumnStep * static_cast<float>(column), y};
+            if (free_spot(at)) places.push_back(at);
+        }
     }
     if (places.size() > SmoothMove_target::kPlaces) places.resize(SmoothMove_target::kPlaces);
     return places;

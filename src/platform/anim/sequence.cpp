@@ -109,13 +109,13 @@ Sequence& Sequence::insert(float at, const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::append(Tween tween) {
-    return insert(m_core->end, std::move(tween));
+Sequence& Sequence::append(const Tween& tween) {
+    return insert(m_core->end, tween);
 }
 
-Sequence& Sequence::join(Tween tween) {
+Sequence& Sequence::join(const Tween& tween) {
     const float end = m_core->end;
-    insert(m_core->last_start, std::move(tween));
+    insert(m_core->last_start, tween);
     m_core->end = std::max(end, m_core->end);
     return *this;
 }

@@ -25,9 +25,9 @@ public:
     explicit Sequence(Object& owner, TweenOptions options = {});
 
     // After everything so far.
-    Sequence& append(Tween tween);
+    Sequence& append(const Tween& tween);
     // At the start of the last appended tween.
-    Sequence& join(Tween tween);
+    Sequence& join(const Tween& tween);
     Sequence& insert(float at, const Tween& tween);
     Sequence& append_interval(float seconds);
     Sequence& append_callback(std::function<void()> fn);

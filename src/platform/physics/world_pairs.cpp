@@ -39,8 +39,9 @@ void tell(const Ref<Object>& target, const F& call, const char* hook) {
         if (dynamic_cast<ContactListener*>(c.get()) && !c->removed()) listeners.emplace_back(c.get());
     for (auto& ref : listeners) {
         Component* c = ref.get();
-        if (!c || !object->active_in_hierarchy()) continue;
-        guarded(*c, hook, [&] { call(*dynamic_cast<ContactListener*>(c)); });
+        auto* listener = dynamic_cast<ContactListener*>(c);
+        if (!listener || !object->active_in_hierarchy()) continue;
+        guarded(*c, hook, [&] { call(*listener); });
     }
 }
 }  // namespace
@@ -205,9 +206,10 @@ void PhysicsWorld::dispatch_stays() {
                                               : Contact{pair.trigger_b, pair.trigger_a, pair.a};
             for (const auto& ref : listeners) {
                 Component* c = ref.get();
+                auto* listener = dynamic_cast<ContactListener*>(c);
                 Object* object = self.get();
-                if (!c || !object || !object->active_in_hierarchy()) continue;
-                guarded(*c, "trigger stay", [&] { dynamic_cast<ContactListener*>(c)->on_trigger_stay(contact); });
+                if (!listener || !object || !object->active_in_hierarchy()) continue;
+                guarded(*c, "trigger stay", [&] { listener->on_trigger_stay(contact); });
             }
             it = m_pairs.find(key);
             if (it == m_pairs.end()) break;

@@ -176,7 +176,8 @@ TEST_F(Audio_, AMissingClipLogsOnceAndPlaysNothing) {
 }
 
 TEST_F(Audio_, WithoutASoundDeviceTheGameRunsSilent) {
-    const std::string driver = getenv("SDL_AUDIODRIVER");
+    const char* before = getenv("SDL_AUDIODRIVER");
+    const std::string driver = before ? before : "dummy";
     setenv("SDL_AUDIODRIVER", "no-such-device", 1);
     EXPECT_FALSE(Audio::start());
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);

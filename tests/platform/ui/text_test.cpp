@@ -120,7 +120,7 @@ TEST_F(Texts, LinesBreakWhereEachScriptAllows) {
     // Japanese breaks between any two characters but never before a closing mark, an ellipsis or a small kana.
     for (const std::u32string japanese : {U"続けるにはインターネットに接続してください。ちょっと待ってね！",
                                           U"読み込み中…しばらくお待ちください…接続中…"}) {
-        for (float width = 160; width < 700; width += 7) {
+        for (int width = 160; width < 700; width += 7) {
             for (char32_t c : line_starts(lay_out(japanese, 32, width)))
                 EXPECT_EQ(std::u32string_view(U"。！ょっ…").find(c), std::u32string_view::npos) << width;
         }

@@ -55,7 +55,7 @@ struct FirstMinutes : ScenarioTest {
     // button is tapped when the pre-level popup does not open of itself.
     bool into_level(int level) {
         int idle = 0;
-        for (float waited = 0; waited < kMapSeconds; waited += 0.5f) {
+        for (int half_seconds = 0; half_seconds < 2 * kMapSeconds; ++half_seconds) {
             if (ok("screen")["scene"] == "gameNew") return true;
             const auto names = buttons();
             if (const auto go = first_ending(names, "Conversation/go"); !go.empty()) {

@@ -210,8 +210,10 @@ struct Follower : TutorialPlayer {
     void expect_hand_clear_of_hint(int level) {
         if (runner()->tutorial.Index == checkedTurn) return;
         checkedTurn = runner()->tutorial.Index;
-        constexpr float kHandLoop = 1.8f, kStep = 0.1f;
-        for (float t = 0; t < kHandLoop; t += kStep) {
+        // The hand's loop of 1.8 seconds, in whole steps.
+        constexpr float kStep = 0.1f;
+        constexpr int kSteps = 18;
+        for (int i = 0; i < kSteps; ++i) {
             const auto glove = shown_glove();
             const auto hint = shown_hint();
             if (!glove || !hint) return;

@@ -1,5 +1,6 @@
 // Screen classes and what is fitted by them: the canvas blend, the first menu, popups, the older ratio text.
 
+#include <cmath>
 #include <string_view>
 
 #include <gmock/gmock.h>
@@ -91,7 +92,8 @@ struct Menu : Fitting {
     }
     float largest_logo(float seconds) {
         float largest = 0;
-        for (float t = 0; t < seconds; t += kFrame) {
+        const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-3f));
+        for (int i = 0; i < frames; ++i) {
             frame();
             largest = std::max(largest, logo.local_scale().x);
         }

@@ -20,6 +20,7 @@ std::string TestYield::ToString() const {
 std::vector<std::pair<std::string, float>> TestYield::GetStudent() const {
     const std::vector<Student> students;
     std::vector<std::pair<std::string, float>> pairs;
+    pairs.reserve(students.size());
     for (const Student& s : students) pairs.emplace_back(s.name, s.age);
     return pairs;
 }
