@@ -92,12 +92,17 @@ def file_hash(content, level):
         return hashlib.sha256(file.read()).hexdigest()[:16]
 
 
-def read_record():
+def read_json(path):
+    """A record that the tools keep as JSON; empty while none has been written yet."""
     try:
-        with open(RECORD, encoding="utf-8") as file:
+        with open(path, encoding="utf-8") as file:
             return json.load(file)
     except FileNotFoundError:
         return {}
+
+
+def read_record():
+    return read_json(RECORD)
 
 
 def write_record(record):

@@ -28,7 +28,7 @@ import sys
 
 from levelfile import read_tiles, tuning_hash
 from one_shot import greedy_shots
-from passrate import ROOT, default_drive, levels_of, quartile, run
+from passrate import ROOT, default_drive, levels_of, quartile, read_json, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TUNING = os.path.join(HERE, "tuning.json")
@@ -136,14 +136,6 @@ def passed_over(entry, too_quick=False):
     return entry.get("rejected", []) + ([entry["hash"]] if entry.get("hard") else [])
 
 
-def load():
-    try:
-        with open(TUNING, encoding="utf-8") as data:
-            return json.load(data)
-    except OSError:
-        return {}
-
-
 def save(tuning):
     with open(TUNING + ".new", "w", encoding="utf-8") as out:
         json.dump(dict(sorted(tuning.items(), key=lambda item: int(item[0]))), out, indent=0, sort_keys=False)
@@ -163,7 +155,7 @@ def main():
     sys.path.insert(0, HERE)
     from handmade import LEVELS as HANDMADE
     wanted = [int(n) for n in levels_of(args.levels)] if args.levels else range(1, 1211)
-    tuning = load()
+    tuning = read_json(TUNING)
     todo = []
     for level in wanted:
         if level in HANDMADE:
