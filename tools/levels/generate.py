@@ -646,7 +646,8 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
     family, so that the level after it keeps its own; where no board is free of them, rows come off (`CUTS`).
     Returns the level, its properties, its family, its cells and kinds, and the family that its first board without
     the faults' rules would have had, which the next level's choice of family goes by."""
-    best, other, family_of_first, anything = None, None, None, None
+    best, other, lifted, family_of_first, anything = None, None, None, None, None
+    first_lift = max(LIFTS)
     for cut in CUTS:
         for salt in range(SALTS):
             for lift in LIFTS:
@@ -668,16 +669,20 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
                 shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
                 good = shots >= least and varied
                 if good and family_of_first is None:
-                    family_of_first = shape
+                    family_of_first, first_lift = shape, lift
                 if faulty:
                     continue
-                if good and shape == family_of_first:
+                # A board drawn again holds its cats no higher than the first one did, so that it is no harder.
+                if good and shape == family_of_first and lift <= first_lift:
                     return level, props, shape, board, family_of_first
-                if good and other is None:
+                if good and other is None and lift <= first_lift:
                     other = (level, props, shape, board)
+                if good and lifted is None:
+                    lifted = (level, props, shape, board)
                 rank = (varied, not one_shot, shots)
                 if best is None or rank > best[0]:
                     best = (rank, (level, props, shape, board))
+        other = other or lifted
         if other:
             return *other, family_of_first or other[2]
         if best and not marathon(n):
