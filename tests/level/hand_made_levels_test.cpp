@@ -53,7 +53,7 @@ constexpr Lesson kLessons[] = {
     {16, {16, 16}, "rgb-"},
     {17, {133, 133}, "rgb-", kNoBooster, 1},
     {18, {0, 0}, "---y"},
-    {19, {0, 0}, "rgby"},
+    {19, {14, 14}, "rgby"},  // no tutorial: the first sun bubble shows itself
     {20, {0, 0}, "rgby"},
     {21, {18, 18}, "rgby"},
     {22, {0, 0}, "rgby", 1},

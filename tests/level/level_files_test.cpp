@@ -42,6 +42,29 @@ constexpr int kItemLevels[] = {5, 8, 15, 18};           // red, green, blue, yel
 constexpr int kItemColours[] = {3, 2, 1, 4};            // the plain kinds that charge them
 // Ten more moves has a button of its own and helps on no board in particular: it takes no booster slot.
 constexpr int kTenMoves = 7;
+// The level whose tutorial first shows each bar booster, by code: rainbow, Poseidon, telescope, super swap. The lock
+// boosters (3, 4 and 6) free kinds of bubble and go only where those are.
+constexpr int kBoosterLevels[] = {12, 22, 13, kNever, kNever, 14, kNever};
+
+// Whether a lock booster's bubbles are on the board: thieves for 3, a death bubble for 4, dark bubbles or clocks for
+// 6.
+bool lock_booster_fits(int code, const std::set<int>& kinds) {
+    const auto any_in = [&](int first, int last) {
+        return std::ranges::any_of(kinds, [&](int kind) { return kind >= first && kind <= last; });
+    };
+    if (code == 3) return any_in(65, 70);
+    if (code == 4) return any_in(kDeath, kDeath);
+    return code == 6 && (any_in(86, 86) || any_in(109, 117));
+}
+
+// The bar boosters that the player has met by the level and that fit its board.
+std::set<int> boosters_met(int level, const std::set<int>& kinds) {
+    std::set<int> met;
+    for (int code = 0; code < kTenMoves; ++code)
+        if (level >= kBoosterLevels[code] || (kBoosterLevels[code] == kNever && lock_booster_fits(code, kinds)))
+            met.insert(code);
+    return met;
+}
 
 // Whether partner item i charges on the level: from its partner's level on, but on a partner's own level only his
 // item, so that its lesson is about him alone, and none on level 12, whose rainbow is free.
@@ -207,7 +230,7 @@ struct LevelFiles : EngineFixture {
 
         int targets = 0;
         bool gift = false;
-        std::set<int> colours;
+        std::set<int> colours, kinds;
         for (int r = 0; r < LevelData::kRows; ++r) {
             for (int c = 0; c < 12; ++c) {
                 const int kind = LevelData::map[r][c];
@@ -215,6 +238,7 @@ struct LevelFiles : EngineFixture {
                 const std::string where = fmt::format("kind {} at row {}, column {}", kind, r, c);
                 if (r >= 90) fault(where + " is below row 89");
                 targets += is_target(kind);
+                kinds.insert(kind);
                 gift |= kind == 87;
                 if (int colour = colour_of(kind)) colours.insert(colour);
                 if (kind >= 130 && kind <= 133 && file.level != kPartnerTargetLevels[kind - 130])
@@ -250,6 +274,17 @@ struct LevelFiles : EngineFixture {
             if (code < -1 || code > kTenMoves) fault(fmt::format("booster code {}", code));
             if (code == kTenMoves) fault("ten more moves in a booster slot");
             if (code >= 0 && !codes.insert(code).second) fault(fmt::format("booster {} twice", code));
+        }
+        if (file.level > 0) {
+            // The bar offers what the player has met, and leaves no slot empty while a booster met is left out.
+            const std::set<int> met = boosters_met(file.level, kinds);
+            for (int code : codes)
+                if (code < kTenMoves && !met.contains(code))
+                    fault(fmt::format("booster {} before it is met or where it frees nothing", code));
+            if (codes.size() < 4)
+                for (int code : met)
+                    if (!codes.contains(code))
+                        fault(fmt::format("booster {} left out of a bar with a slot free", code));
         }
         const bool rainbow_game = file.name.starts_with("Rainbow");
         for (int i = 0; i < 4; ++i) {
@@ -347,11 +382,24 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     EXPECT_EQ(faults(level3).size(), 1u);
     read(gids({1, 7, 1}), {{"BOOST_2", "7"}});  // ten more moves in the bar
     EXPECT_EQ(faults(level3).size(), 1u);
-    // By level 20 every partner item is met, but a blue board charges only the blue one.
+    // By level 20 every partner item is met, but a blue board charges only the blue one; the bar holds the
+    // rainbow, the telescope and the super swap, and Poseidon only from level 22.
     const LevelFile level20{"fixture", 20};
-    read(gids({1, 7, 1}), {{"item_blue", "0.2"}});
+    const std::map<std::string, std::string> bar20 = {
+        {"item_blue", "0.2"}, {"BOOST_1", "0"}, {"BOOST_2", "2"}, {"BOOST_3", "5"}};
+    read(gids({1, 7, 1}), bar20);
     EXPECT_TRUE(faults(level20).empty());
-    read(gids({1, 7, 1}), {{"item_blue", "0.2"}, {"item_red", "0.2"}});
+    auto with = [&](std::map<std::string, std::string> more) {
+        more.insert(bar20.begin(), bar20.end());
+        return more;
+    };
+    read(gids({1, 7, 1}), with({{"item_red", "0.2"}}));
+    EXPECT_EQ(faults(level20).size(), 1u);
+    read(gids({1, 7, 1}), with({{"BOOST_4", "1"}}));  // Poseidon before it is met
+    EXPECT_EQ(faults(level20).size(), 1u);
+    read(gids({1, 7, 1}), with({{"BOOST_4", "4"}}));  // a death bubble's lock with none on the board
+    EXPECT_EQ(faults(level20).size(), 1u);
+    read(gids({1, 7, 1}), with({{"BOOST_3", "-1"}}));  // the super swap left out with slots free
     EXPECT_EQ(faults(level20).size(), 1u);
     // A rainbow mini game: no partner items, and no kind that acts by level number.
     const LevelFile mini{"Rainbow9", 0};

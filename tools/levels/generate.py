@@ -17,6 +17,7 @@ import sys
 import kinds as K
 from handmade import COLOUR_OF, LEVELS as HANDMADE, expand
 from levelfile import level_text, tuning_hash, write_level
+from mini_games import MINI_GAME_BOARDS, MINI_GAME_MOVES
 from one_shot import best_single_shot, greedy_shots
 from board import COLUMNS, MAX_ROWS, distance, exists, hanging, mirror, neighbours, step
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
@@ -51,6 +52,18 @@ CATS_DUG_ROWS = 24
 LIFTS = (0.0, 0.3, 0.6)
 # From this level on, boards of five colours or more hold fewer cats and hold them lower.
 EASED_FROM = 300
+# Levels this close may not share a board's cells, so that neighbours do not read as one board.
+NEAR_LEVELS = 10
+# The most kinds of special bubble on a board, and the largest share of its bubbles that they take, so that a board
+# still reads as its outline and pattern.
+MOST_KINDS = 8
+MOST_SPECIAL_SHARE = 0.3
+# The most moves that the tuning tries (tune.py): a board that asks more would be passed over.
+MOST_MOVES = 250
+# Rows taken off a board, in turn, when none of its level's boards is free of faults (a marathon's moves that do not
+# fit, most often); a marathon keeps MARATHON_ROWS at the least.
+CUTS = (0, 8, 16, 24, 32)
+MARATHON_ROWS = 40
 
 
 def difficulty(level):
@@ -79,14 +92,18 @@ def colour_count(level, d, rng):
     return 5 if offset >= 0.08 else 4
 
 
+def marathon(level):
+    return level > 600 and level % 97 == 0
+
+
 def row_count(level, d, rng):
     if level <= 5:
         return 4 + level // 3
     rows = 6 + int(d * 6) + rng.randint(0, 2)
     if level > 40 and level % 17 == 0:
         rows += 12 + level // 60  # now and then a tall one
-    if level > 600 and level % 97 == 0:
-        rows = 60 + level // 60  # a marathon
+    if marathon(level):
+        rows = 60 + level // 60
     return min(rows, MAX_ROWS)
 
 
@@ -378,7 +395,7 @@ def choose_features(level, n, d, rng, mini_game):
 
 
 def boosters(level, n, rng):
-    if n < 13:
+    if n < min(K.BOOSTER_FIRST_LEVEL.values()):
         return [-1, -1, -1, -1]
     offered = [code for code, first in K.BOOSTER_FIRST_LEVEL.items() if n >= first]
     kinds = set(level.tiles.values())
@@ -447,9 +464,9 @@ def stars(level):
     return base, base * 2 + 500, base * 3 + 1500
 
 
-def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0):
+def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0):
     """Level n's board for a salt and a lift of its cats; `ease` steps (see `strain`) make it shorter to play: a
-    colour, some rows, some of its special bubbles and a cat fewer each, its cats lower."""
+    colour, some rows, some of its special bubbles and a cat fewer each, its cats lower. `cut` takes rows off."""
     rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else "") + (f"-eased{ease}" if ease else ""))
     d = difficulty(n) if not mini_game else 0.3
     level = Level(name, n, rng)
@@ -462,7 +479,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0):
     extra = [K.VIOLET, K.PINK] if rng.random() < 0.5 else [K.PINK, K.VIOLET]
     colours = palette[: min(4, ncolours)] + extra[: max(0, ncolours - 4)]
     rows = row_count(n, d, rng) if not mini_game else 8 + rng.randint(0, 3)
-    rows = max(6, rows - 2 * ease)
+    rows = max(6, rows - 2 * ease - cut)
     if mini_game:
         picture = rng.random() < 0.5
         shape = rng.choice(MINI_GAME_PICTURES) if picture else "block"
@@ -520,6 +537,27 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0):
     return level, props, shape
 
 
+def mini_game(name, game):
+    """The tiles and properties of an island mini game, whose board mini_games.py draws for its mode: the mode's
+    booster, free all game, and the partner items whose colours the board holds, except in the rainbow game."""
+    rng = random.Random(f"glintbay-level-{name}")
+    level = Level(name, 0, rng)
+    level.tiles = expand(MINI_GAME_BOARDS[name])
+    level.colour_of = {cell: COLOUR_OF[kind] - 1 for cell, kind in level.tiles.items() if kind in COLOUR_OF}
+    present = weights(level, 0)
+    props = {f"BOOST_{slot + 1}": str(code) for slot, code in enumerate([MINI_GAME_BOOSTER[game], -1, -1, -1])}
+    props["TG"] = str(len(level.targets()))
+    props["LMT"] = str(MINI_GAME_MOVES[name])
+    props["FirstColor"] = str(K.plain(max((c for c in present if c < 4), key=lambda c: (present[c], -c))))
+    for item_name, value in zip(K.ITEM_NAMES, items(level, 0, 0.3, rng, game)):
+        props[item_name] = f"{value:g}"
+    for index, value in enumerate(stars(level)):
+        props[f"STAR{index + 1}"] = str(value)
+    for colour, colour_name in enumerate(K.COLOUR_NAMES):
+        props[f"prob_{colour_name}"] = str(present.get(colour, 0))
+    return level.tiles, props
+
+
 def fewest_shots(n):
     """The shots that a board of level n must take at the least, even for a player given every colour they ask for:
     more as the game goes on."""
@@ -567,44 +605,115 @@ def monotonous(level, shape):
     return one_colour * 2 >= rows
 
 
-def pick(n, previous, seen):
+def special_kinds(tiles):
+    return [kind for kind in tiles.values() if kind > 6 and kind not in K.TARGET_KINDS]
+
+
+def faults(n, level, props, shape, near, seams, marathons):
+    """What keeps a board from its level beyond its play: a board of the ten levels before it (`near`, their cell
+    sets), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
+    than three colours, a kind that the level brings in missing, cats dug more than CATS_DUG_ROWS above the bottom,
+    more moves than the tuning tries, and on a marathon the family of an earlier marathon or too few rows."""
+    found = []
+    if frozenset(level.tiles) in near:
+        found.append("the cells of a level near it")
+    if shape in seams:
+        found.append("the family of a neighbour")
+    specials = special_kinds(level.tiles)
+    if len(set(specials)) > MOST_KINDS or len(specials) > MOST_SPECIAL_SHARE * len(level.tiles):
+        found.append("too many special bubbles")
+    if len(board_colours(level)) < 3:
+        found.append("fewer than three colours")
+    for name in fresh_kinds(n):
+        first, last = K.FEATURE_KINDS[name]
+        if not any(first <= kind <= last for kind in level.tiles.values()):
+            found.append(f"no {name}")
+    cats = [r for r, _ in level.targets()]
+    if cats and max(r for r, _ in level.tiles) - min(cats) > CATS_DUG_ROWS:
+        found.append("cats dug too deep")
+    if int(props["LMT"]) > MOST_MOVES:
+        found.append("too many moves")
+    if marathon(n) and (shape in marathons or max(r for r, _ in level.tiles) + 1 < MARATHON_ROWS):
+        found.append("no marathon of its own")
+    return found
+
+
+def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset()):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
     that the tuning has not found too hard, that is not mostly stripes, that no single shot wins (its best shot frees
-    at most half the cats it needs) and that takes its fewest shots.
-    When none does, the new board that comes nearest."""
-    best = None
-    for salt in range(SALTS):
-        for lift in LIFTS:
-            level, props, shape = build(str(n), n, avoid={previous}, salt=salt, lift=lift, ease=max(0, strain(n) - 2))
-            board = frozenset(level.tiles.items())
-            if board in seen:
-                continue  # no two boards the same
-            cats, least = int(props["TG"]), fewest_shots(n)
-            if too_hard(n, level, props):
-                continue
-            varied = not monotonous(level, shape)
-            one_shot = best_single_shot(level.tiles) > max(1, cats // 2)
-            shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
-            if shots >= least and varied:
-                return level, props, shape, board
-            rank = (varied, not one_shot, shots)
-            if best is None or rank > best[0]:
-                best = (rank, (level, props, shape, board))
-    return best[1]
+    at most half the cats it needs), that takes its fewest shots and that has none of the `faults`.
+    When none does, the new board that comes nearest. A board with faults gives way preferably to one of its own
+    family, so that the level after it keeps its own; where no board is free of them, rows come off (`CUTS`).
+    Returns the level, its properties, its family, its cells and kinds, and the family that its first board without
+    the faults' rules would have had, which the next level's choice of family goes by."""
+    best, other, lifted, family_of_first, anything = None, None, None, None, None
+    first_lift = max(LIFTS)
+    for cut in CUTS:
+        for salt in range(SALTS):
+            for lift in LIFTS:
+                level, props, shape = build(str(n), n, avoid={previous}, salt=salt, lift=lift,
+                                            ease=max(0, strain(n) - 2), cut=cut)
+                board = frozenset(level.tiles.items())
+                if board in seen:
+                    continue  # no two boards the same
+                cats, least = int(props["TG"]), fewest_shots(n)
+                if too_hard(n, level, props):
+                    continue
+                faulty = bool(faults(n, level, props, shape, near, seams, marathons))
+                if faulty:
+                    anything = anything or (level, props, shape, board)  # when all else fails
+                    if family_of_first is not None:
+                        continue
+                varied = not monotonous(level, shape)
+                one_shot = best_single_shot(level.tiles) > max(1, cats // 2)
+                shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
+                good = shots >= least and varied
+                if good and family_of_first is None:
+                    family_of_first, first_lift = shape, lift
+                if faulty:
+                    continue
+                # A board drawn again holds its cats no higher than the first one did, so that it is no harder.
+                if good and shape == family_of_first and lift <= first_lift:
+                    return level, props, shape, board, family_of_first
+                if good and other is None and lift <= first_lift:
+                    other = (level, props, shape, board)
+                if good and lifted is None:
+                    lifted = (level, props, shape, board)
+                rank = (varied, not one_shot, shots)
+                if best is None or rank > best[0]:
+                    best = (rank, (level, props, shape, board))
+        other = other or lifted
+        if other:
+            return *other, family_of_first or other[2]
+        if best and not marathon(n):
+            return *best[1], family_of_first or best[1][2]
+    chosen = other or (best[1] if best else anything)
+    return *chosen, family_of_first or chosen[2]
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
     os.makedirs(folder, exist_ok=True)
-    seen, previous = set(), None
+    seen, previous, before, cells, marathons = set(), None, None, {}, set()
+    hand_families = {n: nearest_family(expand(spec["board"])) for n, spec in HANDMADE.items()}
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
-            previous = nearest_family(expand(HANDMADE[n]["board"]))
+            cells[n] = frozenset(expand(HANDMADE[n]["board"]))
+            previous = before = hand_families[n]
             continue  # drawn by hand in handmade.py, which writes them
-        level, props, shape, board = pick(n, previous, seen)
+        near = {cells[m] for m in range(max(1, n - NEAR_LEVELS), n)}
+        seams = {hand_families[m] for m in (n - 1, n + 1) if m in hand_families}
+        if before != previous:
+            seams.add(before)  # the family of the level before, when it was drawn again in another
+        level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons)
         seen.add(board)
-        previous = shape
+        cells[n] = frozenset(level.tiles)
+        # The next level's family is chosen, as it always was, as if this board had been its first one; it may not
+        # be this board's family either.
+        previous, before = first_family, shape
+        if marathon(n):
+            marathons.add(shape)
         tuned = TUNING.get(str(n))
         if tuned and tuned["hash"] == tuning_hash(level_text(level.tiles, props)):
             props.update({name: str(tuned[name]) for name in ("LMT", "STAR1", "STAR2", "STAR3")})
@@ -612,8 +721,7 @@ def main():
     for game, variants in MINI_GAMES.items():
         for variant in range(1, variants + 1):
             name = f"{game}{variant}"
-            level, props, _ = build(name, 0, game)
-            write_level(folder, name, level.tiles, props)
+            write_level(folder, name, *mini_game(name, game))
 
 
 if __name__ == "__main__":

@@ -107,6 +107,14 @@ FEATURES = [
 ]
 # Helper bubbles mix in after the hand-made levels have shown each of them.
 MIXED_IN = [("board_item", 23)]
+# The kinds that each obstacle and special bubble places, first and last.
+FEATURE_KINDS = {
+    "iron": (17, 17), "ice": (18, 18), "mal": (19, 19), "reaction": (20, 22), "rand": (23, 28), "chain": (29, 64),
+    "sub": (65, 70), "plus": (71, 76), "die": (77, 77), "cloud": (81, 81), "holo": (82, 85), "holo_clean": (86, 86),
+    "gift": (87, 87), "dark_cloud": (88, 91), "canon": (92, 93), "ball_mal": (94, 95), "mask": (96, 107),
+    "turtle": (108, 108), "countdown": (109, 117), "ghost": (118, 129), "balloon": (134, 139), "dice": (140, 145),
+    "convolve": (146, 159),
+}
 FIRST_LEVEL = {name: first for name, first, _ in FEATURES}
 CODE_GATED = {name for name, _, gated in FEATURES if gated}
 
@@ -117,8 +125,9 @@ ITEM_FIRST_LEVEL = [5, 8, 15, 18]
 # The plain colour of each partner item (red, green, blue, yellow): it charges from bubbles of that colour.
 ITEM_COLOURS = [RED, GREEN, BLUE, YELLOW]
 
-# Bar booster codes and the first level that offers each; the three lock boosters only where their bubbles are.
+# Bar booster codes and the first level that offers each, the level whose tutorial shows it (the rainbow on 12, the
+# telescope on 13, the super swap on 14, Poseidon on 22); the three lock boosters only where their bubbles are.
 # Ten more moves (code 7) has its own button in the game's bar and helps on no board in particular, so it never
 # takes a booster slot.
 RAINBOW, DRAGON, SHOW_MORE_WAY, LOCK_DEVIL, LOCK_DEAD, THREE_BALL_SHOW, LOCK_SUB_HOLO, TEN_BALLS = range(8)
-BOOSTER_FIRST_LEVEL = {RAINBOW: 13, DRAGON: 23, SHOW_MORE_WAY: 26, THREE_BALL_SHOW: 34}
+BOOSTER_FIRST_LEVEL = {RAINBOW: 12, DRAGON: 22, SHOW_MORE_WAY: 13, THREE_BALL_SHOW: 14}

@@ -84,7 +84,8 @@ def curve(out):
 
     tuning = {level: entry for level, entry in tuning.items() if entry["hash"] == shipped(level)}
     # A hand-made level's moves and stars are drawn by hand, so its whole file is what was measured.
-    handmade = {int(k): v for k, v in read_record().items() if v["hash"] == file_hash(None, k)}
+    # The record also keeps the island mini games, which have no place on the curve.
+    handmade = {int(k): v for k, v in read_record().items() if k.isdigit() and v["hash"] == file_hash(None, k)}
     tuning = {level: entry for level, entry in tuning.items() if level not in handmade}
     width, margin = 1200, 40
     page = Image.new("RGB", (width, 760), "white")
