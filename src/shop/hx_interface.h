@@ -3,7 +3,8 @@
 // item id (purchase_items.h): it remembers the pending item, hands the product to the store adapter, and grants a
 // result through the screen of the loaded scene that owns the item. A report it cannot grant at once is held, not
 // failed, and granted once as the item of its own product: shop items, packs and VIP as soon as the map is loaded,
-// the daily challenge's offers at the next press of their buy button. The store keeps a held purchase until its grant is saved.
+// the daily challenge's offers at the next press of their buy button. The store keeps a held purchase until its grant
+// is saved.
 
 #include <functional>
 #include <memory>
