@@ -209,16 +209,25 @@ Object& add_section(Object& content, int world, LevelManager& manager, MapLevel&
     add_downloaded_piece(holder, world, pieces);
     // The clouds and the birds drift under the levels, so that they never hide a level or the player's marker.
     add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
-    for (int i = 0; i < kLevelsPerWorld; ++i) {
-        const int level = (world - 1) * kLevelsPerWorld + i + 1;
-        if (level > kLevels) break;
-        manager.lstLevel.push_back(Ref<ButtonLevel>(add_button(section, level, from_top_left(kPath[i]))));
-    }
     for (size_t cage = 0; cage < kCageSpots.size(); ++cage)
         if ((kCageSpots[cage].level - 1) / kLevelsPerWorld + 1 == world)
             add_cage(section, kCageSpots[cage], static_cast<int>(cage), manager);
     manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
     return section;
+}
+
+// The world's stretch of the level path, built when the world is first needed. The buttons draw over the art and
+// the clouds and under the cages, as they stand in the section's children.
+void add_path(Object& section, int world, LevelManager& manager) {
+    const Object* clouds = section.find_child("clouds");
+    const int after = clouds ? clouds->sibling_index() + 1 : 0;
+    for (int i = 0; i < kLevelsPerWorld; ++i) {
+        const int level = (world - 1) * kLevelsPerWorld + i + 1;
+        if (level > kLevels) break;
+        ButtonLevel& button = add_button(section, level, from_top_left(kPath[i]));
+        button.object().set_sibling_index(after + i);
+        manager.lstLevel[level - 1] = Ref<ButtonLevel>(button);
+    }
 }
 
 void add_markers(Object& content, LevelManager& manager) {
@@ -262,12 +271,17 @@ LevelManager& level_map_view(Object& parent, Object& owner) {
     manager.recY = Ref<RectTransform>(*content.get<RectTransform>());
     auto& pieces = owner.add<MapLevel>();
     const int worlds = kLevels / kLevelsPerWorld;
+    manager.lstLevel.resize(kLevels);
     for (int w = 1; w <= worlds; ++w) add_section(content, w, manager, pieces);
+    manager.buildWorld = [levels = Ref<LevelManager>(manager)](int world) {
+        if (!levels || world < 1 || world > static_cast<int>(levels->reclstMaps.size())) return;
+        if (const auto& section = levels->reclstMaps[world - 1]) add_path(section->object(), world, *levels);
+    };
     add_markers(content, manager);
     auto& scroll = viewport.add<ScrollView>();
     scroll.content = manager.recY;
     scroll.scroll_sensitivity = kWheelStep;
-    viewport.add<SectionCulling>().Watch(viewport, content);
+    viewport.add<SectionCulling>().Watch(viewport, content, manager);
     return manager;
 }
 
