@@ -39,19 +39,21 @@ constexpr float kWheelStep = 120;
 constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
                                    "ice",   "night", "storm",  "ruins",   "lair"};
 constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_low", "props_high"};
-// The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up. It keeps to the
-// middle of the section, so that the columns of buttons on either side of the screen never stand over a level or the
-// player's marker, wherever the map is scrolled; and no level stands under the marker on the one before it.
-constexpr std::array<glm::vec2, 10> kPath{{{214, 1150},
-                                           {334, 1182},
-                                           {462, 1160},
-                                           {494, 966},
-                                           {372, 906},
-                                           {244, 830},
-                                           {210, 607},
-                                           {331, 545},
-                                           {473, 417},
-                                           {301, 347}}};
+// The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up: six on the low
+// island in two rows, four on the high one, each on the land that every theme's islands share. It keeps to the middle
+// of the section, so that the columns of buttons on either side of the screen never stand over a level or the
+// player's marker, wherever the map is scrolled; and no level stands under the marker on the one before it, nor
+// under another's stars.
+constexpr std::array<glm::vec2, 10> kPath{{{214, 1172},
+                                           {354, 1182},
+                                           {494, 1172},
+                                           {494, 975},
+                                           {354, 968},
+                                           {214, 972},
+                                           {220, 520},
+                                           {330, 530},
+                                           {490, 440},
+                                           {380, 390}}};
 constexpr glm::vec2 kLair{560, 180};
 
 // The four cages, by partner: his skeleton, the level whose win frees him and where his cage stands, in section
@@ -61,9 +63,10 @@ struct CageSpot {
     int level;
     glm::vec2 at;
 };
-// They keep clear of the buttons and of the map's side columns.
+// They stand in the water between the islands, clear of the buttons' stars above, of the player's marker on the
+// levels below and of the map's side columns.
 constexpr std::array<CageSpot, 4> kCageSpots{
-    {{"alfred", 4, {516, 745}}, {"curly", 7, {384, 769}}, {"mermew", 14, {516, 745}}, {"arthur", 17, {384, 769}}}};
+    {{"alfred", 4, {516, 785}}, {"curly", 7, {362, 790}}, {"mermew", 14, {516, 785}}, {"arthur", 17, {362, 790}}}};
 constexpr float kCageScale = 0.4f;
 // The caged partner stands at the cage's position plus his offset in world units; a world unit is this many canvas
 // pixels on the design screen, so the cage's target is set back by it.
