@@ -330,21 +330,21 @@ TEST_F(SpritesTest, TheWorldsOfAnEarlierVisitAreNotReadAheadForAVisitThatShowsOt
     RenderSystem::set_kept_picture_bytes(0);  // what nothing holds goes after each first frame
     std::string world = "reef";
     Sprites::expect_for_scene(
-        "map", [&] { return std::vector<std::string>{"worlds/" + world + "/floor"}; }, "worlds/");
-    Scenes::add("map", [&](Scene&) {
+        "worlds map", [&] { return std::vector<std::string>{"worlds/" + world + "/floor"}; }, "worlds/");
+    Scenes::add("worlds map", [&](Scene&) {
         Sprites::get("kit/floor");
         Sprites::get("worlds/" + world + "/floor");
     });
-    Scenes::add("level", [](Scene&) {});
+    Scenes::add("worlds level", [](Scene&) {});
     auto show = [](const char* scene) {
         Scenes::load(scene);
         Loop::frame(1 / 60.0f);
         Loop::frame(1 / 60.0f);
     };
-    show("map");
-    show("level");
+    show("worlds map");
+    show("worlds level");
     world = "ice";
-    Scenes::load("map");
+    Scenes::load("worlds map");
     while (!Sprites::ready("worlds/ice/floor") || !Sprites::ready("kit/floor")) std::this_thread::yield();
     for (const char* file :
          {"worlds/ice.json", "worlds/ice.png", "worlds/reef.json", "worlds/reef.png", "kit.json", "kit.png"})
@@ -367,10 +367,10 @@ TEST_F(SpritesTest, ASceneKeepsToTheKeptBytesWhileItBuilds) {
     RenderSystem::set_kept_picture_bytes(size_t{2} * 16 * 16 * 4);  // two atlases
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     constexpr std::array kExpected{"d"};
-    Sprites::expect_for_scene("three", kExpected);
+    Sprites::expect_for_scene("room three", kExpected);
     TextureId a = kWhiteTexture, b = kWhiteTexture;
     bool second_visit = false, a_left_by_build = true, b_left_after_c = true;
-    Scenes::add("one", [&](Scene&) {
+    Scenes::add("room one", [&](Scene&) {
         if (!second_visit) {
             a = Sprites::get("a/floor")->texture;
             return;
@@ -379,8 +379,8 @@ TEST_F(SpritesTest, ASceneKeepsToTheKeptBytesWhileItBuilds) {
         Sprites::get("c/floor");  // not asked for the last time
         b_left_after_c = device.texture(b) != nullptr;
     });
-    Scenes::add("two", [&](Scene&) { b = Sprites::get("b/floor")->texture; });
-    Scenes::add("three", [&](Scene&) {
+    Scenes::add("room two", [&](Scene&) { b = Sprites::get("b/floor")->texture; });
+    Scenes::add("room three", [&](Scene&) {
         a_left_by_build = device.texture(a) != nullptr;
         Sprites::get("d/floor");
     });
@@ -389,12 +389,12 @@ TEST_F(SpritesTest, ASceneKeepsToTheKeptBytesWhileItBuilds) {
         Loop::frame(1 / 60.0f);
         Loop::frame(1 / 60.0f);
     };
-    show("one");
-    show("two");  // a and b stay within the two
+    show("room one");
+    show("room two");  // a and b stay within the two
     second_visit = true;
-    show("one");  // c is made while one builds: b, which nothing holds, goes then
+    show("room one");  // c is made while one builds: b, which nothing holds, goes then
     EXPECT_FALSE(b_left_after_c);
-    show("three");  // a first visit: room for d, which it is expected to show, and which has never been read
+    show("room three");  // a first visit: room for d, which it is expected to show, and which has never been read
     EXPECT_FALSE(a_left_by_build);
     EXPECT_TRUE(logged().empty());
     RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
