@@ -1,8 +1,10 @@
 #pragma once
 // The level map: 1210 level buttons in worlds of ten, each world a section of sizeMap canvas units stacked from the
-// bottom; the player's avatar on the highest level, friends' avatars on theirs, the partner cages, the boss in the
-// current world's lair, the race flag and a cloud over the next world. recY is the scrolled content: its height and
-// anchored position (negative, world 1 at the bottom) move the view.
+// bottom. A world's buttons are built when it first comes into view or when one of them is asked for (Button,
+// BuildWorld), and then kept; until then its entries of lstLevel are empty. The player's avatar on the highest level,
+// friends' avatars on theirs, the partner cages, the boss in the current world's lair, the race flag and a cloud over
+// the next world. recY is the scrolled content: its height and anchored position (negative, world 1 at the bottom) move
+// the view.
 
 #include <functional>
 #include <map>
@@ -41,13 +43,15 @@ public:
     static constexpr glm::vec2 kAvatarBob{0, 70};
     static constexpr glm::vec2 kFlagSpot{4, 40};
 
-    std::vector<Ref<ButtonLevel>> lstLevel;  // index = level - 1
+    std::vector<Ref<ButtonLevel>> lstLevel;  // index = level - 1; empty while its world is not built
     std::vector<Ref<ButtonLevel>> lstLevelInmap;
     Ref<Object> effSelectLevel;
     Ref<RectTransform> avt, recY, recBoss, recUiCloud, raceTournamentFlag;
     Ref<gb::Avatar> Avatar;                       // the player's profile picture on the avatar
     std::vector<glm::vec2> arrBossPositionOnMap;  // index = world - 1
     std::vector<Ref<RectTransform>> reclstMaps;   // index = world - 1
+    // Builds a world's level buttons into its section and puts them in lstLevel; the view supplies it.
+    std::function<void(int world)> buildWorld;
     // Makes a friend's avatar on a level button; the view supplies it.
     std::function<Object&(Object& button, std::string_view id)> friendTemplate;
     std::vector<Partner> Partners;
@@ -67,6 +71,10 @@ public:
     virtual bool CheckShowLevelNewMap();
     virtual void ShowLevelNewMap();
     void LoadLevel();
+    // Builds the world's buttons, if they are not yet, and gives them the looks that the map has set so far.
+    void BuildWorld(int world);
+    // The level's button (index = level - 1), its world built first; null outside the map.
+    ButtonLevel* Button(int index);
     void ShowLevelNormal();
     void ShowLevel(bool includeCurrent);
     // The story's reveal of the first world, run by the map's reveal with the story's own boss.
@@ -100,7 +108,13 @@ private:
     Routine IEOpenCageLater(int cage);
     void ShutCages();
     void PlaceFlag(int flagLevel);
-    ButtonLevel* Button(int index) const;
+    void LoadButton(ButtonLevel& button, int index) const;
+    void ShowWorld(WorldData& world);
+    std::vector<Ref<ButtonLevel>> WorldButtons(int world) const;
+
+    std::vector<bool> m_built;  // index = world - 1
+    bool m_loaded = false;      // LoadLevel has set the buttons built so far
+    int m_shownBelow = 0;       // the worlds before this one show their buttons
 };
 
 }  // namespace gb

@@ -229,11 +229,15 @@ void build_level_scene(Scene& scene) {
 void add_level_scene() {
     Scenes::add(kLevelScene, Build);
     expect_level_pictures(kLevelScene);
-    // The level to be played is chosen before its scene is asked for: its world's atlas decodes from then on.
-    Sprites::expect_for_scene(kLevelScene, [] {
-        return std::vector<std::string>{"worlds/" + std::string(world_theme(VariableSystem::levelCurrent)) +
-                                        "/background"};
-    });
+    // The level to be played is chosen before its scene is asked for: its world's atlas decodes from then on, and
+    // the world of the level played before is not read for it.
+    Sprites::expect_for_scene(
+        kLevelScene,
+        [] {
+            return std::vector<std::string>{"worlds/" + std::string(world_theme(VariableSystem::levelCurrent)) +
+                                            "/background"};
+        },
+        "worlds/");
 }
 
 void expect_level_pictures(std::string_view scene) {

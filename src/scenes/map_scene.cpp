@@ -1,6 +1,8 @@
 #include "scenes/map_scene.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "boosters/ui_story.h"
 #include "boosters/views/conversation_view.h"
@@ -26,10 +28,13 @@
 #include "map/ui_connect_facebook.h"
 #include "map/views/connect_prompt_view.h"
 #include "map/views/level_map_view.h"
+#include "map/views/map_picture_warmup.h"
+#include "map/world_data.h"
 #include "map/world_reveal/new_world_reveal.h"
 #include "map/world_reveal/views/world_reveal_view.h"
 #include "net/hx_fb_analytics.h"
 #include "net/views/service_objects.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprites.h"
@@ -62,6 +67,7 @@
 #include "ui/screen/set_aspect_ratio.h"
 #include "ui/settings/form_setting.h"
 #include "ui/settings/views/setting_view.h"
+#include "ui/tools/core_utils.h"
 
 namespace gb {
 
@@ -109,6 +115,17 @@ void add_top_bar(Object& canvas, MapController& map) {
 }
 
 constexpr const char* kMoreGames = "moregames";
+constexpr int kLevelsPerWorld = 10;  // as the map lays out its worlds
+
+// The level whose world the map opens on: the highest level's, or, while the highest level's world has not been
+// revealed yet, a level of the world before, where its reveal starts (LevelManager::ShowLevelNewMap).
+int level_the_map_opens_on() {
+    const int highest = std::max(VariableSystem::LevelMax(), 1);
+    if (highest <= kLevelsPerWorld) return highest;
+    const int world = (highest - 1) / kLevelsPerWorld + 1;
+    const bool revealed = CoreUtils::IsBool(Prefs::get_text(WorldData{}.keyshowFirst + std::to_string(world)));
+    return revealed ? highest : highest - kLevelsPerWorld;
+}
 
 // The bottom bar's features, left to right, and the more games when the cross-promotion list gave one to open.
 BottomBarSpec bottom_bar_spec() {
@@ -225,6 +242,10 @@ void add_map_scene() {
                 },
                 {"mapNew"});
     Sprites::expect_for_scene("MapNew", kMapAtlases);
+    // The worlds the map opens on follow the player's progress: those it showed on a visit before, at a lower level,
+    // would be decoded for nothing.
+    Sprites::expect_for_scene(
+        "MapNew", [] { return MapPictureWarmup::FirstPictures(level_the_map_opens_on()); }, "worlds/");
 }
 
 }  // namespace gb

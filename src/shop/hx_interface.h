@@ -2,8 +2,9 @@
 // The monetization hub, kept for the whole run and reached through Current. Its purchase side sells by purchase
 // item id (purchase_items.h): it remembers the pending item, hands the product to the store adapter, and grants a
 // result through the screen of the loaded scene that owns the item. A report it cannot grant at once is held, not
-// failed, and granted once as the item of its own product: shop items and VIP as soon as the map is loaded, offer
-// items at the next press of their buy button. The store keeps a held purchase until its grant is saved.
+// failed, and granted once as the item of its own product: shop items, packs and VIP as soon as the map is loaded,
+// the daily challenge's offers at the next press of their buy button. The store keeps a held purchase until its grant
+// is saved.
 
 #include <functional>
 #include <memory>

@@ -60,7 +60,7 @@ bool HasNoGrant(int itemId) {
 }
 
 bool GrantedAtNextPress(int itemId) {
-    return (itemId >= 10 && itemId <= 14) || (itemId >= 31 && itemId <= 33);
+    return itemId >= 31 && itemId <= 33;
 }
 
 }  // namespace gb::purchase_items

@@ -16,8 +16,8 @@ std::optional<std::string_view> ProductOf(int itemId);
 std::optional<int> OwnItemOf(std::string_view productId);
 // Items whose grant is left open: they end in a failure at once, without asking the store.
 bool HasNoGrant(int itemId);
-// Items whose goods depend on an offer that is open: a report held for one of them is granted at the next press
-// of its buy button. The others are granted as soon as the map is loaded.
+// The daily challenge's offers, whose goods are a play of the challenge: a report held for one of them is granted
+// at the next press of its buy button. The others are granted as soon as the map is loaded.
 bool GrantedAtNextPress(int itemId);
 
 }  // namespace gb::purchase_items

@@ -53,6 +53,7 @@ struct PlayerFixture : EngineFixture {
         VariableSystem::Coins(0);
         VariableSystem::Heart(0);
         Prefs::erase_all();
+        VariableSystem::ReloadBoosts();
     }
 
     static void away(std::chrono::seconds span) { Clock::advance(span); }

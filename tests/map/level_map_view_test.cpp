@@ -1,12 +1,16 @@
-// The level map as the scene builds it: from the eleventh world on, a section's built-in art is a placeholder that
-// the world's downloaded piece replaces.
+// The level map as the scene builds it: a world's buttons are built when it first comes into view or when one is
+// asked for; from the eleventh world on, a section's built-in art is a placeholder that the world's downloaded piece
+// replaces.
 
 #include "map/views/level_map_view.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "boosters/partners/partner_animation_in_map.h"
+#include "data/data_cache.h"
 #include "data/download/game_managers.h"
+#include "map/animation_button_level.h"
 #include "map/button_level.h"
 #include "map/level_manager.h"
 #include "map/map_controller.h"
@@ -17,9 +21,11 @@
 #include "map/views/section_picture.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "social/avatar.h"
 #include "social/social_fixture.h"
 
@@ -62,6 +68,51 @@ TEST_F(LevelMapView, DownloadedPiecesReplaceThePlaceholdersFromTheEleventhWorld)
     Object* sea = canvas.find_child("Viewport/Content/World12/Art")->child(0).find_child("Sea");
     ASSERT_NE(sea, nullptr);
     EXPECT_EQ(sea->get<SectionPicture>()->picture, "worlds/reef/map/sea");
+}
+
+TEST_F(LevelMapView, BuildsAWorldsButtonsWhenItComesIntoViewOrOneIsAskedFor) {
+    DataCache::GetLevelData();
+    auto& table = DataCache::dataLevelCache;
+    for (int i = 0; i < 25; ++i) table[i] = {.Level = i + 1, .Score = 10, .Star = i < 24 ? 2 : 0, .Open = 1};
+    VariableSystem::LevelMax(25);
+    VariableSystem::RaceTournamentFlagLevel(-1);
+    Prefs::set_text("KeyShowFirstWorld3", "true");
+    manager->CreateWorldData();
+    manager->StartLevel();
+    frame();
+    ASSERT_EQ(manager->lstLevel.size(), 1210u);
+    EXPECT_EQ(manager->lstLevel[24]->myAnim->playing, "current") << "the player's world is built";
+    EXPECT_TRUE(manager->lstLevel[14]) << "the world below it is in view";
+    for (int level : {1, 10, 41, 601, 1210}) {
+        EXPECT_FALSE(manager->lstLevel[level - 1]) << level;
+        EXPECT_EQ(canvas.find_child(fmt::format("Viewport/Content/World{}/{}", (level - 1) / 10 + 1, level)), nullptr);
+    }
+
+    // Asked for, a world is built with the looks of the others: locked and hidden above the player's world.
+    ButtonLevel* far = manager->Button(600);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->object().path(), "Canvas/Viewport/Content/World61/601");
+    EXPECT_FALSE(far->isOpen);
+    EXPECT_EQ(far->myAnim->playing, "lock");
+    EXPECT_FLOAT_EQ(far->object().local_scale().x, 0);
+    EXPECT_TRUE(manager->lstLevel[609]) << "with the rest of its world";
+    EXPECT_EQ(manager->worldsData[61].m_levels[0].get(), far) << "the world's data holds its buttons";
+    EXPECT_EQ(manager->Button(1210), nullptr);
+
+    // Scrolled into view, a world is built before it shows, won and shown below the player's; its buttons draw over
+    // the art and under the cages.
+    manager->recY->set_anchored_position({0, 0});
+    frame();
+    ASSERT_TRUE(manager->lstLevel[0]);
+    ButtonLevel& first = *manager->lstLevel[0];
+    EXPECT_TRUE(first.object().active_in_hierarchy());
+    EXPECT_TRUE(first.isOpen);
+    EXPECT_EQ(first.myAnim->playing, "completed");
+    EXPECT_FLOAT_EQ(first.object().local_scale().x, 1);
+    Object& world1 = *first.object().parent();
+    EXPECT_EQ(world1.child(0).name(), "Art");
+    EXPECT_EQ(world1.child(2).name(), "1");
+    EXPECT_EQ(world1.child(world1.child_count() - 1).name(), "Burst_curly");
 }
 
 std::string_view playing(const Partner& cage) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "daily/ui_daily_challenge.h"
 #include "data/player_fixture.h"
 #include "map/map_controller.h"
 #include "net/hx_fb_analytics.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "sandbox/record_file.h"
 #include "sandbox/store_host.h"
+#include "shop/form_all_pack.h"
 #include "shop/form_pack_special.h"
 #include "shop/form_shop.h"
 #include "shop/hx_iap.h"
@@ -41,6 +43,16 @@ struct CountingShop : FormShop {
 struct CountingPack : UIPack {
     int bought = 0;
     void BuySuccessful() override { ++bought; }
+};
+
+struct CountingAllPack : FormAllPack {
+    std::vector<int> granted;
+    void PurchaseSuccess(int id) override { granted.push_back(id); }
+};
+
+struct CountingChallengeOffer : UIDailyChallenge {
+    int bought = 0;
+    void PurchaseSuccessful(bool) override { ++bought; }
 };
 
 struct RecordedAttribution : Attribution {
@@ -199,23 +211,45 @@ TEST_F(StorePurchases, AReportRepeatedAfterItsGrantWasSavedIsCompletedWithoutASe
     EXPECT_EQ(pending(), 0u);
 }
 
-TEST_F(StorePurchases, AnOfferPaidForAnotherRequestIsGrantedAtTheNextPressWithoutAskingAgain) {
-    MapController& map = open_map();
-    auto& pack = Object::create("Pack").add<CountingPack>();
-    // The pack's purchase was approved late: another request is pending by the time it arrives.
+TEST_F(StorePurchases, APackPaidAndKilledIsGrantedOnTheMapAsItsOwnPackNotThePopupShown) {
+    open_map();
     HX_Interface::Current->PurchaseItem(10);
+    run(0.1f);
+    store->buy();  // the island pack, bought; the game is killed before the report arrives
+    kill();
+
+    launch();
+    MapController& map = open_map();
+    auto& packs = Object::create("AllPacks").add<CountingAllPack>();
+    auto& popup = Object::create("Pack").add<CountingPack>();
+    popup.type = PACK::Sea;  // the pack popup open on the map sells another pack
+    popup.Open();
+    map.UIPack = Ref<UIPack>(popup);
+    map.formAllPack = Ref<FormAllPack>(packs);
+    run(0.1f);
+    EXPECT_EQ(packs.granted, std::vector<int>{10});
+    EXPECT_EQ(popup.bought, 0);
+    EXPECT_TRUE(HX_Interface::Current->heldPurchases.empty());
+    EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(StorePurchases, AChallengeOfferPaidForAnotherRequestIsGrantedAtTheNextPressWithoutAskingAgain) {
+    MapController& map = open_map();
+    auto& offer = Object::create("Challenge").add<CountingChallengeOffer>();
+    // The offer's purchase was approved late: another request is pending by the time it arrives.
+    HX_Interface::Current->PurchaseItem(31);
     run(0.1f);
     store->buy();
     HX_Interface::Current->ItemId = 34;
+    map.uiDailyChallenge = Ref<UIDailyChallenge>(offer);
     run(0.1f);
-    EXPECT_EQ(pack.bought, 0);
+    EXPECT_EQ(offer.bought, 0) << "its goods are a play of the challenge, which waits for the player";
     EXPECT_EQ(pending(), 1u);
 
-    map.UIPack = Ref<UIPack>(pack);
-    HX_Interface::Current->PurchaseItem(10);
+    HX_Interface::Current->PurchaseItem(31);
     run(0.1f);
     EXPECT_FALSE(store->asking());
-    EXPECT_EQ(pack.bought, 1);
+    EXPECT_EQ(offer.bought, 1);
     EXPECT_EQ(pending(), 0u);
 }
 

@@ -25,6 +25,7 @@ struct AdvertsFixture : EngineFixture {
 
     AdvertsFixture() {
         Prefs::erase_all();
+        VariableSystem::ReloadBoosts();  // the stocks mirror the erased keys, not an earlier test's
         DeviceFacts facts = saved_facts;
         facts.memory_mb = kStrongMemoryMb;
         Device::set_facts(facts);

@@ -12,7 +12,9 @@ opened again by the driver and checked:
   (after the last action, the closing of the game, which ends with what the reference's save holds once closed):
   nothing is lost or doubled beyond the last unsaved second;
 - once the game has started again and waited, every purchase the store approved is delivered once: none stays
-  pending, no transaction is granted twice, and every transaction pending at the kill has been granted.
+  pending, no transaction is granted twice, and every transaction pending at the kill has been granted. The daily
+  challenge's offers are the exception: their goods are a play of the challenge, so a payment for one is held and
+  granted at the next press of its buy button, and may stay pending.
 
     tools/scripts/kill_test.py --player build/glintbay-random-player --drive build/glintbay-drive [--kills 500]
                                [--per-group 10] [--group-hours 0.04] [--jobs 6] [--seed 1] [--out DIR]
@@ -35,6 +37,8 @@ LEVELS = [1, 23, 100, 600, 1210]
 SAVE_WINDOW = 1.0 + 2 / 60  # game seconds between two writes of the save, and a frame either side
 SETTLE_SECONDS = 6  # after the relaunch, for the store to report what it still holds
 STORE_FILE = "test_store.json"
+# The products whose held payment waits for the next press of their buy button: the daily challenge's offers.
+GRANTED_AT_NEXT_PRESS = {"vq.dailychallenge", "vq_5bubbles", "vq_12bubbles"}
 
 
 def read_ledger(path):
@@ -67,12 +71,14 @@ def play(args, save, hours, ledger=None, seed=1, level=1, kill_after=None):
             return None
 
 
-def pending_transactions(save):
+def pending_transactions(save, held_until_pressed=True):
+    """The transactions the store still reports; held_until_pressed=False leaves out those that may wait."""
     try:
         records = json.loads((save / STORE_FILE).read_text())
     except (OSError, json.JSONDecodeError):
         return []
-    return [p.get("transaction") for p in records.get("pending", [])]
+    return [p.get("transaction") for p in records.get("pending", [])
+            if held_until_pressed or p.get("product") not in GRANTED_AT_NEXT_PRESS]
 
 
 def granted(value):
@@ -141,6 +147,7 @@ def kill_window(reference, killed_ledger, prepared_values):
 def check_kill(args, reference, killed_ledger, save, keys, prepared_values):
     faults = []
     pending_at_kill = pending_transactions(save)
+    due_at_relaunch = pending_transactions(save, held_until_pressed=False)
     result, replies, before, after = relaunch(args, save, keys)
     if "damaged" in result.stderr or "cannot be read" in result.stderr or not before:
         faults.append("the save did not open: " + result.stderr[-400:])
@@ -160,11 +167,11 @@ def check_kill(args, reference, killed_ledger, save, keys, prepared_values):
     after_granted = granted(after.get("iap_granted"))
     if len(after_granted) != len(set(after_granted)):
         faults.append(f"a purchase was granted twice: {after_granted}")
-    missing = [t for t in pending_at_kill if t not in after_granted]
+    missing = [t for t in due_at_relaunch if t not in after_granted]
     if missing:
         faults.append(f"approved purchases {missing} not delivered after the relaunch")
-    if pending_transactions(save):
-        faults.append(f"purchases still pending after the relaunch: {pending_transactions(save)}")
+    if pending_transactions(save, held_until_pressed=False):
+        faults.append(f"purchases still pending after the relaunch: {pending_transactions(save, False)}")
     return faults, {"diverged": diverged, "pendingAtKill": len(pending_at_kill)}
 
 

@@ -143,6 +143,7 @@ void FormMission::OnClickGet() {
 }
 
 void FormMission::_ShareFacebook() {
+    if (!has_game_link()) return;  // an empty link is not shared; the row offers no Go for it
     play_click();
     Ref<FormMission> self(*this);
     Services::social_network().share_link(game_link_share(), [self](const ShareResult& result) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "daily/form_mission.h"
+#include "daily/game_share.h"
 #include "daily/missions/mission_rewards.h"
 #include "daily/wheel/ui_lucky_wheel.h"
 #include "data/data_cache.h"
@@ -22,6 +23,10 @@ constexpr int kShareGroup = 4, kWheelGroup = 1, kWheelVariant = 0;
 
 void write(const Ref<Text>& text, std::string value) {
     if (text) text->set_text(std::move(value));
+}
+// The share mission's Go shares the store page: while none is set there is nothing to share, and no Go is offered.
+bool offers_go(int group) {
+    return group != kShareGroup || has_game_link();
 }
 bool doubled() {
     auto managers = GameManagers::Instance();
@@ -59,7 +64,7 @@ void ItemDailyMission::show_progress() {
     const float fill = std::min(static_cast<float>(currentValue) / static_cast<float>(target), 1.0f);
     if (imgProcessBar) kit::show_progress(*imgProcessBar, fill, {});
     finish = fill >= 1;
-    set_shown(btnIncomplete, !finish);
+    set_shown(btnIncomplete, !finish && offers_go(groupId));
     set_shown(btnGet, finish);
     set_shown(imgCompleted, false);
     set_shown(objCoins, true);

@@ -24,10 +24,10 @@ Text* text_of(Object& root) {
     return root.child_count() > 0 ? root.child(0).get<Text>() : nullptr;
 }
 
-// The text's height over its element's middle, in canvas pixels.
+// The text's height over its element's middle, in canvas pixels, and back over the middle: a plain text of an earlier
+// showing may have stepped aside.
 void lift(Text& text, float height) {
-    if (auto* rect = text.object().get<RectTransform>())
-        rect->set_anchored_position({rect->anchored_position().x, height});
+    if (auto* rect = text.object().get<RectTransform>()) rect->set_anchored_position({0, height});
 }
 }  // namespace
 
@@ -49,6 +49,7 @@ void FloatingText::restyle() {
     Text* text = text_of(object());
     if (!bonus || !text) return;
     if (text->text().size() < bonus->min_digits) return;
+    m_standing_out = true;
     text->set_color(bonus->fill);
     text->outline.color = bonus->outline;
     text->font_size = static_cast<int>(static_cast<float>(m_size) * bonus->grow);
@@ -66,7 +67,7 @@ void FloatingText::on_enable() {
         tween::move_local(root, drift, motion.rise_seconds, {.ease = Ease::OutCubic, .relative = true});
     }
     if (motion.tilt != 0) tween::punch_rotation(root, motion.tilt, motion.grow_seconds * 2.5f);
-    m_styled = false;
+    m_styled = m_standing_out = false;
     if (Text* text = text_of(root)) {
         text->outline.color = m_outline;
         text->font_size = m_size;

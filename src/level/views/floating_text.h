@@ -40,6 +40,9 @@ public:
     std::vector<Ref<Object>> sparks;  // flown out from the middle as the text lands
     float spark_reach = 150;
 
+    // Whether this showing wears the bonus look, from its first frame on.
+    bool stands_out() const { return m_standing_out; }
+
 protected:
     void awake() override;
     void on_enable() override;
@@ -52,6 +55,7 @@ private:
     Color m_outline = Color::clear();
     int m_size = 0;
     bool m_styled = false;  // the text is written after the text is shown, so its look follows a frame later
+    bool m_standing_out = false;
 };
 
 // Adds a burst of sparks of the picture behind the text: count of them, evenly turned.

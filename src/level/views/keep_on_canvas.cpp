@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/views/points_room.h"
 #include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -33,8 +34,11 @@ void KeepOnCanvas::late_update() {
     if (!text) return;
     const float scale = label.local_scale().x * object().local_scale().x;
     const glm::vec2 half = text->preferred_size() * (scale / 2);
-    // A bonus lifts its label above the root's middle: the letters are kept, wherever they stand on the root.
-    const glm::vec2 lifted = glm::vec2(label.local_position()) * object().local_scale().x;
+    // A bonus lifts its label above the root's middle: the letters are kept, wherever they stand on the root. A plain
+    // text's step aside for a bonus is left out: that step keeps on the canvas itself.
+    glm::vec2 lifted = glm::vec2(label.local_position());
+    if (const auto* room = get<PointsRoom>()) lifted -= room->offset();
+    lifted *= object().local_scale().x;
     const glm::vec2 placed = rect->anchored_position();
     const glm::vec2 kept = keep_inside(placed + lifted, half, area->size(), top) - lifted;
     if (kept != placed) rect->set_anchored_position(kept);

@@ -8,6 +8,7 @@
 #include "level/views/extra_moves_view.h"
 #include "level/views/floating_text.h"
 #include "level/views/keep_on_canvas.h"
+#include "level/views/points_room.h"
 #include "level/views/top_bar_view.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
@@ -63,6 +64,7 @@ constexpr float kComboSparkSize = 44, kComboSparkReach = 230;
 
 void points(Object& root) {
     root.add<RectTransform>(RectSpec{.size = {160, 60}});
+    root.add<PointsRoom>();  // before it is kept on the canvas
     root.add<KeepOnCanvas>().top = kTopBarReach;
     kit::label(root, "Value",
                {.text = "10",

@@ -1,5 +1,5 @@
 // The worlds of the map and the map's start: every button set from the level table, the view placed on the
-// current world, the avatar on the highest level.
+// current world, the avatar on the highest level; and a world's buttons built when first needed, set as the others.
 
 #include <algorithm>
 
@@ -24,16 +24,10 @@ std::string shown_key(int world) {
 }
 }  // namespace
 
-ButtonLevel* LevelManager::Button(int index) const {
-    if (index < 0 || index >= static_cast<int>(lstLevel.size())) return nullptr;
-    return lstLevel[index].get();
-}
-
 WorldData LevelManager::CreateWorld(int world) {
     WorldData data;
     data.m_worldNum = world;
-    for (int i = (world - 1) * kLevelsPerWorld; i < world * kLevelsPerWorld; ++i)
-        if (i < static_cast<int>(lstLevel.size())) data.m_levels.push_back(lstLevel[i]);
+    data.m_levels = WorldButtons(world);
     data.showedFirst = CoreUtils::IsBool(Prefs::get_text(shown_key(world)));
     data.posWorldY = -(sizeMap * static_cast<float>(world - 1)) - kWorldOffsetY;
     return data;
@@ -44,6 +38,8 @@ void LevelManager::CreateWorldData() {
     const int worlds = VariableSystem::levelLimited / kLevelsPerWorld;
     for (int w = 1; w <= worlds; ++w) worldsData[w] = CreateWorld(w);
     worldIndex = std::clamp((VariableSystem::LevelMax() - 1) / kLevelsPerWorld + 1, 1, std::max(worlds, 1));
+    // The current world's buttons are the reveal's, and the map opens on them.
+    BuildWorld(worldIndex);
     auto it = worldsData.find(worldIndex);
     worldCurrent = it == worldsData.end() ? nullptr : &it->second;
     lstLevelInmap = worldCurrent ? worldCurrent->m_levels : std::vector<Ref<ButtonLevel>>{};
@@ -72,25 +68,27 @@ void LevelManager::StartLevel() {
 }
 
 void LevelManager::LoadLevel() {
-    const int highest = VariableSystem::LevelMax();
+    m_loaded = true;
+    for (size_t i = 0; i < lstLevel.size(); ++i)
+        if (ButtonLevel* button = lstLevel[i].get()) LoadButton(*button, static_cast<int>(i));
+}
+
+void LevelManager::LoadButton(ButtonLevel& button, int index) const {
     const auto& table = DataCache::dataLevelCache;
-    for (size_t i = 0; i < table.size() && i < lstLevel.size(); ++i) {
-        ButtonLevel* button = lstLevel[i].get();
-        if (!button) continue;
-        const auto& saved = table[i];
-        if (saved.Open != 1) {
-            button->Close();
-            button->SetAnimLock();
-            continue;
-        }
-        if (static_cast<int>(i) + 1 == highest) {
-            if (!VariableSystem::isWinningMatch) button->DoResetAnimCurrent();
-        } else {
-            button->SetAnimCompleted();
-        }
-        button->Open();
-        if (saved.Star > 0) button->SetOpenLevel(saved.Star);
+    if (index < 0 || index >= static_cast<int>(table.size())) return;
+    const auto& saved = table[index];
+    if (saved.Open != 1) {
+        button.Close();
+        button.SetAnimLock();
+        return;
     }
+    if (index + 1 == VariableSystem::LevelMax()) {
+        if (!VariableSystem::isWinningMatch) button.DoResetAnimCurrent();
+    } else {
+        button.SetAnimCompleted();
+    }
+    button.Open();
+    if (saved.Star > 0) button.SetOpenLevel(saved.Star);
 }
 
 void LevelManager::ShowLevelNormal() {
@@ -134,12 +132,45 @@ void LevelManager::ShowLevelNewMap() {
 void LevelManager::ShowLevel(bool includeCurrent) {
     Prefs::set_text(shown_key(worldIndex), "true");
     if (worldCurrent) worldCurrent->showedFirst = true;
-    const int below = includeCurrent ? worldIndex + 1 : worldIndex;
+    m_shownBelow = includeCurrent ? worldIndex + 1 : worldIndex;
     for (auto& [number, world] : worldsData) {
-        if (number >= below) break;
-        for (auto& button : world.m_levels)
-            if (button) button->object().set_local_scale(1.0f);
+        if (number >= m_shownBelow) break;
+        ShowWorld(world);
     }
+}
+
+void LevelManager::ShowWorld(WorldData& world) {
+    for (auto& button : world.m_levels)
+        if (button) button->object().set_local_scale(1.0f);
+}
+
+std::vector<Ref<ButtonLevel>> LevelManager::WorldButtons(int world) const {
+    std::vector<Ref<ButtonLevel>> buttons;
+    for (int i = (world - 1) * kLevelsPerWorld; i < world * kLevelsPerWorld; ++i)
+        if (i < static_cast<int>(lstLevel.size())) buttons.push_back(lstLevel[i]);
+    return buttons;
+}
+
+ButtonLevel* LevelManager::Button(int index) {
+    if (index < 0 || index >= static_cast<int>(lstLevel.size())) return nullptr;
+    if (!lstLevel[index]) BuildWorld(index / kLevelsPerWorld + 1);
+    return lstLevel[index].get();
+}
+
+void LevelManager::BuildWorld(int world) {
+    if (world < 1 || !buildWorld) return;
+    if (static_cast<int>(m_built.size()) < world) m_built.resize(world, false);
+    if (m_built[world - 1]) return;
+    m_built[world - 1] = true;
+    buildWorld(world);
+    auto data = worldsData.find(world);
+    if (data != worldsData.end()) data->second.m_levels = WorldButtons(world);
+    const int first = (world - 1) * kLevelsPerWorld;
+    for (int i = first; i < first + kLevelsPerWorld && i < static_cast<int>(lstLevel.size()); ++i) {
+        ButtonLevel* button = lstLevel[i].get();
+        if (button && m_loaded) LoadButton(*button, i);
+    }
+    if (data != worldsData.end() && world < m_shownBelow) ShowWorld(data->second);
 }
 
 }  // namespace gb

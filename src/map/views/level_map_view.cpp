@@ -39,19 +39,21 @@ constexpr float kWheelStep = 120;
 constexpr const char* kThemes[] = {"beach", "reef",  "jungle", "harbour", "volcano",
                                    "ice",   "night", "storm",  "ruins",   "lair"};
 constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_low", "props_high"};
-// The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up. It keeps to the
-// middle of the section, so that the columns of buttons on either side of the screen never stand over a level or the
-// player's marker, wherever the map is scrolled; and no level stands under the marker on the one before it.
-constexpr std::array<glm::vec2, 10> kPath{{{214, 1150},
-                                           {334, 1182},
-                                           {462, 1160},
-                                           {494, 966},
-                                           {372, 906},
-                                           {244, 830},
-                                           {210, 607},
-                                           {331, 545},
-                                           {473, 417},
-                                           {301, 347}}};
+// The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up: six on the low
+// island in two rows, four on the high one, each on the land that every theme's islands share. It keeps to the middle
+// of the section, so that the columns of buttons on either side of the screen never stand over a level or the
+// player's marker, wherever the map is scrolled; and no level stands under the marker on the one before it, nor
+// under another's stars.
+constexpr std::array<glm::vec2, 10> kPath{{{214, 1172},
+                                           {354, 1182},
+                                           {494, 1172},
+                                           {494, 975},
+                                           {354, 968},
+                                           {214, 972},
+                                           {220, 520},
+                                           {330, 530},
+                                           {490, 440},
+                                           {380, 390}}};
 constexpr glm::vec2 kLair{560, 180};
 
 // The four cages, by partner: his skeleton, the level whose win frees him and where his cage stands, in section
@@ -61,9 +63,10 @@ struct CageSpot {
     int level;
     glm::vec2 at;
 };
-// They keep clear of the buttons and of the map's side columns.
+// They stand in the water between the islands, clear of the buttons' stars above, of the player's marker on the
+// levels below and of the map's side columns.
 constexpr std::array<CageSpot, 4> kCageSpots{
-    {{"alfred", 4, {516, 745}}, {"curly", 7, {384, 769}}, {"mermew", 14, {516, 745}}, {"arthur", 17, {384, 769}}}};
+    {{"alfred", 4, {516, 785}}, {"curly", 7, {362, 790}}, {"mermew", 14, {516, 785}}, {"arthur", 17, {362, 790}}}};
 constexpr float kCageScale = 0.4f;
 // The caged partner stands at the cage's position plus his offset in world units; a world unit is this many canvas
 // pixels on the design screen, so the cage's target is set back by it.
@@ -209,16 +212,25 @@ Object& add_section(Object& content, int world, LevelManager& manager, MapLevel&
     add_downloaded_piece(holder, world, pieces);
     // The clouds and the birds drift under the levels, so that they never hide a level or the player's marker.
     add_themed(section, "clouds", map_section_picture(world, "clouds"), {}, true);
-    for (int i = 0; i < kLevelsPerWorld; ++i) {
-        const int level = (world - 1) * kLevelsPerWorld + i + 1;
-        if (level > kLevels) break;
-        manager.lstLevel.push_back(Ref<ButtonLevel>(add_button(section, level, from_top_left(kPath[i]))));
-    }
     for (size_t cage = 0; cage < kCageSpots.size(); ++cage)
         if ((kCageSpots[cage].level - 1) / kLevelsPerWorld + 1 == world)
             add_cage(section, kCageSpots[cage], static_cast<int>(cage), manager);
     manager.arrBossPositionOnMap.push_back(from_top_left(kLair));
     return section;
+}
+
+// The world's stretch of the level path, built when the world is first needed. The buttons draw over the art and
+// the clouds and under the cages, as they stand in the section's children.
+void add_path(Object& section, int world, LevelManager& manager) {
+    const Object* clouds = section.find_child("clouds");
+    const int after = clouds ? clouds->sibling_index() + 1 : 0;
+    for (int i = 0; i < kLevelsPerWorld; ++i) {
+        const int level = (world - 1) * kLevelsPerWorld + i + 1;
+        if (level > kLevels) break;
+        ButtonLevel& button = add_button(section, level, from_top_left(kPath[i]));
+        button.object().set_sibling_index(after + i);
+        manager.lstLevel[level - 1] = Ref<ButtonLevel>(button);
+    }
 }
 
 void add_markers(Object& content, LevelManager& manager) {
@@ -262,12 +274,17 @@ LevelManager& level_map_view(Object& parent, Object& owner) {
     manager.recY = Ref<RectTransform>(*content.get<RectTransform>());
     auto& pieces = owner.add<MapLevel>();
     const int worlds = kLevels / kLevelsPerWorld;
+    manager.lstLevel.resize(kLevels);
     for (int w = 1; w <= worlds; ++w) add_section(content, w, manager, pieces);
+    manager.buildWorld = [levels = Ref<LevelManager>(manager)](int world) {
+        if (!levels || world < 1 || world > static_cast<int>(levels->reclstMaps.size())) return;
+        if (const auto& section = levels->reclstMaps[world - 1]) add_path(section->object(), world, *levels);
+    };
     add_markers(content, manager);
     auto& scroll = viewport.add<ScrollView>();
     scroll.content = manager.recY;
     scroll.scroll_sensitivity = kWheelStep;
-    viewport.add<SectionCulling>().Watch(viewport, content);
+    viewport.add<SectionCulling>().Watch(viewport, content, manager);
     return manager;
 }
 

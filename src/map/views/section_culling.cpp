@@ -11,8 +11,9 @@
 
 namespace gb {
 
-void SectionCulling::Watch(Object& viewport, Object& content) {
+void SectionCulling::Watch(Object& viewport, Object& content, LevelManager& levels) {
     m_viewport = Ref<RectTransform>(*viewport.get<RectTransform>());
+    m_levels = Ref<LevelManager>(levels);
     m_content = Ref<RectTransform>(*content.get<RectTransform>());
     m_sections.clear();
     for (size_t i = 0; i < content.child_count(); ++i)
@@ -30,7 +31,9 @@ void SectionCulling::late_update() {
     if (first == m_first && last == m_last) return;
     for (int i = 0; i <= last_index; ++i) {
         const bool live = i >= first && i <= last;
-        if (m_sections[i]->active_self() != live) m_sections[i]->set_active(live);
+        if (m_sections[i]->active_self() == live) continue;
+        if (live && m_levels) m_levels->BuildWorld(i + 1);
+        m_sections[i]->set_active(live);
     }
     m_first = first;
     m_last = last;

@@ -93,7 +93,7 @@ std::unique_ptr<App> App::open(AppOptions options) {
     app->m_options = std::move(options);
     app->m_window = window;
     app->m_pump = std::make_unique<EventPump>();
-    Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame);
+    Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame, {.first = true});
     InterfaceView::set_source(&RenderSystem::current_view);
     RenderSystem::install();
     RenderSystem::set_automatic(true);

@@ -20,7 +20,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
         // Steps still run; only shots fail.
         Graphics::set_device(std::make_unique<RecordingDevice>(options.size));
     }
-    Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame);
+    Loop::add_system(Loop::Stage::Input, "input", &Input::begin_frame, {.first = true});
     InterfaceView::set_source(&RenderSystem::current_view);
     RenderSystem::install();
     RenderSystem::set_automatic(false);

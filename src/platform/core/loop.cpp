@@ -142,9 +142,10 @@ struct Hooks {
     }
 };
 
-void Loop::add_system(Stage stage, std::string name, std::function<void()> run) {
+void Loop::add_system(Stage stage, std::string name, std::function<void()> run, SystemOptions options) {
     remove_system(name);
-    state().systems[static_cast<size_t>(stage)].push_back({std::move(name), std::move(run)});
+    auto& list = state().systems[static_cast<size_t>(stage)];
+    list.insert(options.first ? list.begin() : list.end(), {std::move(name), std::move(run)});
 }
 
 void Loop::remove_system(const std::string& name) {

@@ -14,11 +14,18 @@ namespace gb {
 
 class Component;
 
+struct SystemOptions {
+    // Runs before its stage's other systems, however late it was added: the input pump, which every reader of the
+    // frame's touches needs first, also when a second run in the same process adds it again.
+    bool first = false;
+};
+
 class Loop {
 public:
     enum class Stage { Input, Physics, Animate, Layout, Draw, Save, Count };
 
-    static void add_system(Stage stage, std::string name, std::function<void()> run);
+    // A system of the same name is replaced.
+    static void add_system(Stage stage, std::string name, std::function<void()> run, SystemOptions options = {});
     static void remove_system(const std::string& name);
 
     // One frame of the given real length.

@@ -46,6 +46,17 @@ DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& 
     return made;
 }
 
+std::optional<size_t> atlas_image_bytes(const std::filesystem::path& folder, const std::string& atlas) {
+    const std::filesystem::path json_path = folder / (atlas + ".json");
+    auto text = read_file(json_path);
+    if (!text) return std::nullopt;
+    const AtlasDescription description = parse_atlas(atlas, *text);
+    if (!description.error.empty()) return std::nullopt;
+    const auto size = Bitmap::read_size(json_path.parent_path() / description.image);
+    if (!size) return std::nullopt;
+    return static_cast<size_t>(size->x) * size->y * 4;
+}
+
 AtlasReader::~AtlasReader() {
     {
         std::scoped_lock lock(m_mutex);

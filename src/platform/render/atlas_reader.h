@@ -27,6 +27,9 @@ struct DecodedAtlas {
 // `<folder>/<atlas>.json` and its PNG. A quiet read never logs, so that it may run off the main thread: a picture
 // that would not decode leaves `image` empty with no `error`, to be read again where its log line may be written.
 DecodedAtlas read_atlas(const std::filesystem::path& folder, const std::string& atlas, bool quiet);
+// The bytes of the atlas's decoded image, from its description and the image file's header, without decoding it;
+// none when either cannot be read.
+std::optional<size_t> atlas_image_bytes(const std::filesystem::path& folder, const std::string& atlas);
 
 // Two worker threads that read atlases quietly in the order asked: reading ahead takes two cores at most, and a map
 // that is flung at once still finds the nearest themes read. A result nobody waits for any more is dropped when

@@ -149,6 +149,15 @@ std::optional<Bitmap> read_texels(std::istream& in, std::string& fault) {
     return image;
 }
 
+std::optional<glm::ivec2> read_png_size(const std::filesystem::path& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    const glm::ivec2 size{static_cast<int>(png.width), static_cast<int>(png.height)};
+    png_image_free(&png);
+    return size;
+}
+
 std::optional<Bitmap> read_picture(const std::filesystem::path& path, std::string& fault) {
     std::ifstream in(path, std::ios::binary);
     std::array<char, kTexelsMark.size()> mark{};
@@ -167,6 +176,17 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& path) {
 std::optional<Bitmap> Bitmap::load_quietly(const std::filesystem::path& path) {
     std::string fault;
     return read_picture(path, fault);
+}
+
+std::optional<glm::ivec2> Bitmap::read_size(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, kTexelsHeader> header{};
+    if (!in.read(header.data(), kTexelsMark.size())) return std::nullopt;
+    if (!std::equal(kTexelsMark.begin(), kTexelsMark.end(), header.begin())) return read_png_size(path);
+    if (!in.read(header.data() + kTexelsMark.size(), kTexelsHeader - kTexelsMark.size())) return std::nullopt;
+    const uint32_t w = little_endian(&header[4]), h = little_endian(&header[8]);
+    if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) return std::nullopt;
+    return glm::ivec2(static_cast<int>(w), static_cast<int>(h));
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, std::string_view source) {

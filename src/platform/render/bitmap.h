@@ -29,6 +29,8 @@ struct Bitmap {
     static std::optional<Bitmap> load(const std::filesystem::path& path);
     // The same without the log line, for threads that may not log; none on any fault.
     static std::optional<Bitmap> load_quietly(const std::filesystem::path& path);
+    // The size that load would give, from the file's header alone; none for a file that is neither.
+    static std::optional<glm::ivec2> read_size(const std::filesystem::path& path);
     // A picture file held in memory (a download); source names it in the log line of a failure.
     static std::optional<Bitmap> decode(std::string_view bytes, std::string_view source);
     bool save_png(const std::filesystem::path& path) const;

@@ -52,11 +52,20 @@ struct Cache {
     struct SceneAtlases {
         std::vector<std::string> expected;
         std::function<std::vector<std::string>()> expected_now;  // pictures, as the game stands
+        std::string varying;  // the folder of atlases among which expected_now chooses
         std::vector<std::string> asked;
         uint64_t shown_in = 0;               // the scene load that `asked` belongs to
         size_t by_first_frame = kAllOfThem;  // how many of `asked` it asked for by the end of its first frame
     };
     std::map<std::string, SceneAtlases, std::less<>> atlases_of_scene;
+    // A scene being built, from make_room_for_scene to its first frame: the atlases spared for it, and the bytes
+    // of texture it made room within.
+    struct Building {
+        uint64_t load = 0;
+        std::vector<std::string> spared;
+        size_t keep_bytes = 0;
+    };
+    std::optional<Building> building;
     TextureId placeholder_texture = kWhiteTexture;
     std::map<std::string, std::future<DecodedAtlas>, std::less<>> reading;  // read ahead, not yet asked for
     AtlasReader reader;  // last, so that it stops before the futures it feeds go
@@ -108,6 +117,8 @@ TextureId register_atlas(Cache& c, AtlasDescription& atlas, const Bitmap& image,
     return texture;
 }
 
+void keep_within_room(Cache& c);
+
 void adopt(Cache& c, std::string_view atlas, DecodedAtlas& decoded) {
     if (!decoded.error.empty()) log::error("{}", decoded.error);
     if (!decoded.image) return;
@@ -118,6 +129,7 @@ void adopt(Cache& c, std::string_view atlas, DecodedAtlas& decoded) {
     c.atlas_bytes[made.name] = made.bytes;
     const TextureId texture = register_atlas(c, decoded.description, *decoded.image, {.bleed = false});
     note_for_scene(c, c.from_folder[texture] = std::move(made));
+    keep_within_room(c);
 }
 
 // Whether anyone but the cache holds one of the atlas's pictures.
@@ -186,9 +198,12 @@ std::vector<std::string> atlases_of_scene(const Cache& c, std::string_view scene
         for (const std::string& picture : noted->second.expected_now())
             if (auto atlas = atlas_of(c, picture)) add(*atlas);
     for (const std::string& atlas : noted->second.expected) add(atlas);
+    // Of the atlases that follow the game's state, those the last visit showed say nothing of this one's.
+    const std::string& varying = noted->second.varying;
     const auto& asked = noted->second.asked;
     const size_t count = by_first_frame ? std::min(asked.size(), noted->second.by_first_frame) : asked.size();
-    for (size_t i = 0; i < count; ++i) add(asked[i]);
+    for (size_t i = 0; i < count; ++i)
+        if (varying.empty() || !asked[i].starts_with(varying)) add(asked[i]);
     return atlases;
 }
 
@@ -221,6 +236,17 @@ void release(Cache& c, size_t keep_bytes, const std::vector<std::string>& spared
         total -= atlas->second.bytes;
         c.from_folder.erase(atlas);
     }
+}
+
+// A building scene may ask for atlases that it was not expected to (the map opening on another world): each one
+// it makes pushes out textures that nothing holds and that it neither asked for nor was expected to, so that the
+// old scenes' textures are not held beside its own until its first frame.
+void keep_within_room(Cache& c) {
+    if (!c.building || c.building->load != Scenes::loads()) return;
+    std::vector<std::string> spared = c.building->spared;
+    for (const auto& [_, atlas] : c.from_folder)
+        if (atlas.noted_in == Scenes::loads()) spared.push_back(atlas.name);
+    release(c, c.building->keep_bytes, spared, 0);
 }
 
 TextureId placeholder_texture(Cache& c) {
@@ -272,19 +298,28 @@ void Sprites::read_ahead_for_scene(std::string_view scene) {
 
 void Sprites::make_room_for_scene(std::string_view scene, size_t keep_bytes) {
     Cache& c = cache();
-    // Of a scene not shown yet nothing is known for sure: what the scene before read ahead for it may be what it needs.
+    // Of a scene not shown yet only what it is expected to ask for is known: what the scene before read ahead for it
+    // (the menu the map's first pictures) is among that.
     auto noted = c.atlases_of_scene.find(scene);
-    if (noted == c.atlases_of_scene.end() || noted->second.shown_in == 0) return;
+    if (noted == c.atlases_of_scene.end()) return;
     // Room is made for what its load waits for; all it used stays if it can.
     size_t coming = 0;
-    for (const std::string& atlas : atlases_of_scene(c, scene, true))
-        if (auto bytes = c.atlas_bytes.find(atlas); bytes != c.atlas_bytes.end() && !has_texture(c, atlas))
-            coming += bytes->second;
-    release(c, keep_bytes, atlases_of_scene(c, scene, false), coming);
+    for (const std::string& atlas : atlases_of_scene(c, scene, true)) {
+        if (has_texture(c, atlas)) continue;
+        auto bytes = c.atlas_bytes.find(atlas);
+        // One never read yet (a world the map has not shown) tells its size by its files' headers.
+        if (bytes == c.atlas_bytes.end())
+            if (auto peeked = atlas_image_bytes(c.folder, atlas)) bytes = c.atlas_bytes.emplace(atlas, *peeked).first;
+        if (bytes != c.atlas_bytes.end()) coming += bytes->second;
+    }
+    std::vector<std::string> spared = atlases_of_scene(c, scene, false);
+    release(c, keep_bytes, spared, coming);
+    c.building = Cache::Building{.load = Scenes::loads(), .spared = std::move(spared), .keep_bytes = keep_bytes};
 }
 
 void Sprites::first_frame_drawn() {
     Cache& c = cache();
+    c.building.reset();
     auto noted = c.atlases_of_scene.find(Scenes::active().name());
     if (noted != c.atlases_of_scene.end() && noted->second.shown_in == Scenes::loads())
         noted->second.by_first_frame = noted->second.asked.size();
@@ -296,8 +331,11 @@ void Sprites::expect_for_scene(std::string_view scene, std::span<const char* con
         if (std::find(expected.begin(), expected.end(), atlas) == expected.end()) expected.emplace_back(atlas);
 }
 
-void Sprites::expect_for_scene(std::string_view scene, std::function<std::vector<std::string>()> pictures) {
-    cache().atlases_of_scene[std::string(scene)].expected_now = std::move(pictures);
+void Sprites::expect_for_scene(std::string_view scene, std::function<std::vector<std::string>()> pictures,
+                               std::string varying) {
+    auto& noted = cache().atlases_of_scene[std::string(scene)];
+    noted.expected_now = std::move(pictures);
+    noted.varying = std::move(varying);
 }
 
 bool Sprites::ready(std::string_view name) {
@@ -378,6 +416,7 @@ void Sprites::clear() {
     c.atlas_bytes.clear();
     c.placeholder_texture = kWhiteTexture;
     c.reading.clear();
+    c.building.reset();
 }
 
 }  // namespace gb

@@ -31,10 +31,11 @@ public:
     // Starts decoding, as read_ahead does and in the order it asked for them, the atlases that the scene of that name
     // asked for by the end of its first frame the last time it was shown and that are not loaded now.
     static void read_ahead_for_scene(std::string_view scene);
-    // Before a scene shown before is built again: releases, as release_unheld does, atlases that it did not ask for on
-    // its last visit (nor is expected to), until those left and those that its first frame asked for then and that
-    // it will read again take `keep_bytes` or less. So the pictures of a scene gone make room for the next one's
-    // instead of adding to them.
+    // Before a scene is built: releases, as release_unheld does, atlases that it did not ask for on its last visit
+    // (nor is expected to), until those left and those that it is expected to ask for by its first frame and will
+    // read again (their sizes from their files when never read) take `keep_bytes` or less. Until that first frame,
+    // each atlas it reads beyond those releases more, down to the same bytes. So the pictures of a scene gone make
+    // room for the next one's instead of adding to them.
     static void make_room_for_scene(std::string_view scene, size_t keep_bytes);
     // Notes that the active scene has drawn its first frame: what it asked for by then is what its load waited for.
     static void first_frame_drawn();
@@ -42,8 +43,11 @@ public:
     // build finds them decoding; what it asks for besides is learnt as it runs.
     static void expect_for_scene(std::string_view scene, std::span<const char* const> atlases);
     // Pictures that the scene of that name will ask for as the game stands when its load is asked for (a level's
-    // world, the map's view); their atlases are decoded ahead first, even before its first visit.
-    static void expect_for_scene(std::string_view scene, std::function<std::vector<std::string>()> pictures);
+    // world, the map's view); their atlases are decoded ahead first, even before its first visit. Atlases under the
+    // folder `varying` ("worlds/") that are neither these nor expected are the game's state of an earlier visit:
+    // they are neither read ahead for the scene nor spared for it by make_room_for_scene.
+    static void expect_for_scene(std::string_view scene, std::function<std::vector<std::string>()> pictures,
+                                 std::string varying = {});
     // Whether the workers are done with what `name` needs, or it needs nothing of them.
     static bool ready(std::string_view name);
 

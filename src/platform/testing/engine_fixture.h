@@ -1,5 +1,5 @@
 #pragma once
-// A fresh engine for each test: empty scenes, time at zero, the log collected.
+// A fresh engine for each test: empty scenes, time at zero, no finger down or press captured, the log collected.
 
 #include <cmath>
 #include <string>
@@ -11,6 +11,8 @@
 #include "platform/core/errors.h"
 #include "platform/core/loop.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/event_system.h"
 
 namespace gb {
 
@@ -18,12 +20,14 @@ class EngineFixture : public ::testing::Test {
 public:
     ~EngineFixture() override {
         Loop::shut_down();
+        forget_input();
         log::set_listener({});
     }
 
 protected:
     EngineFixture() {
         Loop::shut_down();
+        forget_input();
         Time::reset();
         reset_callback_errors();
         log::set_listener([this](log::Level, std::string_view line) { m_logged.emplace_back(line); });
@@ -44,6 +48,12 @@ protected:
     const std::vector<std::string>& logged() const { return m_logged; }
 
 private:
+    // As a new run starts: a press fed and never stepped, or a button still held, would reach the next test.
+    static void forget_input() {
+        Input::reset();
+        EventSystem::reset();
+    }
+
     std::vector<std::string> m_logged;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/common.hpp>
 
@@ -13,6 +14,15 @@
 #include "platform/ui/rect_transform.h"
 
 namespace gb {
+
+namespace {
+// The enabled canvases, in the order they were enabled, as they stand among Renderer::all(): a frame looks for them
+// several times, and the renderers are mostly the scene's sprites.
+std::vector<Canvas*>& live_canvases() {
+    static std::vector<Canvas*> live;
+    return live;
+}
+}  // namespace
 
 float Canvas::scale_factor(glm::vec2 screen_size) const {
     const float by_width = std::log2(screen_size.x / reference_resolution.x);
@@ -49,8 +59,14 @@ void Canvas::awake() {
 
 void Canvas::on_enable() {
     Renderer::on_enable();
+    live_canvases().push_back(this);
     Interface::install();
     place(InterfaceView::current());
+}
+
+void Canvas::on_disable() {
+    std::erase(live_canvases(), this);
+    Renderer::on_disable();
 }
 
 void Canvas::place(const View& view) {
@@ -109,15 +125,16 @@ void Canvas::draw(DrawList& list, const View& view) {
 
 std::vector<Canvas*> Canvas::passes() {
     std::vector<Canvas*> out;
-    for (Renderer* r : Renderer::all())
-        if (auto* c = dynamic_cast<Canvas*>(r); c && c->visible && c->sorts_itself()) out.push_back(c);
+    for (Canvas* c : live_canvases())
+        if (c->visible && c->sorts_itself()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sort_key() < b->sort_key(); });
     return out;
 }
 
 void Canvas::place_all(const View& view) {
-    for (Renderer* r : Renderer::all())
-        if (auto* c = dynamic_cast<Canvas*>(r); c && c->is_root()) c->place(view);
+    const std::vector<Canvas*>& live = live_canvases();
+    for (size_t i = 0; i < live.size(); ++i)
+        if (live[i]->is_root()) live[i]->place(view);
 }
 
 }  // namespace gb

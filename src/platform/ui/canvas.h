@@ -45,6 +45,7 @@ public:
 protected:
     void awake() override;
     void on_enable() override;
+    void on_disable() override;
 };
 
 }  // namespace gb

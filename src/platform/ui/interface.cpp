@@ -57,8 +57,9 @@ std::vector<Graphic*> Interface::raycast(glm::vec2 screen, const View& view) {
         for_each_graphic(*pass, view, [&](Graphic& graphic, const ElementState& state) {
             if (!graphic.raycast_target || !state.blocks_raycasts) return;
             if (state.clip && !state.clip->contains(screen)) return;
-            if (!has_raycaster(graphic.canvas())) return;
-            if (graphic.hit(graphic.rect_transform().screen_to_local(view, screen))) hits.push_back(&graphic);
+            // The hit first: looking up the graphic's canvas and its raycaster costs more, and most graphics miss.
+            if (!graphic.hit(graphic.rect_transform().screen_to_local(view, screen))) return;
+            if (has_raycaster(graphic.canvas())) hits.push_back(&graphic);
         });
     }
     std::reverse(hits.begin(), hits.end());

@@ -29,6 +29,10 @@ FormShop* shop() {
     if (level()) return level()->formShop.get();
     return nullptr;
 }
+// Whether the pack popup is showing the pack that this item buys.
+bool selling(const Ref<UIPack>& popup, int itemId) {
+    return popup && popup->isOpened && UIPack::ItemOf(popup->type) == itemId;
+}
 UIDailyChallenge* challenge_offer(bool& isInGame) {
     if (map() && map()->uiDailyChallenge) return map()->uiDailyChallenge.get();
     isInGame = true;
@@ -44,7 +48,7 @@ bool HX_Interface::CanGrant(int itemId) {
         case 10:
         case 11:
         case 12:
-            if (map()) return open(map()->formAllPack) || map()->UIPack;
+            if (map()) return map()->formAllPack || selling(map()->UIPack, itemId);
             return level() && level()->uiPack;
         case 13:
         case 14:
@@ -68,10 +72,11 @@ void HX_Interface::DispatchSuccess(int itemId) {
         case 12:
             if (map()) {
                 map()->SetIAPLoadingActive(false);
-                if (open(map()->formAllPack))
-                    map()->formAllPack->PurchaseSuccess(itemId);
-                else if (map()->UIPack)
+                // The pack popup grants its own pack alone; the all-packs screen grants any of them, by its id.
+                if (!open(map()->formAllPack) && selling(map()->UIPack, itemId))
                     map()->UIPack->BuySuccessful();
+                else if (map()->formAllPack)
+                    map()->formAllPack->PurchaseSuccess(itemId);
             } else if (level() && level()->uiPack) {
                 level()->uiPack->BuySuccessful();
             }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "platform/testing/engine_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raycaster.h"
 #include "platform/ui/rect_transform.h"
 
 namespace gb {
@@ -24,6 +26,14 @@ struct Counter : Component {
     void update() override {
         ++frames;
         pressed = pressed || Input::pointer_down();
+    }
+};
+
+// Whether each press landed on the interface, as the frame's steps read it on the frame of the press.
+struct PressWatcher : Component {
+    std::vector<bool> over;
+    void update() override {
+        if (Input::pointer_down()) over.push_back(Input::pointer_over_interface());
     }
 };
 
@@ -73,6 +83,31 @@ TEST_F(HeadlessAppTest, PicturesThatMeetOffThePixelGridLeaveNoGap) {
     ASSERT_TRUE(frame);
     for (int x = 2; x < int(kStrips * 101.3f * 0.75f) - 2; ++x)
         for (int y = 420; y < 540; y += 7) ASSERT_EQ(frame->at(x, y), Color::white()) << "at " << x << ", " << y;
+}
+
+// A second app in one process, as a relaunch makes, still pumps the fed touches before the interface reads them:
+// on the frame of a press the game knows whether it landed on a panel, and not where the pointer was a frame before.
+TEST_F(HeadlessAppTest, ASecondAppPumpsTheInputBeforeTheInterfaceReadsIt) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        HeadlessApp app({.size = {90, 160}});
+        Object::create("Main Camera").add<Camera>();
+        Object& canvas = Object::create("Canvas");
+        canvas.add<Canvas>();
+        canvas.add<Raycaster>();
+        Object& panel = Object::create("Panel", &canvas);  // the top half of the screen
+        panel.add<RectTransform>(
+            RectSpec{.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 640}});
+        panel.add<Image>();
+        auto& watcher = Object::create("Watcher").add<PressWatcher>();
+        for (glm::vec2 at : {glm::vec2(45, 20), glm::vec2(45, 140), glm::vec2(45, 20)}) {
+            Input::feed_press(0, at);
+            app.step();
+            Input::feed_release(0, at);
+            app.step();
+        }
+        EXPECT_EQ(watcher.over, (std::vector<bool>{true, false, true}));
+    }
 }
 
 }  // namespace

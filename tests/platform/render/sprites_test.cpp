@@ -322,6 +322,85 @@ TEST_F(SpritesTest, WhatASceneWillShowAsTheGameStandsIsReadWhenItsLoadIsAskedFor
     RenderSystem::uninstall();
 }
 
+// The map opens on the player's world: the worlds an earlier visit showed, at a lower level, are neither read ahead
+// for it nor kept for it.
+TEST_F(SpritesTest, TheWorldsOfAnEarlierVisitAreNotReadAheadForAVisitThatShowsOthers) {
+    for (const char* atlas : {"worlds/reef", "worlds/ice", "kit"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(0);  // what nothing holds goes after each first frame
+    std::string world = "reef";
+    Sprites::expect_for_scene(
+        "worlds map", [&] { return std::vector<std::string>{"worlds/" + world + "/floor"}; }, "worlds/");
+    Scenes::add("worlds map", [&](Scene&) {
+        Sprites::get("kit/floor");
+        Sprites::get("worlds/" + world + "/floor");
+    });
+    Scenes::add("worlds level", [](Scene&) {});
+    auto show = [](const char* scene) {
+        Scenes::load(scene);
+        Loop::frame(1 / 60.0f);
+        Loop::frame(1 / 60.0f);
+    };
+    show("worlds map");
+    show("worlds level");
+    world = "ice";
+    Scenes::load("worlds map");
+    while (!Sprites::ready("worlds/ice/floor") || !Sprites::ready("kit/floor")) std::this_thread::yield();
+    for (const char* file :
+         {"worlds/ice.json", "worlds/ice.png", "worlds/reef.json", "worlds/reef.png", "kit.json", "kit.png"})
+        std::filesystem::remove(folder / file);
+    Loop::frame(1 / 60.0f);
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("worlds/ice/floor")));
+    EXPECT_FALSE(Sprites::is_missing(Sprites::get("kit/floor")));  // asked on the visit before, whatever the world
+    EXPECT_FALSE(Sprites::find("worlds/reef/floor"));
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
+// Room is made before a build for what the scene is known to show, the sizes of atlases never read taken from their
+// files, and an atlas it shows beyond that pushes out what nothing holds as it is made, not only after its first
+// frame.
+TEST_F(SpritesTest, ASceneKeepsToTheKeptBytesWhileItBuilds) {
+    for (const char* atlas : {"a", "b", "c", "d"}) write_atlas(atlas, kOnePicture);
+    RenderSystem::install();
+    RenderSystem::set_kept_picture_bytes(size_t{2} * 16 * 16 * 4);  // two atlases
+    auto& device = static_cast<RecordingDevice&>(Graphics::device());
+    constexpr std::array kExpected{"d"};
+    Sprites::expect_for_scene("room three", kExpected);
+    TextureId a = kWhiteTexture, b = kWhiteTexture;
+    bool second_visit = false, a_left_by_build = true, b_left_after_c = true;
+    Scenes::add("room one", [&](Scene&) {
+        if (!second_visit) {
+            a = Sprites::get("a/floor")->texture;
+            return;
+        }
+        Sprites::get("a/floor");
+        Sprites::get("c/floor");  // not asked for the last time
+        b_left_after_c = device.texture(b) != nullptr;
+    });
+    Scenes::add("room two", [&](Scene&) { b = Sprites::get("b/floor")->texture; });
+    Scenes::add("room three", [&](Scene&) {
+        a_left_by_build = device.texture(a) != nullptr;
+        Sprites::get("d/floor");
+    });
+    auto show = [](const char* scene) {
+        Scenes::load(scene);
+        Loop::frame(1 / 60.0f);
+        Loop::frame(1 / 60.0f);
+    };
+    show("room one");
+    show("room two");  // a and b stay within the two
+    second_visit = true;
+    show("room one");  // c is made while one builds: b, which nothing holds, goes then
+    EXPECT_FALSE(b_left_after_c);
+    show("room three");  // a first visit: room for d, which it is expected to show, and which has never been read
+    EXPECT_FALSE(a_left_by_build);
+    EXPECT_TRUE(logged().empty());
+    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+    RenderSystem::uninstall();
+}
+
 // What the build baked must load without a word.
 using BakedAtlases = EngineFixture;
 
@@ -384,8 +463,11 @@ TEST_F(PictureFiles, APngAndATexelFileReadBackTheirTexelsWithTheColourOfTranspar
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::optional<Bitmap> read[] = {Bitmap::load(png), Bitmap::load_quietly(png), Bitmap::decode(bytes, "memory"),
                                           Bitmap::load(texels), Bitmap::load_quietly(texels)};
+    EXPECT_EQ(Bitmap::read_size(png), made.size);  // from the headers alone
+    EXPECT_EQ(Bitmap::read_size(texels), made.size);
     std::filesystem::remove(png);
     std::filesystem::remove(texels);
+    EXPECT_FALSE(Bitmap::read_size(png));
     for (const auto& image : read) {
         ASSERT_TRUE(image);
         EXPECT_EQ(image->size, made.size);

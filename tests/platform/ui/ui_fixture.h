@@ -19,9 +19,8 @@ namespace gb {
 class UiFixture : public EngineFixture {
 protected:
     UiFixture() {
-        // Input first: the interface reads the frame's touches. Every time, since an app made by an earlier test
-        // puts its own input step after the interface's.
-        Loop::add_system(Loop::Stage::Input, "input", Input::begin_frame);
+        // Input first: the interface reads the frame's touches.
+        Loop::add_system(Loop::Stage::Input, "input", Input::begin_frame, {.first = true});
         Loop::add_system(Loop::Stage::Input, "interface events", EventSystem::process);
         Input::reset();
         EventSystem::reset();

@@ -31,6 +31,7 @@ struct DuelTest : EngineFixture {
     QuietManagers* game;
     DuelTest() {
         Prefs::erase_all();
+        VariableSystem::ReloadBoosts();  // the stocks mirror the erased keys, not an earlier test's
         game = &Object::create("GameManagers").add<QuietManagers>();
         game->lstPVP = {{.Level = 40,
                          .Coin = 50,

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../../level/level_file.h"
+#include "data/data_cache.h"
 #include "data/variable_system.h"
 #include "platform/content/resources.h"
 #include "platform/prefs/prefs.h"
@@ -421,6 +422,34 @@ TEST_P(FreeCoins, TheRowsDoWhatTheySay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FreeCoins, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Set" : "NotSet"; });
+
+struct MissionShare : FreeCoins {};
+
+// The day's share mission on the mission screen: its Go shares the store page, the screen stays open and the row
+// offers its claim. Without a store page the row offers no Go and nothing is shared, and the other rows keep theirs.
+TEST_P(MissionShare, TheGoSharesOnlyAStorePage) {
+    const bool pages = GetParam();
+    ok("set keyNextDaily 364");  // the driver's 30 December: today's variants below, sharing once among them
+    ok("set Missiondayly_data_key \"1-0-0-0-0,2-0-0-0-0,3-0-0-0-0,4-0-0-0-0,5-0-0-0-0,6-0-0-0-0,7-0-0-0-0,\"");
+    arrive();
+    ASSERT_TRUE(wait_for("UIMapBottom/missions", 3));
+    ok("tap UIMapBottom/missions");
+    ASSERT_TRUE(wait_for("FormMission/daily/3/go", 3));
+    ok("wait 1");
+    EXPECT_EQ(can_tap("FormMission/daily/4/go"), pages) << "an empty link is not offered for sharing";
+    if (pages) {
+        ok("tap FormMission/daily/4/go");
+        ok("wait 1");
+        EXPECT_TRUE(can_tap("FormMission/close")) << "the screen stays open";
+        EXPECT_TRUE(can_tap("FormMission/daily/4/get"));
+    }
+    EXPECT_EQ(DataCache::dataMissionDailyCache.at(3).Value, pages ? 1 : 0);
+    EXPECT_TRUE(can_tap("FormMission/daily/3/go"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MissionShare, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Set" : "NotSet"; });
 
 }  // namespace

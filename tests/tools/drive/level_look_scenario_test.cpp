@@ -195,9 +195,9 @@ float bar_bottom() {
                                              : 0;
 }
 
-// Each shown points text: its text and the highest screen pixel that its letters reach.
-std::vector<std::pair<std::string, float>> shown_points() {
-    std::vector<std::pair<std::string, float>> shown;
+// Each shown points text: its text and the screen box of its letters.
+std::vector<std::pair<std::string, Rect>> shown_points() {
+    std::vector<std::pair<std::string, Rect>> shown;
     mainscript* level = mainscript::Instance.get();
     if (!level || !level->CanvasScore) return shown;
     for (Object* root : level->CanvasScore->children()) {
@@ -207,25 +207,30 @@ std::vector<std::pair<std::string, float>> shown_points() {
         const auto* rect = label.get<RectTransform>();
         if (!text || !rect || text->color().a <= 0 || rect->size().y <= 0) continue;
         const Rect box = rect->screen_rect(InterfaceView::current());
-        const float pixelsPerUnit = box.size.y / rect->size().y;
-        shown.emplace_back(text->text(), box.center().y - text->preferred_size().y / 2 * pixelsPerUnit);
+        const glm::vec2 letters = text->preferred_size() * (box.size.y / rect->size().y);
+        shown.emplace_back(text->text(), Rect{.min = box.center() - letters / 2.0f, .size = letters});
     }
     return shown;
 }
 
-// A kitten's gold points over the top row stay under the score bar from the moment they show until they fade.
-TEST_P(LevelLook, KeepsTheTopRowsPointsUnderTheScoreBar) {
+// A kitten's gold points over the top row stay under the score bar from the moment they show until they fade, and
+// the pop points beside them, which have no room above, step out of their way.
+TEST_P(LevelLook, KeepsTheTopRowsPointsUnderTheScoreBarAndClearOfTheGold) {
     play(kTopRow);
     ok("shoot 0 1");
     int goldSteps = 0;
     for (int step = 0; step < 40; ++step) {
         ok("wait 0.05");
-        bool gold = false;
-        for (const auto& [text, top] : shown_points()) {
-            gold = gold || text.size() >= 3;
-            EXPECT_GE(top, bar_bottom()) << "\"" << text << "\" over the bar at " << GetParam();
+        const auto shown = shown_points();
+        const auto gold = std::ranges::find_if(shown, [](const auto& p) { return p.first.size() >= 3; });
+        for (const auto& [text, box] : shown) {
+            EXPECT_GE(box.min.y, bar_bottom()) << "\"" << text << "\" over the bar at " << GetParam();
+            // Once the gold has popped in and its neighbours have had a few frames to step aside.
+            if (gold != shown.end() && goldSteps >= 3 && text.size() < 3) {
+                EXPECT_FALSE(box.overlaps(gold->second)) << "\"" << text << "\" under the gold at " << GetParam();
+            }
         }
-        if (gold && ++goldSteps == 3) picture("top_row_points");
+        if (gold != shown.end() && ++goldSteps == 3) picture("top_row_points");
     }
     EXPECT_GT(goldSteps, 0) << "the kitten's points showed";
     EXPECT_TRUE(driver.all_ok());

@@ -383,8 +383,8 @@ TEST_F(LostLevel, TheReplaysPreLevelPopupSellsABoosterAndListsTheBoostersInTheLe
     EXPECT_TRUE(driver.all_ok());
 }
 
-// An offer's pack paid in the frame of a kill: its goods depend on the offer, so after the relaunch the next press of
-// its buy button grants it, without a second payment.
+// A pack paid in the frame of a kill: after the relaunch the map grants it as soon as it is loaded, once, and shows
+// what it gave.
 struct KilledOfferPurchase : ::testing::Test {
     std::filesystem::path save = gb::testing::own_folder("store-items-kill");
     std::unique_ptr<Driver> driver;
@@ -401,7 +401,7 @@ struct KilledOfferPurchase : ::testing::Test {
         driver = std::make_unique<Driver>(Options{.save = save, .now = "2025-03-10T12:00:00"});
     }
     void ok(std::string_view line) { expect_ok(*driver, line); }
-    void to_all_packs() {
+    void to_map() {
         ok("set LauchedPolicy 1");
         ok("set keyStory 1");
         ok("set keyPrevDay " + std::to_string(kToday));
@@ -414,6 +414,9 @@ struct KilledOfferPurchase : ::testing::Test {
         ok("until scene MapNew 10");
         ok("wait 3");
         if (can_tap(*driver, "FormPopupPlay/close")) ok("tap FormPopupPlay/close");
+    }
+    void to_all_packs() {
+        to_map();
         ASSERT_TRUE(wait_for(*driver, "UILeftMap/allpacks", 2));
         ok("wait 0.6");
         ok("tap UILeftMap/allpacks");
@@ -422,19 +425,17 @@ struct KilledOfferPurchase : ::testing::Test {
     }
 };
 
-TEST_F(KilledOfferPurchase, IsGrantedOnceAtTheNextPressOfItsButtonWithoutPayingAgain) {
+TEST_F(KilledOfferPurchase, IsGrantedOnceOnTheMapAfterTheRelaunchWithoutPayingAgain) {
     to_all_packs();
     const int coins = VariableSystem::Coins();
     ok("tap FormAllPack/buy/11");
     ok("service store approve");  // approved as the game dies
     relaunch();
-    to_all_packs();
-    EXPECT_EQ(VariableSystem::Coins(), coins) << "held for its offer";
-    ok("tap FormAllPack/buy/11");
-    ok("wait 0.3");
+    to_map();
     EXPECT_FALSE(can_tap(*driver, "TestStore/buy")) << "the store is not asked again";
     EXPECT_EQ(VariableSystem::Coins(), coins + 3200);
     EXPECT_EQ(Prefs::get_int("RainBow"), 4);
+    EXPECT_TRUE(wait_for(*driver, "Result_Pop/get", 3)) << "the map shows what the pack gave";
     relaunch();
     to_all_packs();
     EXPECT_EQ(VariableSystem::Coins(), coins + 3200) << "once";

@@ -390,8 +390,8 @@ def island(s):
     s.tap("UIMapBottom/island")
     s.run("until scene YourIsland 10")
     s.shot("island", 2)
-    s.tap("YourIsland/Forest/info")
-    s.shot("forest_information")
+    s.tap("YourIsland/Castle/info")  # the plot in the middle of the opening view
+    s.shot("castle_information")
 
 
 @recipe("island")
