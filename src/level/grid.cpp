@@ -1,7 +1,9 @@
 #include "level/grid.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -28,6 +30,17 @@ Grid* SlotOf(const Ref<Object>& slot) {
 Ref<Object> HeldBy(const Ref<Object>& slot) {
     Grid* grid = SlotOf(slot);
     return grid ? grid->busy : Ref<Object>();
+}
+// The bubbles in the slots, the loaded one first, each once; a shot that has left the cannon waits no more.
+std::vector<Ref<Object>> WaitingBubbles(const mainscript& main) {
+    std::vector<Ref<Object>> waiting;
+    for (const Ref<Object>& slot : {main.boxCatapult, main.boxSecond, main.boxFirst}) {
+        const Ref<Object> held = HeldBy(slot);
+        const gb::ball* bubble = held ? held->get<gb::ball>() : nullptr;
+        if (!held || held->destroying() || (bubble && bubble->setTarget)) continue;
+        if (std::find(waiting.begin(), waiting.end(), held) == waiting.end()) waiting.push_back(held);
+    }
+    return waiting;
 }
 float Distance2D(const Object& a, const Object& b) {
     return glm::distance(glm::vec2(a.position()), glm::vec2(b.position()));
@@ -171,14 +184,15 @@ void Grid::PlusLimitBall() {
 }
 
 void Grid::SubLimitBall() {
-    log::info("================> DELL VL");
     if (!GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing || waitForAnim || !busy) return;
-    const std::string& name = object().name();
-    float moves = LevelData::limitAmount;
-    bool drop = (name == "boxCatapult" && moves == 0) || (name == "boxFirst" && moves <= 2) ||
-                (name == "boxSecond" && moves <= 1);
-    if (name == "boxFirst") log::info("================> DELL VL");
-    if (!drop || PassedOn()) return;
+    const mainscript* main = mainscript::Instance.get();
+    if (!main || PassedOn()) return;
+    // A slot keeps its bubble while the moves left cover its place in the queue, counted from the cannon. A bubble
+    // on its way to the slot ahead is one bubble, though both slots hold it: counting it twice, the slot behind
+    // dropped the bubble that its last move needed and left the level with a move and nothing to shoot.
+    const std::vector<Ref<Object>> waiting = WaitingBubbles(*main);
+    const auto place = std::find(waiting.begin(), waiting.end(), busy);
+    if (place == waiting.end() || static_cast<float>(place - waiting.begin()) < LevelData::limitAmount) return;
     Object::destroy(*busy);
     busy.reset();
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "bubble/ball.h"
 #include "level/draw_line.h"
 #include "level/game_play.h"
@@ -270,16 +272,18 @@ TEST_F(ShotCycle, ChangedMovesEmptyAndRefillTheSlotsThatTheyCover) {
     EXPECT_TRUE(slot(main->boxFirst).busy);
 }
 
-// A bubble that has started into the slot ahead is held by both slots until it is far from its own: moves taken then
-// drop it only where the slot ahead would drop it, so each move left keeps its bubble.
+// A bubble that has started into the slot ahead is held by both slots until it is far from its own. It is one
+// bubble: moves taken then leave a bubble for each move left, the one on its way among them.
 TEST_F(ShotCycle, MovesTakenKeepTheBubbleOnItsWayToTheSlotAhead) {
     struct Case {
         Ref<Object> mainscript::*ahead;
         Ref<Object> mainscript::*behind;
-        float moves;  // left after the change: the slot ahead keeps its bubble, the one behind drops its own
+        float moves;  // left after the change
     };
     for (Case c : {Case{&mainscript::boxCatapult, &mainscript::boxSecond, 1},
+                   Case{&mainscript::boxCatapult, &mainscript::boxSecond, 2},
                    Case{&mainscript::boxSecond, &mainscript::boxFirst, 2}}) {
+        SCOPED_TRACE(c.moves);
         load_level(5);
         start_playing();
         settle();
@@ -291,8 +295,12 @@ TEST_F(ShotCycle, MovesTakenKeepTheBubbleOnItsWayToTheSlotAhead) {
         LevelData::limitAmount = c.moves;
         for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst}) slot(*box).SubLimitBall();
         frame();
-        EXPECT_TRUE(coming) << c.moves;
-        EXPECT_EQ(ahead.busy, coming) << c.moves;
+        EXPECT_TRUE(coming);
+        EXPECT_EQ(ahead.busy, coming);
+        std::set<Object*> left;
+        for (Ref<Object>* box : {&main->boxCatapult, &main->boxSecond, &main->boxFirst})
+            if (slot(*box).busy) left.insert(slot(*box).busy.get());
+        EXPECT_EQ(left.size(), static_cast<size_t>(c.moves)) << "a bubble for each move left";
     }
 }
 
