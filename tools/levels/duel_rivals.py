@@ -25,7 +25,9 @@ def rival_of(row):
     left = sorted(row["LMT"] - used for result, used, _ in row["runs"] if result == "won")
     if not left:
         return 0
-    return max(0, left[int(SHARE * len(left))] - 1) if len(left) > 1 else max(0, left[0] - 1)
+    # Plus-moves bubbles can leave more moves than the level starts with; the duel's slot counts at most LMT - 2.
+    rival = left[int(SHARE * len(left))] - 1 if len(left) > 1 else left[0] - 1
+    return max(0, min(rival, row["LMT"] - 2))
 
 
 def main():
