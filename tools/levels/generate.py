@@ -6,7 +6,8 @@ of handmade.py, which it leaves as they are.
 
 The same script always writes the same files. Each world of ten levels climbs, with small rests, to its hardest
 level, the tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
-first shows up alone and in small numbers at its first level."""
+first shows up alone and in small numbers at its first level. Every board is built round an idea (ideas.py), which
+neighbours do not share."""
 
 import json
 import math
@@ -14,6 +15,7 @@ import os
 import random
 import sys
 
+import ideas as I
 import kinds as K
 from handmade import COLOUR_OF, LEVELS as HANDMADE, expand
 from levelfile import level_text, tuning_hash, write_level
@@ -116,6 +118,7 @@ class Level:
         self.colour_of = {}  # (row, column) -> colour index, for cells that carry a colour
         self.features = []
         self.pattern = None  # the colour pattern of an outline
+        self.reserved = set()  # cells that the level's idea needs as they are
 
     # The board.
     def lay_out(self, shape, rows, colours, pattern, k, patterned):
@@ -144,7 +147,7 @@ class Level:
         return sorted(self.tiles)
 
     def plain_cells(self):
-        return [cell for cell in self.cells() if self.tiles[cell] <= 6]
+        return [cell for cell in self.cells() if self.tiles[cell] <= 6 and cell not in self.reserved]
 
     def targets(self):
         return [cell for cell in self.cells() if self.tiles[cell] in K.TARGET_KINDS]
@@ -359,17 +362,6 @@ def fresh_kinds(n):
     return [name for name, first, _ in K.FEATURES if first <= n < first + 3]
 
 
-def guard_targets(level, hazard):
-    """The idea of a level: its lowest pair of cats sits behind a hazard, so that the way to them is opened first or
-    they are dropped from above."""
-    targets = sorted(level.targets(), key=lambda cell: -cell[0])
-    for group in level.pairs(targets)[:1]:
-        for cell in group:
-            for below in neighbours(*cell):
-                if below[0] > cell[0] and level.tiles.get(below, 99) <= 6:
-                    level.tiles[below] = hazard
-
-
 def choose_features(level, n, d, rng, mini_game):
     if mini_game:
         # Mini games read no level number, so they keep to kinds that act on any level.
@@ -464,9 +456,56 @@ def stars(level):
     return base, base * 2 + 500, base * 3 + 1500
 
 
-def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0):
+def place_idea(level, idea, count, depth, in_mass):
+    """Builds an idea into a board and places its `count` cats (`in_mass` of them in a weak link's mass); whether
+    the idea could be built within the board's share of special bubbles."""
+    if not build_idea(level, idea, count, depth, in_mass):
+        return False
+    make_room(level)
+    specials = special_kinds(level.tiles)
+    return len(set(specials)) <= MOST_KINDS and len(specials) <= MOST_SPECIAL_SHARE * len(level.tiles)
+
+
+# Kinds that stand in a figure with others (chains and their locks, a plant's vines), which a single cell of cannot
+# leave.
+BOUND_KINDS = set(range(29, 65)) | set(range(146, 160)) | set(K.PARTNER_TARGETS.values())
+
+
+def make_room(level):
+    """Gives the bubbles of the most common special kinds outside the idea their plain colour again, one at a time
+    and keeping one of each kind, until the board's special bubbles are within their share."""
+    while True:
+        specials = special_kinds(level.tiles)
+        if len(specials) <= MOST_SPECIAL_SHARE * len(level.tiles):
+            return
+        counts = {kind: specials.count(kind) for kind in set(specials)}
+        spare = [cell for cell, kind in level.tiles.items() if counts.get(kind, 0) > 1 and kind not in BOUND_KINDS
+                 and cell not in level.reserved and cell in level.colour_of]
+        if not spare:
+            return
+        cell = max(spare, key=lambda cell: (counts[level.tiles[cell]], cell))
+        level.tiles[cell] = K.plain(level.colour_of[cell])
+
+
+def build_idea(level, idea, count, depth, in_mass):
+    if idea == "weak_link":
+        return I.build_weak_link(level, count, in_mass, depth)
+    if idea == "bank_shot":
+        built = I.build_bank_shot(level, K.IRON)
+        level.place_targets(count, depth)
+        return built
+    level.place_targets(count, depth)
+    level.hang()
+    if idea == "lock_first":
+        return I.build_lock_first(level)
+    return I.build_guarded(level, K.ICE if level.number >= K.FIRST_LEVEL["ice"] else K.IRON)
+
+
+def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, previous_idea=None):
     """Level n's board for a salt and a lift of its cats; `ease` steps (see `strain`) make it shorter to play: a
-    colour, some rows, some of its special bubbles and a cat fewer each, its cats lower. `cut` takes rows off."""
+    colour, some rows, some of its special bubbles and a cat fewer each, its cats lower. `cut` takes rows off. Its
+    idea is the first of `ideas.order` that the board can carry, and comes after the level before's,
+    `previous_idea`, only where no other fits; the first SALTS / 2 salts try only the first."""
     rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else "") + (f"-eased{ease}" if ease else ""))
     d = difficulty(n) if not mini_game else 0.3
     level = Level(name, n, rng)
@@ -507,14 +546,28 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0):
     if n > EASED_FROM and ncolours >= 5:
         target_count, depth = target_count - 1, depth - 0.25
     target_count, depth = max(1, target_count - ease), depth - 0.2 * ease
-    level.place_targets(target_count, depth)
+    idea = None
+    if mini_game:
+        level.place_targets(target_count, depth)
+    else:
+        # A weak link's mass holds no more of the cats than one shot may free.
+        needed = target_count if d < 1.0 or target_count < 3 else target_count - 1
+        bare = dict(level.tiles), dict(level.colour_of)
+        # The first half of a level's boards try only its preferred idea, so that the ideas keep their turns; the
+        # others fall back on the next idea where one does not fit.
+        ideas = I.order(n, shape, previous_idea, bool(fresh_kinds(n)))
+        for choice in ideas if salt >= SALTS // 2 else ideas[:1]:
+            level.tiles, level.colour_of, level.reserved = dict(bare[0]), dict(bare[1]), set()
+            if place_idea(level, choice, target_count, depth, max(1, needed // 2)):
+                idea = choice
+                break
+        else:
+            level.tiles, level.colour_of, level.reserved = dict(bare[0]), dict(bare[1]), set()
+            level.place_targets(target_count, depth)
     level.hang()
     for feature, amount in features:
         if feature == "die":
             add_feature(level, feature, amount)  # placed where the cats are not
-    if not mini_game and n % 10 in (2, 4, 6, 8) and not fresh_kinds(n):
-        guard_targets(level, K.ICE if n >= K.FIRST_LEVEL["ice"] else K.IRON)
-        level.hang()
     found = len(level.targets())
     tg = max(1, found if d < 1.0 or found < 3 else found - 1)
 
@@ -534,6 +587,8 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0):
         props[f"STAR{index + 1}"] = str(value)
     for colour, colour_name in enumerate(K.COLOUR_NAMES):
         props[f"prob_{colour_name}"] = str(present.get(colour, 0))
+    if idea:
+        props["idea"] = idea
     return level, props, shape
 
 
@@ -609,11 +664,12 @@ def special_kinds(tiles):
     return [kind for kind in tiles.values() if kind > 6 and kind not in K.TARGET_KINDS]
 
 
-def faults(n, level, props, shape, near, seams, marathons):
+def faults(n, level, props, shape, near, seams, marathons, previous_idea=None):
     """What keeps a board from its level beyond its play: a board of the ten levels before it (`near`, their cell
     sets), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
     than three colours, a kind that the level brings in missing, cats dug more than CATS_DUG_ROWS above the bottom,
-    more moves than the tuning tries, and on a marathon the family of an earlier marathon or too few rows."""
+    more moves than the tuning tries, on a marathon the family of an earlier marathon or too few rows, and no idea
+    that the board holds, or the idea of the level before (`previous_idea`)."""
     found = []
     if frozenset(level.tiles) in near:
         found.append("the cells of a level near it")
@@ -635,10 +691,14 @@ def faults(n, level, props, shape, near, seams, marathons):
         found.append("too many moves")
     if marathon(n) and (shape in marathons or max(r for r, _ in level.tiles) + 1 < MARATHON_ROWS):
         found.append("no marathon of its own")
+    if "idea" not in props or not I.holds(props["idea"], level.tiles):
+        found.append("no idea")
+    elif props["idea"] == previous_idea:
+        found.append("the idea of the level before")
     return found
 
 
-def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset()):
+def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset(), previous_idea=None):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
     that the tuning has not found too hard, that is not mostly stripes, that no single shot wins (its best shot frees
     at most half the cats it needs), that takes its fewest shots and that has none of the `faults`.
@@ -652,14 +712,14 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
         for salt in range(SALTS):
             for lift in LIFTS:
                 level, props, shape = build(str(n), n, avoid={previous}, salt=salt, lift=lift,
-                                            ease=max(0, strain(n) - 2), cut=cut)
+                                            ease=max(0, strain(n) - 2), cut=cut, previous_idea=previous_idea)
                 board = frozenset(level.tiles.items())
                 if board in seen:
                     continue  # no two boards the same
                 cats, least = int(props["TG"]), fewest_shots(n)
                 if too_hard(n, level, props):
                     continue
-                faulty = bool(faults(n, level, props, shape, near, seams, marathons))
+                faulty = bool(faults(n, level, props, shape, near, seams, marathons, previous_idea))
                 if faulty:
                     anything = anything or (level, props, shape, board)  # when all else fails
                     if family_of_first is not None:
@@ -695,18 +755,20 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
     os.makedirs(folder, exist_ok=True)
-    seen, previous, before, cells, marathons = set(), None, None, {}, set()
+    seen, previous, before, cells, marathons, idea = set(), None, None, {}, set(), None
     hand_families = {n: nearest_family(expand(spec["board"])) for n, spec in HANDMADE.items()}
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
             cells[n] = frozenset(expand(HANDMADE[n]["board"]))
             previous = before = hand_families[n]
+            idea = None
             continue  # drawn by hand in handmade.py, which writes them
         near = {cells[m] for m in range(max(1, n - NEAR_LEVELS), n)}
         seams = {hand_families[m] for m in (n - 1, n + 1) if m in hand_families}
         if before != previous:
             seams.add(before)  # the family of the level before, when it was drawn again in another
-        level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons)
+        level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons, idea)
+        idea = props.get("idea")
         seen.add(board)
         cells[n] = frozenset(level.tiles)
         # The next level's family is chosen, as it always was, as if this board had been its first one; it may not

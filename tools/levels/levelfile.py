@@ -19,7 +19,7 @@ INTEGER_PROPERTIES = {"BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4", "TG", "LMT", "
 
 
 def property_type(name):
-    return "int" if name in INTEGER_PROPERTIES else "float"
+    return "int" if name in INTEGER_PROPERTIES else "string" if name == "idea" else "float"
 
 
 def level_text(tiles, props):

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws contact sheets of level boards and the measured difficulty curve for docs/levels/.
 
-    /usr/bin/python3 tools/levels/sheet.py sheet FIRST LAST OUT.png   # the boards FIRST to LAST, ten to a row
+    /usr/bin/python3 tools/levels/sheet.py sheet FIRST LAST OUT.png [--levels DIR]   # the boards FIRST to LAST
     /usr/bin/python3 tools/levels/sheet.py curve OUT.png              # pass rate of the casual bot by level
 
 Boards are drawn from the level files with the tileset's pictures (content/Levels/bubbles.png), as the level editor
-shows them, shrunk; each is labelled with its number and moves. The curve plots against each level's aim what the
+shows them, shrunk, ten to a row; each is labelled with its number, moves and idea. `--levels` draws the level files
+of another folder (one that generate.py wrote elsewhere, the hand-made levels taken from content/Levels) with the
+same pictures. The curve plots against each level's aim what the
 casual bot's games measured: the generated levels as tune.py found them (tuning.json), the hand-made ones as
 `passrate.py --record` found them (handmade_passrates.json), each only where the shipped level file is still the one
 measured."""
@@ -17,7 +19,9 @@ import sys
 from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LEVELS = os.path.join(HERE, "..", "..", "content", "Levels")
+LEVELS = SHIPPED = os.path.join(HERE, "..", "..", "content", "Levels")
+PICTURES = os.path.join(LEVELS, "bubbles.png")
+IDEA_MARKS = {"weak_link": "link", "bank_shot": "bank", "lock_first": "lock", "guarded": "guard"}
 CELL = 14  # pixels a bubble on a sheet
 PER_ROW = 10
 GENERATED, HANDMADE = (30, 90, 200), (235, 130, 20)  # the dots of the curve
@@ -25,14 +29,18 @@ THUMB_ROWS = 24  # rows of a board that a thumbnail shows; deeper boards are cut
 
 
 def tiles_of(name):
-    text = open(os.path.join(LEVELS, f"{name}.xml"), encoding="utf-8").read()
+    path = os.path.join(LEVELS, f"{name}.xml")
+    if not os.path.exists(path):
+        path = os.path.join(SHIPPED, f"{name}.xml")  # a hand-made level, which generate.py does not write
+    text = open(path, encoding="utf-8").read()
     gids = [int(g) for g in re.findall(r'<tile gid="(\d+)"', text)]
     moves = re.search(r'name="LMT"[^>]*value="(\d+)"', text)[1]
-    return gids, moves
+    idea = re.search(r'name="idea"[^>]*value="([a-z_]+)"', text)
+    return gids, moves + " moves" + (f"  {IDEA_MARKS[idea[1]]}" if idea else "")
 
 
 def pictures():
-    sheet = Image.open(os.path.join(LEVELS, "bubbles.png")).convert("RGBA")
+    sheet = Image.open(PICTURES).convert("RGBA")
     size = 60
     columns = sheet.width // size
     return {kind: sheet.crop(((kind - 1) % columns * size, (kind - 1) // columns * size,
@@ -52,7 +60,7 @@ def thumbnail(name, art, shown):
             x = 4 + c * CELL + (CELL // 2 if r % 2 else 0)
             image.alpha_composite(art[kind], (x, 16 + r * pitch))
     draw = ImageDraw.Draw(image)
-    draw.text((4, 2), f"{name}  {moves} moves" + (f"  {rows} rows" if rows > shown else ""), fill=(40, 60, 90))
+    draw.text((4, 2), f"{name}  {moves}" + (f"  {rows} rows" if rows > shown else ""), fill=(40, 60, 90))
     return image
 
 
@@ -123,6 +131,11 @@ def curve(out):
 
 
 def main():
+    global LEVELS
+    if "--levels" in sys.argv:
+        at = sys.argv.index("--levels")
+        LEVELS = sys.argv[at + 1]
+        del sys.argv[at:at + 2]
     if sys.argv[1] == "sheet":
         sheet(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4])
     else:

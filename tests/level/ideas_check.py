@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""The ideas of the generated boards: each check holds on a board built for its idea and fails once the idea is
+broken, and the generator gives boards across the game an idea that holds, neighbours taking different ones.
+
+    ideas_check.py TOOLS_LEVELS_FOLDER
+"""
+import random
+import sys
+import unittest
+
+sys.path.insert(0, sys.argv.pop(1) if len(sys.argv) > 1 else "tools/levels")
+
+import generate as G  # noqa: E402
+import ideas as I  # noqa: E402
+import kinds as K  # noqa: E402
+from board import COLUMNS, exists, mirror  # noqa: E402
+
+BLUE, GREEN, RED, YELLOW = (K.plain(c) for c in range(4))
+
+
+def block(rows, colour_of=lambda r, c: (r // 2 + (c // 3)) % 3):
+    """A generator's board: a block of `rows` rows in patches of three colours."""
+    level = G.Level("fixture", 100, random.Random(1))
+    for r in range(rows):
+        for c in range(COLUMNS):
+            if exists(r, c):
+                level.place((r, c), colour_of(r, c))
+    return level
+
+
+class ChecksCatchBrokenIdeas(unittest.TestCase):
+    def test_weak_link(self):
+        # A ceiling, a red neck on the centre line and a green mass with a cat below it.
+        tiles = {(0, c): BLUE for c in range(COLUMNS)}
+        tiles.update({(1, 5): RED, (2, 5): RED, (2, 6): RED})
+        tiles.update({(r, c): GREEN for r in (3, 4, 5) for c in range(2, 10 - r % 2)})
+        tiles[(5, 5)] = K.target(1)
+        self.assertTrue(I.holds("weak_link", tiles))
+        # A second link of another colour beside the neck: no one match takes both.
+        self.assertFalse(I.holds("weak_link", {**tiles, (1, 6): YELLOW, (2, 7): YELLOW}))
+        # A second strand down the wall holds the mass when the neck goes.
+        strand = {(r, 0) for r in (1, 2)} | {(3, 0), (3, 1), (4, 1), (5, 1)}
+        self.assertFalse(I.holds("weak_link", {**tiles, **{cell: BLUE for cell in strand}}))
+
+    def test_bank_shot(self):
+        level = block(8)
+        self.assertTrue(I.build_bank_shot(level, K.IRON))
+        self.assertTrue(I.holds("bank_shot", level.tiles))
+        # Without its visor a pocket lies open to straight shots.
+        open_pockets = {cell: kind for cell, kind in level.tiles.items() if kind != K.IRON}
+        self.assertFalse(I.holds("bank_shot", open_pockets))
+
+    def test_lock_first(self):
+        level = block(6)
+        level.place_targets(2, 0.3)
+        self.assertTrue(I.build_lock_first(level))
+        chain = [cell for cell, kind in level.tiles.items() if I.is_lock(kind) and (kind - 29) % 6 < 3]
+        # A plain bubble in the chain is a way round the locks.
+        self.assertFalse(I.holds("lock_first", {**level.tiles, chain[3]: BLUE}))
+        # Chains without a lock at an end that a shot reaches never open.
+        locks = {cell: K.IRON for cell, kind in level.tiles.items() if I.is_lock(kind) and (kind - 29) % 6 >= 3}
+        self.assertFalse(I.holds("lock_first", {**level.tiles, **locks}))
+
+    def test_guarded(self):
+        level = block(6)
+        level.place_targets(2, 0.3)
+        self.assertTrue(I.build_guarded(level, K.ICE))
+        ice = [cell for cell, kind in level.tiles.items() if kind == K.ICE]
+        self.assertFalse(I.holds("guarded", {**level.tiles, ice[0]: GREEN}))
+        self.assertFalse(I.holds("guarded", {cell: kind for cell, kind in level.tiles.items() if kind != K.ICE}))
+
+
+class GeneratedBoardsHaveIdeas(unittest.TestCase):
+    def test_a_run_of_levels(self):
+        """Levels of three stretches of the game, each chosen after the one before it as the generator chooses
+        them: every board holds its idea, every idea comes up, the lock only once its kind has come, and
+        neighbours seldom share one."""
+        seen, repeats = {}, 0
+        for first, last in ((23, 36), (401, 412), (1161, 1172)):
+            previous, family, boards = None, None, set()
+            for n in range(first, last + 1):
+                if n in G.HANDMADE:
+                    previous = None
+                    continue
+                level, props, _, board, family = G.pick(n, family, boards, previous_idea=previous)
+                boards.add(board)
+                idea = props.get("idea")
+                self.assertIn(idea, I.IDEAS, n)
+                self.assertTrue(I.holds(idea, level.tiles), n)
+                if idea == "lock_first":
+                    self.assertGreaterEqual(n, K.FIRST_LEVEL["chain"], n)
+                seen[idea] = seen.get(idea, 0) + 1
+                repeats += idea == previous
+                previous = idea
+        self.assertEqual(set(seen), set(I.IDEAS), seen)
+        self.assertLessEqual(repeats, 3, seen)
+
+    def test_mirrored(self):
+        """The ideas keep a symmetric board symmetric."""
+        for n in (24, 26, 33, 64, 66, 402):
+            level, props, shape = G.build(str(n), n)
+            if shape in G.ASYMMETRIC_SHAPES:
+                continue
+            cells = set(level.tiles)
+            self.assertEqual(cells, {mirror(*cell) for cell in cells}, (n, props.get("idea")))
+
+
+if __name__ == "__main__":
+    unittest.main()
