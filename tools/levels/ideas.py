@@ -122,12 +122,13 @@ def rests(tiles):
 
 
 def bank_only(tiles, cat, straight, banked):
-    """Whether no straight shot comes to rest beside the cat while a shot off the wall does, where a shot of its
-    colour makes a match with it."""
-    beside = set(neighbours(*cat))
+    """Whether no straight shot comes to rest beside the cat or the bubbles of its colour that it touches, while a
+    shot off the wall does, where a shot of its colour makes a match with them."""
+    colour = colour_of_kind(tiles[cat])
+    group = match_of(tiles, cat, colour)
+    beside = {other for cell in group for other in neighbours(*cell) if other not in tiles}
     if beside & straight:
         return False
-    colour = colour_of_kind(tiles[cat])
     return any(len(match_of(tiles, cell, colour)) >= 3 for cell in beside & banked)
 
 
@@ -331,6 +332,11 @@ def build_bank_shot(level, hood):
                 level.place(mate, colour)
                 level.place(side, colour, target=True)
                 level.reserved |= {side, mate}
+                # The cat and its mate make a pair of their own, which only a shot into the pocket joins.
+                others = sorted({level.colour_of[cell] for cell in tiles if cell in level.colour_of} - {colour})
+                for cell in {other for pair in (side, mate) for other in neighbours(*pair)} - {side, mate}:
+                    if tiles.get(cell, 0) == K.plain(colour) and others:
+                        level.place(cell, others[(cell[0] + int(2 * abs(centre(cell)[0] - CENTRE_X))) % len(others)])
             level.hang()
             if all(cell in tiles for cell in (cat, twin)) and holds("bank_shot", tiles):
                 return True
@@ -350,9 +356,12 @@ def build_lock_first(level):
         return False
     row = max(r for r, _ in targets) + 1
     line = [(row, c) for c in range(COLUMNS) if exists(row, c)]
-    present = [level.colour_of[cell] for cell in line if cell in level.colour_of and cell in level.tiles]
+    # The chain takes the colour that least of the bubbles beside it have, so that its locks open to a match of
+    # their own rather than with the cats' colour.
+    beside = [colour_of_kind(level.tiles[other]) for cell in line for other in neighbours(*cell)
+              if other[0] != row and other in level.tiles]
     colours = sorted({level.colour_of[cell] for cell in level.tiles if cell in level.colour_of})
-    colour = max(colours, key=lambda c: (present.count(c), -c))
+    colour = min(colours, key=lambda c: (beside.count(c), c))
     for cell in line:
         level.colour_of[cell] = colour
         end = cell[1] in (0, COLUMNS - 1 - row % 2)
