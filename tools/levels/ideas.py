@@ -28,6 +28,9 @@ NEEDS = {"lock_first": K.FIRST_LEVEL["chain"]}
 NECK_MOST, MASS_LEAST, MASS_SHARE = 6, 10, 0.15
 # The rows tried for a weak link's neck, the best first.
 TRIES = 4
+# Kinds that stand in a figure with others (chains and their locks, a plant and its vines), which an idea leaves
+# whole.
+FIGURES = set(range(29, 65)) | set(range(146, 160))
 # Outlines with a stem or a waist, which carry a weak link best.
 STEMMED = {"chandelier", "diamond", "hourglass", "bridge", "cross"}
 
@@ -233,7 +236,7 @@ def build_weak_link(level, count, in_mass, depth):
             if any(other in open_cells for cell in neck for other in neighbours(*cell)):
                 reached = True
                 break
-        if not reached:
+        if not reached or any(tiles[cell] in FIGURES for cell in set(tiles) - kept):
             continue
         candidates.append(((lost, -len(mass)), r, kept, mass))
     saved = dict(level.tiles), dict(level.colour_of), set(level.reserved)
@@ -312,7 +315,7 @@ def build_bank_shot(level, hood):
                 visor.append(down_right(visor[-1]))
             cleared = [cell for cell in tiles if (cell[0] > r and centre(cell)[0] < x + 0.6 * (cell[0] - r) - 0.4)
                        or (cell[0] == r and centre(cell)[0] < x)]
-            if any(tiles[cell] > 6 for cell in cleared):
+            if any(tiles.get(at, 0) > 6 for cell in cleared + visor for at in (cell, mirror(*cell))):
                 continue
             for side in (cat, mirror(*cat)):
                 flip = side != cat
@@ -356,6 +359,8 @@ def build_lock_first(level):
         return False
     row = max(r for r, _ in targets) + 1
     line = [(row, c) for c in range(COLUMNS) if exists(row, c)]
+    if any(level.tiles.get(cell) in FIGURES for cell in line):
+        return False
     # The chain takes the colour that least of the bubbles beside it have, so that its locks open to a match of
     # their own rather than with the cats' colour.
     beside = [colour_of_kind(level.tiles[other]) for cell in line for other in neighbours(*cell)
