@@ -53,3 +53,35 @@ def hanging(cells):
                 reached.add(other)
                 todo.append(other)
     return reached
+
+
+def along(cell, angle, direction):
+    """One cell along a line of 0, 60 or 120 degrees, forwards (right, up-right, up-left) or backwards."""
+    r, c = cell
+    if angle == 0:
+        return r, c + direction
+    odd = r % 2
+    if (angle == 60) == (direction > 0):
+        return r - direction, c + odd
+    return r - direction, c - (1 - odd)
+
+
+def unlocked_chains(tiles):
+    """The chains that lie in no line of chains of their angle reaching a lock of that angle (kinds 29 to 64: six a
+    colour, three chains and then three locks, by angle)."""
+    def chain_locked(cell):
+        stage = (tiles[cell] - 29) % 6
+        for direction in (1, -1):
+            at = along(cell, 60 * stage, direction)
+            while at[0] >= 0 and 0 <= at[1] < COLUMNS:
+                kind = tiles.get(at, 0)
+                if not 29 <= kind <= 64:
+                    break
+                other = (kind - 29) % 6
+                if other == stage + 3:
+                    return True
+                if other != stage:
+                    break
+                at = along(at, 60 * stage, direction)
+        return False
+    return [cell for cell, kind in tiles.items() if 29 <= kind <= 64 and (kind - 29) % 6 < 3 and not chain_locked(cell)]

@@ -21,7 +21,7 @@ from handmade import COLOUR_OF, LEVELS as HANDMADE, expand
 from levelfile import level_text, tuning_hash, write_level
 from mini_games import MINI_GAME_BOARDS, MINI_GAME_MOVES
 from one_shot import best_single_shot, greedy_shots
-from board import COLUMNS, MAX_ROWS, distance, exists, hanging, mirror, neighbours, step
+from board import COLUMNS, MAX_ROWS, distance, exists, hanging, mirror, neighbours, step, unlocked_chains
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
 ASYMMETRIC_SHAPES = {"stairs"}
@@ -668,7 +668,8 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None):
     """What keeps a board from its level beyond its play: a board of the ten levels before it (`near`, their cell
     sets), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
     than three colours, a kind that the level brings in missing, cats dug more than CATS_DUG_ROWS above the bottom,
-    more moves than the tuning tries, on a marathon the family of an earlier marathon or too few rows, and no idea
+    more moves than the tuning tries, on a marathon the family of an earlier marathon or too few rows, a chain that an
+    idea or a fall has parted from its lock, and no idea
     that the board holds, or the idea of the level before (`previous_idea`)."""
     found = []
     if frozenset(level.tiles) in near:
@@ -691,6 +692,8 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None):
         found.append("too many moves")
     if marathon(n) and (shape in marathons or max(r for r, _ in level.tiles) + 1 < MARATHON_ROWS):
         found.append("no marathon of its own")
+    if unlocked_chains(level.tiles):
+        found.append("a chain with no lock of its angle in its line")
     if "idea" not in props or not I.holds(props["idea"], level.tiles):
         found.append("no idea")
     elif props["idea"] == previous_idea:
