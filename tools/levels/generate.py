@@ -119,6 +119,7 @@ class Level:
         self.features = []
         self.pattern = None  # the colour pattern of an outline
         self.reserved = set()  # cells that the level's idea needs as they are
+        self.shown = frozenset()  # the kinds that the boards before this one hold
 
     # The board.
     def lay_out(self, shape, rows, colours, pattern, k, patterned):
@@ -295,11 +296,14 @@ def add_chain(level):
     rng.shuffle(cells)
     if not cells:
         return
-    # Any colour of the board, the rarer ones as often as the rest.
-    colour = rng.choice(sorted({level.colour_of[cell] for cell in cells}))
+    # Any colour of the board, the rarer ones as often as the rest, and any angle: a colour and angle whose chain or
+    # lock no board before has shown first, so that every one of them comes up in the game.
+    pairs = [(colour, angle) for colour in sorted({level.colour_of[cell] for cell in cells}) for angle in (0, 60, 120)]
+    unshown = [(colour, angle) for colour, angle in pairs
+               if not {K.chain(colour, angle), K.lock(colour, angle)} <= level.shown]
+    colour, chosen = rng.choice(unshown or pairs)
     cells.sort(key=lambda cell: level.colour_of[cell] != colour)
-    # Any angle too: the chosen one where it fits, and the others only where it fits nowhere.
-    chosen = rng.choice([0, 60, 120])
+    # The chosen angle where it fits, and the others only where it fits nowhere.
     for angle in [chosen] + [other for other in (0, 60, 120) if other != chosen]:
         for start in cells:
             line = [start]
@@ -323,7 +327,12 @@ def add_plant(level):
     cells = [cell for cell in level.plain_cells() if cell[0] >= 2]
     if not cells:
         return
-    centre = cells[len(cells) // 2]
+    # The middle of the board, or the cell nearest it whose vines would show one that no board before has.
+    def shows_new(cell):
+        return any(other in level.tiles and level.tiles[other] <= 6 and
+                   K.vine(level.colour_of[other], 1 + (other[1] % 2)) not in level.shown for other in neighbours(*cell))
+    middle = len(cells) // 2
+    centre = min(cells, key=lambda cell: (not shows_new(cell), abs(cells.index(cell) - middle)))
     level.tiles[centre] = level.rng.choice(K.PLANT)
     for cell in neighbours(*centre):
         if cell in level.tiles and level.tiles[cell] <= 6:
@@ -472,8 +481,25 @@ BOUND_KINDS = set(range(29, 65)) | set(range(146, 160)) | set(K.PARTNER_TARGETS.
 
 
 def make_room(level):
-    """Gives the bubbles of the most common special kinds outside the idea their plain colour again, one at a time
-    and keeping one of each kind, until the board's special bubbles are within their share."""
+    """Gives bubbles outside the idea their plain colour again until the board's special bubbles are within their
+    share and their kinds within MOST_KINDS: first every bubble of the rarest kinds, then of the most common kinds
+    one at a time, keeping one of each."""
+    def plain_again(cells):
+        for cell in cells:
+            level.tiles[cell] = K.plain(level.colour_of[cell])
+
+    def free_cells(kind):
+        return [cell for cell, k in level.tiles.items() if k == kind and cell not in level.reserved
+                and cell in level.colour_of]
+
+    while len(set(special_kinds(level.tiles))) > MOST_KINDS:
+        kinds = set(special_kinds(level.tiles))
+        # A kind whose every bubble can go: none held by the idea, and not one of a figure.
+        loose = [kind for kind in kinds if kind not in BOUND_KINDS and
+                 len(free_cells(kind)) == sum(k == kind for k in level.tiles.values())]
+        if not loose:
+            break
+        plain_again(free_cells(min(loose, key=lambda kind: (len(free_cells(kind)), kind))))
     while True:
         specials = special_kinds(level.tiles)
         if len(specials) <= MOST_SPECIAL_SHARE * len(level.tiles):
@@ -483,8 +509,7 @@ def make_room(level):
                  and cell not in level.reserved and cell in level.colour_of]
         if not spare:
             return
-        cell = max(spare, key=lambda cell: (counts[level.tiles[cell]], cell))
-        level.tiles[cell] = K.plain(level.colour_of[cell])
+        plain_again([max(spare, key=lambda cell: (counts[level.tiles[cell]], cell))])
 
 
 def build_idea(level, idea, count, depth, in_mass):
@@ -501,7 +526,7 @@ def build_idea(level, idea, count, depth, in_mass):
     return I.build_guarded(level, K.ICE if level.number >= K.FIRST_LEVEL["ice"] else K.IRON)
 
 
-def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, previous_idea=None):
+def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, previous_idea=None, shown=frozenset()):
     """Level n's board for a salt and a lift of its cats; `ease` steps (see `strain`) make it shorter to play: a
     colour, some rows, some of its special bubbles and a cat fewer each, its cats lower. `cut` takes rows off. Its
     idea is the first of `ideas.order` that the board can carry, and comes after the level before's,
@@ -509,6 +534,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, pr
     rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else "") + (f"-eased{ease}" if ease else ""))
     d = difficulty(n) if not mini_game else 0.3
     level = Level(name, n, rng)
+    level.shown = shown
     ncolours = colour_count(n, d, rng) if not mini_game else 4
     if ease and ncolours >= 5:
         ncolours -= 1
@@ -701,7 +727,8 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None):
     return found
 
 
-def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset(), previous_idea=None):
+def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset(), previous_idea=None,
+         shown=frozenset()):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
     that the tuning has not found too hard, that is not mostly stripes, that no single shot wins (its best shot frees
     at most half the cats it needs), that takes its fewest shots and that has none of the `faults`.
@@ -715,7 +742,8 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
         for salt in range(SALTS):
             for lift in LIFTS:
                 level, props, shape = build(str(n), n, avoid={previous}, salt=salt, lift=lift,
-                                            ease=max(0, strain(n) - 2), cut=cut, previous_idea=previous_idea)
+                                            ease=max(0, strain(n) - 2), cut=cut, previous_idea=previous_idea,
+                                            shown=shown)
                 board = frozenset(level.tiles.items())
                 if board in seen:
                     continue  # no two boards the same
@@ -759,10 +787,12 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
     os.makedirs(folder, exist_ok=True)
     seen, previous, before, cells, marathons, idea = set(), None, None, {}, set(), None
+    shown = set()  # the kinds of the boards so far, so that a chain or a plant brings in one that none has shown
     hand_families = {n: nearest_family(expand(spec["board"])) for n, spec in HANDMADE.items()}
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
             cells[n] = frozenset(expand(HANDMADE[n]["board"]))
+            shown |= set(expand(HANDMADE[n]["board"]).values())
             previous = before = hand_families[n]
             idea = None
             continue  # drawn by hand in handmade.py, which writes them
@@ -770,9 +800,11 @@ def main():
         seams = {hand_families[m] for m in (n - 1, n + 1) if m in hand_families}
         if before != previous:
             seams.add(before)  # the family of the level before, when it was drawn again in another
-        level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons, idea)
+        level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons, idea,
+                                                          frozenset(shown))
         idea = props.get("idea")
         seen.add(board)
+        shown |= set(level.tiles.values())
         cells[n] = frozenset(level.tiles)
         # The next level's family is chosen, as it always was, as if this board had been its first one; it may not
         # be this board's family either.
