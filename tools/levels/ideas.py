@@ -367,11 +367,20 @@ def build_lock_first(level):
               if other[0] != row and other in level.tiles]
     colours = sorted({level.colour_of[cell] for cell in level.tiles if cell in level.colour_of})
     colour = min(colours, key=lambda c: (beside.count(c), c))
+    ends = [cell for cell in line if cell[1] in (0, COLUMNS - 1 - row % 2)]
     for cell in line:
         level.colour_of[cell] = colour
-        end = cell[1] in (0, COLUMNS - 1 - row % 2)
-        level.tiles[cell] = K.lock(colour, 0) if end else K.chain(colour, 0)
+        level.tiles[cell] = K.lock(colour, 0) if cell in ends else K.chain(colour, 0)
     level.reserved |= set(line)
+    # Under each lock, on the cannon's side and by the wall, a bubble of its colour: one shot of that colour pops
+    # the lock with it, which is the way in.
+    for end in ends:
+        under = [cell for cell in neighbours(*end) if cell[0] == row + 1 and exists(*cell)]
+        mate = min(under, key=lambda cell: min(cell[1], COLUMNS - 1 - cell[1]), default=None)
+        if mate is None or level.tiles.get(mate, 0) > 6:
+            continue
+        level.place(mate, colour)
+        level.reserved.add(mate)
     level.hang()
     return holds("lock_first", level.tiles)
 
