@@ -27,6 +27,8 @@ class KillWindow(unittest.TestCase):
         self.assertTrue(accepted(self.reference, self.played, "levelMax", 24))
         self.assertTrue(accepted(self.reference, self.played, "coin", 55), "a change under way")
         self.assertFalse(accepted(self.reference, self.played, "levelMax", 25))
+        self.assertFalse(accepted(self.reference, self.played, "coin", 40), "coins lost")
+        self.assertFalse(accepted(self.reference, self.played, "coin", 120), "the closing's coins given twice")
 
     def test_a_kill_in_play_may_not_hold_what_only_the_closing_saved(self):
         self.assertFalse(accepted(self.reference, self.played[:2], "levelMax", 24))
