@@ -19,5 +19,21 @@ TEST(LevelCommand, StartsAMiniGameByNameAndALevelByNumber) {
     EXPECT_EQ(driver.execute("level 0")["ok"], false);
 }
 
+// A new player after another in one process (the driver's relaunch, as a fresh process would run it) plays the
+// level asked for, not the highest one of the player before.
+TEST(LevelCommand, ANewPlayerAfterAnotherPlaysTheLevelAskedFor) {
+    {
+        Driver before({});
+        EXPECT_EQ(before.execute("level 40")["ok"], true);
+        EXPECT_EQ(before.execute("until state Playing 20")["ok"], true);
+    }
+    Driver driver({});
+    EXPECT_EQ(driver.execute("level 3")["ok"], true);
+    EXPECT_EQ(driver.execute("until state Playing 20")["ok"], true);
+    EXPECT_EQ(driver.execute("board")["level"], 3);
+    EXPECT_EQ(driver.execute("get levelMax")["value"], 3);
+    EXPECT_TRUE(driver.all_ok());
+}
+
 }  // namespace
 }  // namespace gb::drive
