@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -193,15 +192,12 @@ struct Flight {
 };
 
 struct AimLanding : ::testing::TestWithParam<int> {
-    static inline std::unique_ptr<Driver> shared;
-    static void SetUpTestSuite() {
-        shared = std::make_unique<Driver>(Options{.content = long_levels()});
-        shared->execute("set LauchedPolicy 1");
-        shared->execute("set RateGame 1");
-        shared->execute("launch");
+    // A game of its own for each level, as a run of that level alone has: the levels played before it would change
+    // the colours dealt, and so the board that its shots meet.
+    Driver driver{Options{.content = long_levels()}};
+    AimLanding() {
+        for (const char* line : {"set LauchedPolicy 1", "set RateGame 1", "launch"}) driver.execute(line);
     }
-    static void TearDownTestSuite() { shared.reset(); }
-    Driver& driver = *shared;
     // GLINTBAY_AIM_SEED plays other shots on the same levels.
     std::mt19937 random{static_cast<uint32_t>(GetParam() * 7919) + seed_offset()};
 
