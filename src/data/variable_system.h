@@ -66,6 +66,9 @@ public:
 
     // Loads the saved state and, on the first launch, grants 50 coins and full lives.
     static void Start();
+    // Every value above and every mirror of a saved value as a new process holds them, before Start loads them: a
+    // second launch in one process is then a true new run.
+    static void ClearRunState();
 
     // ---- Coins ----
     static int Coins();

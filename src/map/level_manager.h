@@ -38,7 +38,6 @@ class LevelManager : public Component {
 public:
     static constexpr float kSizeMap = 1398;
     static constexpr float kContentMargin = 500;
-    static constexpr float kWorldOffsetY = 48;
     static constexpr glm::vec2 kAvatarSpot{0, 84};
     static constexpr glm::vec2 kAvatarBob{0, 70};
     static constexpr glm::vec2 kFlagSpot{4, 40};
@@ -62,6 +61,13 @@ public:
     std::map<std::string, int> friendData;
     std::map<int, WorldData> worldsData;
     WorldData* worldCurrent = nullptr;
+
+    // The world the map opens on: the highest level's, or, while that world's reveal is still to come, the one
+    // before it, where the reveal starts.
+    static int OpeningWorld();
+    // The content's anchored position that shows a world: its section's foot at the foot of the view, so that on
+    // every screen shape its buttons, their stars and the marker on its top level stand clear of the map's bars.
+    static float WorldViewY(int world);
 
     virtual void StartLevel();
     virtual void UpLevelFlagRaceTournament();

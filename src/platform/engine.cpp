@@ -68,7 +68,8 @@ void Engine::use_huge_pages(char** argv) {
 bool Engine::start(const EngineOptions& options) {
     return_large_buffers();
     const bool saved = SaveFolder::choose(options.save.empty() ? SaveFolder::default_path() : options.save);
-    if (!options.content.empty()) Resources::set_override_folder(options.content);
+    // Empty is none: a second start in one process searches no folder of the run before.
+    Resources::set_override_folder(options.content);
     Settings::load();
     DeviceFacts device = Device::detect();
     if (options.locale) {

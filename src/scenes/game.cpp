@@ -62,20 +62,9 @@ void install() {
     add_island_scene();
 }
 
-namespace {
-// The player state's run values as a new process holds them, before the menu's start loads them: a second launch
-// in one process (the driver, a test) is then a true new run. Saved values are loaded again by that start.
-void fresh_player_state() {
-    VariableSystem::levelLimited = VariableSystem::racerTournamentLimit = 0;  // "not loaded yet"
-    VariableSystem::levelCurrent = 0;
-    VariableSystem::isLimitedTime = false;
-    VariableSystem::DateOfExit.clear();
-    VariableSystem::RestLifeTimer = 0;
-}
-}  // namespace
-
 void launch() {
-    fresh_player_state();
+    // A second launch in one process (the driver, a test) is a true new run; Start loads the saved values again.
+    VariableSystem::ClearRunState();
     LocalizationManager::Install();
     // The transport, the analytics start, the remote settings and the reminder, kept for the whole run.
     add_service_objects();

@@ -29,12 +29,10 @@
 #include "map/views/connect_prompt_view.h"
 #include "map/views/level_map_view.h"
 #include "map/views/map_picture_warmup.h"
-#include "map/world_data.h"
 #include "map/world_reveal/new_world_reveal.h"
 #include "map/world_reveal/views/world_reveal_view.h"
 #include "net/hx_fb_analytics.h"
 #include "net/views/service_objects.h"
-#include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprites.h"
@@ -67,7 +65,6 @@
 #include "ui/screen/set_aspect_ratio.h"
 #include "ui/settings/form_setting.h"
 #include "ui/settings/views/setting_view.h"
-#include "ui/tools/core_utils.h"
 
 namespace gb {
 
@@ -115,18 +112,6 @@ void add_top_bar(Object& canvas, MapController& map) {
 }
 
 constexpr const char* kMoreGames = "moregames";
-constexpr int kLevelsPerWorld = 10;  // as the map lays out its worlds
-
-// The level whose world the map opens on: the highest level's, or, while the highest level's world has not been
-// revealed yet, a level of the world before, where its reveal starts (LevelManager::ShowLevelNewMap).
-int level_the_map_opens_on() {
-    const int highest = std::max(VariableSystem::LevelMax(), 1);
-    if (highest <= kLevelsPerWorld) return highest;
-    const int world = (highest - 1) / kLevelsPerWorld + 1;
-    const bool revealed = CoreUtils::IsBool(Prefs::get_text(WorldData{}.keyshowFirst + std::to_string(world)));
-    return revealed ? highest : highest - kLevelsPerWorld;
-}
-
 // The bottom bar's features, left to right, and the more games when the cross-promotion list gave one to open.
 BottomBarSpec bottom_bar_spec() {
     BottomBarSpec spec{.entries = {{.role = "missions", .icon = "bottom_bar/missions"},
@@ -245,7 +230,7 @@ void add_map_scene() {
     // The worlds the map opens on follow the player's progress: those it showed on a visit before, at a lower level,
     // would be decoded for nothing.
     Sprites::expect_for_scene(
-        "MapNew", [] { return MapPictureWarmup::FirstPictures(level_the_map_opens_on()); }, "worlds/");
+        "MapNew", [] { return MapPictureWarmup::FirstPictures(LevelManager::OpeningWorld()); }, "worlds/");
 }
 
 }  // namespace gb

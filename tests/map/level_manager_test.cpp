@@ -12,6 +12,7 @@
 #include "map/legacy/map_level_number.h"
 #include "map/map_level_data.h"
 #include "platform/core/object.h"
+#include "platform/prefs/prefs.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "social/felbo.h"
@@ -64,8 +65,23 @@ TEST_F(LevelMap, BuildsAHundredAndTwentyOneWorldsAndFindsTheCurrentOne) {
         ASSERT_EQ(manager.lstLevelInmap.size(), 10u);
         EXPECT_EQ(manager.lstLevelInmap[0]->level, (c.world - 1) * 10 + 1);
     }
-    EXPECT_FLOAT_EQ(manager.worldsData[1].posWorldY, -48);
-    EXPECT_FLOAT_EQ(manager.worldsData[3].posWorldY, -1398 * 2 - 48);
+    EXPECT_FLOAT_EQ(manager.worldsData[1].posWorldY, 0);
+    EXPECT_FLOAT_EQ(manager.worldsData[3].posWorldY, -1398 * 2);
+}
+
+TEST_F(LevelMap, OpensOnTheHighestLevelsWorldOrTheOneBeforeUntilItsReveal) {
+    struct Case {
+        int highest;
+        bool revealed;
+        int world;
+    };
+    for (const Case& c : {Case{1, false, 1}, Case{10, false, 1}, Case{11, false, 1}, Case{11, true, 2},
+                          Case{25, false, 2}, Case{25, true, 3}, Case{1210, true, 121}}) {
+        VariableSystem::LevelMax(c.highest);
+        const std::string key = "KeyShowFirstWorld" + std::to_string((c.highest - 1) / 10 + 1);
+        Prefs::set_text(key, c.revealed ? "true" : "");
+        EXPECT_EQ(LevelManager::OpeningWorld(), c.world) << c.highest << " " << c.revealed;
+    }
 }
 
 TEST_F(LevelMap, LockedLevelsDoNotAnswerTapsAndOpenOnesShowTheirStars) {

@@ -15,38 +15,38 @@
 namespace gb {
 namespace {
 
-TEST(MapPictureWarmup, NamesRealPicturesAndTheSeasAroundTheHighestWorld) {
+TEST(MapPictureWarmup, NamesRealPicturesAndTheSeasAroundTheOpeningWorld) {
     struct Case {
-        int levelMax;
+        int world;
         std::vector<int> worlds;
     };
-    for (const Case& c : {Case{1, {1, 2}}, Case{15, {1, 2, 3}}, Case{1210, {120, 121}}}) {
-        const auto pictures = MapPictureWarmup::FirstPictures(c.levelMax);
+    for (const Case& c : {Case{1, {1, 2}}, Case{2, {1, 2, 3}}, Case{121, {120, 121}}}) {
+        const auto pictures = MapPictureWarmup::FirstPictures(c.world);
         for (const std::string& picture : pictures)
             EXPECT_FALSE(Sprites::is_missing(Sprites::find(picture))) << picture;
         const auto seas = std::count_if(pictures.begin(), pictures.end(),
                                         [](const std::string& p) { return p.ends_with("/map/sea"); });
-        EXPECT_EQ(seas, static_cast<long>(c.worlds.size())) << c.levelMax;
+        EXPECT_EQ(seas, static_cast<long>(c.worlds.size())) << c.world;
         for (int world : c.worlds)
             EXPECT_NE(std::find(pictures.begin(), pictures.end(), map_section_picture(world, "sea")), pictures.end())
-                << c.levelMax << " " << world;
+                << c.world << " " << world;
     }
 }
 
 TEST(MapPictureWarmup, ReadsTheSeasOfTheNextWorldsAheadOnce) {
     struct Case {
-        int levelMax;
+        int world;
         std::set<int> worlds;
     };
-    for (const Case& c : {Case{1, {3}}, Case{55, {4, 8}}, Case{1210, {119}}}) {
-        const auto first = MapPictureWarmup::FirstPictures(c.levelMax);
-        const auto later = MapPictureWarmup::LaterPictures(c.levelMax);
+    for (const Case& c : {Case{1, {3}}, Case{6, {4, 8}}, Case{121, {119}}}) {
+        const auto first = MapPictureWarmup::FirstPictures(c.world);
+        const auto later = MapPictureWarmup::LaterPictures(c.world);
         std::set<std::string> expected;
         for (int world : c.worlds) expected.insert(map_section_picture(world, "sea"));
-        EXPECT_EQ(std::set<std::string>(later.begin(), later.end()), expected) << c.levelMax;
-        EXPECT_EQ(expected.size(), later.size()) << c.levelMax;  // none twice
+        EXPECT_EQ(std::set<std::string>(later.begin(), later.end()), expected) << c.world;
+        EXPECT_EQ(expected.size(), later.size()) << c.world;  // none twice
         for (const std::string& picture : later)
-            EXPECT_EQ(std::find(first.begin(), first.end(), picture), first.end()) << c.levelMax << " " << picture;
+            EXPECT_EQ(std::find(first.begin(), first.end(), picture), first.end()) << c.world << " " << picture;
     }
 }
 

@@ -1,6 +1,7 @@
 """What the kill check lets a killed save hold: the goods of the last second, of the action under way, and, for a kill
-while the game was closing after its last action, what the closing saved."""
+while the game was closing after its last action, what the closing saved. And when it kills: within the play."""
 
+import random
 import sys
 import unittest
 from pathlib import Path
@@ -27,6 +28,8 @@ class KillWindow(unittest.TestCase):
         self.assertTrue(accepted(self.reference, self.played, "levelMax", 24))
         self.assertTrue(accepted(self.reference, self.played, "coin", 55), "a change under way")
         self.assertFalse(accepted(self.reference, self.played, "levelMax", 25))
+        self.assertFalse(accepted(self.reference, self.played, "coin", 40), "coins lost")
+        self.assertFalse(accepted(self.reference, self.played, "coin", 120), "the closing's coins given twice")
 
     def test_a_kill_in_play_may_not_hold_what_only_the_closing_saved(self):
         self.assertFalse(accepted(self.reference, self.played[:2], "levelMax", 24))
@@ -37,6 +40,18 @@ class KillWindow(unittest.TestCase):
         window, diverged = kill_test.kill_window(self.reference, own, {"levelMax": 23, "coin": 50})
         self.assertTrue(diverged)
         self.assertFalse(kill_test.in_window(24, [w["values"]["levelMax"] for w in window]))
+
+
+class KillMoments(unittest.TestCase):
+    def test_every_kill_falls_in_the_play_and_a_fifth_in_its_start(self):
+        # A release build plays a group in about a second; a slow or loaded machine takes half a minute.
+        for wall in (1.1, 30.0):
+            rng = random.Random(1)
+            moments = [kill_test.kill_moment(rng, wall) for _ in range(1000)]
+            self.assertTrue(all(0 < m < wall for m in moments), wall)
+            start = sum(1 for m in moments if m <= min(kill_test.START_SECONDS, wall / 4))
+            self.assertTrue(150 < start < 250, (wall, start))
+            self.assertGreater(max(moments), wall * 0.8, "the end of the play is reached too")
 
 
 if __name__ == "__main__":

@@ -36,6 +36,7 @@ from pathlib import Path
 LEVELS = [1, 23, 100, 600, 1210]
 SAVE_WINDOW = 1.0 + 2 / 60  # game seconds between two writes of the save, and a frame either side
 SETTLE_SECONDS = 6  # after the relaunch, for the store to report what it still holds
+START_SECONDS = 1.5  # of wall time, at most: the start, where the save is read and the first screens write it
 STORE_FILE = "test_store.json"
 # The products whose held payment waits for the next press of their buy button: the daily challenge's offers.
 GRANTED_AT_NEXT_PRESS = {"vq.dailychallenge", "vq_5bubbles", "vq_12bubbles"}
@@ -144,6 +145,15 @@ def kill_window(reference, killed_ledger, prepared_values):
     return window, diverged
 
 
+def kill_moment(rng, wall):
+    """When to kill a play whose reference took wall seconds: a fifth of the kills in the start, the rest over the
+    play, all before its end. A release build plays a group in a second or two, so the start is a share of that."""
+    start = min(START_SECONDS, wall / 4)
+    if rng.random() < 0.2:
+        return rng.uniform(min(0.1, start / 2), start)
+    return rng.uniform(start, wall * 0.95)
+
+
 def check_kill(args, reference, killed_ledger, save, keys, prepared_values):
     faults = []
     pending_at_kill = pending_transactions(save)
@@ -195,8 +205,7 @@ def run_group(args, group, kills, folder, keys):
         save = base / f"kill-{n}"
         shutil.copytree(prepared, save)
         ledger = base / f"kill-{n}.jsonl"
-        # A fifth of the kills fall in the start, where the save is read and the first screens write it.
-        moment = rng.uniform(0.1, 1.5) if rng.random() < 0.2 else rng.uniform(1.5, max(1.6, wall * 0.95))
+        moment = kill_moment(rng, wall)
         ended = play(args, save, args.group_hours, ledger, seed=seed, level=level, kill_after=moment)
         if ended is not None:
             results.append({"group": group, "kill": n, "skipped": "the run ended before its kill"})

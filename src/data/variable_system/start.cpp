@@ -62,6 +62,34 @@ void VariableSystem::Start() {
     CountMatchShowAds(Prefs::get_int(player_keys::kCountMatchShowAds));
 }
 
+void VariableSystem::ClearRunState() {
+    devMode = false;
+    language.clear();
+    linkGame.clear();
+    isLogSessionStart = false;
+    indexNewGame = 0;
+    levelLimited = racerTournamentLimit = 0;  // "not loaded yet"
+    levelCurrent = 0;
+    isWinningMatch = isLimitedTime = false;
+    RestLifeTimer = 0;
+    DateOfExit.clear();
+    isSound = isMusic = isEnableNotify = true;
+    KeepPop = false;
+    TargetCounter = 0;
+    isHaveBottomItem = false;
+    async.reset();
+    NumberOfTimesPlayLevel = 0;
+    for (int* stock : {&ThreeBallsBoost, &FiveBallsBoost, &TenBallsBoost, &ShowMoreWay, &ShowThreeBall, &LockDevil,
+                       &LockDead, &rainbow, &dragon, &LocksubHolo})
+        *stock = 0;
+    for (bool* chosen : {&IsUseThreeBalls, &IsUseShowMoreWay, &IsUseThreeBallsBoost, &IsUseLockDevil, &IsUseLockDead,
+                         &IsUseLockHolo, &IsUseThreeBallsFree, &IsUseShowMoreWayFree, &IsUseThreeBallsBoostFree,
+                         &IsUseLockDevilFree, &IsUseLockDeadFree, &IsUseLockHoloFree})
+        *chosen = false;
+    m_coins = m_heart = m_levelMax = m_highScore = m_idStory = m_vip = m_countMatchShowAds = 0;
+    m_userId.clear();
+}
+
 void VariableSystem::SaveData() {
     Prefs::set_text(KeyData::keyLanguage, language);
 }

@@ -29,8 +29,21 @@ WorldData LevelManager::CreateWorld(int world) {
     data.m_worldNum = world;
     data.m_levels = WorldButtons(world);
     data.showedFirst = CoreUtils::IsBool(Prefs::get_text(shown_key(world)));
-    data.posWorldY = -(sizeMap * static_cast<float>(world - 1)) - kWorldOffsetY;
+    data.posWorldY = WorldViewY(world);
     return data;
+}
+
+int LevelManager::OpeningWorld() {
+    const int highest = std::max(VariableSystem::LevelMax(), 1);
+    const int worlds = std::max(VariableSystem::levelLimited / kLevelsPerWorld, 1);
+    const int world = std::clamp((highest - 1) / kLevelsPerWorld + 1, 1, worlds);
+    // The first world is never revealed.
+    if (world == 1 || CoreUtils::IsBool(Prefs::get_text(shown_key(world)))) return world;
+    return world - 1;
+}
+
+float LevelManager::WorldViewY(int world) {
+    return -(kSizeMap * static_cast<float>(world - 1));
 }
 
 void LevelManager::CreateWorldData() {
@@ -106,13 +119,12 @@ void LevelManager::ShowLevelNormal() {
 
 void LevelManager::ShowLevelNewMap() {
     const int highest = VariableSystem::LevelMax();
+    if (recY) recY->set_anchored_position({0, WorldViewY(OpeningWorld())});
     if (highest <= kLevelsPerWorld) {
         ShowLevel(true);
         // The first world is never revealed: the avatar stands on the highest level unless it is walking there.
         if (!VariableSystem::isWinningMatch) SetAvtCurrentInMap(highest - 1);
     } else if (!CheckLevelShowedFirst()) {
-        auto previous = worldsData.find(worldIndex - 1);
-        if (recY && previous != worldsData.end()) recY->set_anchored_position({0, previous->second.posWorldY});
         // Until the reveal brings the avatar to the new world, it waits on the level just won.
         SetAvtCurrentInMap(highest - 2);
         isShowingLevel = true;
@@ -120,7 +132,6 @@ void LevelManager::ShowLevelNewMap() {
         ShowLevel(false);
         return;
     } else {
-        if (recY && worldCurrent) recY->set_anchored_position({0, worldCurrent->posWorldY});
         ShowLevel(true);
         SetAvtCurrentInMap(highest - 1);
     }

@@ -102,9 +102,7 @@ Routine FormMiniMap::IEOpen() {
 void FormMiniMap::LoadWorld(int indexWorld) {
     if (indexWorld > (VariableSystem::LevelMax() - 1) / kLevelsPerWorld + 1) return;
     kit::play_sound(kit::style::kClick);
-    if (recGrid)
-        recGrid->set_anchored_position(
-            {0, -(static_cast<float>(sizeMap) * static_cast<float>(indexWorld - 1)) - LevelManager::kWorldOffsetY});
+    if (recGrid) recGrid->set_anchored_position({0, LevelManager::WorldViewY(indexWorld)});
     CloseMinimap();
 }
 

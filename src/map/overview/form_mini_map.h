@@ -33,7 +33,6 @@ public:
     bool isLoadAvtFriends = false;
     // Makes one friend's avatar under an entry's avatar spot.
     std::function<Object&(Object& spot, std::string_view id)> objAvtPrefabs;
-    int sizeMap = 1398;
     float _valueInc = 30;
     float posYStart = 0;
     bool firstOpen = true;

@@ -43,13 +43,14 @@ constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_l
 // island in two rows, four on the high one, each on the land that every theme's islands share. It keeps to the middle
 // of the section, so that the columns of buttons on either side of the screen never stand over a level or the
 // player's marker, wherever the map is scrolled; and no level stands under the marker on the one before it, nor
-// under another's stars.
-constexpr std::array<glm::vec2, 10> kPath{{{214, 1172},
-                                           {354, 1182},
-                                           {494, 1172},
-                                           {494, 975},
-                                           {354, 968},
-                                           {214, 972},
+// under another's stars. The lowest row's stars stay clear of the bottom bar when the section's foot stands at the
+// foot of the screen (LevelManager::WorldViewY), and each low row stays clear of the marker on the row below.
+constexpr std::array<glm::vec2, 10> kPath{{{214, 1162},
+                                           {354, 1165},
+                                           {494, 1162},
+                                           {494, 970},
+                                           {354, 966},
+                                           {214, 968},
                                            {220, 520},
                                            {330, 530},
                                            {490, 440},

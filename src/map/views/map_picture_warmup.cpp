@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "data/variable_system.h"
+#include "map/level_manager.h"
 #include "map/views/level_map_view.h"
 #include "platform/render/sprites.h"
 
@@ -15,25 +15,22 @@ constexpr std::array kScenePictures{"map/boat",         "levelmap/node",  "botto
                                     "icons/dragon",     "daily/calendar", "rewards/backdrop",      "shop/coins_1",
                                     "packs/all_button", "effects/glow",   "worlds/overview/beach", "island/ui/back",
                                     "duel/badge",       "race/button",    "social/avatar_default", "prompts/paw"};
-constexpr int kLevelsPerWorld = 10;
 // Worlds this far from the player's are decoded ahead too; the map reads the rest ahead as its view nears them
 // (SectionCulling), so that the menu does not hold every theme's atlas.
 constexpr int kReadAheadReach = 2;
 }  // namespace
 
-std::vector<std::string> MapPictureWarmup::FirstPictures(int levelMax) {
+std::vector<std::string> MapPictureWarmup::FirstPictures(int world) {
     std::vector<std::string> pictures(kScenePictures.begin(), kScenePictures.end());
-    // The view opens on the highest level's world, with the worlds below and above it at its edges.
-    const int world = (std::max(levelMax, 1) - 1) / kLevelsPerWorld + 1;
+    // The view shows the world, with the worlds below and above it at its edges.
     for (int w = world - 1; w <= world + 1; ++w)
         if (w >= 1 && w <= kMapWorlds) pictures.push_back(map_section_picture(w, "sea"));
     return pictures;
 }
 
-std::vector<std::string> MapPictureWarmup::LaterPictures(int levelMax) {
-    const std::vector<std::string> first = FirstPictures(levelMax);
+std::vector<std::string> MapPictureWarmup::LaterPictures(int world) {
+    const std::vector<std::string> first = FirstPictures(world);
     std::vector<std::string> later;
-    const int world = (std::max(levelMax, 1) - 1) / kLevelsPerWorld + 1;
     for (int away = 2; away <= kReadAheadReach; ++away)
         for (int w : {world - away, world + away}) {
             if (w < 1 || w > kMapWorlds) continue;
@@ -51,10 +48,10 @@ void MapPictureWarmup::start() {
 
 Routine MapPictureWarmup::ReadAhead() {
     co_await next_frame();  // the player's state is loaded by the menu's own start
-    const int levelMax = VariableSystem::LevelMax();
-    const std::vector<std::string> later = LaterPictures(levelMax);
+    const int world = LevelManager::OpeningWorld();
+    const std::vector<std::string> later = LaterPictures(world);
     for (const std::string& picture : later) Sprites::read_ahead(picture);
-    for (const std::string& picture : FirstPictures(levelMax)) {
+    for (const std::string& picture : FirstPictures(world)) {
         Sprites::get(picture);
         co_await next_frame();
     }

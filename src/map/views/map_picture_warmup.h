@@ -13,10 +13,11 @@ namespace gb {
 
 class MapPictureWarmup : public Component {
 public:
-    // One picture of each atlas that the map's first frame reads, for a player at that highest level.
-    static std::vector<std::string> FirstPictures(int levelMax);
+    // One picture of each atlas that the map's first frame reads when it opens on that world
+    // (LevelManager::OpeningWorld).
+    static std::vector<std::string> FirstPictures(int world);
     // A picture of each atlas of the next worlds beyond the first pictures' that those leave out, nearest first.
-    static std::vector<std::string> LaterPictures(int levelMax);
+    static std::vector<std::string> LaterPictures(int world);
 
 protected:
     void start() override;

@@ -86,7 +86,7 @@ TEST_F(WorldOverview, ScrollsTheMapOnlyToAReachedWorldAndThenClosesThroughTheBla
     EXPECT_EQ(levelMap.get<RectTransform>()->anchored_position(), glm::vec2(0, -7));
     EXPECT_TRUE(root.active_self());
     form.LoadWorld(2);
-    EXPECT_EQ(levelMap.get<RectTransform>()->anchored_position(), glm::vec2(0, -1446));
+    EXPECT_EQ(levelMap.get<RectTransform>()->anchored_position(), glm::vec2(0, -1398));
     run(2.5f);
     EXPECT_FALSE(root.active_self());
 }

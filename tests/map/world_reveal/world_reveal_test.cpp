@@ -140,7 +140,7 @@ TEST_F(WorldReveal, ScrollsToTheNewWorldPopsItsButtonsUnderTheBossAndPutsHimInHi
     run(0.2f);  // on the first hop
     EXPECT_EQ(boss->Target(), reveal.ButtonPoint(*manager.lstLevel[10]));
     run(1.55f);
-    EXPECT_NEAR(rect(root).anchored_position().y, -1446, 0.5f);
+    EXPECT_NEAR(rect(root).anchored_position().y, -1398, 0.5f);
     run(4);
     for (int level = 11; level <= 20; ++level) {
         Object& button = manager.lstLevel[level - 1]->object();

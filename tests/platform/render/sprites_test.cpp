@@ -88,6 +88,29 @@ struct SpritesTest : EngineFixture {
 };
 
 constexpr const char* kOnePicture = R"({"pictures": {"floor": {"rect": [0, 0, 8, 8], "size": [4, 4]}}})";
+constexpr size_t kTwoAtlases = size_t{2} * 16 * 16 * 4;  // of kOnePicture's 16x16 sheets
+
+// The render system for one test, keeping at most `kept` bytes of pictures that nothing holds, and taken away again
+// however the test ends.
+struct InstalledRenderSystem {
+    explicit InstalledRenderSystem(size_t kept = RenderSystem::kKeptPictureBytes) {
+        RenderSystem::install();
+        RenderSystem::set_kept_picture_bytes(kept);
+    }
+    ~InstalledRenderSystem() {
+        RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
+        RenderSystem::uninstall();
+    }
+    InstalledRenderSystem(const InstalledRenderSystem&) = delete;
+    InstalledRenderSystem& operator=(const InstalledRenderSystem&) = delete;
+};
+
+// A visit: the scene is loaded, and its change and first frame run, after which what is beyond the kept bytes goes.
+void show(const char* scene) {
+    Scenes::load(scene);
+    Loop::frame(1 / 60.0f);  // the change
+    Loop::frame(1 / 60.0f);  // its first frame
+}
 
 TEST_F(SpritesTest, LoadsTheDeepestAtlasThatHoldsThePictureOnFirstUse) {
     write_atlas("worlds", R"({"pictures": {"reef/floor": {"rect": [0, 0, 8, 8], "size": [2, 2]}}})");
@@ -188,8 +211,7 @@ TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFr
     write_atlas("ui", kOnePicture);
     write_atlas("worlds/reef", kOnePicture, Color::bytes(0, 0, 255));
     ASSERT_TRUE(Sprites::add_atlas("mem", kOnePicture, Bitmap::filled({8, 8}, Color::white()), "mem atlas"));
-    RenderSystem::install();
-    RenderSystem::set_kept_picture_bytes(0);
+    const InstalledRenderSystem render(0);
     Scenes::add("next", [](Scene&) {});
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     const SpriteRef held = Sprites::get("ui/floor");
@@ -213,14 +235,11 @@ TEST_F(SpritesTest, AtlasesThatNothingHoldsGoAfterTheNextSceneHasDrawnItsFirstFr
     ASSERT_NE(device.texture(again->texture), nullptr);
     EXPECT_EQ(device.texture(again->texture)->at(3, 3), Color::bytes(0, 0, 255));
     EXPECT_TRUE(logged().empty());
-    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
-    RenderSystem::uninstall();
 }
 
 TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
     for (const char* atlas : {"a", "b", "c"}) write_atlas(atlas, kOnePicture);
-    RenderSystem::install();
-    RenderSystem::set_kept_picture_bytes(size_t{2} * 16 * 16 * 4);  // two atlases
+    const InstalledRenderSystem render(kTwoAtlases);
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     TextureId b = kWhiteTexture, c = kWhiteTexture;
     int builds = 0;
@@ -231,11 +250,6 @@ TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
         b = Sprites::get("b/floor")->texture;
     });
     Scenes::add("two", [&](Scene&) { c = Sprites::get("c/floor")->texture; });
-    auto show = [](const char* scene) {
-        Scenes::load(scene);
-        Loop::frame(1 / 60.0f);  // the change
-        Loop::frame(1 / 60.0f);  // its first frame, after which the least recently used go
-    };
     show("one");
     show("two");  // a goes, b and c stay
     EXPECT_NE(device.texture(b), nullptr);
@@ -247,14 +261,11 @@ TEST_F(SpritesTest, AVisitedSceneMakesRoomForItsOwnAtlasesBeforeItBuilds) {
     EXPECT_EQ(Sprites::get("b/floor")->texture, b);              // not read again
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("c/floor")));  // read again when asked for
     EXPECT_TRUE(logged().empty());
-    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
-    RenderSystem::uninstall();
 }
 
 TEST_F(SpritesTest, AVisitedSceneMakesRoomOnlyForWhatItsFirstFrameAskedFor) {
     for (const char* atlas : {"a", "b", "c", "d"}) write_atlas(atlas, kOnePicture);
-    RenderSystem::install();
-    RenderSystem::set_kept_picture_bytes(size_t{2} * 16 * 16 * 4);  // two atlases
+    const InstalledRenderSystem render(kTwoAtlases);
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     TextureId c = kWhiteTexture, d = kWhiteTexture;
     int builds = 0;
@@ -267,11 +278,6 @@ TEST_F(SpritesTest, AVisitedSceneMakesRoomOnlyForWhatItsFirstFrameAskedFor) {
         c = Sprites::get("c/floor")->texture;
         d = Sprites::get("d/floor")->texture;
     });
-    auto show = [](const char* scene) {
-        Scenes::load(scene);
-        Loop::frame(1 / 60.0f);
-        Loop::frame(1 / 60.0f);
-    };
     show("one");
     Sprites::get("b/floor");  // later in the visit: a popup, say
     show("two");              // a and b go
@@ -279,13 +285,11 @@ TEST_F(SpritesTest, AVisitedSceneMakesRoomOnlyForWhatItsFirstFrameAskedFor) {
     EXPECT_FALSE(c_left);
     EXPECT_TRUE(d_left);
     EXPECT_TRUE(logged().empty());
-    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
-    RenderSystem::uninstall();
 }
 
 TEST_F(SpritesTest, AScenesAtlasesAreReadWhenItsLoadIsAskedForAndThoseItIsExpectedToAskForOutliveItsFirstFrame) {
     for (const char* atlas : {"board", "hero"}) write_atlas(atlas, kOnePicture);
-    RenderSystem::install();
+    const InstalledRenderSystem render;
     constexpr std::array kExpected{"board", "hero"};
     Sprites::expect_for_scene("level", kExpected);
     Scenes::add("level", [](Scene&) { Sprites::get("board/floor"); });
@@ -299,14 +303,13 @@ TEST_F(SpritesTest, AScenesAtlasesAreReadWhenItsLoadIsAskedForAndThoseItIsExpect
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("board/floor")));
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("hero/floor")));  // the hero plays a frame later
     EXPECT_TRUE(logged().empty());
-    RenderSystem::uninstall();
 }
 
 // A level's world is known only once the level is chosen: what the scene will show as the game stands when its load
 // is asked for is read ahead then, before its first visit has taught anything.
 TEST_F(SpritesTest, WhatASceneWillShowAsTheGameStandsIsReadWhenItsLoadIsAskedFor) {
     for (const char* atlas : {"worlds/reef", "worlds/ice"}) write_atlas(atlas, kOnePicture);
-    RenderSystem::install();
+    const InstalledRenderSystem render;
     std::string world = "reef";
     Sprites::expect_for_scene("level", [&] { return std::vector<std::string>{"worlds/" + world + "/floor"}; });
     Scenes::add("level", [&](Scene&) { Sprites::get("worlds/" + world + "/floor"); });
@@ -319,15 +322,13 @@ TEST_F(SpritesTest, WhatASceneWillShowAsTheGameStandsIsReadWhenItsLoadIsAskedFor
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("worlds/ice/floor")));
     EXPECT_TRUE(logged().empty());
     EXPECT_FALSE(Sprites::find("worlds/reef/floor"));  // the world of the state before was not read
-    RenderSystem::uninstall();
 }
 
 // The map opens on the player's world: the worlds an earlier visit showed, at a lower level, are neither read ahead
 // for it nor kept for it.
 TEST_F(SpritesTest, TheWorldsOfAnEarlierVisitAreNotReadAheadForAVisitThatShowsOthers) {
     for (const char* atlas : {"worlds/reef", "worlds/ice", "kit"}) write_atlas(atlas, kOnePicture);
-    RenderSystem::install();
-    RenderSystem::set_kept_picture_bytes(0);  // what nothing holds goes after each first frame
+    const InstalledRenderSystem render(0);  // what nothing holds goes after each first frame
     std::string world = "reef";
     Sprites::expect_for_scene(
         "worlds map", [&] { return std::vector<std::string>{"worlds/" + world + "/floor"}; }, "worlds/");
@@ -336,11 +337,6 @@ TEST_F(SpritesTest, TheWorldsOfAnEarlierVisitAreNotReadAheadForAVisitThatShowsOt
         Sprites::get("worlds/" + world + "/floor");
     });
     Scenes::add("worlds level", [](Scene&) {});
-    auto show = [](const char* scene) {
-        Scenes::load(scene);
-        Loop::frame(1 / 60.0f);
-        Loop::frame(1 / 60.0f);
-    };
     show("worlds map");
     show("worlds level");
     world = "ice";
@@ -354,8 +350,6 @@ TEST_F(SpritesTest, TheWorldsOfAnEarlierVisitAreNotReadAheadForAVisitThatShowsOt
     EXPECT_FALSE(Sprites::is_missing(Sprites::get("kit/floor")));  // asked on the visit before, whatever the world
     EXPECT_FALSE(Sprites::find("worlds/reef/floor"));
     EXPECT_TRUE(logged().empty());
-    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
-    RenderSystem::uninstall();
 }
 
 // Room is made before a build for what the scene is known to show, the sizes of atlases never read taken from their
@@ -363,8 +357,7 @@ TEST_F(SpritesTest, TheWorldsOfAnEarlierVisitAreNotReadAheadForAVisitThatShowsOt
 // frame.
 TEST_F(SpritesTest, ASceneKeepsToTheKeptBytesWhileItBuilds) {
     for (const char* atlas : {"a", "b", "c", "d"}) write_atlas(atlas, kOnePicture);
-    RenderSystem::install();
-    RenderSystem::set_kept_picture_bytes(size_t{2} * 16 * 16 * 4);  // two atlases
+    const InstalledRenderSystem render(kTwoAtlases);
     auto& device = static_cast<RecordingDevice&>(Graphics::device());
     constexpr std::array kExpected{"d"};
     Sprites::expect_for_scene("room three", kExpected);
@@ -384,11 +377,6 @@ TEST_F(SpritesTest, ASceneKeepsToTheKeptBytesWhileItBuilds) {
         a_left_by_build = device.texture(a) != nullptr;
         Sprites::get("d/floor");
     });
-    auto show = [](const char* scene) {
-        Scenes::load(scene);
-        Loop::frame(1 / 60.0f);
-        Loop::frame(1 / 60.0f);
-    };
     show("room one");
     show("room two");  // a and b stay within the two
     second_visit = true;
@@ -397,8 +385,6 @@ TEST_F(SpritesTest, ASceneKeepsToTheKeptBytesWhileItBuilds) {
     show("room three");  // a first visit: room for d, which it is expected to show, and which has never been read
     EXPECT_FALSE(a_left_by_build);
     EXPECT_TRUE(logged().empty());
-    RenderSystem::set_kept_picture_bytes(RenderSystem::kKeptPictureBytes);
-    RenderSystem::uninstall();
 }
 
 // What the build baked must load without a word.

@@ -1,7 +1,7 @@
 // Random shots in the real level scene, on shipped levels of plain and target bubbles, bouncers, chains and locks,
-// and dark and light ghosts: a shot takes a cell beside where its aim line ended, a shot without an aim lock flies
-// through no bubble, and once each turn has settled no cell holds two bubbles and every bubble left hangs from the
-// top row through its neighbours.
+// and dark and light ghosts: a shot takes a cell beside where its aim line ended (or, stopped in a dark ghost's
+// cell, pops there in a match), a shot without an aim lock flies through no bubble, and once each turn has settled no
+// cell holds two bubbles and every bubble left hangs from the top row through its neighbours.
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -23,6 +22,7 @@
 #include "bubble/check_ball_ghost.h"
 #include "drive/driver.h"
 #include "level/box.h"
+#include "level/creator_ball/creator_ball.h"
 #include "level/draw_line.h"
 #include "level/game_play.h"
 #include "level/grid.h"
@@ -53,8 +53,9 @@ constexpr int kBoardLayer = 9;
 // The line ends on the face of the bubble it meets (radius 0.22) and the shot takes a cell touching that bubble
 // (0.6 from its centre): never further from the line's end than their sum, with a little for rounding.
 constexpr float kBeside = 0.85f;
-constexpr float kTouch = 0.66f;    // board neighbours stand 0.6 apart
-constexpr float kSameCell = 0.3f;  // two bubbles closer than this share a cell
+constexpr float kTouch = 0.66f;         // board neighbours stand 0.6 apart
+constexpr float kSameCell = 0.3f;       // two bubbles closer than this share a cell
+constexpr size_t kMatchedWithShot = 2;  // a match is three of a colour, the shot included
 constexpr float kSettleSeconds = 20;
 constexpr float kFlightSeconds = 4;
 // Just above the tracking zone's floor (-2), where the line still shows: shallow shots bounce off both walls.
@@ -156,6 +157,60 @@ bool flown_through(const ball& b) {
     return b.object().compare_tag("reaction") || (ghost && !ghost->isOn);
 }
 
+// The board cell nearest to the point holds a dark ghost.
+bool in_dark_ghosts_cell(glm::vec2 p) {
+    const creatorBall* creator = creatorBall::Instance.get();
+    if (!creator) return false;
+    const Box* nearest = nullptr;
+    float best = 0;
+    for (const Ref<Box>& square : creator->squares) {
+        const Box* cell = square.get();
+        if (!cell) continue;
+        const float d = glm::distance(p, glm::vec2(cell->object().position()));
+        if (!nearest || d < best) nearest = cell, best = d;
+    }
+    const Object* held = nearest ? nearest->Busy().get() : nullptr;
+    const auto* ghost = held ? held->get<CheckBallGhost>() : nullptr;
+    return ghost && !ghost->isOn;
+}
+
+// A shot that stops in a dark ghost's cell takes no cell: it rests there until its turn re-seats it in a free one,
+// unless it makes a match first and pops there with its group. What the turn showed of that.
+struct PopInGhostCell {
+    std::vector<std::pair<Ref<ball>, std::string>> board;  // at the release, with their colours: a pop renames them
+    std::string tag;                                       // the shot's, while it flies
+    bool stopped = false, in_ghost_cell = false, popped = false, touched = false;
+    std::set<size_t> matched;  // bubbles of the shot's colour seen popping after it
+    PopInGhostCell() {
+        for (ball* b : on_board()) board.emplace_back(Ref<ball>(b), b->object().tag());
+    }
+    void watch(const Ref<ball>& shot) {
+        if (shot && !popped) {
+            if (shot->setTarget) tag = shot->object().tag();
+            if (!shot->setTarget && !stopped) {
+                stopped = true;
+                in_ghost_cell = in_dark_ghosts_cell(shot->object().position());
+            }
+        }
+        if (!popped && shot && (shot->isdestroy || shot->Destroyed())) popped = true;
+        if (!popped) return;
+        for (size_t i = 0; i < board.size(); ++i) {
+            const ball* b = board[i].first.get();
+            if (!b || board[i].second != tag || !b->isdestroy || b->falling || matched.contains(i)) continue;
+            matched.insert(i);
+            if (shot && glm::distance(glm::vec2(b->object().position()), glm::vec2(shot->object().position())) < kTouch)
+                touched = true;
+        }
+    }
+    bool popped_in_a_match() const { return in_ghost_cell && popped && touched && matched.size() >= kMatchedWithShot; }
+    std::string told() const {
+        const std::string rest = in_ghost_cell ? ", stopped in a dark ghost's cell" : "";
+        if (!popped) return rest;
+        return rest + ", popped with " + std::to_string(matched.size()) + " of its colour" +
+               (touched ? "" : ", none touching it");
+    }
+};
+
 // What a failed comparison tells of its shot: where the line bent, what its aim lock was, and where it flew and
 // stopped.
 struct Flight {
@@ -193,15 +248,12 @@ struct Flight {
 };
 
 struct AimLanding : ::testing::TestWithParam<int> {
-    static inline std::unique_ptr<Driver> shared;
-    static void SetUpTestSuite() {
-        shared = std::make_unique<Driver>(Options{.content = long_levels()});
-        shared->execute("set LauchedPolicy 1");
-        shared->execute("set RateGame 1");
-        shared->execute("launch");
+    // A game of its own for each level, as a run of that level alone has: the levels played before it would change
+    // the colours dealt, and so the board that its shots meet.
+    Driver driver{Options{.content = long_levels()}};
+    AimLanding() {
+        for (const char* line : {"set LauchedPolicy 1", "set RateGame 1", "launch"}) driver.execute(line);
     }
-    static void TearDownTestSuite() { shared.reset(); }
-    Driver& driver = *shared;
     // GLINTBAY_AIM_SEED plays other shots on the same levels.
     std::mt19937 random{static_cast<uint32_t>(GetParam() * 7919) + seed_offset()};
 
@@ -314,6 +366,7 @@ struct AimLanding : ::testing::TestWithParam<int> {
             EXPECT_TRUE(game::open_forms().empty())
                 << "shot " << shot << " at " << where(aim) << ": the release also opened " << ok("screen")["forms"];
             Flight flight(flying.get(), bend);
+            PopInGhostCell ghost_cell;
             const bool item = !ball::checkNotItemBall(flying->object());
             // The cell the shot takes, seen as soon as it fills: it may burst straight after. Only the shot's own
             // counts: a cannon may fill one meanwhile.
@@ -322,6 +375,7 @@ struct AimLanding : ::testing::TestWithParam<int> {
             driver.step_until(
                 [&] {
                     flight.follow(flying.get());
+                    ghost_cell.watch(flying);
                     if (!cell && flying && flying->mesh && !taken.contains(flying->mesh.get()) &&
                         flying->object().layer() == kBoardLayer) {
                         cell = glm::vec2(flying->mesh->position());
@@ -330,12 +384,18 @@ struct AimLanding : ::testing::TestWithParam<int> {
                     return over() || (cell && ready());
                 },
                 kFlightSeconds);
-            driver.step_until([] { return over() || ready(); }, kSettleSeconds);
-            // An item bursts without a cell; any other shot takes one, passing dark ghosts on its way.
+            driver.step_until(
+                [&] {
+                    ghost_cell.watch(flying);
+                    return over() || ready();
+                },
+                kSettleSeconds);
+            // An item bursts without a cell; any other shot takes one, passing dark ghosts on its way, or pops in a
+            // match where it stopped in a dark ghost's cell.
             if (!cell) {
-                if (!item)
+                if (!item && !ghost_cell.popped_in_a_match())
                     ADD_FAILURE() << "shot " << shot << " at " << where(aim) << " took no cell" << flight.told
-                                  << (flight.stopped ? "" : ", still flying");
+                                  << (flight.stopped ? "" : ", still flying") << ghost_cell.told();
                 continue;
             }
             if (flight.through)

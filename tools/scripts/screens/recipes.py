@@ -89,7 +89,7 @@ def world_reveal(s):
     s.run("unset KeyShowFirstWorld2")
     s.launch_to_menu()
     s.play_from_menu()
-    s.shot("world_reveal", 3)
+    s.shot("world_reveal", 6)  # the boss pops the new world's buttons in
 
 
 @recipe("map")
