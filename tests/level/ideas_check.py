@@ -13,6 +13,7 @@ sys.path.insert(0, sys.argv.pop(1) if len(sys.argv) > 1 else "tools/levels")
 import generate as G  # noqa: E402
 import ideas as I  # noqa: E402
 import kinds as K  # noqa: E402
+import one_shot as S  # noqa: E402
 from board import COLUMNS, exists, mirror  # noqa: E402
 
 BLUE, GREEN, RED, YELLOW = (K.plain(c) for c in range(4))
@@ -60,6 +61,21 @@ class ChecksCatchBrokenIdeas(unittest.TestCase):
         # Chains without a lock at an end that a shot reaches never open.
         locks = {cell: K.IRON for cell, kind in level.tiles.items() if I.is_lock(kind) and (kind - 29) % 6 >= 3}
         self.assertFalse(I.holds("lock_first", {**level.tiles, **locks}))
+
+    def test_a_popped_lock_lets_its_chain_go(self):
+        level = block(6)
+        level.place_targets(2, 0.3)
+        self.assertTrue(I.build_lock_first(level))
+        tiles, cats = level.tiles, sum(kind in K.TARGET_KINDS for kind in level.tiles.values())
+
+        def chains(board):
+            return [cell for cell, kind in board.items() if I.is_lock(kind) and (kind - 29) % 6 < 3]
+
+        # One shot of the lock's colour beside the bubble under it pops the two, and the whole chain turns plain.
+        self.assertTrue(any(chains(tiles) and not chains(S.after_shot(tiles, cell, colour))
+                            for cell, colour in S.shots(tiles)))
+        # So a player given every colour reaches the cats in a few shots; the chain alone would shut them in.
+        self.assertLess(S.greedy_shots(tiles, cats, most=250), 20)
 
     def test_guarded(self):
         level = block(6)

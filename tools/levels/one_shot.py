@@ -2,12 +2,15 @@
 
 A board that one lucky shot clears is no puzzle, so the generator keeps a board only when its best shot leaves most
 of the cats to win. The shot may land in any empty cell that touches the board and that a bubble can reach from
-below, going round the board if need be; it matches the plain and cat bubbles of its colour, three or more pop, and
-whatever then hangs from nothing falls. Other kinds neither match nor give way, which errs on the side of calling a
-board hard."""
+below, going round the board if need be; it matches the plain and cat bubbles of its colour, and the locks of its
+colour beside them, three or more pop, a popped lock turns the chains in its line into plain bubbles, and whatever
+then hangs from nothing falls. Other kinds neither match nor give way, which errs on the side of calling a board
+hard."""
 
 import kinds as K
-from board import exists, hanging, neighbours
+from board import COLUMNS, along, exists, hanging, neighbours
+
+CHAINS = range(29, 65)  # six a colour: three chains, then three locks, by angle
 
 
 def colour_of_kind(kind):
@@ -16,6 +19,13 @@ def colour_of_kind(kind):
         return kind - 1
     if 7 <= kind <= 12:
         return kind - 7
+    return None
+
+
+def lock_colour(kind):
+    """The colour of a lock, which a match of that colour takes in and pops, or None."""
+    if kind in CHAINS and (kind - 29) % 6 >= 3:
+        return (kind - 29) // 6
     return None
 
 
@@ -34,30 +44,47 @@ def landing_cells(tiles):
 
 
 def match_of(tiles, cell, colour):
-    """The cells that a shot of `colour` landing in `cell` joins: itself and the bubbles of its colour it reaches."""
+    """The cells that a shot of `colour` landing in `cell` joins: itself, the bubbles of its colour it reaches, and
+    the locks of its colour beside them, which join the match but lead it no further."""
     group, todo = {cell}, [cell]
     while todo:
         for other in neighbours(*todo.pop()):
-            if other not in group and other in tiles and colour_of_kind(tiles[other]) == colour:
+            if other in group or other not in tiles:
+                continue
+            if colour_of_kind(tiles[other]) == colour:
                 group.add(other)
                 todo.append(other)
+            elif lock_colour(tiles[other]) == colour:
+                group.add(other)
     return group
+
+
+def released(tiles, lock_cell):
+    """The chains that a lock, popped, lets go: the run of chains of its angle in line with it, either way."""
+    angle = 60 * ((tiles[lock_cell] - 29) % 6 - 3)
+    chains = []
+    for direction in (1, -1):
+        at = along(lock_cell, angle, direction)
+        while at[0] >= 0 and 0 <= at[1] < COLUMNS and tiles.get(at) in CHAINS and (tiles[at] - 29) % 6 == angle // 60:
+            chains.append(at)
+            at = along(at, angle, direction)
+    return chains
+
+
+def cats_on(tiles):
+    return sum(1 for kind in tiles.values() if kind in K.TARGET_KINDS)
 
 
 def freed_by(tiles, cell, colour):
     """The cats that a shot of `colour` landing in `cell` frees, by popping or by dropping them."""
-    group = match_of(tiles, cell, colour)
-    if len(group) < 3:
-        return 0
-    left = set(tiles) - group
-    kept = hanging(left)
-    return sum(1 for other in group | (left - kept) if tiles.get(other) in K.TARGET_KINDS)
+    return cats_on(tiles) - cats_on(after_shot(tiles, cell, colour))
 
 
 def shots(tiles):
-    """Every shot that can pop something: a landing cell with the colour of a bubble beside it."""
+    """Every shot that can pop something: a landing cell with the colour of a bubble or a lock beside it."""
     for cell in sorted(landing_cells(tiles)):
-        beside = {colour_of_kind(tiles[other]) for other in neighbours(*cell) if other in tiles} - {None}
+        beside = {colour(tiles[other]) for other in neighbours(*cell) if other in tiles
+                  for colour in (colour_of_kind, lock_colour)} - {None}
         for colour in sorted(beside):
             yield cell, colour
 
@@ -68,13 +95,19 @@ def best_single_shot(tiles):
 
 
 def after_shot(tiles, cell, colour):
-    """The board after a shot of `colour` into `cell`: its match popped and what then hangs from nothing dropped."""
+    """The board after a shot of `colour` into `cell`: its match popped, the chains of its locks let go and what then
+    hangs from nothing dropped."""
     group = match_of(tiles, cell, colour)
     if len(group) < 3:
         return {**tiles, cell: K.plain(colour)}
     left = set(tiles) - group
     kept = hanging(left)
-    return {other: kind for other, kind in tiles.items() if other in kept}
+    board = {other: kind for other, kind in tiles.items() if other in kept}
+    for lock in (other for other in group if other in tiles and lock_colour(tiles[other]) is not None):
+        for chain in released(tiles, lock):
+            if chain in board:
+                board[chain] = K.plain((board[chain] - 29) // 6)
+    return board
 
 
 def greedy_shots(tiles, cats, most=40):
@@ -83,11 +116,11 @@ def greedy_shots(tiles, cats, most=40):
     player clears at once."""
     freed = 0
     for shot in range(1, most + 1):
-        cats_now = sum(1 for kind in tiles.values() if kind in K.TARGET_KINDS)
+        cats_now = cats_on(tiles)
         best = None
         for cell, colour in shots(tiles):
             board = after_shot(tiles, cell, colour)
-            gain = cats_now - sum(1 for kind in board.values() if kind in K.TARGET_KINDS)
+            gain = cats_now - cats_on(board)
             score = (gain, len(tiles) - len(board))
             if best is None or score > best[0]:
                 best = (score, board)
