@@ -85,6 +85,15 @@ class ChecksCatchBrokenIdeas(unittest.TestCase):
         self.assertFalse(I.holds("guarded", {**level.tiles, ice[0]: GREEN}))
         self.assertFalse(I.holds("guarded", {cell: kind for cell, kind in level.tiles.items() if kind != K.ICE}))
 
+    def test_a_pop_thaws_the_ice_beside_it(self):
+        # Green cats on the ceiling behind a row of ice, and a green row under the ice: popping the row thaws the ice
+        # to green, which the next green shot pops with the cats. Ice that never thawed would shut them in for good.
+        tiles = {(0, c): BLUE for c in range(COLUMNS)}
+        tiles.update({(0, 5): K.target(1), (0, 6): K.target(1)})
+        tiles.update({(1, c): K.ICE for c in range(COLUMNS - 1)})
+        tiles.update({(2, c): GREEN for c in range(COLUMNS)})
+        self.assertEqual(S.greedy_shots(tiles, 2, most=250), 2)
+
 
 class GeneratedBoardsHaveIdeas(unittest.TestCase):
     def test_a_run_of_levels(self):

@@ -3,9 +3,9 @@
 A board that one lucky shot clears is no puzzle, so the generator keeps a board only when its best shot leaves most
 of the cats to win. The shot may land in any empty cell that touches the board and that a bubble can reach from
 below, going round the board if need be; it matches the plain and cat bubbles of its colour, and the locks of its
-colour beside them, three or more pop, a popped lock turns the chains in its line into plain bubbles, and whatever
-then hangs from nothing falls. Other kinds neither match nor give way, which errs on the side of calling a board
-hard."""
+colour beside them, three or more pop, ice beside a popped bubble turns into a plain bubble of its colour, a popped
+lock turns the chains in its line into plain bubbles, and whatever then hangs from nothing falls. Other kinds
+neither match nor give way, which errs on the side of calling a board hard."""
 
 import kinds as K
 from board import COLUMNS, along, exists, hanging, neighbours
@@ -95,14 +95,18 @@ def best_single_shot(tiles):
 
 
 def after_shot(tiles, cell, colour):
-    """The board after a shot of `colour` into `cell`: its match popped, the chains of its locks let go and what then
-    hangs from nothing dropped."""
+    """The board after a shot of `colour` into `cell`: its match popped, the ice beside it thawed to its colour, the
+    chains of its locks let go and what then hangs from nothing dropped."""
     group = match_of(tiles, cell, colour)
     if len(group) < 3:
         return {**tiles, cell: K.plain(colour)}
     left = set(tiles) - group
     kept = hanging(left)
     board = {other: kind for other, kind in tiles.items() if other in kept}
+    for popped in group:
+        for other in neighbours(*popped):
+            if board.get(other) == K.ICE and lock_colour(tiles.get(popped, 0)) is None:
+                board[other] = K.plain(colour)
     for lock in (other for other in group if other in tiles and lock_colour(tiles[other]) is not None):
         for chain in released(tiles, lock):
             if chain in board:

@@ -113,7 +113,11 @@ def tune(drive, level, seeds, pool, scratch):
             break
         generous = min(MOST_MOVES, generous * 2)
     # Never fewer moves than a player given every colour they ask for needs: a lucky drop is no way to plan a level.
+    # Where that player finds no way through (it takes no shot that pops nothing to set up a match), the bot's wins
+    # stand alone.
     least = greedy_shots(read_tiles(text), int(re.search(r'name="TG"[^>]*value="(\d+)"', text)[1]), most=MOST_MOVES)
+    if least == MOST_MOVES:
+        least = 0
     moves = max(moves or MOST_MOVES, least)
     wins = [score_with(reply, generous, moves) for reply in won if reply["movesNeeded"] <= moves]
     stuck = sum(not reply or reply["result"] == "stuck" for reply in replies)
