@@ -95,6 +95,17 @@ class ChecksCatchBrokenIdeas(unittest.TestCase):
         self.assertEqual(S.greedy_shots(tiles, 2, most=250), 2)
 
 
+class NoBoardIsAnEarlierOneRecoloured(unittest.TestCase):
+    def test_recoloured(self):
+        board = block(6).tiles
+        swapped = {cell: {BLUE: RED, RED: GREEN, GREEN: BLUE}.get(kind, kind) for cell, kind in board.items()}
+        earlier = {frozenset(board): [board]}
+        self.assertTrue(G.recoloured(swapped, earlier))
+        # The same cells in bands of their own are another board.
+        banded = {cell: K.plain(cell[0] % 3) for cell in board}
+        self.assertFalse(G.recoloured(banded, earlier))
+
+
 class GeneratedBoardsHaveIdeas(unittest.TestCase):
     def test_a_run_of_levels(self):
         """Levels of three stretches of the game, each chosen after the one before it as the generator chooses

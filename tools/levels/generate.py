@@ -55,7 +55,10 @@ LIFTS = (0.0, 0.3, 0.6)
 # From this level on, boards of five colours or more hold fewer cats and hold them lower.
 EASED_FROM = 300
 # Levels this close may not share a board's cells, so that neighbours do not read as one board.
-NEAR_LEVELS = 10
+NEAR_LEVELS = 30
+# A board whose colours, taken in some other order, match an earlier board of the same cells on this share of them
+# is that board recoloured.
+RECOLOURED = 0.85
 # The most kinds of special bubble on a board, and the largest share of its bubbles that they take, so that a board
 # still reads as its outline and pattern.
 MOST_KINDS = 8
@@ -395,7 +398,9 @@ def choose_features(level, n, d, rng, mini_game):
     return [(name, amount) for name in chosen]
 
 
-def boosters(level, n, rng):
+def boosters(level, n, rng, idea=None):
+    """The bar's boosters: those the player has met, the lock boosters that the board's bubbles call for first, and
+    where that leaves no room for all the others, the telescope kept on a bank shot, whose way it shows."""
     if n < min(K.BOOSTER_FIRST_LEVEL.values()):
         return [-1, -1, -1, -1]
     offered = [code for code, first in K.BOOSTER_FIRST_LEVEL.items() if n >= first]
@@ -409,6 +414,9 @@ def boosters(level, n, rng):
     lock_boosters = [code for code in offered if code in (K.LOCK_DEVIL, K.LOCK_DEAD, K.LOCK_SUB_HOLO)]
     others = [code for code in offered if code not in lock_boosters]
     rng.shuffle(others)
+    if idea == "bank_shot" and K.SHOW_MORE_WAY in others:
+        others.remove(K.SHOW_MORE_WAY)
+        others.insert(0, K.SHOW_MORE_WAY)
     chosen = (lock_boosters + others)[:4]
     chosen.sort()
     return chosen + [-1] * (4 - len(chosen))
@@ -599,7 +607,7 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, pr
 
     ncol = len({c for cell, c in level.colour_of.items() if cell in level.tiles})
     props = {}
-    codes = boosters(level, n, rng) if not mini_game else [MINI_GAME_BOOSTER[mini_game], -1, -1, -1]
+    codes = boosters(level, n, rng, idea) if not mini_game else [MINI_GAME_BOOSTER[mini_game], -1, -1, -1]
     for slot, code in enumerate(codes):
         props[f"BOOST_{slot + 1}"] = str(code)
     props["TG"] = str(tg)
@@ -690,9 +698,34 @@ def special_kinds(tiles):
     return [kind for kind in tiles.values() if kind > 6 and kind not in K.TARGET_KINDS]
 
 
-def faults(n, level, props, shape, near, seams, marathons, previous_idea=None):
-    """What keeps a board from its level beyond its play: a board of the ten levels before it (`near`, their cell
-    sets), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
+def likeness(tiles, other):
+    """The share of the cells of two boards with the same cells that hold the same colour, the colours of the one
+    taken in the order that best matches the other's (their commonest pairs first), or else the same kind."""
+    pairs, same = {}, 0
+    for cell, kind in tiles.items():
+        theirs = other[cell]
+        if kind in COLOUR_OF and theirs in COLOUR_OF:
+            key = COLOUR_OF[kind], COLOUR_OF[theirs]
+            pairs[key] = pairs.get(key, 0) + 1
+        else:
+            same += kind == theirs
+    mine, yours = set(), set()
+    for (a, b), count in sorted(pairs.items(), key=lambda item: -item[1]):
+        if a not in mine and b not in yours:
+            mine.add(a)
+            yours.add(b)
+            same += count
+    return same / len(tiles)
+
+
+def recoloured(tiles, earlier):
+    """Whether the board is one of `earlier` (the boards before it, by their cells) in other colours."""
+    return any(likeness(tiles, other) >= RECOLOURED for other in earlier.get(frozenset(tiles), ()))
+
+
+def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, earlier=None):
+    """What keeps a board from its level beyond its play: a board of the thirty levels before it (`near`, their cell
+    sets), an earlier board recoloured (`earlier`, the boards so far by their cells), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
     than three colours, a kind that the level brings in missing, cats dug more than CATS_DUG_ROWS above the bottom,
     more moves than the tuning tries, on a marathon the family of an earlier marathon or too few rows, a chain that an
     idea or a fall has parted from its lock, and no idea
@@ -700,6 +733,8 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None):
     found = []
     if frozenset(level.tiles) in near:
         found.append("the cells of a level near it")
+    if earlier and recoloured(level.tiles, earlier):
+        found.append("an earlier board recoloured")
     if shape in seams:
         found.append("the family of a neighbour")
     specials = special_kinds(level.tiles)
@@ -728,7 +763,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None):
 
 
 def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset(), previous_idea=None,
-         shown=frozenset()):
+         shown=frozenset(), earlier=None):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
     that the tuning has not found too hard, that is not mostly stripes, that no single shot wins (its best shot frees
     at most half the cats it needs), that takes its fewest shots and that has none of the `faults`.
@@ -750,7 +785,7 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
                 cats, least = int(props["TG"]), fewest_shots(n)
                 if too_hard(n, level, props):
                     continue
-                faulty = bool(faults(n, level, props, shape, near, seams, marathons, previous_idea))
+                faulty = bool(faults(n, level, props, shape, near, seams, marathons, previous_idea, earlier))
                 if faulty:
                     anything = anything or (level, props, shape, board)  # when all else fails
                     if family_of_first is not None:
@@ -787,11 +822,13 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
     os.makedirs(folder, exist_ok=True)
     seen, previous, before, cells, marathons, idea = set(), None, None, {}, set(), None
+    earlier = {}  # the boards so far by their cells, so that no board is an earlier one recoloured
     shown = set()  # the kinds of the boards so far, so that a chain or a plant brings in one that none has shown
     hand_families = {n: nearest_family(expand(spec["board"])) for n, spec in HANDMADE.items()}
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
             cells[n] = frozenset(expand(HANDMADE[n]["board"]))
+            earlier.setdefault(cells[n], []).append(expand(HANDMADE[n]["board"]))
             shown |= set(expand(HANDMADE[n]["board"]).values())
             previous = before = hand_families[n]
             idea = None
@@ -801,11 +838,12 @@ def main():
         if before != previous:
             seams.add(before)  # the family of the level before, when it was drawn again in another
         level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons, idea,
-                                                          frozenset(shown))
+                                                          frozenset(shown), earlier)
         idea = props.get("idea")
         seen.add(board)
         shown |= set(level.tiles.values())
         cells[n] = frozenset(level.tiles)
+        earlier.setdefault(cells[n], []).append(dict(level.tiles))
         # The next level's family is chosen, as it always was, as if this board had been its first one; it may not
         # be this board's family either.
         previous, before = first_family, shape

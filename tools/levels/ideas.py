@@ -19,7 +19,7 @@ import sys
 
 import kinds as K
 from board import COLUMNS, exists, hanging, mirror, neighbours
-from one_shot import after_shot, best_single_shot, colour_of_kind, landing_cells, match_of, shots
+from one_shot import after_shot, best_single_shot, colour_of_kind, landing_cells, lock_colour, match_of, shots
 
 IDEAS = ("weak_link", "bank_shot", "lock_first", "guarded")
 # The idea that needs a kind, and the first level of that kind.
@@ -55,13 +55,18 @@ def available(n, fresh):
 
 def order(n, shape, previous, fresh):
     """The ideas to try on level n's board, the one it prefers first: they take turns from level to level, a stemmed
-    outline takes the weak link first, and the idea of the level before comes last."""
+    outline takes the weak link first, the lock comes after the others and the idea of the level before last."""
     ideas = available(n, fresh)
     start = n % len(ideas)
     ideas = ideas[start:] + ideas[:start]
     if shape in STEMMED and "weak_link" in ideas:
         ideas.remove("weak_link")
         ideas.insert(0, "weak_link")
+    # Behind the preferred idea the lock comes last: a chain across the board fits nearly any board, and would take
+    # the turns of the others wherever their first boards do not fit.
+    if "lock_first" in ideas[1:]:
+        ideas.remove("lock_first")
+        ideas.append("lock_first")
     if previous in ideas:
         ideas.remove(previous)
         ideas.append(previous)
@@ -186,9 +191,12 @@ def holds(idea, tiles):
         straight, banked = rests(tiles)
         return sum(bank_only(tiles, cat, straight, banked) for cat in targets) >= min(2, len(targets))
     if idea == "lock_first":
+        # A lock opens to one shot: a bubble of its colour beside it that the player reaches, which the shot joins.
         reached = shut_in(tiles)
-        lock_open = any((tiles[cell] - 29) % 6 >= 3 and any(o in reached for o in neighbours(*cell))
-                        for cell in tiles if is_lock(tiles[cell]))
+        lock_open = any(lock_colour(tiles[cell]) is not None and
+                        any(o in reached and colour_of_kind(tiles.get(o, 0)) == lock_colour(tiles[cell])
+                            for o in neighbours(*cell))
+                        for cell in tiles)
         return lock_open and not any(cat in reached for cat in targets)
     if idea == "guarded":
         def sits_on_hazard(cat):

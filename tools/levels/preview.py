@@ -9,7 +9,7 @@ SYMBOLS = {1: "b", 2: "g", 3: "r", 4: "y", 5: "v", 6: "p"}
 
 def show(path):
     text = open(path, encoding="utf-8").read()
-    props = dict(re.findall(r'<property name="([^"]+)" value="([^"]+)"', text))
+    props = dict(re.findall(r'<property name="([^"]+)"[^>]*value="([^"]*)"', text))
     gids = [int(g) for g in re.findall(r'<tile gid="(-?\d+)"', text)]
     print(path, " ".join(f"{k}={v}" for k, v in props.items() if not k.startswith("prob") or v != "0"))
     for r in range(len(gids) // 12):
