@@ -25,7 +25,6 @@ IDEA_MARKS = {"weak_link": "link", "bank_shot": "bank", "lock_first": "lock", "g
 CELL = 14  # pixels a bubble on a sheet
 PER_ROW = 10
 GENERATED, HANDMADE = (30, 90, 200), (235, 130, 20)  # the dots of the curve
-THUMB_ROWS = 24  # rows of a board that a thumbnail shows; deeper boards are cut, and say so
 
 
 def tiles_of(name):
@@ -49,31 +48,34 @@ def pictures():
             for kind in range(1, columns * (sheet.height // size) + 1)}
 
 
-def thumbnail(name, art, shown):
+def thumbnail(name, art):
     gids, moves = tiles_of(name)
     rows = (len(gids) + 11) // 12
     pitch = int(CELL * 0.87)
-    image = Image.new("RGBA", (12 * CELL + 8, shown * pitch + CELL + 20), (238, 244, 250, 255))
+    image = Image.new("RGBA", (12 * CELL + 8, rows * pitch + CELL + 20), (238, 244, 250, 255))
     for i, kind in enumerate(gids):
         r, c = divmod(i, 12)
-        if kind and r < shown and kind in art:
+        if kind and kind in art:
             x = 4 + c * CELL + (CELL // 2 if r % 2 else 0)
             image.alpha_composite(art[kind], (x, 16 + r * pitch))
     draw = ImageDraw.Draw(image)
-    draw.text((4, 2), f"{name}  {moves}" + (f"  {rows} rows" if rows > shown else ""), fill=(40, 60, 90))
+    draw.text((4, 2), f"{name}  {moves}", fill=(40, 60, 90))
     return image
 
 
 def sheet(first, last, out):
+    """Whole boards, ten to a row; each row of the page is as tall as its deepest board."""
     art = pictures()
-    names = [str(n) for n in range(first, last + 1)]
-    shown = min(THUMB_ROWS, max((len(tiles_of(name)[0]) + 11) // 12 for name in names))
-    thumbs = [thumbnail(name, art, shown) for name in names]
-    w, h = thumbs[0].size
-    rows = (len(thumbs) + PER_ROW - 1) // PER_ROW
-    page = Image.new("RGB", (PER_ROW * (w + 6), rows * (h + 6)), "white")
-    for i, thumb in enumerate(thumbs):
-        page.paste(thumb, ((i % PER_ROW) * (w + 6), (i // PER_ROW) * (h + 6)), thumb)
+    thumbs = [thumbnail(str(n), art) for n in range(first, last + 1)]
+    width = thumbs[0].width
+    lines = [thumbs[i:i + PER_ROW] for i in range(0, len(thumbs), PER_ROW)]
+    heights = [max(thumb.height for thumb in line) for line in lines]
+    page = Image.new("RGB", (PER_ROW * (width + 6), sum(h + 6 for h in heights)), "white")
+    top = 0
+    for line, height in zip(lines, heights):
+        for i, thumb in enumerate(line):
+            page.paste(thumb, (i * (width + 6), top), thumb)
+        top += height + 6
     page.save(out, optimize=True)
 
 
