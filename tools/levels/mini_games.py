@@ -139,16 +139,12 @@ MINI_GAME_BOARDS = {
         ". . . . g b",
         ". . . g g g",
     ],
-    # A keyhole: a wall of iron and a bumper with one way in to the cats above it.
+    # A keyhole: an iron ledge under the nest, with one way in, beside the cat.
     "Telescope2": [
         "g g b b r r",
-        "g g b r r y",
+        "g b b r r g",
         "y y G g b b",
-        "17 17 17 . y y",
-        "17 17 . . y y",
-        "17 20 . . r r",
-        ". . . . r r",
-        ". . . . r .",
+        "17 17 g y 17 17",
     ],
     # Stars on long threads, a constellation: the cats hang at the ends, out of a straight shot's reach.
     "Telescope3": [
@@ -204,5 +200,5 @@ MINI_GAME_BOARDS = {
 # The moves of each mini game, for about nine wins in ten of the casual bot with the mode's booster.
 MINI_GAME_MOVES = {
     "Rainbow1": 16, "Rainbow2": 10, "Rainbow3": 13, "Rainbow4": 12, "GodSea1": 49, "GodSea2": 36, "GodSea3": 13,
-    "Telescope1": 14, "Telescope2": 73, "Telescope3": 13, "SuperSwap1": 15, "SuperSwap2": 14, "SuperSwap3": 16,
+    "Telescope1": 14, "Telescope2": 20, "Telescope3": 13, "SuperSwap1": 15, "SuperSwap2": 14, "SuperSwap3": 16,
 }
