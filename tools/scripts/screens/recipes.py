@@ -64,7 +64,7 @@ def update_prompt(s):
     s.run("service network down")  # the shipped settings would come back over the network
     s.run('set sc_remote_config ' + json.dumps(json.dumps({"data": {"Version": 9.0, "CountInforUpdate": 3}})))
     s.launch_to_menu()
-    s.wait_for("FormUpdate/update", 4)
+    s.expect("FormUpdate/update")
     s.shot("update", 0.5)
 
 
@@ -117,7 +117,7 @@ def pre_level(s):
     s.tap("FormPopupPlay/booster/1")
     s.shot("booster_offer")
     s.tap("UIBoosterShop/buy")
-    s.wait_for("PopupBuyBoosterSuccessful/ok", 3)
+    s.expect("PopupBuyBoosterSuccessful/ok", 3)
     s.shot("booster_bought")
 
 
@@ -154,8 +154,8 @@ def life_from_video(s):
     s.on_map(30, extra=(("heart", 2),))
     s.tap("MapTop/lives")
     s.tap("FormPopupBuyLives/video")
-    s.wait_for("TestAdvert/close", 3)
-    s.wait(4)
+    s.expect("TestAdvert/close", 3)
+    s.wait(4)  # the stand-in video pays after three seconds
     s.tap("TestAdvert/close")
     s.shot("life_won", 0.25)  # the heart at its full size, before it flies
 
@@ -322,7 +322,7 @@ def friends_hearts(s):
     s.sign_in()
     s.tap("MapTop/lives")
     s.tap("FormPopupBuyLives/ask")
-    s.wait_for("UISendFriends/close", 4)
+    s.expect("UISendFriends/close")
     s.shot("send_lives")
     s.tap("UISendFriends/close")
     s.wait(1)
@@ -342,21 +342,18 @@ def duel_played(s):
     """The duel accepted and played: its banner, the rival's count in the level, the result and its reward."""
     s.arrive(35)
     s.tap("UIPlayerVersusPlayer/accept", 10)
-    s.wait_for("FormPopupPlay/close", 3)
+    s.expect("FormPopupPlay/close", 3)
     s.tap("FormPopupPlay/playfree" if s.can_tap("FormPopupPlay/playfree") else "FormPopupPlay/play")
     s.run("until state Playing 20")
-    s.wait_for("UIPVPNotify/gotit", 6)
+    s.expect("UIPVPNotify/gotit", 6)
     s.shot("duel_notice", 0.5)
     s.tap("UIPVPNotify/gotit")
     s.shot("duel_level", 2)
-    s.run("autoplay")
-    if s.wait_for("PreGameOver/giveup", 3):
-        s.wait(1.5)
-        s.tap("PreGameOver/giveup")
-    s.wait_for("UIPVPReward/getnow", 10)
+    s.run("autoplay")  # the bot beats the rival's count
+    s.expect("UIPVPReward/getnow", 10)
     s.shot("duel_result", 2)
     s.tap("UIPVPReward/getnow")
-    s.wait_for("PopupRewardPVPInGame/claim", 3)
+    s.expect("PopupRewardPVPInGame/claim", 3)
     s.shot("duel_reward", 0.5)
 
 

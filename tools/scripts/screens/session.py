@@ -66,6 +66,11 @@ class Session:
             waited += 0.2
         return self.can_tap(name)
 
+    def expect(self, name, seconds=4.0):
+        """Waits for the button of the screen that a recipe is about to shoot; without it the recipe fails."""
+        if not self.wait_for(name, seconds):
+            raise CommandFailed(f"no button {name}; forms {self.forms()}; buttons {self.buttons()[:30]}")
+
     def tap(self, name, seconds=4.0, settle=0.6):
         """Waits for the button, lets the screen come to rest and taps it."""
         if not self.wait_for(name, seconds):
