@@ -163,14 +163,18 @@ UIGodseaMiniGame& godsea_row(Object& content, UIPlayGroundInformation& info) {
 }
 
 UIPlayGroundInformation& mode_information(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = "UIPlayGroundInformation", .title = " ", .size = {600, 760}});
+    auto parts = kit::popup(canvas, {.name = "UIPlayGroundInformation", .title = " ", .size = {680, 940}});
     auto& form = parts.root.add<UIPlayGroundInformation>();
+    // A little larger than the playground's list that it opens over, so that the list's ribbon and close button
+    // stay hidden behind it.
     form.clipBtnClick = kit::style::kClick;
     form.popup = Ref<TweenSet>(popup_tweens(parts));
     parts.close->on_click.add(form, [f = Ref<UIPlayGroundInformation>(form)] {
         if (f) f->_CloseClick();
     });
-    // A mode's name in capitals is long in some languages: it keeps to one line on the ribbon and shrinks there.
+    // A mode's name in capitals is long in some languages: it keeps to one line on the ribbon, reaching further
+    // into the ribbon's tails than a plain title, and shrinks there.
+    parts.title->object().get<RectTransform>()->set(RectSpec::stretch(64, 34, 64, 22));
     parts.title->wrap = false;
     parts.title->best_fit = true;
     parts.title->max_size = parts.title->font_size;
@@ -181,7 +185,7 @@ UIPlayGroundInformation& mode_information(Object& canvas) {
         Image& picture = kit::picture(
             parts.content, icon,
             {.picture = icon,
-             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {-150, -110}, .size = {150, 150}}});
+             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {-160, -150}, .size = {180, 180}}});
         form.lstIcon.emplace_back(picture.object());
     }
     for (int level = 1; level <= 3; ++level) {
@@ -189,7 +193,7 @@ UIPlayGroundInformation& mode_information(Object& canvas) {
         Image& picture = kit::picture(
             parts.content, "Level" + std::to_string(level),
             {.picture = nullptr,
-             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {110, -110}, .size = {220, 220}}});
+             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {120, -150}, .size = {260, 260}}});
         picture.sprite = Sprites::get(look);
         form.lstLevelUnlock.emplace_back(picture.object());
     }
@@ -197,14 +201,14 @@ UIPlayGroundInformation& mode_information(Object& canvas) {
         return Ref<Text>(kit::label(
             parts.content, name,
             {.text = "",
-             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, y}, .size = {520, 76}},
+             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, y}, .size = {560, 90}},
              .size = 28,
              .color = color}));
     };
-    form.txtGift = line("Gift", -260, kit::style::kBrown);
-    form.txtDaily = line("Daily", -346, kit::style::kBrown);
-    form.txtLevelUnlock = line("Unlock", -432, kit::style::kBrown);
-    form.txtVip = line("Vip", -518, Color::bytes(0xc4, 0x86, 0x0e));
+    form.txtGift = line("Gift", -340, kit::style::kBrown);
+    form.txtDaily = line("Daily", -450, kit::style::kBrown);
+    form.txtLevelUnlock = line("Unlock", -560, kit::style::kBrown);
+    form.txtVip = line("Vip", -670, Color::bytes(0xc4, 0x86, 0x0e));
     return form;
 }
 }  // namespace

@@ -118,7 +118,7 @@ void map_buttons(Object& canvas, FormShop& shop, FormPopupBuyLives& lives) {
 PopupBuyBoosterSuccessful& booster_bought_view(Object& canvas) {
     auto parts = kit::popup(
         canvas,
-        {.name = "PopupBuyBoosterSuccessful", .title = "Purchase complete", .size = {520, 600}, .close = false});
+        {.name = "PopupBuyBoosterSuccessful", .title = "Purchase complete", .size = {600, 600}, .close = false});
     localize(*parts.title, Key::PurchaseComplete);
     auto& done = parts.root.add<PopupBuyBoosterSuccessful>();
     Image& icon = kit::picture(parts.content, "Icon", {.picture = "icons/rainbow", .rect = top(-150, {180, 180})});

@@ -57,7 +57,7 @@ void open_update(Object& canvas) {
     form.Open();
     for (size_t i = 0; i < form.lstGrid.size(); ++i) {
         form.lstGrid[i]->set_active(true);
-        form.lstText[i]->set_text(HX_Interface::arrtxtUpdate[i]);
+        form.lstText[i]->set_text(FormUpdate::NoteShown(static_cast<int>(i), HX_Interface::arrtxtUpdate[i]));
     }
 }
 

@@ -189,6 +189,9 @@ namespace gb {
     X(DontMissOut) \
     X(NewUpdateIsAvailableNowWhatsNew) \
     X(Update) \
+    X(ImprovePerformance) \
+    X(ImproveGraphics) \
+    X(FixBugs) \
     X(HiThere) \
     X(YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame) \
     X(TermsOfService) \

@@ -3,6 +3,7 @@
 A recipe is a function of a Session; it names each of its shots, which become the labels of the contact sheets.
 The area of a recipe groups its screens on the sheets."""
 
+import json
 import os
 import re
 
@@ -46,7 +47,7 @@ def first_start(s):
     s.tap("UIStory/go")
     s.wait(3.5)
     s.wait_for("UIStory/go", 2)
-    s.shot("story_2", 0.5)
+    s.shot("story_2", 3)  # once its line has typed out
 
 
 @recipe("menu")
@@ -54,6 +55,17 @@ def menu(s):
     s.later_player(30)
     s.launch_to_menu()
     s.shot("menu")
+
+
+@recipe("menu")
+def update_prompt(s):
+    """The remote settings name a newer version than this one: the menu asks for the update."""
+    s.later_player(30)
+    s.run("service network down")  # the shipped settings would come back over the network
+    s.run('set sc_remote_config ' + json.dumps(json.dumps({"data": {"Version": 9.0, "CountInforUpdate": 3}})))
+    s.launch_to_menu()
+    s.expect("FormUpdate/update")
+    s.shot("update", 0.5)
 
 
 # The map, its popups and side screens.
@@ -104,6 +116,9 @@ def pre_level(s):
     s.sets(("Telescope", 0))
     s.tap("FormPopupPlay/booster/1")
     s.shot("booster_offer")
+    s.tap("UIBoosterShop/buy")
+    s.expect("PopupBuyBoosterSuccessful/ok", 3)
+    s.shot("booster_bought")
 
 
 @recipe("map")
@@ -131,6 +146,18 @@ def lives(s):
     s.shot("lives")
     s.tap("FormPopupBuyLives/ask")
     s.shot("ask_friends")
+
+
+@recipe("shop")
+def life_from_video(s):
+    """A video's life pops up over the lives popup and flies to the lives bar."""
+    s.on_map(30, extra=(("heart", 2),))
+    s.tap("MapTop/lives")
+    s.tap("FormPopupBuyLives/video")
+    s.expect("TestAdvert/close", 3)
+    s.wait(4)  # the stand-in video pays after three seconds
+    s.tap("TestAdvert/close")
+    s.shot("life_won", 0.25)  # the heart at its full size, before it flies
 
 
 @recipe("shop")
@@ -289,6 +316,48 @@ def duel(s):
 
 
 @recipe("social")
+def friends_hearts(s):
+    """Signed in, with friends: the lives popup sends hearts to them, and the messages hold theirs."""
+    s.on_map(45, extra=ISLAND_SEEN + (("heart", 2),))
+    s.sign_in()
+    s.tap("MapTop/lives")
+    s.tap("FormPopupBuyLives/ask")
+    s.expect("UISendFriends/close")
+    s.shot("send_lives")
+    s.tap("UISendFriends/close")
+    s.wait(1)
+    # The map shows a signed-in player's messages when it next opens: to the island and back.
+    s.tap("UIMapBottom/island")
+    s.run("until scene YourIsland 10")
+    s.tap("YourIsland/back", 6)
+    s.run("until scene MapNew 10")
+    s.wait(3)
+    s.close_popups()
+    s.tap("Map/messages")
+    s.shot("messages", 2)
+
+
+@recipe("social")
+def duel_played(s):
+    """The duel accepted and played: its banner, the rival's count in the level, the result and its reward."""
+    s.arrive(35)
+    s.tap("UIPlayerVersusPlayer/accept", 10)
+    s.expect("FormPopupPlay/close", 3)
+    s.tap("FormPopupPlay/playfree" if s.can_tap("FormPopupPlay/playfree") else "FormPopupPlay/play")
+    s.run("until state Playing 20")
+    s.expect("UIPVPNotify/gotit", 6)
+    s.shot("duel_notice", 0.5)
+    s.tap("UIPVPNotify/gotit")
+    s.shot("duel_level", 2)
+    s.run("autoplay")  # the bot beats the rival's count
+    s.expect("UIPVPReward/getnow", 10)
+    s.shot("duel_result", 2)
+    s.tap("UIPVPReward/getnow")
+    s.expect("PopupRewardPVPInGame/claim", 3)
+    s.shot("duel_reward", 0.5)
+
+
+@recipe("social")
 def race(s):
     s.arrive(23)
     s.wait_for("UIRequestRaceTournament/join", 10)
@@ -344,6 +413,26 @@ def level_won(s):
 
 
 @recipe("level")
+def partner_won(s):
+    """The first win of a partner's level: the partner's thanks, then the partner cheers before the win."""
+    s.in_level(7)
+    s.run("autoplay at-win")
+    s.run("until form FormShowPartner 20")
+    s.shot("partner_thanks", 0.8)
+    s.run("until form FormPreComplete 6")
+    s.shot("partner_cheers", 1)
+
+
+@recipe("level")
+def gift_won(s):
+    """The first win of level 12 gives the boosters its tutorial showed."""
+    s.in_level(12)
+    s.run("autoplay at-win")
+    s.run("until form FormGiftTutorial 20")
+    s.shot("gift_tutorial", 0.8)
+
+
+@recipe("level")
 def rate(s):
     s.in_level(5, extra=(("RateGame", 0),))
     s.run("set RateGame 0")
@@ -386,12 +475,32 @@ ISLAND_SEEN = (("KeyShowFirstWorld5", "true"), ("YourIslandAddressableFirstLoade
 
 @recipe("island")
 def island(s):
-    s.on_map(45, extra=ISLAND_SEEN)
+    s.on_map(45, extra=ISLAND_SEEN + (("LightHouseLevel", 1),))
     s.tap("UIMapBottom/island")
     s.run("until scene YourIsland 10")
     s.shot("island", 2)
     s.tap("YourIsland/Castle/info")  # the plot in the middle of the opening view
     s.shot("castle_information")
+    previous = "Castle"
+    for building in ("Goldmine", "Forest", "Lighthouse"):
+        s.tap(f"UI{previous}Information/close")
+        s.wait(0.6)
+        s.tap_on_island(f"YourIsland/{building}/info")
+        s.shot(f"{building.lower()}_information")
+        previous = building
+
+
+@recipe("island")
+def island_offline(s):
+    """Without the network the playground's games cannot start."""
+    s.on_map(45, extra=ISLAND_SEEN + (("PlayGroundLevel", 1),))
+    s.tap("UIMapBottom/island")
+    s.run("until scene YourIsland 10")
+    s.wait(2)
+    s.run("service network down")
+    s.tap("YourIsland/Playground/play")
+    s.run("until form UIInternetDisconnect 5")
+    s.shot("no_internet")
 
 
 @recipe("island")
@@ -422,6 +531,9 @@ def mini_games(s):
     s.wait(2)
     s.tap("YourIsland/Playground/play")
     s.shot("mini_games")
+    info = next(n for n in s.buttons() if n.startswith("UIPlayGround/") and n.endswith("/info"))
+    s.tap(info)
+    s.shot("mini_game_information")
 
 
 @recipe("island")
@@ -430,3 +542,12 @@ def mini_game_level(s):
     s.run("level GodSea1")
     s.wait(4)
     s.shot("mini_game_godsea")
+
+
+@recipe("island")
+def mini_game_levels(s):
+    for mode in ("Rainbow1", "Telescope1", "SuperSwap1"):
+        s.later_player(45)
+        s.run(f"level {mode}")
+        s.wait(4)
+        s.shot("mini_game_" + mode[:-1].lower())

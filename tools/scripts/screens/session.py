@@ -15,6 +15,7 @@ class Session:
     def __init__(self, drive, size, locale, shots_dir, content=None, now="2025-03-10T12:00:00"):
         self.shots_dir = shots_dir
         self.shots = []  # (screen name, file, [problem texts])
+        self.height = int(size.split("x")[1])
         extra = ["--content", content] if content else []
         self.process = subprocess.Popen(
             [drive, "--size", size, "--locale", locale, "--now", now, *extra],
@@ -64,6 +65,11 @@ class Session:
             self.wait(0.2)
             waited += 0.2
         return self.can_tap(name)
+
+    def expect(self, name, seconds=4.0):
+        """Waits for the button of the screen that a recipe is about to shoot; without it the recipe fails."""
+        if not self.wait_for(name, seconds):
+            raise CommandFailed(f"no button {name}; forms {self.forms()}; buttons {self.buttons()[:30]}")
 
     def tap(self, name, seconds=4.0, settle=0.6):
         """Waits for the button, lets the screen come to rest and taps it."""
@@ -147,6 +153,22 @@ class Session:
         self.later_player(level_max, extra=extra)
         self.launch_to_menu()
         self.to_map()
+
+    def tap_on_island(self, name):
+        """Taps a button of the island, dragging the view sideways until it is in sight."""
+        y = self.height - 50  # along the shore, clear of the buildings' buttons
+        for dx in (0, -300, 600):
+            if dx:
+                self.run(f"press 360 {y}")
+                self.run(f"move {360 + dx // 2} {y}")
+                self.run(f"move {360 + dx} {y}")
+                self.run("release")
+                self.wait(1)
+            if self.can_tap(name):
+                self.wait(0.3)
+                self.run(f"tap {name}")
+                return
+        raise CommandFailed(f"no button {name} on the island; buttons {self.buttons()[:30]}")
 
     def sign_in(self):
         self.tap("UIMapBottom/leaderboard")
