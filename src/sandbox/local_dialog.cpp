@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::sandbox {
 
@@ -55,7 +56,7 @@ void show_local_dialog(const LocalDialogSpec& spec) {
         kit::button(
             parts.content,
             {.role = spec.cancel_role,
-             .text = "Cancel",
+             .text = LocalizationManager::Install().GetLocalizedValue(Key::Cancel),
              .tone = kit::Tone::Red,
              .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {135, 90}, .size = {240, 100}},
              .on_click = spec.cancel});
