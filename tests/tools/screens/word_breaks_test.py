@@ -32,6 +32,11 @@ class WordBreaks(unittest.TestCase):
             with self.subTest(locale=locale, lines=lines):
                 self.assertEqual(bool(word_breaks(lines, locale)), expected)
 
+    def test_a_newline_of_the_text_is_no_break(self):
+        self.assertEqual(word_breaks(["プライバシー", "ポリシー"], "ja_JP", "プライバシー\nポリシー"), [])
+        self.assertEqual(word_breaks(["Classic Jack", "Ready"], "en_US", "Classic Jack\nReady"), [])
+        self.assertEqual(len(word_breaks(["Classic Ja", "ck", "Ready"], "en_US", "Classic Jack\nReady")), 1)
+
     def test_names_the_place_of_each_break(self):
         self.assertEqual(word_breaks(["Appleでサ", "インイン", "Play"], "ja_JP"), ["leでサ|インイン"])
 

@@ -93,7 +93,7 @@ class Session:
             if text.get("missingGlyphs"):
                 problems.append(("missing glyphs", text["text"]))
             lines = text.get("lines", [])
-            for where in word_breaks(lines, self.locale):
+            for where in word_breaks(lines, self.locale, text["text"]):
                 problems.append((f"breaks inside a word at {where}", " / ".join(line.strip() for line in lines)))
         path = os.path.join(self.shots_dir, name + ".png")
         self.run(f"shot {path}")

@@ -29,11 +29,25 @@ def inside_word(before, after, locale):
     return word_character(before) and word_character(after)
 
 
-def word_breaks(lines, locale):
-    """Each break inside a word, as "end of line|start of next", for the lines of one text in that locale."""
+def written_breaks(lines, text):
+    """For each line but the last, whether the text itself ends it with a newline."""
+    written, at = [], 0
+    for line in lines[:-1]:
+        found = text.find(line, at)
+        at = found + len(line) if found >= 0 else at
+        while at < len(text) and text[at] in " \t\r":
+            at += 1
+        written.append(at < len(text) and text[at] == "\n")
+    return written
+
+
+def word_breaks(lines, locale, text=None):
+    """Each break inside a word, as "end of line|start of next", for the lines of one text in that locale. A line
+    that the text ends with a newline of its own is the writer's choice, not a break."""
+    written = written_breaks(lines, text) if text else [False] * len(lines)
     found = []
-    for line, following in zip(lines, lines[1:]):
-        if not line or not following or line[-1].isspace():
+    for line, following, newline in zip(lines, lines[1:], written):
+        if newline or not line or not following or line[-1].isspace():
             continue
         if inside_word(line[-1], following[0], locale):
             found.append(line.rstrip()[-4:] + "|" + following[:4])
