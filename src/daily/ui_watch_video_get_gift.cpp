@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "shop/hx_interface.h"
 #include "ui/kit/sounds.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/result_pop.h"
 
 namespace gb {
@@ -231,7 +232,8 @@ void UIWatchVideoGetGift::grant(const std::vector<RewardItem>& list) {
         } else if (type != BoostType::None) {
             VariableSystem::AddBoost(type, n);
         }
-        lstItemRewardResult->emplace_back(type, std::to_string(n) + (type == BoostType::UnLimitTimePlay ? "Min" : ""));
+        lstItemRewardResult->emplace_back(type,
+                                          type == BoostType::UnLimitTimePlay ? minutes_text(n) : std::to_string(n));
     }
     if (Result_Pop* result = map_popup()) result->Init(&object(), true, lstItemRewardResult, false);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::sandbox {
 
@@ -44,20 +45,21 @@ void show_local_dialog(const LocalDialogSpec& spec) {
                 .color = kit::style::kRedOutline});
     kit::label(parts.content, "Detail", {.text = spec.detail, .rect = {.position = {0, 30}, .size = {540, 150}}});
     const bool two = !spec.cancel_role.empty();
-    kit::button(parts.content, {.role = spec.ok_role,
-                                .text = spec.ok_text,
-                                .rect = {.anchor_min = {0.5f, 0},
-                                         .anchor_max = {0.5f, 0},
-                                         .position = {two ? -135.0f : 0.0f, 90},
-                                         .size = {240, 100}},
-                                .on_click = spec.ok});
+    auto ok = kit::button(parts.content, {.role = spec.ok_role,
+                                          .text = spec.ok_text,
+                                          .rect = {.anchor_min = {0.5f, 0},
+                                                   .anchor_max = {0.5f, 0},
+                                                   .position = {two ? -140.0f : 0.0f, 90},
+                                                   .size = {260, 100}},
+                                          .on_click = spec.ok});
+    ok.label.wrap = false;  // "Se connecter" reads as one phrase: it shrinks onto one line
     if (two)
         kit::button(
             parts.content,
             {.role = spec.cancel_role,
-             .text = "Cancel",
+             .text = LocalizationManager::Install().GetLocalizedValue(Key::Cancel),
              .tone = kit::Tone::Red,
-             .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {135, 90}, .size = {240, 100}},
+             .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 90}, .size = {260, 100}},
              .on_click = spec.cancel});
     dialogs()[spec.name] = Ref<Object>(root);
 }

@@ -27,7 +27,7 @@ void AddBoosters(RewardLines& lines, BoostType type, int count);
 // Adds the minutes and tells the scene: the map refreshes its countdown; a level counts the lives as unlimited
 // at once, so that a replay in that time costs no life. label is the line's text; empty adds no line.
 void AddMinutes(RewardLines& lines, int minutes, const std::string& label);
-// The hours line's text: "1.5 Hr", "3 Hr".
+// The hours line's text: "1.5 Hr", "3 Hr", in the player's language.
 std::string HoursText(float hours);
 
 // Starts a game-server report on the kept localization object. The hub grants a late or held purchase through a

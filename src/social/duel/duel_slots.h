@@ -25,9 +25,9 @@ inline constexpr int kTimeSlot = 4;  // unlimited lives: a duration in minutes
 using DuelSlotNumbers = std::array<int, kDuelSlots.size()>;
 DuelSlotNumbers DuelSlotsOf(const std::vector<PVPReward>& rewards);
 
-// A duration as the offer writes it: "45 Min" under an hour, else whole hours, "2H".
+// A duration as the offer and the result write it: "45 Min" under an hour, else whole hours, "2 Hr", in the
+// player's language.
 std::string OfferRewardTime(int minutes);
-// The result's slot writes it without the blank: "45Min", "2H".
 std::string ResultRewardTime(int minutes);
 
 // One of the drawn rival faces, the same for the same rival on every screen; none for an empty list.

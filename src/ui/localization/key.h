@@ -592,7 +592,18 @@ namespace gb {
     X(PlaceSuffixSecond) \
     X(PlaceSuffixThird) \
     X(PlaceSuffixOther) \
-    X(NotBuiltYet)
+    X(NotBuiltYet) \
+    X(MinutesShort) \
+    X(HoursShort) \
+    X(TestStoreTitle) \
+    X(TestStoreNotice) \
+    X(LocalStandIn) \
+    X(SignInWithMadeUpAppleId) \
+    X(SignIn) \
+    X(SocialNetwork) \
+    X(SignInAsWithFriends) \
+    X(SharedOnLocalStandInOnly) \
+    X(ShareSheetLocalStandIn)
 // clang-format on
 
 enum class Key {

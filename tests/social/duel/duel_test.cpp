@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,10 @@ TEST_F(DuelTest, SlotsShowTheLaterRewardOfAKindAndDurationsReadAsMinutesOrWholeH
     const auto slots = DuelSlotsOf(
         {{BoostType::Dragon, 1}, {BoostType::Gold, 60}, {BoostType::Dragon, 2}, {BoostType::UnLimitTimePlay, 90}});
     EXPECT_EQ(slots, (DuelSlotNumbers{2, 0, 0, 0, 90, 0, 0}));
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {45, "45 Min", "45Min"}, {60, "1H", "1H"}, {90, "1H", "1H"}, {150, "2H", "2H"}};
-    for (auto [minutes, offer, result] : cases) {
-        EXPECT_EQ(OfferRewardTime(minutes), offer);
-        EXPECT_EQ(ResultRewardTime(minutes), result);
+    const std::pair<int, const char*> cases[] = {{45, "45 Min"}, {60, "1 Hr"}, {90, "1 Hr"}, {150, "2 Hr"}};
+    for (auto [minutes, shown] : cases) {
+        EXPECT_EQ(OfferRewardTime(minutes), shown);
+        EXPECT_EQ(ResultRewardTime(minutes), shown);
     }
 }
 

@@ -4,6 +4,8 @@ import json
 import os
 import subprocess
 
+from word_breaks import word_breaks
+
 
 class CommandFailed(Exception):
     pass
@@ -14,6 +16,7 @@ class Session:
 
     def __init__(self, drive, size, locale, shots_dir, content=None, now="2025-03-10T12:00:00"):
         self.shots_dir = shots_dir
+        self.locale = locale
         self.shots = []  # (screen name, file, [problem texts])
         self.height = int(size.split("x")[1])
         extra = ["--content", content] if content else []
@@ -85,7 +88,8 @@ class Session:
         return False
 
     def shot(self, name, settle=1.0):
-        """Lets the screen's motion finish, then keeps the frame and the texts that overflow or lack glyphs."""
+        """Lets the screen's motion finish, then keeps the frame and the texts that overflow, lack glyphs or break a
+        word across lines."""
         if settle:
             self.wait(settle)
         problems = []
@@ -94,6 +98,9 @@ class Session:
                 problems.append(("overflows", text["text"]))
             if text.get("missingGlyphs"):
                 problems.append(("missing glyphs", text["text"]))
+            lines = text.get("lines", [])
+            for where in word_breaks(lines, self.locale, text["text"]):
+                problems.append((f"breaks inside a word at {where}", " / ".join(line.strip() for line in lines)))
         path = os.path.join(self.shots_dir, name + ".png")
         self.run(f"shot {path}")
         self.shots.append((name, path, problems))
