@@ -1,5 +1,6 @@
 // Several processes on one save folder: a second copy of the game, and a copy killed at random moments.
 
+#include <filesystem>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -117,9 +118,10 @@ int whole_frame(const PrefsStore& store) {
 TEST_F(PrefsProcesses, AWriterKilledAtRandomMomentsLeavesWholeFrames) {
     constexpr int kKills = 40;
     std::mt19937 random(20250310);
-    std::uniform_int_distribution<int> delay_us(0, 30'000);
+    std::uniform_int_distribution<int> delay_us(0, 45'000);
     int last = 0;
     int advanced = 0;
+    bool had_copy = false;
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
@@ -129,10 +131,27 @@ TEST_F(PrefsProcesses, AWriterKilledAtRandomMomentsLeavesWholeFrames) {
         const int status = exit_status(writer);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
 
+        // The last good copy, written as the writer started, is whole too, and holds no frame the save does not;
+        // once there, it is never gone.
+        int in_copy = 0;
+        const bool has_copy = std::filesystem::exists(PrefsStore::last_good_copy(file));
+        ASSERT_TRUE(has_copy || !had_copy) << "after kill " << kill;
+        had_copy = has_copy;
+        if (has_copy) {
+            std::filesystem::remove_all(folder / "copy");
+            std::filesystem::create_directory(folder / "copy");
+            std::filesystem::copy_file(PrefsStore::last_good_copy(file), folder / "copy" / "prefs.db");
+            PrefsStore copied(folder / "copy" / "prefs.db");
+            ASSERT_FALSE(copied.in_memory_only());
+            in_copy = whole_frame(copied);
+            ASSERT_GE(in_copy, 0) << "after kill " << kill;
+        }
+
         PrefsStore reopened(file);
         ASSERT_FALSE(reopened.in_memory_only());
         const int frame = whole_frame(reopened);
         ASSERT_GE(frame, last) << "after kill " << kill;
+        ASSERT_LE(in_copy, frame) << "after kill " << kill;
         advanced += frame > last;
         last = frame;
     }
