@@ -43,22 +43,24 @@ constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_l
 // island in two rows, four on the high one, each on the land that every theme's islands share. It keeps to the middle
 // of the section, so that the columns of buttons on either side of the screen never stand over a level or the
 // player's marker, wherever the map is scrolled. No level, and none of its stars, stands under the marker on another
-// level: the lowest row stands at the foot of its island, below the next row's stars by a marker's height, with its
-// own stars clear of the bottom bar when the section's foot stands at the foot of the screen
-// (LevelManager::WorldViewY). The high island has no room above its eighth level, whose marker stands to its right,
-// over the inner bay.
+// level. The lowest row stands at the foot of its island with its stars clear of the bottom bar when the section's
+// foot stands at the foot of the screen (LevelManager::WorldViewY); the marker there stands lower on its button, under
+// the next row's stars. The high island has no room above its eighth level, whose marker stands to its right, over the
+// inner bay.
 struct PathSpot {
     glm::vec2 at;
     glm::vec2 marker = ButtonLevel::kMarkerAbove;  // from the button's middle, y up
 };
-constexpr std::array<PathSpot, 10> kPath{{{{214, 1190}},
-                                          {{354, 1190}},
-                                          {{494, 1190}},
+constexpr glm::vec2 kMarkerLow{0, 68};
+constexpr glm::vec2 kMarkerBeside{100, 0};
+constexpr std::array<PathSpot, 10> kPath{{{{214, 1172}, kMarkerLow},
+                                          {{354, 1172}, kMarkerLow},
+                                          {{494, 1172}, kMarkerLow},
                                           {{494, 970}},
                                           {{354, 966}},
                                           {{214, 968}},
                                           {{220, 520}},
-                                          {{330, 525}, {100, 0}},
+                                          {{330, 525}, kMarkerBeside},
                                           {{370, 390}},
                                           {{480, 390}}}};
 constexpr glm::vec2 kLair{560, 180};
