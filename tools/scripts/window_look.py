@@ -119,8 +119,9 @@ def open_node(image, scale):
     """The blue level node with Jack's orange marker just above it, or beside it on its right where a level stands
     under the one above."""
     blue = components(mask(image, lambda h, s, v: 195 <= h <= 225 and s > 0.6 and v > 0.6))
+    # The side columns' round blue buttons are no levels; the path keeps clear of them.
     nodes = [p for p in blue if 45 * scale <= p[2] - p[0] <= 130 * scale and 45 * scale <= p[3] - p[1] <= 130 * scale
-             and fill(p) > 0.25]
+             and fill(p) > 0.25 and 160 * scale < (p[0] + p[2]) / 2 < image.width - 160 * scale]
     if not nodes:
         return None
     orange = mask(image, lambda h, s, v: 18 <= h <= 38 and s > 0.6 and v > 0.7)
