@@ -214,6 +214,7 @@ def run_group(args, group, kills, folder, keys):
             # The run was quicker than the reference (a calmer machine): kill it again, earlier.
             shutil.rmtree(save)
             shutil.copytree(prepared, save)
+            ledger.unlink(missing_ok=True)  # the player appends to its ledger
             moment *= rng.uniform(0.5, 0.9)
             ended = play(args, save, args.group_hours, ledger, seed=seed, level=level, kill_after=moment)
         if ended is not None:
