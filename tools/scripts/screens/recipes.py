@@ -45,9 +45,8 @@ def first_start(s):
     s.wait_for("UIStory/go", 20)
     s.shot("story_1", 0.5)
     s.tap("UIStory/go")
-    s.wait(3.5)
-    s.wait_for("UIStory/go", 2)
-    s.shot("story_2", 3)  # once its line has typed out
+    s.wait_until_still(8)  # the next line types out, and holds for a while before the one after it begins
+    s.shot("story_2", 0)
 
 
 @recipe("menu")

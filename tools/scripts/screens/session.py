@@ -69,6 +69,22 @@ class Session:
             waited += 0.2
         return self.can_tap(name)
 
+    def wait_until_still(self, seconds, still=0.6, step=0.2):
+        """Waits for the visible texts to change and then to stay as they are for `still` seconds: a line that types
+        itself out has been written in full."""
+        texts = lambda: sorted(t["text"] for t in self.screen()["texts"])
+        first = previous = texts()
+        waited = calm = 0.0
+        while waited < seconds:
+            self.wait(step)
+            waited += step
+            now = texts()
+            calm = calm + step if now == previous and now != first else 0.0
+            if calm >= still:
+                return True
+            previous = now
+        return False
+
     def expect(self, name, seconds=4.0):
         """Waits for the button of the screen that a recipe is about to shoot; without it the recipe fails."""
         if not self.wait_for(name, seconds):
