@@ -348,7 +348,7 @@ public:
     static std::optional<std::string_view> GetKeyCountDownTimePack(PACK _type);
     static bool CheckANewDayPack();
 
-    // Keeps no value.
+    // Keeps no value: the normal pack on offer is PackCurrent.
     static bool IsOnNormalPack() { return false; }
     static void IsOnNormalPack(bool) {}
 
