@@ -352,7 +352,8 @@ public:
     static bool IsOnNormalPack() { return false; }
     static void IsOnNormalPack(bool) {}
 
-    static bool IsFacebookConnected() { return true; }
+    // Signed in to the social network now.
+    static bool IsFacebookConnected();
 
     static std::string_view KeyTimeRaceTournament();
     static std::vector<std::string> ArrayNameRaceTournament();
