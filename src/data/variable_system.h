@@ -348,11 +348,12 @@ public:
     static std::optional<std::string_view> GetKeyCountDownTimePack(PACK _type);
     static bool CheckANewDayPack();
 
-    // Keeps no value.
+    // Keeps no value: the normal pack on offer is PackCurrent.
     static bool IsOnNormalPack() { return false; }
     static void IsOnNormalPack(bool) {}
 
-    static bool IsFacebookConnected() { return true; }
+    // Signed in to the social network now.
+    static bool IsFacebookConnected();
 
     static std::string_view KeyTimeRaceTournament();
     static std::vector<std::string> ArrayNameRaceTournament();

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws contact sheets of level boards and the measured difficulty curve for docs/levels/.
 
-    /usr/bin/python3 tools/levels/sheet.py sheet FIRST LAST OUT.png   # the boards FIRST to LAST, ten to a row
-    /usr/bin/python3 tools/levels/sheet.py curve OUT.png              # pass rate of the casual bot by level
+    python3 tools/levels/sheet.py sheet FIRST LAST OUT.png   # the boards FIRST to LAST, ten to a row
+    python3 tools/levels/sheet.py curve OUT.png              # pass rate of the casual bot by level
 
 Boards are drawn from the level files with the tileset's pictures (content/Levels/bubbles.png), as the level editor
 shows them, shrunk; each is labelled with its number and moves. The curve plots against each level's aim what the
