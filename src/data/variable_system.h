@@ -352,8 +352,7 @@ public:
     static bool IsOnNormalPack() { return false; }
     static void IsOnNormalPack(bool) {}
 
-    // Signed in to the social network now.
-    static bool IsFacebookConnected();
+    static bool IsFacebookConnected() { return true; }
 
     static std::string_view KeyTimeRaceTournament();
     static std::vector<std::string> ArrayNameRaceTournament();

@@ -68,6 +68,7 @@ TEST_F(FeatureState, EncodingsAndDefaultsOfFlags) {
     EXPECT_TRUE(VariableSystem::isRemoveAd());
     EXPECT_EQ(VariableSystem::RaceTournamentFlagLevel(), 23);
     EXPECT_EQ(VariableSystem::DailyChallenge(), -2);
+    EXPECT_TRUE(VariableSystem::IsFacebookConnected());
 
     VariableSystem::SetCountLevelLose(35, 2);
     EXPECT_EQ(Prefs::get_int("CountLevelLose35"), 2);

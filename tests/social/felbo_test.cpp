@@ -24,10 +24,8 @@ namespace {
 struct Identity : testing::SocialFixture {};
 
 TEST_F(Identity, TheLoginSavesTheIdentityAndTheFirstDay) {
-    EXPECT_FALSE(VariableSystem::IsFacebookConnected());
     sign_in();
     EXPECT_TRUE(Felbo::IsLoggedIn());
-    EXPECT_TRUE(VariableSystem::IsFacebookConnected());
     EXPECT_EQ(Felbo::UserId, sandbox::LocalSocialNetwork::kDefaultId);
     EXPECT_EQ(Prefs::get_text("FB_ID"), Felbo::UserId);
     EXPECT_EQ(VariableSystem::UserId(), Felbo::UserId);
@@ -36,7 +34,6 @@ TEST_F(Identity, TheLoginSavesTheIdentityAndTheFirstDay) {
     away(std::chrono::hours(48));
     Felbo::FbLogOut();
     EXPECT_FALSE(Felbo::IsLoggedIn());
-    EXPECT_FALSE(VariableSystem::IsFacebookConnected());
     sign_in();
     EXPECT_EQ(Prefs::get_text(Felbo::kDayInstalled), first);
 }

@@ -2,7 +2,6 @@
 #include "data/variable_system.h"
 #include "platform/core/scene.h"
 #include "platform/net/http.h"
-#include "social/felbo.h"
 
 namespace gb {
 
@@ -22,10 +21,6 @@ Routine VariableSystem::CheckInternetConnection(std::function<void(bool)> action
     HttpRequest request{.url = ProbeAddress(), .timeout = kProbeTimeout};
     const HttpReply reply = co_await Http::send(std::move(request));
     if (action) action(reply.ok());
-}
-
-bool VariableSystem::IsFacebookConnected() {
-    return Felbo::IsLoggedIn();
 }
 
 }  // namespace gb
