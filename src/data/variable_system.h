@@ -352,6 +352,7 @@ public:
     static bool IsOnNormalPack() { return false; }
     static void IsOnNormalPack(bool) {}
 
+    // True whether or not the player has signed in: the map's arrival never asks them to connect.
     static bool IsFacebookConnected() { return true; }
 
     static std::string_view KeyTimeRaceTournament();
