@@ -71,8 +71,20 @@ class Session:
 
     def expect(self, name, seconds=4.0):
         """Waits for the button of the screen that a recipe is about to shoot; without it the recipe fails."""
-        if not self.wait_for(name, seconds):
-            raise CommandFailed(f"no button {name}; forms {self.forms()}; buttons {self.buttons()[:30]}")
+        self.expect_any((name,), seconds)
+
+    def expect_any(self, names, seconds=4.0):
+        """Waits for the first of the buttons to show; the recipe fails when none does."""
+        waited = 0.0
+        while True:
+            shown = self.buttons()
+            found = next((name for name in names if name in shown), None)
+            if found:
+                return found
+            if waited >= seconds:
+                raise CommandFailed(f"no button of {list(names)}; forms {self.forms()}; buttons {shown[:30]}")
+            self.wait(0.2)
+            waited += 0.2
 
     def tap(self, name, seconds=4.0, settle=0.6):
         """Waits for the button, lets the screen come to rest and taps it."""
@@ -80,12 +92,6 @@ class Session:
             raise CommandFailed(f"no button {name}; forms {self.forms()}; buttons {self.buttons()[:30]}")
         self.wait(settle)
         self.run(f"tap {name}")
-
-    def tap_if(self, name, seconds=0.0):
-        if self.wait_for(name, seconds) if seconds else self.can_tap(name):
-            self.run(f"tap {name}")
-            return True
-        return False
 
     def shot(self, name, settle=1.0):
         """Lets the screen's motion finish, then keeps the frame and the texts that overflow, lack glyphs or break a
