@@ -45,10 +45,9 @@ def first_start(s):
     s.run("until scene MapNew 10")
     s.expect("UIStory/go", 20)
     s.shot("story_1", 0.5)
-    s.tap("UIStory/go")
-    s.wait(3.5)
-    s.expect("UIStory/go", 2)
-    s.shot("story_2", 3)  # once its line has typed out
+    s.tap("UIStory/go")  # completes the first line; the second follows its pause
+    s.expect_text(s.words("GiantOctopusOfBlackForcePirateKidnappedAllTheKittens"), 20)
+    s.shot("story_2", 0)  # the second line typed out, before its pause ends
 
 
 @recipe("menu")

@@ -3,6 +3,7 @@
 import json
 import os
 import subprocess
+import xml.etree.ElementTree as ElementTree
 
 from word_breaks import word_breaks
 
@@ -11,12 +12,19 @@ class CommandFailed(Exception):
     pass
 
 
+# The language file that the game chooses for a device locale.
+LANGUAGE_FILES = {"en": "English", "fr": "French", "de": "German", "ja": "Japanese", "ko": "Korean",
+                  "pt": "Portuguese", "es": "Spanish", "zh": "Taiwanese", "vi": "Vietnamese"}
+
+
 class Session:
     """A driver process for one language and screen size. Every shot is kept with the texts that did not fit."""
 
     def __init__(self, drive, size, locale, shots_dir, content=None, now="2025-03-10T12:00:00"):
         self.shots_dir = shots_dir
         self.locale = locale
+        self.content = os.path.join(os.path.dirname(os.path.abspath(drive)), "content")
+        self._words = None
         self.shots = []  # (screen name, file, [problem texts])
         self.height = int(size.split("x")[1])
         extra = ["--content", content] if content else []
@@ -85,6 +93,31 @@ class Session:
                 raise CommandFailed(f"no button of {list(names)}; forms {self.forms()}; buttons {shown[:30]}")
             self.wait(0.2)
             waited += 0.2
+
+    def texts(self):
+        return [text["text"] for text in self.screen()["texts"]]
+
+    def expect_text(self, wanted, seconds=4.0):
+        """Waits until a label shows the whole text (a typed line once it has typed out, however long it is in this
+        language); the recipe fails when none does."""
+        whole = " ".join(wanted.split())
+        waited = 0.0
+        while True:
+            shown = self.texts()
+            if any(" ".join(text.split()) == whole for text in shown):
+                return
+            if waited >= seconds:
+                raise CommandFailed(f"no text \"{wanted}\"; forms {self.forms()}; texts {shown[:20]}")
+            self.wait(0.1)
+            waited += 0.1
+
+    def words(self, key):
+        """The text of a key in the language that the game picks for this session's locale."""
+        if self._words is None:
+            language = LANGUAGE_FILES.get(self.locale.split("_")[0], "English")
+            root = ElementTree.parse(os.path.join(self.content, "Localize", language + ".xml")).getroot()
+            self._words = {entry.tag: "".join(entry.itertext()) for entry in root}
+        return self._words[key]
 
     def tap(self, name, seconds=4.0, settle=0.6):
         """Waits for the button, lets the screen come to rest and taps it."""
