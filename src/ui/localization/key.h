@@ -595,6 +595,7 @@ namespace gb {
     X(NotBuiltYet) \
     X(MinutesShort) \
     X(HoursShort) \
+    X(DaysShort) \
     X(TestStoreTitle) \
     X(TestStoreNotice) \
     X(LocalStandIn) \

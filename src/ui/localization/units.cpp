@@ -12,6 +12,7 @@ std::string_view english(Key key) {
     switch (key) {
         case Key::MinutesShort: return "{0} Min";
         case Key::HoursShort: return "{0} Hr";
+        case Key::DaysShort: return "{0}d";
         default: return "";
     }
 }
@@ -61,6 +62,10 @@ std::string minutes_text(int minutes) {
 
 std::string hours_text(int hours) {
     return hours_text(std::to_string(hours));
+}
+
+std::string days_text(int days) {
+    return text_with(Key::DaysShort, {std::to_string(days)});
 }
 
 std::string duration_text(int minutes) {

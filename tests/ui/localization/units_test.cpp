@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/localization/localization_fixture.h"
+#include "ui/timers/timer_texts.h"
 
 namespace gb {
 namespace {
@@ -31,6 +32,34 @@ TEST_F(Units, EachLanguageWritesItsOwnShortUnits) {
     words.ChooseLanguage("Japanese");
     EXPECT_EQ(duration_text(120), "2時間");
     EXPECT_EQ(duration_text(90), "90分");
+}
+
+TEST_F(Units, CountdownsOfADayOrMoreUseTheLanguagesUnits) {
+    constexpr double kDay = 86400, kHour = 3600;
+    struct Case {
+        const char* language;
+        double seconds;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"English", 6 * kDay + 13 * kHour + 59, "6d 13 Hr"},
+        {"German", 6 * kDay + 13 * kHour, "6 T. 13 Std."},
+        {"Japanese", 6 * kDay + 13 * kHour, "6日 13時間"},
+        {"French", kDay, "1 j 0 h"},
+        {"Korean", 2 * kDay + kHour, "2일 1시간"},
+        {"Taiwanese", 3 * kDay, "3天 0小時"},
+        {"Vietnamese", kDay + 5 * kHour, "1 ngày 5 giờ"},
+        {"Spanish", kDay - 1, "23:59:59"},
+        {"Portuguese", 3661.9, "01:01:01"},
+        {"German", -5, "00:00:00"},
+    };
+    LocalizationManager& words = start_manager();
+    for (const Case& c : cases) {
+        words.ChooseLanguage(c.language);
+        EXPECT_EQ(timers::countdown_text(c.seconds), c.shown) << c.language << " " << c.seconds;
+    }
+    words.ChooseLanguage("German");
+    EXPECT_EQ(timers::countdown_text(2 * kDay + 5 * kHour + 7 * 60 + 30, {.minutes = true}), "2 T. 5 Std. 7 Min.");
 }
 
 TEST_F(Units, ValuesFillTheirPlacesAndAnythingElseStaysAsWritten) {

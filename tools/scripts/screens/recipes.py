@@ -9,6 +9,7 @@ import re
 
 RECIPES = []
 SHORT_LEVEL = 30  # the level that the short content cuts to two moves, so that the bot runs out of them
+RACE_HOURS = 24  # the length of the race that the map offers at level 23
 
 
 def recipe(area, short=False):
@@ -42,11 +43,11 @@ def first_start(s):
     s.shot("menu_first")
     s.tap("MenuControl/play")
     s.run("until scene MapNew 10")
-    s.wait_for("UIStory/go", 20)
+    s.expect("UIStory/go", 20)
     s.shot("story_1", 0.5)
-    s.tap("UIStory/go")
-    s.wait_until_still(8)  # the next line types out, and holds for a while before the one after it begins
-    s.shot("story_2", 0)
+    s.tap("UIStory/go")  # completes the first line; the second follows its pause
+    s.expect_text(s.words("GiantOctopusOfBlackForcePirateKidnappedAllTheKittens"), 20)
+    s.shot("story_2", 0)  # the second line typed out, before its pause ends
 
 
 @recipe("menu")
@@ -75,7 +76,7 @@ def map_and_settings(s):
     s.shot("map")
     s.tap("Map/settings")
     s.shot("settings")
-    s.tap_if("FormSetting/language")
+    s.tap("FormSetting/language")
     s.shot("settings_language")
 
 
@@ -83,7 +84,7 @@ def map_and_settings(s):
 def map_overview(s):
     s.on_map(35)
     s.tap("Map/overview")
-    s.wait_for("FormMiniMap/close", 4)
+    s.expect("FormMiniMap/close", 4)
     s.shot("world_overview", 2)
 
 
@@ -123,7 +124,7 @@ def pre_level(s):
 @recipe("map")
 def conversation(s):
     s.arrive(4)
-    s.wait_for("UIJackAndAlfredConversation/go", 8)
+    s.expect("UIJackAndAlfredConversation/go", 8)
     s.shot("conversation", 0.5)
 
 
@@ -134,7 +135,7 @@ def coin_shop(s):
     s.on_map(30)
     s.tap("MapTop/coins")
     s.shot("coin_shop")
-    s.tap_if("FormShop/more")
+    s.tap("FormShop/more")
     s.shot("coin_shop_more")
 
 
@@ -176,15 +177,15 @@ def packs(s):
     s.run("unset DayOfYearPack")
     s.launch_to_menu()
     s.play_from_menu()
-    if s.wait_for("UIPack/buy", 8):
-        s.shot("timed_pack")
-        s.run("service store ask")
-        s.tap("UIPack/buy")
-        s.wait_for("TestStore/cancel", 4)
-        s.shot("test_store", 0.5)
-        s.tap("TestStore/cancel")
-        s.tap("Result_Pop/ok")
-        s.tap("UIPack/close")
+    s.expect("UIPack/buy", 8)
+    s.shot("timed_pack")
+    s.run("service store ask")
+    s.tap("UIPack/buy")
+    s.expect("TestStore/cancel", 4)
+    s.shot("test_store", 0.5)
+    s.tap("TestStore/cancel")
+    s.tap("Result_Pop/ok")
+    s.tap("UIPack/close")
     s.close_popups()
     s.tap("UILeftMap/allpacks")
     s.shot("all_packs")
@@ -197,7 +198,7 @@ def spend_pack(s):
     s.launch_to_menu()
     s.run("set keyOpenPackSpendUser 2")
     s.play_from_menu()
-    s.wait_for("FormPackSpecial/buy", 6)
+    s.expect("FormPackSpecial/buy", 6)
     s.shot("spend_pack")
 
 
@@ -209,7 +210,7 @@ def subscription_claim(s):
     s.sets(("keyDayStartSubIAP", today - 1), ("keyDayEndSubIAP", today + 27))
     s.launch_to_menu()
     s.wait(2)
-    s.wait_for("FormSubIAP/claim", 4)
+    s.expect("FormSubIAP/claim", 4)
     s.shot("subscription_claim", 0.5)
 
 
@@ -226,7 +227,7 @@ def reward_popup(s):
     s.run("service store approve")
     s.tap("UILeftMap/allpacks")
     s.tap("FormAllPack/buy/13")
-    s.wait_for("Result_Pop/get", 6) or s.wait_for("Result_Pop/ok", 2)
+    s.expect_any(("Result_Pop/get", "Result_Pop/ok"), 8)
     s.shot("reward", 2)
 
 
@@ -238,10 +239,10 @@ def calendar(s):
     s.run("unset keyPrevDay")
     s.launch_to_menu()
     s.play_from_menu()
-    s.wait_for("FormDailyReward/claim", 8)
+    s.expect("FormDailyReward/claim", 8)
     s.shot("calendar", 5)  # the days come in one by one
     s.tap("FormDailyReward/claim")
-    s.wait_for("Result_Pop/get", 3)
+    s.expect("Result_Pop/get", 3)
     s.shot("calendar_reward")
 
 
@@ -271,6 +272,20 @@ def wheels(s):
 
 
 @recipe("daily")
+def wheel_prize(s):
+    """A spin after the stand-in video: the advert, then the prize's popup once the wheel has stopped."""
+    s.on_map(30)
+    s.tap("Map/luckywheel")
+    s.tap("FormLuckyWheelVideo/video")
+    s.expect("TestAdvert/close", 3)
+    s.shot("advert", 0.5)
+    s.wait(3.5)  # the stand-in video pays after three seconds
+    s.tap("TestAdvert/close")
+    s.run("until shown UILuckyWheelReward 15")
+    s.shot("wheel_prize", 0.5)  # it shows for two and a half seconds
+
+
+@recipe("daily")
 def video_gifts(s):
     s.on_map(30)
     s.tap("Map/videogifts")
@@ -288,15 +303,50 @@ def daily_challenge(s):
     s.shot("daily_challenge_level", 4)
 
 
+@recipe("daily")
+def daily_challenge_lost(s):
+    """Shots that free no kitten use the challenge's bubbles up: the offer of more, and once it is declined the day's
+    replay."""
+    s.on_map(30)
+    s.tap("Map/dailychallenge")
+    s.tap("UIDailyChallenge/play")
+    s.run("until scene DailyChallenge 10")
+    s.run("until state Playing 20")
+    s.wait(1)
+    for _ in range(60):
+        if s.run("board")["state"] != "Playing":
+            break
+        s.run("shoot -3 3", must=False)  # refused while a shot is still flying
+        s.wait(0.5)
+    s.expect("UINotHaveBall/close", 10)
+    s.shot("challenge_more_bubbles")
+    s.tap("UINotHaveBall/close")  # back to the map, which offers the day's replay
+    s.expect("UIDailyChallenge/replay", 15)
+    s.shot("daily_challenge_replay")
+
+
 # Friends and competitions.
 
 @recipe("social")
 def leaderboard(s):
+    """Signing in through the stand-in: the friends' board, the player's profile and sharing an invitation."""
     s.on_map(30)
     s.tap("UIMapBottom/leaderboard")
     s.shot("leaderboard")
-    if s.tap_if("FormLeaderboard/me", 2):
-        s.shot("profile")
+    s.tap("FormLeaderboard/login")
+    s.expect("LocalSocial/signin")
+    s.shot("social_sign_in", 0.5)
+    s.tap("LocalSocial/signin")
+    s.tap("Result_Pop/get", 8)  # the sign-in's gift
+    s.expect("FormLeaderboard/me", 6)
+    s.shot("leaderboard_signed_in", 2)
+    s.tap("FormLeaderboard/me")
+    s.shot("profile")
+    s.tap("FormInfor/recruit")
+    s.expect("UIShareLink/share")
+    s.tap("UIShareLink/share")
+    s.run("until shown LocalNote 4")
+    s.shot("share_sheet", 0.4)  # the note slides in from the top
 
 
 @recipe("social")
@@ -310,7 +360,7 @@ def apple(s):
 @recipe("social")
 def duel(s):
     s.arrive(35)
-    s.wait_for("UIPlayerVersusPlayer/accept", 10)
+    s.expect("UIPlayerVersusPlayer/accept", 10)
     s.shot("duel_offer", 0.5)
 
 
@@ -359,14 +409,25 @@ def duel_played(s):
 @recipe("social")
 def race(s):
     s.arrive(23)
-    s.wait_for("UIRequestRaceTournament/join", 10)
+    s.expect("UIRequestRaceTournament/join", 10)
     s.shot("race_offer", 0.5)
     s.tap("UIRequestRaceTournament/join")
-    s.wait_for("FormPopupPlay/close", 4)
+    s.expect("FormPopupPlay/close", 4)
     s.shot("pre_level_race")
     s.tap("FormPopupPlay/close")
     s.tap("UILeftMap/race")
     s.shot("race", 3.5)  # the board's rows come in one after another
+    s.tap("UIRaceTournament/close")
+    s.wait(1)
+    s.run(f"away {RACE_HOURS * 3600 + 60}")  # back after the race has ended
+    s.wait(3)
+    s.close_popups()
+    s.tap("UILeftMap/race")
+    s.expect("UIRaceTournament/reward", 6)
+    s.shot("race_result", 3.5)
+    s.tap("UIRaceTournament/reward")
+    s.expect_any(("Result_Pop/get", "Result_Pop/ok"), 6)
+    s.shot("race_reward", 1)
 
 
 # The level and its screens.
@@ -381,7 +442,7 @@ def level_pause_quit(s):
     s.tap("GamePlay/pause")
     s.shot("pause")
     s.tap("FormPause/home")
-    s.wait_for("FormQuit/quit", 2)
+    s.expect("FormQuit/quit", 2)
     s.shot("quit")
 
 
@@ -396,10 +457,10 @@ def level_booster_shop(s):
 def level_lost(s):
     s.in_level(SHORT_LEVEL)
     s.run("autoplay")
-    s.wait_for("PreGameOver/giveup", 6)
+    s.expect("PreGameOver/giveup", 6)
     s.shot("out_of_moves", 1.5)
     s.tap("PreGameOver/giveup")
-    s.wait_for("FormGameOver/replay", 10)
+    s.expect("FormGameOver/replay", 10)
     s.shot("game_over")
 
 
@@ -407,7 +468,7 @@ def level_lost(s):
 def level_won(s):
     s.in_level(5)
     s.run("autoplay")
-    s.wait_for("FormPopupWin/next", 20) or s.wait_for("FormPopupWin/continue", 2)
+    s.expect_any(("FormPopupWin/next", "FormPopupWin/continue", "FormPopupWin/nothanks"), 22)  # or the gift's offer
     s.shot("win")
 
 
@@ -455,7 +516,7 @@ def tutorial(s):
     s.later_player(2)
     s.run("level 1")
     s.run("until state Playing 25")
-    s.wait_for("TutorialManager/next", 6)
+    s.expect("TutorialManager/next", 6)
     s.shot("tutorial_first", 0.5)
 
 
@@ -507,10 +568,10 @@ def island_first_visit(s):
     """The map's hint unlocks the island; the first visit downloads it and the guide begins."""
     s.later_player(60)
     s.run("unset YourIslandFirstOpen")
-    s.run("set totalStarInGame 0")
+    s.run("set totalStarInGame 60")  # the guide opens only for a player who can pay the lighthouse's stars
     s.launch_to_menu()
     s.play_from_menu()
-    s.wait_for("UITutorialYourIsland/unlock", 6)
+    s.expect("UITutorialYourIsland/unlock", 6)
     s.shot("island_hint", 0.5)
     s.tap("UITutorialYourIsland/unlock")
     s.wait(1.5)
@@ -518,7 +579,7 @@ def island_first_visit(s):
     s.run("until form UIYourIslandLoadData 3")
     s.shot("island_download", 0.3)
     s.run("until scene YourIsland 20")
-    s.wait_for("UITutYourInslandTalk/Talk/next", 8)
+    s.expect("UITutYourInslandTalk/Talk/next", 8)
     s.shot("island_guide", 0.5)
 
 

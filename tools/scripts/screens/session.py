@@ -3,6 +3,7 @@
 import json
 import os
 import subprocess
+import xml.etree.ElementTree as ElementTree
 
 from word_breaks import word_breaks
 
@@ -11,12 +12,19 @@ class CommandFailed(Exception):
     pass
 
 
+# The language file that the game chooses for a device locale.
+LANGUAGE_FILES = {"en": "English", "fr": "French", "de": "German", "ja": "Japanese", "ko": "Korean",
+                  "pt": "Portuguese", "es": "Spanish", "zh": "Taiwanese", "vi": "Vietnamese"}
+
+
 class Session:
     """A driver process for one language and screen size. Every shot is kept with the texts that did not fit."""
 
     def __init__(self, drive, size, locale, shots_dir, content=None, now="2025-03-10T12:00:00"):
         self.shots_dir = shots_dir
         self.locale = locale
+        self.content = os.path.join(os.path.dirname(os.path.abspath(drive)), "content")
+        self._words = None
         self.shots = []  # (screen name, file, [problem texts])
         self.height = int(size.split("x")[1])
         extra = ["--content", content] if content else []
@@ -69,26 +77,47 @@ class Session:
             waited += 0.2
         return self.can_tap(name)
 
-    def wait_until_still(self, seconds, still=0.6, step=0.2):
-        """Waits for the visible texts to change and then to stay as they are for `still` seconds: a line that types
-        itself out has been written in full."""
-        texts = lambda: sorted(t["text"] for t in self.screen()["texts"])
-        first = previous = texts()
-        waited = calm = 0.0
-        while waited < seconds:
-            self.wait(step)
-            waited += step
-            now = texts()
-            calm = calm + step if now == previous and now != first else 0.0
-            if calm >= still:
-                return True
-            previous = now
-        return False
-
     def expect(self, name, seconds=4.0):
         """Waits for the button of the screen that a recipe is about to shoot; without it the recipe fails."""
-        if not self.wait_for(name, seconds):
-            raise CommandFailed(f"no button {name}; forms {self.forms()}; buttons {self.buttons()[:30]}")
+        self.expect_any((name,), seconds)
+
+    def expect_any(self, names, seconds=4.0):
+        """Waits for the first of the buttons to show; the recipe fails when none does."""
+        waited = 0.0
+        while True:
+            shown = self.buttons()
+            found = next((name for name in names if name in shown), None)
+            if found:
+                return found
+            if waited >= seconds:
+                raise CommandFailed(f"no button of {list(names)}; forms {self.forms()}; buttons {shown[:30]}")
+            self.wait(0.2)
+            waited += 0.2
+
+    def texts(self):
+        return [text["text"] for text in self.screen()["texts"]]
+
+    def expect_text(self, wanted, seconds=4.0):
+        """Waits until a label shows the whole text (a typed line once it has typed out, however long it is in this
+        language); the recipe fails when none does."""
+        whole = " ".join(wanted.split())
+        waited = 0.0
+        while True:
+            shown = self.texts()
+            if any(" ".join(text.split()) == whole for text in shown):
+                return
+            if waited >= seconds:
+                raise CommandFailed(f"no text \"{wanted}\"; forms {self.forms()}; texts {shown[:20]}")
+            self.wait(0.1)
+            waited += 0.1
+
+    def words(self, key):
+        """The text of a key in the language that the game picks for this session's locale."""
+        if self._words is None:
+            language = LANGUAGE_FILES.get(self.locale.split("_")[0], "English")
+            root = ElementTree.parse(os.path.join(self.content, "Localize", language + ".xml")).getroot()
+            self._words = {entry.tag: "".join(entry.itertext()) for entry in root}
+        return self._words[key]
 
     def tap(self, name, seconds=4.0, settle=0.6):
         """Waits for the button, lets the screen come to rest and taps it."""
@@ -96,12 +125,6 @@ class Session:
             raise CommandFailed(f"no button {name}; forms {self.forms()}; buttons {self.buttons()[:30]}")
         self.wait(settle)
         self.run(f"tap {name}")
-
-    def tap_if(self, name, seconds=0.0):
-        if self.wait_for(name, seconds) if seconds else self.can_tap(name):
-            self.run(f"tap {name}")
-            return True
-        return False
 
     def shot(self, name, settle=1.0):
         """Lets the screen's motion finish, then keeps the frame and the texts that overflow, lack glyphs or break a
