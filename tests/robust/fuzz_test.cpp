@@ -110,7 +110,7 @@ TEST(FuzzedParsers, TheCrossPromotionListAndTheRemoteConfigurationReadOrAreRefus
 TEST(FuzzedGame, MutatedRepliesOfTheHostsLoseNoProgress) {
     for (int run = 0; run < rounds(2); ++run) {
         const auto save = fresh_folder("fuzz-replies");
-        prepare_save(save, 100 + run * 500);
+        prepare_save(save, 100 + run * 500 % 1100);  // 100, 600, 1100, 500, ...: a level of the game in every run
         const Progress before = progress_of(save);
         auto mutate = std::make_shared<Mutator>(static_cast<uint64_t>(100 + run));
         sandbox::set_reply_filter([mutate](const HttpRequest&, HttpReply reply) {
