@@ -70,13 +70,13 @@ void show_store_dialog(const Product& product, StoreDialogAnswers answers) {
                 {.role = std::string(kName) + "/buy",
                  .text = text(Key::Buy),
                  .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-135, 90}, .size = {240, 100}},
-                 .on_click = answers.buy});
+                 .on_click = std::move(answers.buy)});
     kit::button(parts.content,
                 {.role = std::string(kName) + "/cancel",
                  .text = text(Key::Cancel),
                  .tone = kit::Tone::Red,
                  .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {135, 90}, .size = {240, 100}},
-                 .on_click = answers.cancel});
+                 .on_click = std::move(answers.cancel)});
     dialog() = Ref<Object>(root);
 }
 

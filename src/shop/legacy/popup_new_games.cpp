@@ -19,7 +19,7 @@ void PopupNewGames::Init() {
     if (txtName) txtName->set_text(row.nameGame);
     if (imgAvt) imgAvt->sprite = row.sprAvt;
     indexGame = next;
-    next = static_cast<size_t>(next + 1) >= dataNewGame.size() ? 0 : next + 1;
+    next = static_cast<size_t>(next) + 1 >= dataNewGame.size() ? 0 : next + 1;
 }
 
 void PopupNewGames::_OnClickDownload() {

@@ -92,8 +92,8 @@ void MarkPayer() {
     StartReport(Torvo::IESendTypeUser(Device::facts().unique_id, kPayer), "user type report");
 }
 
-void LogIap(std::string text) {
-    StartReport(Torvo::IELogIap(Device::facts().unique_id, std::move(text)), "purchase record");
+void LogIap(const std::string& text) {
+    StartReport(Torvo::IELogIap(Device::facts().unique_id, text), "purchase record");
 }
 
 void ReloadBoosts() {

@@ -36,7 +36,7 @@ void StartReport(Routine report, std::string_view what);
 // The user type becomes a payer's and the game server is told.
 void MarkPayer();
 // The game server's purchase record.
-void LogIap(std::string text);
+void LogIap(const std::string& text);
 // Reloads the saved booster counts, and the level's inventory inside a level.
 void ReloadBoosts();
 // The reward popup of the loaded scene; nothing without one.
