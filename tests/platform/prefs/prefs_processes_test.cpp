@@ -83,8 +83,8 @@ TEST_F(PrefsProcesses, ASecondCopyWorksInMemoryAndCannotTouchTheFile) {
 }
 
 // Writes frame after frame until killed: every key of frame n holds n, the float n / 2, the text "n", and "odd"
-// exists in odd frames only.
-[[noreturn]] void write_frames(const std::filesystem::path& file) {
+// exists in odd frames only. A byte goes to `written` once the first frame is on disk.
+[[noreturn]] void write_frames(const std::filesystem::path& file, int written) {
     Prefs::open(file);
     for (int n = Prefs::get_int("k0") + 1;; ++n) {
         for (int k = 0; k < 8; ++k) Prefs::set_int("k" + std::to_string(k), n);
@@ -97,6 +97,10 @@ TEST_F(PrefsProcesses, ASecondCopyWorksInMemoryAndCannotTouchTheFile) {
         }
         Prefs::flush();
         Loop::frame(1.0f / 60);
+        if (written >= 0) {
+            [[maybe_unused]] const auto sent = ::write(written, "x", 1);
+            written = -1;
+        }
     }
 }
 
@@ -123,9 +127,15 @@ TEST_F(PrefsProcesses, AWriterKilledAtRandomMomentsLeavesWholeFrames) {
     int advanced = 0;
     bool had_copy = false;
     for (int kill = 0; kill < kKills; ++kill) {
+        // Odd kills count from the start, so that some land while the store opens; even ones from the first frame
+        // on disk, so that half of them land among the writes however slowly a loaded machine opens the store.
+        Pipe written;
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) write_frames(file);
+        if (writer == 0) write_frames(file, written.fds[1]);
+        ::close(written.fds[1]);  // a writer that dies first then ends the wait
+        written.fds[1] = -1;
+        if (kill % 2 == 0) written.receive();
         ::usleep(static_cast<useconds_t>(delay_us(random)));
         ::kill(writer, SIGKILL);
         const int status = exit_status(writer);
@@ -156,8 +166,8 @@ TEST_F(PrefsProcesses, AWriterKilledAtRandomMomentsLeavesWholeFrames) {
         last = frame;
     }
     EXPECT_THAT(logged(), ::testing::Not(Contains(HasSubstr("damaged"))));
-    // Most kills land after some frames were written; the test means nothing if none were.
-    EXPECT_GT(advanced, kKills / 2) << "frames written: " << last;
+    // Every kill after a flushed frame finds it in the file; the test means nothing if none were written.
+    EXPECT_GE(advanced, kKills / 2) << "frames written: " << last;
 }
 
 }  // namespace
