@@ -11,6 +11,9 @@ shift
 # The debug build's settings in a folder of their own without precompiled headers: clang cannot read the ones GCC
 # writes, and it does not know GCC's own warning options.
 cmake --preset debug -B build-tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+# clang 14 cannot compile the range views of GCC 12's standard library; the one source that instantiates them (the
+# test of MyLinq::MyWhere) is left to the compiler.
+[ $# -gt 0 ] || set -- '^(?!.*/tests/ui/tools/gs_data_utils_test[.]cpp$)'
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 run-clang-tidy -p build-tidy -quiet -j "${JOBS:-$(nproc)}" -extra-arg=-Wno-unknown-warning-option "$@" >"$report" 2>&1 || true
