@@ -89,7 +89,8 @@ int replay_stock(BoostType type) {
     return daily() ? daily()->GetNumberBooster(type) : 0;
 }
 int player_stock(int InitScript::*field) {
-    return InitScript::Instance ? InitScript::Instance.get()->*field : 0;
+    const InitScript* script = InitScript::Instance.get();
+    return script ? script->*field : 0;
 }
 }  // namespace
 

@@ -162,6 +162,7 @@ public:
     void ItemRedGreen();
     void ItemRedBlue();
     void ItemGreenBlue();
+    // Starts nothing: a row blast without a delay is DestroyRow itself.
     void DestroyRowNormal() {}
 
     // Kind (set-up).

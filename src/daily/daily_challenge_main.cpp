@@ -10,6 +10,7 @@
 #include "level/mainscript.h"
 #include "platform/base/log.h"
 #include "shop/hx_ads.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/result_pop.h"
 
 namespace gb {
@@ -99,8 +100,8 @@ RewardLines DailyChallengeMain::GetItemRewardResult(const std::vector<DailyChall
     auto lines = std::make_shared<std::vector<ItemRewardResult>>();
     for (const DailyChallengeSimpleReward& reward : rewards) {
         const BoostType type = GetResultType(reward.Type);
-        std::string text = std::to_string(reward.Number * factor);
-        if (type == BoostType::UnLimitTimePlay) text += "Min";
+        const int amount = reward.Number * factor;
+        std::string text = type == BoostType::UnLimitTimePlay ? minutes_text(amount) : std::to_string(amount);
         lines->emplace_back(type, std::move(text));
     }
     return lines;

@@ -53,7 +53,7 @@ public:
     void SetActiveLoadingIAPActive(bool active);
 
     static BoostType GetResultType(DailyChallengeRewardType type);
-    // One line a reward, each number multiplied by factor; unlimited lives read "30Min".
+    // One line a reward, each number multiplied by factor; unlimited lives read "30 Min" in the player's language.
     static RewardLines GetItemRewardResult(const std::vector<DailyChallengeSimpleReward>& rewards, int factor);
     static void AddReward(const std::vector<DailyChallengeSimpleReward>& rewards, int factor);
     static void AddReward(const DailyChallengeSimpleReward& reward, int factor);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "data/download/game_managers.h"
@@ -19,7 +18,9 @@
 #include "platform/ui/text.h"
 #include "shop/hx_interface.h"
 #include "ui/kit/sounds.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/result_pop.h"
+#include "ui/timers/timer_texts.h"
 
 namespace gb {
 
@@ -231,7 +232,8 @@ void UIWatchVideoGetGift::grant(const std::vector<RewardItem>& list) {
         } else if (type != BoostType::None) {
             VariableSystem::AddBoost(type, n);
         }
-        lstItemRewardResult->emplace_back(type, std::to_string(n) + (type == BoostType::UnLimitTimePlay ? "Min" : ""));
+        lstItemRewardResult->emplace_back(type,
+                                          type == BoostType::UnLimitTimePlay ? minutes_text(n) : std::to_string(n));
     }
     if (Result_Pop* result = map_popup()) result->Init(&object(), true, lstItemRewardResult, false);
 }
@@ -309,15 +311,6 @@ void AutoCountDownTimeOnDay::on_disable() {
     isRun = false;
 }
 
-std::string AutoCountDownTimeOnDay::Format(double secondsLeft) {
-    const long whole = std::max(0L, static_cast<long>(secondsLeft));
-    const long d = whole / 86400, h = (whole / 3600) % 24, m = (whole / 60) % 60, s = whole % 60;
-    if (d >= 1) return std::to_string(d) + "d " + (h < 10 ? "0" : "") + std::to_string(h) + "h";
-    char text[16];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", h, m, s);
-    return text;
-}
-
 void AutoCountDownTimeOnDay::update() {
     if (!isRun) return;
     if (countDownTime > 0) {
@@ -327,7 +320,7 @@ void AutoCountDownTimeOnDay::update() {
         hours = static_cast<int>((whole / 3600) % 24);
         minutes = static_cast<int>((whole / 60) % 60);
         seconds = static_cast<int>(whole % 60);
-        if (txtTime) txtTime->set_text(Format(countDownTime));
+        if (txtTime) txtTime->set_text(timers::countdown_text(countDownTime));
     } else if (!isDone) {
         isDone = true;
         if (eventDoneCountDown) eventDoneCountDown();

@@ -117,7 +117,6 @@ public:
 
     virtual void Running();
     virtual void Close();
-    static std::string Format(double secondsLeft);
 
 protected:
     void update() override;

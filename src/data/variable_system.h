@@ -348,10 +348,11 @@ public:
     static std::optional<std::string_view> GetKeyCountDownTimePack(PACK _type);
     static bool CheckANewDayPack();
 
-    // Keeps no value.
+    // Keeps no value: the normal pack on offer is PackCurrent.
     static bool IsOnNormalPack() { return false; }
     static void IsOnNormalPack(bool) {}
 
+    // True whether or not the player has signed in: the map's arrival never asks them to connect.
     static bool IsFacebookConnected() { return true; }
 
     static std::string_view KeyTimeRaceTournament();

@@ -46,6 +46,7 @@ public:
     void Play_CannonAnim();
     void SetSound(AudioSource* source, const AudioClip& clip);
     void PlaySoundSmile();
+    // A miss passes in silence: the character talks only after a match.
     void PlaySoundSad() {}
     void Celeb();
     void Lose();
@@ -54,6 +55,7 @@ public:
     void buttonMouseDown();
     bool IsAvailable() const;
     void releaseIdle() { isIdle = true; }
+    // Aiming turns no part of the cannon, so its release has nothing to turn back; the launch poses the character.
     void RotateOriginal() {}
     void Aim() {}
     void pushball();

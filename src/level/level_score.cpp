@@ -25,7 +25,7 @@
 #include "platform/ui/text.h"
 #include "ui/audio/sound_base.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/tools/digit_groups.h"
+#include "ui/localization/numbers.h"
 
 namespace gb {
 
@@ -80,11 +80,8 @@ void play_own_sound(Object& shown) {
 
 }  // namespace
 
-std::string format_score(int value) {
-    const bool negative = value < 0;
-    const std::string digits =
-        group_digits(fmt::format("{:02}", negative ? -static_cast<long long>(value) : value), ',');
-    return negative ? "-" + digits : digits;
+std::string format_score(int64_t value) {
+    return grouped_number(value, {.min_digits = 2});
 }
 
 void mainscript::set_Score(int value) {

@@ -27,7 +27,6 @@
 #include "shop/hx_interface.h"
 #include "social/duel/ui_pvp_reward.h"
 #include "ui/audio/sound_base.h"
-#include "ui/tools/digit_groups.h"
 
 namespace gb {
 
@@ -92,8 +91,7 @@ void PreGameOver::Close() {
 }
 
 void PreGameOver::update() {
-    if (!isMiniGameYourIsland && txtCoins)
-        txtCoins->set_text(group_digits(std::to_string(VariableSystem::Coins()), ','));
+    if (!isMiniGameYourIsland && txtCoins) txtCoins->set_text(std::to_string(VariableSystem::Coins()));
 }
 
 bool PreGameOver::Pay(int price, const std::string& serverEvent) {

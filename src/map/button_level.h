@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <glm/vec2.hpp>
+
 #include "platform/core/component.h"
 
 namespace gb {
@@ -23,6 +25,9 @@ public:
     bool isOpen = false;
     int level = 0;
     int countAvtOnLevel = 0;
+    // Where the player's marker and the friends' stand, from the button's middle: above it, unless the view finds
+    // the room there taken and puts them beside it.
+    glm::vec2 markerSpot = kMarkerAbove;
     Ref<AnimationButtonLevel> myAnim;
 
     int CountAvtOnLevel() const { return countAvtOnLevel; }
@@ -40,6 +45,7 @@ public:
     void Click();
 
     static constexpr float kSmallStarChild = 35;
+    static constexpr glm::vec2 kMarkerAbove{0, 84};
 
 protected:
     void awake() override;

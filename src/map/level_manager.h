@@ -38,8 +38,7 @@ class LevelManager : public Component {
 public:
     static constexpr float kSizeMap = 1398;
     static constexpr float kContentMargin = 500;
-    static constexpr glm::vec2 kAvatarSpot{0, 84};
-    static constexpr glm::vec2 kAvatarBob{0, 70};
+    static constexpr glm::vec2 kAvatarBob{0, -14};  // how far the marker bobs down from its spot
     static constexpr glm::vec2 kFlagSpot{4, 40};
 
     std::vector<Ref<ButtonLevel>> lstLevel;  // index = level - 1; empty while its world is not built
@@ -105,7 +104,7 @@ public:
     const std::vector<Ref<ButtonLevel>>& LstLevelInmap() const { return lstLevelInmap; }
     bool IsShowingLevel() const { return isShowingLevel; }
 
-    // The reveal of a new world; a later part of the map fills it in.
+    // The reveal of a new world; the reveal's view supplies it.
     std::function<void()> startReveal;
 
 private:

@@ -193,6 +193,7 @@ public:
     SpriteRef GetSpriteAvtFriend(std::string_view fbId);
     void UpLevelFlagRaceTournament();
     static double RoundTimeSystem(double value);
+    // The map keeps no rate data of its levels, so there is nothing to set.
     void SetDataLevelRate() {}
 
 protected:

@@ -1,6 +1,7 @@
 #include "net/remote_config_manager.h"
 
 #include "net/remote_config/remote_config_json.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace gb {
@@ -12,6 +13,8 @@ const RemoteConfigData& RemoteConfigManager::ConfigData() {
             _remoteConfigData = std::move(*saved);
             return *_remoteConfigData;
         }
+        log::error("saved value {} cannot be read; the default configuration is used until the next download",
+                   REMOTE_CONFIG_KEY);
     }
     Config(RemoteConfigData{});
     return *_remoteConfigData;

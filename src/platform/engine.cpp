@@ -21,6 +21,8 @@
 #include "platform/system/random.h"
 #include "platform/system/save_folder.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/font.h"
+#include "platform/ui/glyph_atlas.h"
 
 namespace gb {
 
@@ -99,6 +101,10 @@ void Engine::stop() {
     Audio::shut_down();
     Services::reset();
     Clock::use_real_time();
+    // The faces and what they measured go too: each fallback face that a run opened (a few megabytes) and every
+    // character, glyph and pair that it measured would otherwise stay for the next start in this process.
+    Fonts::shut_down();
+    GlyphAtlas::instance().forget_faces();
 }
 
 }  // namespace gb

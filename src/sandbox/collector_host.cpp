@@ -11,6 +11,7 @@
 #include "platform/net/http.h"
 #include "platform/system/save_folder.h"
 #include "sandbox/hosts.h"
+#include "sandbox/request_parts.h"
 
 namespace gb::sandbox {
 
@@ -32,13 +33,6 @@ std::string query_value(std::string_view url, std::string_view name) {
         rest.remove_prefix(amp + 1);
     }
     return {};
-}
-
-std::string path_of(std::string_view url) {
-    const size_t authority = url.find("://");
-    const size_t slash = url.find('/', authority == std::string_view::npos ? 0 : authority + 3);
-    if (slash == std::string_view::npos) return "/";
-    return std::string(url.substr(slash, url.find('?', slash) - slash));
 }
 
 HttpReply answer(int status, std::string text) {

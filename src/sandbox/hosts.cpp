@@ -121,6 +121,7 @@ void install() {
 
 void reset() {
     served() = {};
+    take_outbox();
 }
 
 }  // namespace gb::sandbox

@@ -33,7 +33,8 @@ NetworkMode network_mode();
 // service set.
 // Once the engine has started, so that the records go to the save folder.
 void install();
-// Forgets the served hosts and the mode; Http::reset() drops the handlers themselves.
+// Forgets the served hosts, the mode and what the logged stand-ins kept untaken; Http::reset() drops the handlers
+// themselves.
 void reset();
 
 }  // namespace gb::sandbox

@@ -9,10 +9,14 @@
 #include "platform/services/main_thread.h"
 #include "platform/system/save_folder.h"
 #include "sandbox/local_dialog.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::sandbox {
 
 namespace {
+std::string text(Key key) {
+    return LocalizationManager::Install().GetLocalizedValue(key);
+}
 constexpr const char* kAppleFile = "sandbox_apple_id.txt";
 constexpr const char* kAppleDialog = "LocalApple";
 constexpr const char* kAppleUser = "001234.local.apple.user";
@@ -45,10 +49,10 @@ public:
 
 class LocalShareSheet final : public ShareSheet {
 public:
-    void share_text(const std::string& text, const std::string&) override {
-        log::info("share sheet (stand-in): {}", text);
-        shared().push_back(text);
-        show_local_note("Share sheet (local stand-in): " + text);
+    void share_text(const std::string& message, const std::string&) override {
+        log::info("share sheet (stand-in): {}", message);
+        shared().push_back(message);
+        show_local_note(text(Key::ShareSheetLocalStandIn) + " " + message);
     }
 };
 
@@ -75,10 +79,10 @@ public:
         std::weak_ptr<LocalAppleSignIn> self = shared_from_this();
         show_local_dialog({.name = kAppleDialog,
                            .title = "Apple ID",
-                           .notice = "Local stand-in: nothing leaves this machine",
-                           .detail = "Sign in with a made-up Apple ID",
+                           .notice = text(Key::LocalStandIn),
+                           .detail = text(Key::SignInWithMadeUpAppleId),
                            .ok_role = std::string(kAppleDialog) + "/signin",
-                           .ok_text = "Sign in",
+                           .ok_text = text(Key::SignIn),
                            .cancel_role = std::string(kAppleDialog) + "/cancel",
                            .ok =
                                [self, done] {

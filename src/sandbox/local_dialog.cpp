@@ -6,10 +6,12 @@
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/raycaster.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::sandbox {
 
@@ -19,6 +21,12 @@ constexpr int kNoteOrder = 901;
 // A note of more than two lines grows to hold them.
 constexpr float kNoteWidth = 520, kNoteLine = 42, kNotePadding = 24;
 constexpr int kNoteFitLines = 2;
+constexpr const char* kSlot = "rewards/slot";
+constexpr const char* kFace = "social/avatar_default";  // the account that the answer signs in
+// Centres below the paper's top: the notice, the account's face, what the answer will be.
+constexpr float kNoticeY = 56;
+constexpr float kPictureY = 180;
+constexpr float kDetailY = 315;
 
 std::map<std::string, Ref<Object>>& dialogs() {
     static std::map<std::string, Ref<Object>> open;
@@ -36,28 +44,38 @@ void show_local_dialog(const LocalDialogSpec& spec) {
     root.keep();
     root.add<Canvas>().order = kDialogOrder;
     root.add<Raycaster>();
-    auto parts = kit::popup(root, {.name = spec.name, .title = spec.title, .size = {620, 660}, .close = false});
-    kit::label(parts.content, "Notice",
+    auto parts = kit::popup(root, {.name = spec.name, .title = spec.title, .size = {620, 700}, .close = false});
+    // The notice on a strip of its own, so that it reads as the stand-in's word and not as the game's.
+    Object& strip =
+        kit::picture(parts.content, "Strip",
+                     {.picture = kit::style::kPanel, .rect = from_top(-kNoticeY, {560, 76}), .sliced = true})
+            .object();
+    kit::label(strip, "Notice",
                {.text = spec.notice,
-                .rect = from_top(-70, {540, 80}),
-                .size = kit::style::kBodySize,
+                .rect = RectSpec::stretch(16, 6, 16, 6),
+                .size = kit::style::kSmallSize + 2,
                 .color = kit::style::kRedOutline});
-    kit::label(parts.content, "Detail", {.text = spec.detail, .rect = {.position = {0, 30}, .size = {540, 150}}});
+    kit::picture(parts.content, "Slot", {.picture = kSlot, .rect = from_top(-kPictureY, {150, 150})});
+    Image& face = kit::picture(parts.content, "Picture", {.picture = kFace, .rect = from_top(-kPictureY, {116, 116})});
+    face.preserve_aspect = true;
+    kit::label(parts.content, "Detail",
+               {.text = spec.detail, .rect = from_top(-kDetailY, {540, 110}), .size = kit::style::kBodySize + 4});
     const bool two = !spec.cancel_role.empty();
-    kit::button(parts.content, {.role = spec.ok_role,
-                                .text = spec.ok_text,
-                                .rect = {.anchor_min = {0.5f, 0},
-                                         .anchor_max = {0.5f, 0},
-                                         .position = {two ? -135.0f : 0.0f, 90},
-                                         .size = {240, 100}},
-                                .on_click = spec.ok});
+    auto ok = kit::button(parts.content, {.role = spec.ok_role,
+                                          .text = spec.ok_text,
+                                          .rect = {.anchor_min = {0.5f, 0},
+                                                   .anchor_max = {0.5f, 0},
+                                                   .position = {two ? -140.0f : 0.0f, 90},
+                                                   .size = {260, 100}},
+                                          .on_click = spec.ok});
+    ok.label.wrap = false;  // "Se connecter" reads as one phrase: it shrinks onto one line
     if (two)
         kit::button(
             parts.content,
             {.role = spec.cancel_role,
-             .text = "Cancel",
+             .text = LocalizationManager::Install().GetLocalizedValue(Key::Cancel),
              .tone = kit::Tone::Red,
-             .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {135, 90}, .size = {240, 100}},
+             .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 90}, .size = {260, 100}},
              .on_click = spec.cancel});
     dialogs()[spec.name] = Ref<Object>(root);
 }

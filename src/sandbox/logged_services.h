@@ -1,7 +1,7 @@
 #pragma once
 // The stand-ins of the analytics, attribution and local-notification services: each writes what it is given to
-// the log and keeps it in the outbox until the driver's sent takes it. Analytics reports itself ready on a later
-// frame.
+// the log and keeps it in the outbox until the driver's sent takes it or the run ends (sandbox::reset). Analytics
+// reports itself ready on a later frame.
 
 #include <nlohmann/json.hpp>
 

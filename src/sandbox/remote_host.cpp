@@ -11,6 +11,7 @@
 #include "platform/net/http.h"
 #include "platform/system/save_folder.h"
 #include "sandbox/hosts.h"
+#include "sandbox/request_parts.h"
 
 namespace gb::sandbox {
 
@@ -18,13 +19,6 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kTuningFile = "remote_config.json";
-
-std::string path_of(std::string_view url) {
-    const size_t authority = url.find("://");
-    const size_t slash = url.find('/', authority == std::string_view::npos ? 0 : authority + 3);
-    if (slash == std::string_view::npos) return "/";
-    return std::string(url.substr(slash, url.find('?', slash) - slash));
-}
 
 HttpReply answer(int status, std::string_view msg, ordered_json data = nullptr) {
     ordered_json body = {{"code", std::to_string(status)}, {"msg", msg}};

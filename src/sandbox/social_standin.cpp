@@ -12,10 +12,15 @@
 #include "sandbox/drawn_avatar.h"
 #include "sandbox/local_dialog.h"
 #include "sandbox/made_up_players.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/localization/units.h"
 
 namespace gb::sandbox {
 
 namespace {
+std::string text(Key key) {
+    return LocalizationManager::Install().GetLocalizedValue(key);
+}
 constexpr const char* kDialog = "LocalSocial";
 constexpr size_t kMadeUpFriends = 5;  // the first made-up players, the heart senders of a new player among them
 
@@ -90,11 +95,11 @@ void LocalSocialNetwork::login(std::vector<std::string> read_permissions,
     m_pending = std::move(done);
     std::weak_ptr<LocalSocialNetwork> self = shared_from_this();
     show_local_dialog({.name = kDialog,
-                       .title = "Social network",
-                       .notice = "Local stand-in: nothing leaves this machine",
-                       .detail = "Sign in as " + m_name + ", with " + std::to_string(m_friends.size()) + " friends",
+                       .title = text(Key::SocialNetwork),
+                       .notice = text(Key::LocalStandIn),
+                       .detail = text_with(Key::SignInAsWithFriends, {m_name, std::to_string(m_friends.size())}),
                        .ok_role = std::string(kDialog) + "/signin",
-                       .ok_text = "Sign in",
+                       .ok_text = text(Key::SignIn),
                        .cancel_role = std::string(kDialog) + "/cancel",
                        .ok =
                            [self] {
@@ -164,7 +169,7 @@ void LocalSocialNetwork::query(const std::string& path, std::function<void(const
 
 void LocalSocialNetwork::share_link(const LinkShare& link, std::function<void(const ShareResult&)> done) {
     m_shared.push_back(link);
-    std::string note = "Shared on the local stand-in only:\n" + link.title + "\n" + link.description;
+    std::string note = text(Key::SharedOnLocalStandInOnly) + "\n" + link.title + "\n" + link.description;
     if (!link.url.empty()) note += "\n" + link.url;
     show_local_note(note);
     later(done, ShareResult{.post_id = "local"});

@@ -153,7 +153,7 @@ void TestStore::set_mode(StoreMode mode) {
     if (mode != StoreMode::Ask) answer_by_mode();
 }
 
-void TestStore::deliver(nlohmann::json record) {
+void TestStore::deliver(const nlohmann::json& record) {
     const std::string id = record.value("product", "");
     auto product = find(id);
     if (!product || !m_listener.purchased) return;

@@ -45,7 +45,7 @@ public:
 private:
     std::optional<Product> find(const std::string& id) const;
     void answer_by_mode();
-    void deliver(nlohmann::json record);
+    void deliver(const nlohmann::json& record);
     void close_dialog();
 
     RecordFile m_file;  // {"pending": [{"product", "transaction"}], "count": n}

@@ -56,10 +56,10 @@ std::optional<PromotionList> PromotionList::Parse(std::string_view reply) {
     return list;
 }
 
-std::string PromotionList::Address() {
+std::string PromotionList::Address(std::string_view path) {
     std::string host = Settings::text("web.host");
     if (host.empty()) host = "https://" + std::string(kLocalHost);
-    return host + std::string(kPath);
+    return host + std::string(path);
 }
 
 void PromotionList::Fetch(std::function<void(const PromotionList&)> done) {

@@ -34,8 +34,8 @@ struct PromotionList {
 
     static constexpr std::string_view kPath = "/more_game/files/android.xml";
     static std::optional<PromotionList> Parse(std::string_view reply);
-    // The list's address on the web host of the settings; a blank host is the local stand-in.
-    static std::string Address();
+    // An address on the web host of the settings (the list's by default); a blank host is the local stand-in.
+    static std::string Address(std::string_view path = kPath);
     // Fetches the list; done gets nothing without a list.
     static void Fetch(std::function<void(const PromotionList&)> done);
 };

@@ -7,6 +7,7 @@
 #include "platform/prefs/prefs.h"
 #include "shop/hx_interface.h"
 #include "shop/packs/pack_grant.h"
+#include "ui/localization/units.h"
 
 namespace gb {
 
@@ -15,9 +16,6 @@ constexpr int kFreeUserCoins = 1500, kFreeUserMinutes = 60, kFreeUserBoosters = 
 constexpr int kTelescopeCoins = 3500, kTelescopes = 15;
 constexpr int kPayer = 2;
 
-std::string hours_line(int minutes) {
-    return std::to_string(minutes / 60) + " Hr";
-}
 }  // namespace
 
 void FormAllPack::_IapItems(int id) {
@@ -36,7 +34,7 @@ void FormAllPack::PurchaseSuccess(int id) {
         case 12: GrantTimedPack(PACK::Ocean); break;
         case 13:
             pack_grant::AddCoins(lstItemRewardResult, kFreeUserCoins, "pack");
-            pack_grant::AddMinutes(lstItemRewardResult, kFreeUserMinutes, hours_line(kFreeUserMinutes));
+            pack_grant::AddMinutes(lstItemRewardResult, kFreeUserMinutes, duration_text(kFreeUserMinutes));
             for (BoostType type :
                  {BoostType::Dragon, BoostType::ShowMoreWay, BoostType::RainBow, BoostType::ThreeBallShow})
                 pack_grant::AddBoosters(lstItemRewardResult, type, kFreeUserBoosters);

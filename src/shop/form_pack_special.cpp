@@ -12,6 +12,7 @@
 #include "shop/hx_interface.h"
 #include "shop/item_shop.h"
 #include "shop/packs/pack_grant.h"
+#include "ui/localization/units.h"
 
 namespace gb {
 
@@ -111,7 +112,7 @@ void FormPackSpecial::PurchaseItem14Successful() {
 void FormPackSpecial::PurchaseItem13Successful() {
     Prefs::set_int("BoughtPackFreeUser", 1);
     pack_grant::AddCoins(lstItemRewardResult, kFreeUserCoins, "iapshop");
-    pack_grant::AddMinutes(lstItemRewardResult, kFreeUserMinutes, "1 Hr");
+    pack_grant::AddMinutes(lstItemRewardResult, kFreeUserMinutes, duration_text(kFreeUserMinutes));
     for (BoostType type : {BoostType::Dragon, BoostType::ShowMoreWay, BoostType::RainBow, BoostType::ThreeBallShow})
         pack_grant::AddBoosters(lstItemRewardResult, type, kFreeUserBoosters);
     if (!pack_grant::InLevel()) pack_grant::ShowRewards(&object(), lstItemRewardResult);

@@ -27,6 +27,7 @@
 #include "shop/sub_iap_days.h"
 #include "shop/ui_pack.h"
 #include "shop/unlimited_minutes.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/result_pop.h"
 
 namespace gb {
@@ -53,21 +54,20 @@ bool has_ads_variant(size_t row) {
 struct ItemExtras {
     int item;
     int minutes;
-    const char* hours;
     const char* event;
     const char* payTag;
 };
 constexpr std::array<ItemExtras, 10> kExtras = {{
-    {0, 0, "", "IAP_1USD", "1$"},
-    {1, 0, "", "IAP_3USD", "3$"},
-    {2, 0, "", "IAP_5USD", "5$"},
-    {3, 60, "1 Hr", "IAP_10USD", "10$"},
-    {4, 120, "2 Hr", "IAP_20USD", "20$"},
-    {5, 300, "5 Hr", "IAP_50USD", "50$"},
-    {6, 1440, "24 Hr", "IAP_100USD", "100$"},
-    {7, 0, "", "IAP_10USD", "10$"},
-    {8, 0, "", "", ""},
-    {9, 0, "", "", ""},
+    {0, 0, "IAP_1USD", "1$"},
+    {1, 0, "IAP_3USD", "3$"},
+    {2, 0, "IAP_5USD", "5$"},
+    {3, 60, "IAP_10USD", "10$"},
+    {4, 120, "IAP_20USD", "20$"},
+    {5, 300, "IAP_50USD", "50$"},
+    {6, 1440, "IAP_100USD", "100$"},
+    {7, 0, "IAP_10USD", "10$"},
+    {8, 0, "", ""},
+    {9, 0, "", ""},
 }};
 
 bool active(const Ref<Object>& object) {
@@ -257,7 +257,7 @@ void FormShop::TurnOffIconAds(bool isRemoveAds) {
         set_shown(lstObjAdsInShop[i], badges && i != 0 && i != 2 && !isRemoveAds);
 }
 
-void FormShop::AddMinutes(int minutes, const char* line) {
+void FormShop::AddMinutes(int minutes, const std::string& line) {
     lstItemRewardResult->push_back({BoostType::UnLimitTimePlay, line});
     GrantUnlimitedMinutes(minutes);
 }
@@ -293,7 +293,7 @@ void FormShop::PurchaseSuccess(int id) {
         const ItemExtras& extras = kExtras[static_cast<size_t>(id)];
         // The hour of item 3 comes only with the seven-pack face, where its row says so.
         const bool hour = id != kHourItem || !(objCoinLess && objCoinLess->active_in_hierarchy());
-        if (extras.minutes > 0 && hour) AddMinutes(extras.minutes, extras.hours);
+        if (extras.minutes > 0 && hour) AddMinutes(extras.minutes, duration_text(extras.minutes));
         if (id == kAdsBonusItem || id == kHourItem) RemoveAdsBonus();
         if (id == kDragonItem) {
             VariableSystem::AddBoost(BoostType::Dragon, 1);
@@ -316,7 +316,7 @@ void FormShop::PuchaseSuccessRewardPack() {
     lstItemRewardResult->push_back({BoostType::Gold, std::to_string(table.subscriptionCoins)});
     VariableSystem::AddCoin(table.subscriptionCoins);
     LogManager::LogResource("source", "iapshop", "", "gold", table.subscriptionCoins, VariableSystem::LevelMax());
-    AddMinutes(table.subscriptionMinutes, "1 Hr");
+    AddMinutes(table.subscriptionMinutes, duration_text(table.subscriptionMinutes));
     sub_iap::SavePurchase(sub_iap::Today(), table.subscriptionDays);
     ShowRewards();
 }
@@ -339,7 +339,7 @@ void FormShop::PurchasePackUser(int id) {
         lstItemRewardResult->push_back({BoostType::Gold, std::to_string(table.freeUserCoins)});
         VariableSystem::AddCoin(table.freeUserCoins);
         LogManager::LogResource("source", "iapshop", "", "gold", table.freeUserCoins, VariableSystem::LevelMax());
-        AddMinutes(table.freeUserMinutes, "1 Hr");
+        AddMinutes(table.freeUserMinutes, duration_text(table.freeUserMinutes));
         const std::string count = std::to_string(table.freeUserBoosters);
         for (BoostType type :
              {BoostType::Dragon, BoostType::ShowMoreWay, BoostType::RainBow, BoostType::ThreeBallShow}) {

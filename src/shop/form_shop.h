@@ -79,7 +79,7 @@ protected:
 
 private:
     void FreeUserRule(bool condition);
-    void AddMinutes(int minutes, const char* line);
+    void AddMinutes(int minutes, const std::string& line);
     void RemoveAdsBonus();
     void ShowRewards();
     void LogIap(int id);

@@ -79,6 +79,8 @@ TEST_F(Conversation, AfterTheRescueOnlyTheFreedPartnerShowsAndItsOwnFlagIsSaved)
     auto& talk = static_cast<UIJackAndAlfredConversation&>(conversation_view(canvas, Talk::Alfred));
     talk.InitAfter();
     seconds_pass(1);
+    ASSERT_EQ(talk.strings.size(), 2u);
+    EXPECT_EQ(talk.strings, talk.arrAlfredSaidSaveAfterWinLevel4) << "the After lines play";
     EXPECT_FALSE(shown(talk.objJack));
     EXPECT_FALSE(shown(talk.objPartner));
     EXPECT_TRUE(shown(talk.objAlfred));

@@ -88,7 +88,7 @@ TEST_F(Challenge, AWinPaysOnceThreeTimesOnAReplayAndEndsTheDay) {
         int coins;
         const char* lives;
     };
-    for (const Case& c : {Case{false, 100, "30Min"}, Case{true, 300, "90Min"}}) {
+    for (const Case& c : {Case{false, 100, "30 Min"}, Case{true, 300, "90 Min"}}) {
         game->ResetVariableDailyChallenge();
         game->SetDailyChallenge();
         VariableSystem::DailyChallengeReplay(c.replay);

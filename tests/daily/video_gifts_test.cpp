@@ -82,8 +82,6 @@ TEST_F(VideoGifts, TheDaysLastVideoShowsTheTimeToMidnightUntilANewDay) {
     Clock::advance(std::chrono::hours(4));  // past midnight, into a new year
     gifts->Init();
     EXPECT_FALSE(gifts->objCountDownTime->object().active_self());
-    EXPECT_EQ(AutoCountDownTimeOnDay::Format(2 * 86400 + 5 * 3600), "2d 05h");
-    EXPECT_EQ(AutoCountDownTimeOnDay::Format(3661), "01:01:01");
 }
 
 TEST(VideoGiftTables, ARoundThatCouldNeverEndIsRefused) {

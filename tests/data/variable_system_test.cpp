@@ -48,6 +48,13 @@ TEST_F(PlayerState, AFreshInstallGetsItsGrantOnceAndKeepsItAcrossARelaunch) {
     EXPECT_EQ(VariableSystem::Coins(), 30);
     EXPECT_EQ(VariableSystem::Heart(), 4);
     EXPECT_EQ(VariableSystem::dragon, 2);
+
+    // A damaged marker still tells of the launches before: no second grant, and the marker is whole again.
+    Prefs::set_text("Lauched", "\x11jull");
+    VariableSystem::Start();
+    EXPECT_EQ(VariableSystem::Coins(), 30);
+    EXPECT_EQ(VariableSystem::Heart(), 4);
+    EXPECT_EQ(Prefs::get_int("Lauched"), 1);
     Engine::stop();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "shop/hx_interface.h"
 
 namespace gb {
@@ -82,6 +83,9 @@ TEST(ExtraMovesVideo, EachVideoGrantsWhatTheLevelsThreeVideoMovesHaveLeft) {
 TEST_F(ExtraMoves, CoinsBuyMovesOnceEvenWhenTheButtonIsPressedAgainBeforeTheOfferCloses) {
     PreGameOver& offer = scene_offer();
     offer.Open();
+    run(0.1f);
+    ASSERT_TRUE(offer.txtCoins);
+    EXPECT_EQ(offer.txtCoins->text(), "1000") << "the balance reads as every other coin counter, ungrouped";
     offer.AddMoreBall(3);
     offer.AddMoreBall(3);
     offer.Add10ball();

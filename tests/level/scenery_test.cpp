@@ -6,6 +6,7 @@
 #include "level/scenery/background_scaler.h"
 #include "level/scenery/camera_x.h"
 #include "level/scenery/whale.h"
+#include "level/scenery/world_anchor.h"
 #include "level/views/scenery_view.h"
 #include "platform/anim/particle_effect.h"
 #include "platform/anim/skeleton_animation.h"
@@ -38,6 +39,28 @@ TEST(LevelScenery, TallScreensWidenTheCameraFrom18AndTakeTheTallBarFrom2) {
     EXPECT_EQ(CameraX::OrthoSizeFor(16.0f / 9), 0);  // 16:9 keeps the scene's own size
     // 9:21 would show 3.56 of the board's 3.6 half-width: the walls stay at the screen's edges.
     EXPECT_FLOAT_EQ(CameraX::OrthoSizeFor(21.0f / 9) / (21.0f / 9), CameraX::kBoardHalfWidth);
+}
+
+// A label kept inside a 720 x 1280 canvas: it slides in as far as its own size, and leaves with a point far out.
+TEST(LevelScenery, AnAnchoredLabelKeepsInsideTheScreenWhileItsPointIsNear) {
+    const glm::vec2 canvas{720, 1280}, plate{230, 74};
+    const struct {
+        glm::vec2 at;
+        glm::vec2 keep;
+        glm::vec2 shift;
+    } cases[] = {
+        {{0, 0}, plate, {0, 0}},          // well inside
+        {{-376, 0}, plate, {131, 0}},     // the point just past the left edge: the plate reads whole
+        {{300, -620}, plate, {-55, 17}},  // over the right and the bottom edge at once
+        {{-700, 0}, plate, {230, 0}},     // far out: it moves no more than its width
+        {{400, 0}, {0, 74}, {0, 0}},      // nothing kept across
+        {{0, 0}, {800, 74}, {0, 0}},      // wider than the screen: left as it is
+    };
+    for (const auto& c : cases) {
+        const glm::vec2 shift = WorldAnchor::ShiftInside(c.at, c.keep, canvas);
+        EXPECT_NEAR(shift.x, c.shift.x, 1e-3) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(shift.y, c.shift.y, 1e-3) << c.at.x << "," << c.at.y;
+    }
 }
 
 TEST(LevelScenery, TheFloorAndBackgroundFollowTheFloorNumberAndTheFirstLevelsTable) {

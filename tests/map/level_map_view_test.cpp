@@ -115,6 +115,65 @@ TEST_F(LevelMapView, BuildsAWorldsButtonsWhenItComesIntoViewOrOneIsAskedFor) {
     EXPECT_EQ(world1.child(world1.child_count() - 1).name(), "Burst_curly");
 }
 
+struct Box {
+    glm::vec2 min, max;
+};
+
+Box box_of(const Object& object) {
+    const auto corners = object.get<RectTransform>()->world_corners();
+    Box box{corners[0], corners[0]};
+    for (const glm::vec2& c : corners) box = {glm::min(box.min, c), glm::max(box.max, c)};
+    return box;
+}
+
+bool meet(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A level's button and each of its stars with their glint, as the map shows them once won.
+std::vector<Box> level_boxes(ButtonLevel& level) {
+    std::vector<Box> boxes{box_of(level.object())};
+    for (const Image* picture : level.objStarOn->get_all_in_children<Image>(true))
+        boxes.push_back(box_of(picture->object()));
+    return boxes;
+}
+
+// Wherever the player stands, his marker covers no other level's button or stars through its bob, and no two
+// levels' buttons and stars meet: in the first worlds, a world of downloaded art and the last.
+TEST_F(LevelMapView, NoMarkerButtonOrStarCoversAnother) {
+    for (int world : {1, 2, 3, 11, 121}) {
+        std::vector<ButtonLevel*> levels;
+        for (int level = (world - 1) * 10 + 1; level <= world * 10; ++level) {
+            ButtonLevel* button = manager->Button(level - 1);
+            ASSERT_NE(button, nullptr) << level;
+            button->object().set_local_scale(1.0f);
+            levels.push_back(button);
+        }
+        for (ButtonLevel* a : levels) {
+            for (ButtonLevel* b : levels) {
+                if (a->level >= b->level) continue;
+                for (const Box& x : level_boxes(*a))
+                    for (const Box& y : level_boxes(*b))
+                        EXPECT_FALSE(meet(x, y)) << "levels " << a->level << " and " << b->level << " meet";
+            }
+        }
+        for (ButtonLevel* on : levels) {
+            manager->SetAvtCurrentInMap(on->level - 1);
+            RectTransform& marker = *manager->avt;
+            ASSERT_EQ(marker.object().parent(), &on->object());
+            std::vector<Box> spots{box_of(marker.object())};
+            marker.set_anchored_position(on->markerSpot + LevelManager::kAvatarBob);
+            spots.push_back(box_of(marker.object()));
+            for (ButtonLevel* other : levels) {
+                if (other == on) continue;
+                for (const Box& item : level_boxes(*other))
+                    for (const Box& spot : spots)
+                        EXPECT_FALSE(meet(spot, item)) << "the marker on " << on->level << " covers " << other->level;
+            }
+        }
+    }
+}
+
 std::string_view playing(const Partner& cage) {
     return cage.Icon->get<SkeletonGraphic>()->skeleton().current_animation();
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "shop/coin_shop_table.h"
 #include "shop/form_sub_iap.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 namespace {
@@ -115,6 +116,17 @@ TEST_F(MenuStart, TheUpdatePromptFillsNoMoreLinesThanItHas) {
         EXPECT_EQ(form.LinesToShow(c.remote), c.shown) << c.remote;
     form.lstText.pop_back();
     EXPECT_EQ(form.LinesToShow(3), 2);
+}
+
+// The built-in notes are the game's own texts; a note of the remote settings is shown as the maker wrote it.
+TEST_F(MenuStart, TheBuiltInUpdateNotesReadInThePlayersLanguage) {
+    LocalizationManager::Install().ChooseLanguage("German");
+    const DataRemote defaults;
+    EXPECT_EQ(FormUpdate::NoteShown(0, defaults.TextInforUpdate1), "Bessere Leistung");
+    EXPECT_EQ(FormUpdate::NoteShown(2, defaults.TextInforUpdate3), "Fehlerbehebungen");
+    EXPECT_EQ(FormUpdate::NoteShown(1, "Neue Welten"), "Neue Welten");
+    EXPECT_EQ(FormUpdate::NoteShown(1, defaults.TextInforUpdate1), defaults.TextInforUpdate1) << "another line's note";
+    LocalizationManager::Install().ChooseLanguage("English");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
 #include "platform/prefs/prefs.h"
+#include "platform/prefs/store.h"
 #include "robust/mutate.h"
 #include "robust/random_player.h"
 #include "sandbox/hosts.h"
@@ -108,7 +110,7 @@ TEST(FuzzedParsers, TheCrossPromotionListAndTheRemoteConfigurationReadOrAreRefus
 TEST(FuzzedGame, MutatedRepliesOfTheHostsLoseNoProgress) {
     for (int run = 0; run < rounds(2); ++run) {
         const auto save = fresh_folder("fuzz-replies");
-        prepare_save(save, 100 + run * 500);
+        prepare_save(save, 100 + run * 500 % 1100);  // 100, 600, 1100, 500, ...: a level of the game in every run
         const Progress before = progress_of(save);
         auto mutate = std::make_shared<Mutator>(static_cast<uint64_t>(100 + run));
         sandbox::set_reply_filter([mutate](const HttpRequest&, HttpReply reply) {
@@ -125,57 +127,172 @@ TEST(FuzzedGame, MutatedRepliesOfTheHostsLoseNoProgress) {
     }
 }
 
-// Every saved key in turn given a mutated text or a value of another type; the game starts and plays on.
+// What the game holds once it has started on a save and shown its first screens, read with the errors and
+// warnings it logged on the way.
+struct Started {
+    std::map<std::string, nlohmann::json> values;  // null where the key is missing
+    std::vector<std::string> logged;
+
+    bool logged_about(const std::string& key) const {
+        return std::any_of(logged.begin(), logged.end(),
+                           [&](const std::string& line) { return line.find(key) != std::string::npos; });
+    }
+};
+
+nlohmann::json saved_json(std::string_view key) {
+    const auto value = Prefs::get(key);
+    return value ? std::visit([](const auto& v) { return nlohmann::json(v); }, *value) : nlohmann::json();
+}
+
+std::string shown(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+Started start_game(const std::filesystem::path& save, const std::vector<std::string>& keys) {
+    Started started;
+    log::set_listener([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Warning) started.logged.emplace_back(line);
+    });
+    {
+        drive::Driver driver({.save = save, .now = "2025-03-10T12:00:00"});
+        EXPECT_EQ(driver.execute("launch")["ok"], true);
+        EXPECT_EQ(driver.execute("wait 5")["ok"], true);
+        for (const auto& key : keys) started.values[key] = saved_json(key);
+    }
+    log::set_listener({});
+    return started;
+}
+
+// The goods and the played levels.
+std::vector<std::string> progress_keys() {
+    auto keys = ledger_keys();
+    keys.emplace_back("Level_data_key");
+    return keys;
+}
+
+// Six saved keys at a time given a mutated text or a value of another type. The game starts and plays on; every
+// good whose key was left alone holds what it holds when the game starts on the untouched save; and a changed value
+// that the game, as it started, replaced by another than the one saved before is named in an error or a warning.
 TEST(FuzzedGame, MutatedSavedValuesAreReadOrReplaced) {
     const auto original = played_save("fuzz-saved");
     const std::vector<std::string> keys = saved_keys(original);
     ASSERT_GT(keys.size(), 20u);
+    std::vector<std::string> watched = keys;
+    for (const auto& key : progress_keys())
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) watched.push_back(key);
+    std::map<std::string, nlohmann::json> saved;
+    {
+        drive::Driver driver({.save = original});
+        for (const auto& key : watched) saved[key] = saved_json(key);
+    }
+    const auto untouched = fresh_folder("fuzz-saved-untouched");
+    std::filesystem::copy(original, untouched, std::filesystem::copy_options::recursive);
+    const Started expected = start_game(untouched, watched);
+
     Mutator mutate(21);
     for (int n = 0; n < rounds(6); ++n) {
         const auto save = fresh_folder("fuzz-saved-copy");
         std::filesystem::copy(original, save, std::filesystem::copy_options::recursive);
-        std::set<std::string> changed;
+        std::map<std::string, nlohmann::json> changed;
         {
             drive::Driver driver({.save = save});
             for (int k = 0; k < 6; ++k) {
                 const std::string& key = keys[static_cast<size_t>(mutate.below(static_cast<int>(keys.size())))];
-                changed.insert(key);
                 const PrefValue value = Prefs::get(key).value_or(PrefValue(int32_t{0}));
                 const std::string text =
                     std::visit([](const auto& v) { return nlohmann::json(v).get<nlohmann::json>().dump(); }, value);
-                if (const auto* saved = std::get_if<std::string>(&value))
-                    Prefs::set(key, mutate.below(4) == 0 ? PrefValue(int32_t{-7}) : PrefValue(mutate(*saved)));
+                if (const auto* held = std::get_if<std::string>(&value))
+                    Prefs::set(key, mutate.below(4) == 0 ? PrefValue(int32_t{-7}) : PrefValue(mutate(*held)));
                 else
                     Prefs::set(key, mutate(text));  // a number saved as a text
+                changed[key] = saved_json(key);
             }
         }
+        const std::string round = "round " + std::to_string(n) + ", changed " + shown(changed);
+
+        const Started started = start_game(save, watched);
+        for (const auto& key : progress_keys()) {
+            if (changed.contains(key)) continue;
+            EXPECT_EQ(started.values.at(key), expected.values.at(key)) << key << " in " << round;
+        }
+        for (const auto& [key, value] : changed) {
+            // A value the game rewrites as it starts on the untouched save may change here for that reason alone;
+            // a value put back as it was saved may have been set without being read.
+            const bool left_alone = expected.values.at(key) == saved.at(key);
+            const auto& now = started.values.at(key);
+            if (left_alone && now != value && now != saved.at(key)) {
+                EXPECT_TRUE(started.logged_about(key))
+                    << key << " was replaced without a word, by " << shown(started.values.at(key)) << " in " << round;
+            }
+        }
+
         const PlayReport report =
             RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 45, .relaunches = false})
                 .play();
-        EXPECT_TRUE(report.faults.empty())
-            << ::testing::PrintToString(changed) << " " << ::testing::PrintToString(report.faults);
+        EXPECT_TRUE(report.faults.empty()) << round << " " << ::testing::PrintToString(report.faults);
     }
 }
 
-// The save file itself damaged: it is moved aside and the game starts afresh, or it reads; the stand-ins' record
-// files likewise.
+// The save file itself damaged: it reads as it stands, or it is kept aside and the game opens its last good copy
+// (written as the game last started), or starts afresh when that is damaged too; the stand-ins' record files
+// likewise. The progress is kept as far as the files left whole hold it, and a replaced save is named in the log.
 TEST(FuzzedGame, DamagedSaveFilesOpen) {
     const auto original = played_save("fuzz-files");
+    const Progress before = progress_of(original);
+    const auto copy = PrefsStore::last_good_copy(original / Prefs::kFileName);
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    const auto copy_only = fresh_folder("fuzz-files-last-good");
+    std::filesystem::copy_file(copy, copy_only / Prefs::kFileName);
+    const Progress in_copy = progress_of(copy_only);
+    ASSERT_GE(in_copy.level_max, 100);
+
     Mutator mutate(31);
-    std::vector<std::filesystem::path> files;
+    std::vector<std::vector<std::filesystem::path>> damaged;
     for (const auto& entry : std::filesystem::directory_iterator(original))
-        if (entry.is_regular_file()) files.push_back(entry.path().filename());
-    ASSERT_FALSE(files.empty());
-    for (int n = 0; n < rounds(6); ++n) {
+        if (entry.is_regular_file()) damaged.push_back({entry.path().filename()});
+    damaged.push_back({Prefs::kFileName, copy.filename()});
+    for (int n = 0; n < rounds(static_cast<int>(damaged.size())); ++n) {
         const auto save = fresh_folder("fuzz-files-copy");
         std::filesystem::copy(original, save, std::filesystem::copy_options::recursive);
-        const auto file = files[static_cast<size_t>(n) % files.size()];
-        const std::string text = Resources::read_file(save / file).value_or("");
-        std::ofstream(save / file, std::ios::binary | std::ios::trunc) << mutate(text);
+        const auto& files = damaged[static_cast<size_t>(n) % damaged.size()];
+        for (const auto& file : files) {
+            std::string text = mutate(Resources::read_file(save / file).value_or(""));
+            if (files.size() > 1) text.resize(text.size() / 2);  // surely damaged, both
+            std::ofstream(save / file, std::ios::binary | std::ios::trunc) << text;
+        }
+        const std::string round = "round " + std::to_string(n) + " damaging " + ::testing::PrintToString(files);
+
+        std::vector<std::string> errors;
+        log::set_listener([&](log::Level level, std::string_view line) {
+            if (level == log::Level::Error) errors.emplace_back(line);
+        });
         const PlayReport report =
             RandomPlayer({.save = save, .seed = static_cast<uint64_t>(n), .game_seconds = 30, .relaunches = false})
                 .play();
-        EXPECT_TRUE(report.faults.empty()) << file << " " << ::testing::PrintToString(report.faults);
+        log::set_listener({});
+        EXPECT_TRUE(report.faults.empty()) << round << " " << ::testing::PrintToString(report.faults);
+        const auto said = [&](const std::string& words) {
+            return std::any_of(errors.begin(), errors.end(),
+                               [&](const std::string& line) { return line.find(words) != std::string::npos; });
+        };
+        const bool kept_aside = std::any_of(
+            std::filesystem::directory_iterator(save), std::filesystem::directory_iterator(), [](const auto& entry) {
+                return entry.path().filename().string().starts_with(std::string(Prefs::kFileName) + ".damaged-");
+            });
+        if (files.size() > 1) {
+            EXPECT_TRUE(kept_aside) << round;
+            EXPECT_TRUE(said("damaged too") && said("started afresh"))
+                << round << " " << ::testing::PrintToString(errors);
+            EXPECT_FALSE(said("opened its last good copy")) << round;
+        } else if (files[0] == Prefs::kFileName && kept_aside) {
+            EXPECT_TRUE(said("damaged") && said("opened its last good copy"))
+                << round << " " << ::testing::PrintToString(errors);
+            expect_progress_kept(in_copy, save, round);
+        } else if (files[0] != Prefs::kFileName) {
+            // A damage to the save that reads as a database cannot be told from a change; the rest must not touch it.
+            EXPECT_FALSE(kept_aside) << round;
+            expect_progress_kept(before, save, round);
+        }
     }
 }
 

@@ -15,6 +15,11 @@ std::vector<MemorySample> rising(float from, float to) {
     return samples;
 }
 
+std::vector<MemorySample> with_peak(std::vector<MemorySample> samples, size_t at, float mb) {
+    samples[at].resident_mb = mb;
+    return samples;
+}
+
 TEST(MemoryCheck, JudgesPlayWithoutRelaunchesAndTheGapsBetweenLaunchesWithThem) {
     if (!kMemoryMeasured) GTEST_SKIP() << "the resident size is not measured under the address sanitizer";
     struct Case {
@@ -25,6 +30,8 @@ TEST(MemoryCheck, JudgesPlayWithoutRelaunchesAndTheGapsBetweenLaunchesWithThem) 
     const Case cases[] = {
         {"flat play", rising(250, 252), {}, true, false},
         {"play that grows", rising(250, 350), {}, false, false},
+        // A big scene open at a late sample is no growth; the peak still shows it.
+        {"a busy scene late", with_peak(rising(250, 252), 50, 335), {}, true, false},
         // A relaunch empties the caches; how full they got again says nothing of a leak.
         {"refills that peak late", rising(250, 350), rising(40, 41), true, true},
         {"launches that leave memory behind", rising(250, 260), rising(40, 140), false, true},
@@ -38,7 +45,7 @@ TEST(MemoryCheck, JudgesPlayWithoutRelaunchesAndTheGapsBetweenLaunchesWithThem) 
         const MemoryVerdict verdict = check_memory(report);
         EXPECT_EQ(verdict.ok, c.ok);
         EXPECT_EQ(verdict.between_launches, c.between_launches);
-        EXPECT_FLOAT_EQ(verdict.peak_mb, c.play.back().resident_mb);
+        EXPECT_FLOAT_EQ(verdict.peak_mb, std::ranges::max(c.play, {}, &MemorySample::resident_mb).resident_mb);
     }
 }
 

@@ -7,6 +7,7 @@
 // kMemoryGrowthMb (see memory_check.h).
 
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -69,6 +70,14 @@ int play(int argc, char** argv) {
 
     const PlayReport report = RandomPlayer(options).play();
     const MemoryVerdict memory = check_memory(report);
+    // The samples themselves, a game hour each at most, so that a growth can be told from a cache filling up.
+    nlohmann::json samples = nlohmann::json::array();
+    double next_hour = 0;
+    for (const MemorySample& s : report.memory) {
+        if (s.game_seconds < next_hour) continue;
+        samples.push_back({std::round(s.game_seconds / 36) / 100, std::round(s.resident_mb)});
+        next_hour = s.game_seconds + 3600;
+    }
     nlohmann::json out = {
         {"level", level},
         {"seed", options.seed},
@@ -85,7 +94,8 @@ int play(int argc, char** argv) {
           {"peakMb", memory.peak_mb},
           {"growthMb", memory.growth_mb},
           {"betweenLaunches", memory.between_launches},
-          {"ok", memory.ok}}},
+          {"ok", memory.ok},
+          {"hourly", samples}}},
     };
     std::cout << out.dump() << std::endl;
     return report.faults.empty() && memory.ok ? 0 : 1;

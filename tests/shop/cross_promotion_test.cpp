@@ -119,5 +119,24 @@ TEST_F(Promotion, EachOpeningOfTheNewGamesShowsTheNextRow) {
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 0}));
 }
 
+// The JSON variant of the list asks the same web host as the list, the stand-in's with no host set.
+TEST_F(Promotion, TheNewGamesJsonComesFromTheWebHost) {
+    std::vector<std::string> asked;
+    auto record = [&asked](const HttpRequest& request) {
+        asked.push_back(request.url);
+        return HttpReply{.status = 404, .text = "Page not found"};
+    };
+    Http::serve_locally("web.localhost", record);
+    Http::serve_locally("games.test", record);
+    Object::create("Moregame").add<Moregame>();
+    run(0.2f);
+    ASSERT_TRUE(Settings::overlay(R"({"web": {"host": "https://games.test"}})", "the test"));
+    Object::create("Moregame").add<Moregame>();
+    run(0.2f);
+    EXPECT_EQ(asked, (std::vector<std::string>{"https://web.localhost/more_game/files/android.json",
+                                               "https://games.test/more_game/files/android.json"}));
+    Settings::overlay(R"({"web": {"host": ""}})", "the test");
+}
+
 }  // namespace
 }  // namespace gb

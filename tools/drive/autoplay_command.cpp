@@ -3,6 +3,7 @@
 //     autoplay                 the sharp player: exact aim, and a swap when the next bubble suits the board better
 //     autoplay casual [SEED]   a casual one: a few degrees off, no swaps; SEED (the driver's --seed unless given)
 //                              decides the misses
+//     autoplay ... at-win      either, handing back as the last target goes, before the screens of the win
 //
 // The reply: the result (won, lost, stuck), the shots, the score and the score as the last target went, the moves
 // left, the moves the run needed (the most it was ever behind its start), which the level tuning reads, and how far
@@ -190,11 +191,13 @@ bool play_one(Driver& driver, const Hand& hand) {
     return launched;
 }
 
-Hand hand_of(Driver& driver, const Arguments& args) {
-    if (args.size() == 0) return [](const SeenBoard& board) { return choose_aim(board); };
+// The words after `autoplay`, less a trailing `at-win`, name the hand.
+Hand hand_of(Driver& driver, const Arguments& args, size_t words) {
+    if (words == 0) return [](const SeenBoard& board) { return choose_aim(board); };
     if (args.text(0) != "casual") throw CommandError("autoplay plays sharp, or casual [SEED]");
     CasualOptions options{.seed = driver.options().seed};
-    if (auto seed = args.optional_number(1)) {
+    if (words > 2) throw CommandError("autoplay plays sharp, or casual [SEED], then at-win or nothing");
+    if (auto seed = words > 1 ? args.optional_number(1) : std::nullopt) {
         if (*seed < 0 || *seed != std::floor(*seed)) throw CommandError("a seed is a whole number");
         options.seed = static_cast<uint64_t>(*seed);
     }
@@ -203,7 +206,8 @@ Hand hand_of(Driver& driver, const Arguments& args) {
 
 nlohmann::json autoplay(Driver& driver, const Arguments& args) {
     if (!mainscript::Instance || !GamePlay::Instance) throw CommandError("no level is running");
-    const Hand hand = hand_of(driver, args);
+    const bool at_win = args.size() > 0 && args.text(args.size() - 1) == "at-win";
+    const Hand hand = hand_of(driver, args, args.size() - (at_win ? 1 : 0));
     int shots = 0;
     const double start = Time::unscaled_time;
     double last_shot = start, last_look = start;
@@ -229,12 +233,13 @@ nlohmann::json autoplay(Driver& driver, const Arguments& args) {
         if (state == GameState::Win) {
             // The score as the last target went, before the spare moves fly off as bonus bubbles.
             score_at_win = mainscript::Instance ? mainscript::Instance->Score() : 0;
-            driver.step_until(
-                [] {
-                    return !GamePlay::Instance ||
-                           (GamePlay::Instance->formWin && GamePlay::Instance->formWin->isOpened);
-                },
-                kResultSeconds);
+            if (!at_win)
+                driver.step_until(
+                    [] {
+                        return !GamePlay::Instance ||
+                               (GamePlay::Instance->formWin && GamePlay::Instance->formWin->isOpened);
+                    },
+                    kResultSeconds);
             result = "won";
             break;
         }

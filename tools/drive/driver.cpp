@@ -145,9 +145,13 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
 
 Driver::~Driver() {
     Http::set_observer({});
-    sandbox::reset();
     m_app.reset();
     Engine::stop();
+    // The stand-ins go with the run that the closing above ended: the hosts it served and their records, the calls
+    // still under way, and what the logged services kept for `sent`. Kept, they were replaced only at the next start,
+    // and the kept events piled up from one driver to the next in a process that relaunches.
+    sandbox::reset();
+    Http::reset();
     if (!m_temporary_save.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_temporary_save, ignored);

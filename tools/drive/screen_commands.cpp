@@ -27,7 +27,8 @@ nlohmann::json screen(Driver&, const Arguments&) {
                            {"h", b.size.y}});
     nlohmann::json texts = nlohmann::json::array();
     for (const TextInfo& t : Interface::texts())
-        texts.push_back({{"text", t.text}, {"overflows", t.overflows}, {"missingGlyphs", t.missing_glyphs}});
+        texts.push_back(
+            {{"text", t.text}, {"overflows", t.overflows}, {"missingGlyphs", t.missing_glyphs}, {"lines", t.lines}});
     return {{"scene", Scenes::active().name()}, {"forms", game::open_forms()}, {"buttons", buttons}, {"texts", texts}};
 }
 

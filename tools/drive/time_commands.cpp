@@ -6,6 +6,7 @@
 
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "scenes/game.h"
@@ -42,8 +43,11 @@ nlohmann::json until(Driver& driver, const Arguments& args) {
         };
     } else if (what == "state") {
         condition = [&] { return game::level_state() == name; };
+    } else if (what == "shown") {
+        // Popups that are no form, such as a prize's or a stand-in's note, by their object's name.
+        condition = [&] { return static_cast<bool>(Object::find(name)); };
     } else {
-        throw CommandError("until wants scene, form or state, not " + what);
+        throw CommandError("until wants scene, form, state or shown, not " + what);
     }
     auto waited = driver.step_until(condition, seconds);
     if (!waited) throw CommandError(fmt::format("no {} {} within {} s", what, name, seconds));

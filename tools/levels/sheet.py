@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws contact sheets of level boards and the measured difficulty curve for docs/levels/.
 
-    /usr/bin/python3 tools/levels/sheet.py sheet FIRST LAST OUT.png [--levels DIR]   # the boards FIRST to LAST
-    /usr/bin/python3 tools/levels/sheet.py curve OUT.png              # pass rate of the casual bot by level
+    python3 tools/levels/sheet.py sheet FIRST LAST OUT.png [--levels DIR]   # the boards FIRST to LAST
+    python3 tools/levels/sheet.py curve OUT.png              # pass rate of the casual bot by level
 
 Boards are drawn from the level files with the tileset's pictures (content/Levels/bubbles.png), as the level editor
 shows them, shrunk, ten to a row; each is labelled with its number, moves and idea. `--levels` draws the level files

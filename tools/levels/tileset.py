@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the level editor's tileset: content/Levels/bubbles.tsx and the picture sheet bubbles.png beside it.
 
-    /usr/bin/python3 tools/levels/tileset.py
+    python3 tools/levels/tileset.py
 
 Tile id k - 1 (gid k in a level file) is bubble kind k, named as the game names it and drawn with the picture the
 board shows for it, cut from the bubbles atlas as the content build bakes it. Run it again when a kind or a bubble

@@ -37,6 +37,7 @@ LEVELS = [1, 23, 100, 600, 1210]
 SAVE_WINDOW = 1.0 + 2 / 60  # game seconds between two writes of the save, and a frame either side
 SETTLE_SECONDS = 6  # after the relaunch, for the store to report what it still holds
 START_SECONDS = 1.5  # of wall time, at most: the start, where the save is read and the first screens write it
+RETRIES = 4  # earlier kills tried when a run ends before its kill
 STORE_FILE = "test_store.json"
 # The products whose held payment waits for the next press of their buy button: the daily challenge's offers.
 GRANTED_AT_NEXT_PRESS = {"vq.dailychallenge", "vq_5bubbles", "vq_12bubbles"}
@@ -207,6 +208,15 @@ def run_group(args, group, kills, folder, keys):
         ledger = base / f"kill-{n}.jsonl"
         moment = kill_moment(rng, wall)
         ended = play(args, save, args.group_hours, ledger, seed=seed, level=level, kill_after=moment)
+        for _ in range(RETRIES):
+            if ended is None:
+                break
+            # The run was quicker than the reference (a calmer machine): kill it again, earlier.
+            shutil.rmtree(save)
+            shutil.copytree(prepared, save)
+            ledger.unlink(missing_ok=True)  # the player appends to its ledger
+            moment *= rng.uniform(0.5, 0.9)
+            ended = play(args, save, args.group_hours, ledger, seed=seed, level=level, kill_after=moment)
         if ended is not None:
             results.append({"group": group, "kill": n, "skipped": "the run ended before its kill"})
             continue

@@ -91,7 +91,7 @@ for phase in ("foreground", "background", "returned"):
         add(f"processor time at the menu, {phase}", phases[phase] * 1000, "ms a second",
             *((50,) if phase == "background" else ()))
 
-# Issue 5's level figures, without drawing.
+# The level scene's figures from the benchmarks, without drawing: its loading, the fullest board's frames and the bot's speed.
 level = benchmarks("level")
 if "BM_LoadLevelScene" in level:
     add("level scene load, without drawing (mean of 10)", level["BM_LoadLevelScene"]["real_time"], "ms", 150)

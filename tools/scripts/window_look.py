@@ -116,10 +116,12 @@ def close_button(image, scale):
 
 
 def open_node(image, scale):
-    """The blue level node with Jack's orange marker just above it."""
+    """The blue level node with Jack's orange marker just above it, or beside it on its right where a level stands
+    under the one above."""
     blue = components(mask(image, lambda h, s, v: 195 <= h <= 225 and s > 0.6 and v > 0.6))
+    # The side columns' round blue buttons are no levels; the path keeps clear of them.
     nodes = [p for p in blue if 45 * scale <= p[2] - p[0] <= 130 * scale and 45 * scale <= p[3] - p[1] <= 130 * scale
-             and fill(p) > 0.25]
+             and fill(p) > 0.25 and 160 * scale < (p[0] + p[2]) / 2 < image.width - 160 * scale]
     if not nodes:
         return None
     orange = mask(image, lambda h, s, v: 18 <= h <= 38 and s > 0.6 and v > 0.7)
@@ -128,7 +130,10 @@ def open_node(image, scale):
         x0, y0, x1, y1, _ = p
         middle, half = (x0 + x1) / 2 / STEP, (x1 - x0) / 4 / STEP
         top = (y0 - 90 * scale) / STEP
-        return sum(1 for x, y in orange if abs(x - middle) <= half and top <= y <= y0 / STEP)
+        above = sum(1 for x, y in orange if abs(x - middle) <= half and top <= y <= y0 / STEP)
+        left, right = (x1 + 10 * scale) / STEP, (x1 + 90 * scale) / STEP
+        beside = sum(1 for x, y in orange if left <= x <= right and y0 / STEP <= y <= y1 / STEP)
+        return max(above, beside)
 
     best = max(nodes, key=marker)
     if marker(best) < 30:  # the side buttons have a little orange above them too

@@ -60,10 +60,6 @@ void JackAndPartner::ShowPanel(Ref<TweenSet>& panel, bool shown) {
     panel->object().set_active(shown);
 }
 
-void JackAndPartner::SetStringTextRun() {}
-
-void JackAndPartner::OffAvatar() {}
-
 void JackAndPartner::OpenJack() {
     ShowPanel(objJack, true);
 }

@@ -44,8 +44,6 @@ public:
     virtual std::string GetString(Key key);
     // After each line's pause, with the line's index counted from 0.
     virtual void DoneStep(int index);
-    virtual void SetStringTextRun();
-    virtual void OffAvatar();
     virtual void OpenJack();
     virtual void CloseJack();
     virtual void ZoomOutJack();
@@ -64,8 +62,11 @@ public:
 
     // The saved flag that the end of each state sets.
     virtual void SaveFlag(StatePartner state) = 0;
+    // The lines of the state's list, in order, into `strings`; the After lists are the partner classes'.
+    virtual void SetStringTextRun() = 0;
     // The backdrop's and the partner figure's steps, which the partner classes own.
     virtual void OnAvatar() = 0;
+    virtual void OffAvatar() = 0;
 
 protected:
     void awake() override;

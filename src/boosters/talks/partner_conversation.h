@@ -39,6 +39,7 @@ public:
     void DoneOffBarBefore();
     // The panels' switch after a Before line; most partners switch once.
     virtual void DoneStepBefore(int index);
+    // The After lines play over the partner's figure alone, so they switch no panel.
     void DoneStepAfter() {}
     void DoneBefore();
     void DoneAfter();

@@ -83,12 +83,13 @@ void bar_button(Object& grid, bottombar& bar, BoostType type) {
         {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .position = {-8, -8}, .size = {kMarkSize, kMarkSize}});
     button.objAdd = add.object();
 
-    // Unlimited: a green "free" tag across the foot of the button.
+    // Unlimited: a green "free" tag across the foot of the button, within it, so that the bar's place at the
+    // screen's bottom edge shows it whole.
     Image& infinity = kit::picture(root, "Infinity",
                                    {.picture = "kit/button_green",
                                     .rect = {.anchor_min = {0.5f, 0},
                                              .anchor_max = {0.5f, 0},
-                                             .position = {0, 4},
+                                             .position = {0, kTagHeight / 2},
                                              .size = {kButtonSize - 4, kTagHeight}},
                                     .sliced = true});
     kit::LabelSpec tag = kit::on_colour("Free", style::kGreenOutline, kTagTextSize);

@@ -41,10 +41,12 @@ constexpr glm::vec2 kJackInFrame{0, -105};
 constexpr float kJackScale = 0.8f;
 constexpr glm::vec2 kPartnerInFrame{0, -112};
 constexpr float kPartnerScale = 0.68f;
-constexpr glm::vec2 kFigureAt{0, -110};  // the figure's feet, just above the speech bar
+constexpr glm::vec2 kFigureAt{0, -30};  // the figure's feet, just above the speech bar
 constexpr float kFigureScale = 1.1f;
-constexpr glm::vec2 kBarSize{660, 260};
-constexpr float kBarBottom = 205;
+constexpr glm::vec2 kBarSize{660, 240};
+// Just under the portraits, as they are centred, so that the words stay with the faces on every screen shape.
+constexpr float kBarCentre = -215;
+constexpr int kWordsSize = 40;
 
 RectSpec centre(glm::vec2 at, glm::vec2 size) {
     return {.anchor_min = {0.5f, 0.5f}, .anchor_max = {0.5f, 0.5f}, .position = at, .size = size};
@@ -107,10 +109,7 @@ TweenSet& add_figure(Object& root, const char* skeleton) {
 void add_bar(Object& root, PartnerConversation& talk, const TalkLook& look) {
     Image& bar = kit::picture(root, "Popup",
                               {.picture = kit::style::kPopup,
-                               .rect = {.anchor_min = {0.5f, 0},
-                                        .anchor_max = {0.5f, 0},
-                                        .position = {0, kBarBottom + kBarSize.y / 2},
-                                        .size = kBarSize},
+                               .rect = centre({0, kBarCentre}, kBarSize),
                                .sliced = true,
                                .takes_pointer = true});
     Object& face = bar.object();
@@ -124,7 +123,7 @@ void add_bar(Object& root, PartnerConversation& talk, const TalkLook& look) {
     talk.popup = Ref<TweenSet>(tweens);
     talk.txtNotify = Ref<Text>(kit::label(
         face, "Words",
-        {.text = "", .rect = RectSpec::stretch(44, 100, 44, 36), .size = 32, .alignment = Align::MiddleLeft}));
+        {.text = "", .rect = RectSpec::stretch(44, 104, 44, 40), .size = kWordsSize, .alignment = Align::MiddleLeft}));
     auto go = kit::button(
         face, {.role = std::string(look.form) + "/go",
                .text = "Go",

@@ -25,8 +25,12 @@ constexpr Color kCoverColour = Color::bytes(0x0b, 0x17, 0x3a);
 constexpr float kBossScale = 1.25f;
 constexpr float kJackScale = 0.9f;
 constexpr glm::vec2 kJackAt{-190, 230};  // from the bottom centre: where his walk in ends
-constexpr glm::vec2 kBarAt{90, 560};
-constexpr glm::vec2 kBarSize{500, 250};
+constexpr glm::vec2 kBarAt{70, 570};
+// The speech tail hangs from the bar's bottom edge towards Jack, its top 30 px over the frame.
+constexpr glm::vec2 kTailSize{72, 84};
+constexpr float kTailX = 96, kTailOverlap = 30;
+constexpr int kWordsSize = 38;
+constexpr glm::vec2 kBarSize{540, 280};
 constexpr float kMapBossScale = 0.42f;
 constexpr glm::vec2 kMapBossStart{0, 900};  // high over world 1, in the map content's space
 
@@ -96,9 +100,15 @@ PopupConversationJack& add_speech_bar(Object& root, UIStory& story) {
                 .size = kit::style::kSmallSize,
                 .color = kit::style::kWhite,
                 .outline = kit::style::kTitleOutline});
+    kit::picture(face, "Tail",
+                 {.picture = "kit/tail",
+                  .rect = {.anchor_min = {0, 0},
+                           .anchor_max = {0, 0},
+                           .position = {kTailX, kTailOverlap - kTailSize.y / 2},
+                           .size = kTailSize}});
     bar.txtNotify = Ref<Text>(kit::label(
         face, "Words",
-        {.text = "", .rect = RectSpec::stretch(40, 96, 40, 44), .size = 32, .alignment = Align::MiddleLeft}));
+        {.text = "", .rect = RectSpec::stretch(40, 96, 40, 48), .size = kWordsSize, .alignment = Align::MiddleLeft}));
     auto go = kit::button(
         face, {.role = "UIStory/go",
                .text = "Go",

@@ -52,8 +52,10 @@ void ball::canon_shoot() {
     // Growing the search beyond the whole board would never end on a full board: then the cannon holds its fire.
     const float reach = board_reach(creator->squares, from);
     boxtarget.reset();
-    for (float radius = kSearchRadius; !boxtarget && radius <= reach + kSearchGrowth; radius += kSearchGrowth)
-        boxtarget = free_cell_within(from, radius);
+    // Each ring's radius comes from its step, so that no rounding builds up from one ring to the next.
+    auto radius_at = [](int step) { return kSearchRadius + static_cast<float>(step) * kSearchGrowth; };
+    for (int step = 0; !boxtarget && radius_at(step) <= reach + kSearchGrowth; ++step)
+        boxtarget = free_cell_within(from, radius_at(step));
     if (boxtarget && object().child_count() > 0)
         if (auto* overlay = object().child(0).get<canon_ani>())
             overlay->rotate_ball(turn_towards(from, boxtarget->position()));

@@ -177,8 +177,11 @@ void ball::CheckChangeBallGhost() {
     float reach = 0;
     for (const Ref<Box>& square : creator->squares)
         if (square) reach = std::max(reach, glm::distance(glm::vec2(square->object().position()), from) + 0.5f);
-    // On a board with no free cell the search ends at the board's edge and the bubble stays where it is.
-    for (float radius = kReseatRadius; radius <= reach + kReseatGrowth; radius += kReseatGrowth) {
+    // On a board with no free cell the search ends at the board's edge and the bubble stays where it is. The radius
+    // is worked out from the step, so that no rounding builds up from one ring to the next.
+    auto radius_at = [](int step) { return kReseatRadius + static_cast<float>(step) * kReseatGrowth; };
+    for (int step = 0; radius_at(step) <= reach + kReseatGrowth; ++step) {
+        const float radius = radius_at(step);
         Box* free = nullptr;
         for (const Ref<Collider>& c : Physics::overlap_circle_all(from, radius, ball_rules::kCellMask))
             if (Box* cell = c ? c->object().get<Box>() : nullptr; cell && !cell->Busy()) {

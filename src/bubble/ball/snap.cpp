@@ -107,6 +107,7 @@ Routine ball::IEPullToMesh(Ref<Object> otherBall) {
             if (chosen && !gone(*this)) chosen->get<Box>()->Busy(Ref<Object>(&object()));
             for (Object* visual : object().children()) tween::punch_position(*visual, kPunch, kPunchSeconds);
             const glm::vec3 from = object().position();
+            // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the glide runs on frame time, not a count
             for (float elapsed = 0; elapsed < kGlide; elapsed += Time::delta) {
                 object().set_position(from + (destination - from) * std::min(elapsed / kGlideSpan, 1.0f));
                 co_await next_frame();

@@ -25,6 +25,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/localization/localized_text.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/booster_icons.h"
 
 namespace gb {
@@ -61,7 +62,7 @@ const char* prize_icon(const WheelSlice& slice) {
 std::string prize_text(const WheelSlice& slice) {
     switch (slice.prize) {
         case BoostType::Gold: return std::to_string(slice.amount);
-        case BoostType::UnLimitTimePlay: return std::to_string(slice.amount) + "Min";
+        case BoostType::UnLimitTimePlay: return minutes_text(slice.amount);
         case BoostType::None: return LocalizationManager::Install().GetLocalizedValue(Key::Full);
         default: return "x" + std::to_string(slice.amount);
     }

@@ -65,6 +65,7 @@ public:
     void DenyRound();
     void ChangeColorText(bool isActive);
     static int DateToSecond(Ticks span);
+    // No rule of the wheel decides whether the VIP spin shows: its button keeps the state its view gives it.
     void CheckVip() {}
     Routine IEDisableFlyText();
     // "mm:ss" below an hour, else "hh:mm:ss" (hours mod 24); always three fields when longHand.

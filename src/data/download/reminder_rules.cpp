@@ -27,13 +27,13 @@ void GameManagers::HeartLocalPush() {
     if (missing > 0) log::info("TIME HEART PUSH===========>{}", In(kLifeRefill * missing));
 }
 
-void GameManagers::CancelHeartLocalPush() {}
+void GameManagers::CancelHeartLocalPush() {}  // nothing was scheduled, so nothing to cancel
 
 void GameManagers::LuckyWheelPush() {
     log::info("TIME LUCKY PUSH=============>{}", In(std::chrono::hours{24}));
 }
 
-void GameManagers::CancelLuckyPush() {}
+void GameManagers::CancelLuckyPush() {}  // nothing was scheduled, so nothing to cancel
 
 void GameManagers::RaceTournamentPush(int hours) {
     const int first = hours * 60 - kRaceFirstReminder;
@@ -43,7 +43,7 @@ void GameManagers::RaceTournamentPush(int hours) {
     if (second > 0) log::info("RACE 2 PUSH========>{}", In(std::chrono::minutes{second}));
 }
 
-void GameManagers::CancelRaceTournamentPush() {}
+void GameManagers::CancelRaceTournamentPush() {}  // nothing was scheduled, so nothing to cancel
 
 void GameManagers::LastWeekPush() {
     const auto today = VariableSystem::GetDayOfWeek();

@@ -2,6 +2,7 @@
 #include "data/saved_forms.h"
 #include "data/variable_system.h"
 #include "data/variable_system/saved_keys.h"
+#include "platform/base/log.h"
 #include "platform/content/settings.h"
 #include "platform/prefs/prefs.h"
 
@@ -28,9 +29,21 @@ void load_switches() {
     VariableSystem::isEnableNotify = saved::GetSwitch(KeyData::keyNotification);
 }
 
+// Whether the game was launched on this save before. A marker saved as another kind is damaged, yet it tells of an
+// earlier launch: it is written again rather than the first-launch grant given twice.
+bool launched_before() {
+    const auto marker = Prefs::get(player_keys::kLaunched);
+    if (!marker) return false;
+    if (const auto* launched = std::get_if<int32_t>(&*marker)) return *launched != 0;
+    log::error("saved value {} cannot be read; it is written again, as the game was launched before",
+               player_keys::kLaunched);
+    Prefs::set_int(player_keys::kLaunched, 1);
+    return true;
+}
+
 void load_language_and_grant() {
     VariableSystem::language = Prefs::get_text(KeyData::keyLanguage, kFirstLanguage);
-    if (Prefs::get_int(player_keys::kLaunched) != 0) return;
+    if (launched_before()) return;
     VariableSystem::AddCoin(kFirstLaunchCoins);
     VariableSystem::AddHeart(VariableSystem::maxOfHeart);
     Prefs::set_text(KeyData::keyLanguage, VariableSystem::language);

@@ -43,6 +43,7 @@ public:
     void Zoom(float increment);
     void Touch();
     bool DoubleClick();
+    // A step of the double tap's zoom-in: a shrinking view only loosens the limits, so they are refreshed at its end.
     void UpdateZoomCam() {}
     void DoneZoomCam() { RefreshLimits(); }
     bool Gliding() const { return m_glide.running(); }

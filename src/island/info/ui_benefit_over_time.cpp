@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/unicode.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/localization/units.h"
 
 namespace gb {
 
@@ -143,10 +144,20 @@ std::string UnitText(TimeType unit) {
         default: return std::string(TimeTypeName(unit));
     }
 }
+
+// "2 Hr", "30 Min": the period of a gift, the way the player's language writes an amount of time.
+std::string Period(const BenefitOverTimeSimple& gift) {
+    const std::string amount = shortest(gift.Time);
+    switch (gift.timeType) {
+        case TimeType::Hours: return hours_text(amount);
+        case TimeType::Minutes: return minutes_text(amount);
+        default: return amount + " " + UnitText(gift.timeType);
+    }
+}
 }  // namespace
 
 std::string BenefitText(const BenefitOverTimeSimple& gift) {
-    return "+" + std::to_string(gift.Number) + "/" + shortest(gift.Time) + " " + UnitText(gift.timeType);
+    return "+" + std::to_string(gift.Number) + "/" + Period(gift);
 }
 
 BenefitOverTimePopup UIBenefitOverTime::Describe(const BenefitOverTimeSimple& gift, size_t) const {
@@ -155,8 +166,7 @@ BenefitOverTimePopup UIBenefitOverTime::Describe(const BenefitOverTimeSimple& gi
 
 BenefitOverTimePopup UICastleInformation::Describe(const BenefitOverTimeSimple& gift, size_t index) const {
     if (index != 0) return UIBenefitOverTime::Describe(gift, index);
-    return {gift.Type, std::to_string(gift.Store) + " Min",
-            "+" + std::to_string(gift.Number) + " Min/" + shortest(gift.Time) + " " + UnitText(gift.timeType)};
+    return {gift.Type, minutes_text(gift.Store), "+" + minutes_text(gift.Number) + "/" + Period(gift)};
 }
 
 void UIBenefitOverTime::SetAllLevel() {

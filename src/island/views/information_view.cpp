@@ -41,7 +41,8 @@ BenefitInformation& cell(Object& column, std::string name, float y, Color color)
     return info;
 }
 
-// Two gifts at most: their caps first, then what each earns.
+// Two gifts at most, each on two lines: its cap, then what it earns. A building of one gift leaves the lower pair
+// empty rather than a gap between its two lines.
 template <class Column>
 Column& column(Object& row, float x, bool vip) {
     Object& o = kit::element(row, vip ? "Vip" : "Free", {.position = {x, -24}, .size = {kColumn, 200}});
@@ -55,10 +56,10 @@ Column& column(Object& row, float x, bool vip) {
         o, "Head", {.text = "", .rect = {.position = {0, 78}, .size = {kColumn - 20, 36}}, .size = 26, .color = ink});
     localize(head, vip ? Key::VIPMember : Key::FreeMember);
     // Four lines under the head, all inside the column.
-    for (int i = 0; i < 2; ++i)
-        col.lstStorage.emplace_back(cell(o, "Storage" + std::to_string(i), 40 - i * kCell, ink));
-    for (int i = 0; i < 2; ++i)
-        col.lstBenefitOverTime.emplace_back(cell(o, "Benefit" + std::to_string(i), 40 - (i + 2) * kCell, ink));
+    for (int i = 0; i < 2; ++i) {
+        col.lstStorage.emplace_back(cell(o, "Storage" + std::to_string(i), 40 - 2 * i * kCell, ink));
+        col.lstBenefitOverTime.emplace_back(cell(o, "Benefit" + std::to_string(i), 40 - (2 * i + 1) * kCell, ink));
+    }
     return col;
 }
 

@@ -36,6 +36,9 @@ constexpr glm::vec2 kPlateAt{0, -0.55f};    // the name plate, under the foot
 constexpr glm::vec2 kBadgeAt{0, 3.95f};     // the storages or the playground's start, over the roof
 constexpr glm::vec2 kMarkerAt{0, 0.55f};    // the upgrade offer
 constexpr glm::vec2 kPlayAt{0, 2.2f};       // the playground's start button
+constexpr glm::vec2 kPlateSize{230, 74};    // canvas units
+constexpr float kEdgeGap = 12;              // canvas units between a label slid in and the screen's edge
+constexpr glm::vec2 kPlateKeep = kPlateSize + 2 * kEdgeGap;  // the marker and the buttons keep with the plate
 
 struct BuildingPlace {
     const char* name;   // "Lighthouse": the object's name and the buttons' roles
@@ -65,13 +68,16 @@ SpriteRenderer& sprite(Object& parent, std::string name, const std::string& pict
     return renderer;
 }
 
-// An interface element that stays at a world point of the building as the camera moves and zooms.
-Object& follower(Object& plates, Object& canvas, Object& building, std::string name, glm::vec2 offset, glm::vec2 size) {
+// An interface element that stays at a world point of the building as the camera moves and zooms, and slides back
+// onto the screen (keeping an area of `keep` whole) while the building stands at the view's edge.
+Object& follower(Object& plates, Object& canvas, Object& building, std::string name, glm::vec2 offset, glm::vec2 size,
+                 glm::vec2 keep) {
     Object& o = kit::element(plates, std::move(name), {.size = size});
     auto& anchor = o.add<WorldAnchor>();
     anchor.target = Ref<Object>(building);
     anchor.offset = offset;
     anchor.canvas = Ref<Object>(canvas);
+    anchor.keepInside = keep;
     return o;
 }
 
@@ -180,8 +186,8 @@ struct Plates {
 Object& building_interface(Plates where, Object& building, IslandBase& base, const BuildingPlace& place) {
     Object& group = kit::element(where.plates, std::string(place.name) + "Interface");
     Object& locked = kit::element(group, "Locked");
-    Object& lockPlate = follower(locked, where.canvas, building, "Plate", kPlateAt, {230, 74});
-    kit::picture(lockPlate, "Back", {.picture = "island/ui/badge", .rect = {.size = {230, 74}}, .sliced = true});
+    Object& lockPlate = follower(locked, where.canvas, building, "Plate", kPlateAt, kPlateSize, kPlateKeep);
+    kit::picture(lockPlate, "Back", {.picture = "island/ui/badge", .rect = {.size = kPlateSize}, .sliced = true});
     Text& lockTitle = kit::label(lockPlate, "Title", kit::on_colour("", kit::style::kInk, 26));
     lockTitle.object().get<RectTransform>()->set({.position = {0, 13}, .size = {210, 32}});
     localize(lockTitle, place.title);
@@ -191,9 +197,9 @@ Object& building_interface(Plates where, Object& building, IslandBase& base, con
                                          .size = 22,
                                          .color = Color::bytes(0xff, 0xb0, 0xa0)}));
     Object& unlocked = kit::element(group, "Unlocked");
-    Object& namePlate = follower(unlocked, where.canvas, building, "Plate", kPlateAt, {230, 74});
+    Object& namePlate = follower(unlocked, where.canvas, building, "Plate", kPlateAt, kPlateSize, kPlateKeep);
     base.txtLevel = Ref<Text>(plate(namePlate, place));
-    Object& marker = follower(unlocked, where.canvas, building, "Upgrade", kMarkerAt, {150, 72});
+    Object& marker = follower(unlocked, where.canvas, building, "Upgrade", kMarkerAt, {150, 72}, kPlateKeep);
     base.uiUpgrade = Ref<ConstructionUpgrade>(upgrade_marker(marker, place, Ref<IslandBase>(base)));
     base.objLock = Ref<Object>(locked);
     base.objUnlock = Ref<Object>(unlocked);
@@ -213,10 +219,10 @@ T& building_object(Object& world, const BuildingPlace& place) {
 void producer_interface(Plates where, Object& unlocked, Object& building, ProducingIsland& base,
                         const BuildingPlace& place, std::vector<Ref<CountDownOverTime>*> timers) {
     for (auto* timer : timers) *timer = Ref<CountDownOverTime>(building.add<CountDownOverTime>());
-    Object& badge = follower(unlocked, where.canvas, building, "Storages", {0, place.roof}, {260, 80});
-    kit::picture(
-        badge, "Back",
-        {.picture = "island/ui/badge", .rect = {.size = {place.product ? 260.0f : 140.0f, 80}}, .sliced = true});
+    const glm::vec2 badgeSize{place.product ? 260.0f : 140.0f, 80};
+    Object& badge =
+        follower(unlocked, where.canvas, building, "Storages", {0, place.roof}, {260, 80}, badgeSize + 2 * kEdgeGap);
+    kit::picture(badge, "Back", {.picture = "island/ui/badge", .rect = {.size = badgeSize}, .sliced = true});
     auto& show = badge.add<UIBenefitShow>();
     const float goldX = place.product ? 64.0f : 0.0f;
     CountDownOverTime* goldTimer = timers.back()->get();
@@ -224,7 +230,7 @@ void producer_interface(Plates where, Object& unlocked, Object& building, Produc
     if (place.product) show.lstBenefitShow.emplace_back(storage_slot(badge, place.product, -64, timers.front()->get()));
     badge.set_active(false);
     base.uiBenefitShow = Ref<UIBenefitShow>(show);
-    Object& buttons = follower(unlocked, where.canvas, building, "Buttons", kPlateAt, {420, 90});
+    Object& buttons = follower(unlocked, where.canvas, building, "Buttons", kPlateAt, {420, 90}, kPlateKeep);
     round_button(buttons, role(place, "info"), "island/ui/info", {-162, 0},
                  pressed(Ref<IslandBase>(base), &IslandBase::_InforClick));
     Button& harvest = round_button(buttons, role(place, "harvest"), "island/ui/harvest", {162, 0},
@@ -277,7 +283,8 @@ void add_playground(Object& world, Plates where, YourIslandManager& manager) {
     looks(b.object(), b, kPlayground, nullptr);
     Object& unlocked = building_interface(where, b.object(), b, kPlayground);
     // Just over the swings, which stand lower than the other buildings' roofs.
-    Object& play = follower(unlocked, where.canvas, b.object(), "Play", kPlayAt, {260, 100});
+    Object& play =
+        follower(unlocked, where.canvas, b.object(), "Play", kPlayAt, {260, 100}, glm::vec2(260, 100) + 2 * kEdgeGap);
     auto start = kit::button(play, {.role = role(kPlayground, "play"),
                                     .text = "",
                                     .rect = {.size = {250, 96}},

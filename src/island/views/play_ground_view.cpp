@@ -22,6 +22,10 @@ namespace gb {
 namespace {
 constexpr float kRowHeight = 176, kRowGap = 12;
 constexpr const char* kRole = "UIPlayGround";
+// The rows of a mode's information: their size, their step down the paper, and their pictures' side.
+constexpr glm::vec2 kFactSize{580, 112};
+constexpr float kFactStep = 128;
+constexpr float kFactIcon = 76;
 
 struct ModeLook {
     const char* role;
@@ -163,14 +167,18 @@ UIGodseaMiniGame& godsea_row(Object& content, UIPlayGroundInformation& info) {
 }
 
 UIPlayGroundInformation& mode_information(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = "UIPlayGroundInformation", .title = " ", .size = {600, 760}});
+    auto parts = kit::popup(canvas, {.name = "UIPlayGroundInformation", .title = " ", .size = {680, 940}});
     auto& form = parts.root.add<UIPlayGroundInformation>();
+    // A little larger than the playground's list that it opens over, so that the list's ribbon and close button
+    // stay hidden behind it.
     form.clipBtnClick = kit::style::kClick;
     form.popup = Ref<TweenSet>(popup_tweens(parts));
     parts.close->on_click.add(form, [f = Ref<UIPlayGroundInformation>(form)] {
         if (f) f->_CloseClick();
     });
-    // A mode's name in capitals is long in some languages: it keeps to one line on the ribbon and shrinks there.
+    // A mode's name in capitals is long in some languages: it keeps to one line on the ribbon, reaching further
+    // into the ribbon's tails than a plain title, and shrinks there.
+    parts.title->object().get<RectTransform>()->set(RectSpec::stretch(64, 34, 64, 22));
     parts.title->wrap = false;
     parts.title->best_fit = true;
     parts.title->max_size = parts.title->font_size;
@@ -181,7 +189,7 @@ UIPlayGroundInformation& mode_information(Object& canvas) {
         Image& picture = kit::picture(
             parts.content, icon,
             {.picture = icon,
-             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {-150, -110}, .size = {150, 150}}});
+             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {-160, -150}, .size = {180, 180}}});
         form.lstIcon.emplace_back(picture.object());
     }
     for (int level = 1; level <= 3; ++level) {
@@ -189,22 +197,38 @@ UIPlayGroundInformation& mode_information(Object& canvas) {
         Image& picture = kit::picture(
             parts.content, "Level" + std::to_string(level),
             {.picture = nullptr,
-             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {110, -110}, .size = {220, 220}}});
+             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {120, -150}, .size = {260, 260}}});
         picture.sprite = Sprites::get(look);
         form.lstLevelUnlock.emplace_back(picture.object());
     }
-    const auto line = [&](const char* name, float y, Color color) {
-        return Ref<Text>(kit::label(
-            parts.content, name,
-            {.text = "",
-             .rect = {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, y}, .size = {520, 76}},
-             .size = 28,
-             .color = color}));
+    // Each fact on a row of its own behind a picture that says what it is about; the VIP's on gold.
+    const auto line = [&](const char* name, const char* icon, float y, bool vip) {
+        Object& row = kit::picture(parts.content, name,
+                                   {.picture = vip ? "island/ui/col_vip" : "island/ui/row",
+                                    .rect = {.anchor_min = {0.5f, 1},
+                                             .anchor_max = {0.5f, 1},
+                                             .position = {0, y},
+                                             .size = {kFactSize.x, kFactSize.y}},
+                                    .sliced = true})
+                          .object();
+        Image& picture = kit::picture(row, "Icon",
+                                      {.picture = icon,
+                                       .rect = {.anchor_min = {0, 0.5f},
+                                                .anchor_max = {0, 0.5f},
+                                                .position = {kFactIcon / 2 + 18, 0},
+                                                .size = {kFactIcon, kFactIcon}}});
+        picture.preserve_aspect = true;
+        return Ref<Text>(kit::label(row, "Text",
+                                    {.text = "",
+                                     .rect = RectSpec::stretch(kFactIcon + 34, 8, 20, 8),
+                                     .size = 30,
+                                     .color = vip ? Color::bytes(0x9a, 0x5a, 0x06) : kit::style::kBrown,
+                                     .alignment = Align::MiddleLeft}));
     };
-    form.txtGift = line("Gift", -260, kit::style::kBrown);
-    form.txtDaily = line("Daily", -346, kit::style::kBrown);
-    form.txtLevelUnlock = line("Unlock", -432, kit::style::kBrown);
-    form.txtVip = line("Vip", -518, Color::bytes(0xc4, 0x86, 0x0e));
+    form.txtGift = line("Gift", "level_screens/gift", -352, false);
+    form.txtDaily = line("Daily", "level_screens/clock", -352 - kFactStep, false);
+    form.txtLevelUnlock = line("Unlock", "island/ui/lock/body", -352 - 2 * kFactStep, false);
+    form.txtVip = line("Vip", "island/ui/vip", -352 - 3 * kFactStep, true);
     return form;
 }
 }  // namespace

@@ -1,10 +1,22 @@
 #include "level/scenery/world_anchor.h"
 
+#include <algorithm>
+
 #include "level/mainscript.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 
 namespace gb {
+
+glm::vec2 WorldAnchor::ShiftInside(glm::vec2 at, glm::vec2 keep, glm::vec2 canvasSize) {
+    glm::vec2 shift{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float room = (canvasSize[axis] - keep[axis]) / 2;
+        if (keep[axis] <= 0 || room < 0) continue;
+        shift[axis] = std::clamp(std::clamp(at[axis], -room, room) - at[axis], -keep[axis], keep[axis]);
+    }
+    return shift;
+}
 
 void WorldAnchor::late_update() {
     Camera* eye = Camera::main();
@@ -17,7 +29,10 @@ void WorldAnchor::late_update() {
         return;
     }
     if (!canvas || !eye) return;
-    rect->set_anchored_position(mainscript::WorldToCanvasPosition(*canvas, *eye, world));
+    glm::vec2 at = mainscript::WorldToCanvasPosition(*canvas, *eye, world);
+    if (const auto* area = canvas->get<RectTransform>(); area && (keepInside.x > 0 || keepInside.y > 0))
+        at += ShiftInside(at, keepInside, area->size());
+    rect->set_anchored_position(at);
 }
 
 }  // namespace gb

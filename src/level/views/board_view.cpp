@@ -22,7 +22,8 @@ namespace gb {
 
 namespace {
 
-// Layers of the level scene by number; the bubble code and the Parts name some of them.
+// Layers of the level scene by number: what the board's colliders stand on and which of them meet. The bubble code
+// keeps its own names for the ones it moves its bubbles between (ball_rules::kSettled, kFalling and the others).
 enum Layer : int {
     kDefault = 0,
     kBorder = 8,

@@ -26,11 +26,11 @@ void LevelManager::SetAvtCurrentInMap(int index) {
     if (!avt || !button) return;
     Object& a = avt->object();
     a.set_parent(&button->object(), false);
-    avt->set_anchored_position(kAvatarSpot);
+    avt->set_anchored_position(button->markerSpot);
     a.set_local_scale(1.0f);
     a.set_as_last_sibling();
     if (Avatar) Avatar->InitInfor(Felbo::UserId);
-    tween::move_local(a, kAvatarBob, kBobSeconds,
+    tween::move_local(a, button->markerSpot + kAvatarBob, kBobSeconds,
                       {.delay = kBobDelay, .ease = Ease::Linear, .loops = -1, .loop_type = LoopType::Yoyo});
 }
 
@@ -47,7 +47,7 @@ Routine LevelManager::IEWalk() {
     if (from) SetAvtCurrentInMap(highest - 2);
     avt->object().set_parent(&to->object(), true);
     avt->object().set_local_scale(1.0f);
-    MovingAtv(kAvatarSpot, kWalkSeconds);
+    MovingAtv(to->markerSpot, kWalkSeconds);
     co_await seconds(kWalkSeconds);
     SetAvtCurrentInMap(highest - 1);
     if (ButtonLevel* b = Button(highest - 1)) b->SetAnimNewOpen();

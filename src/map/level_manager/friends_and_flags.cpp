@@ -59,7 +59,7 @@ void LevelManager::CreateAvt(std::string_view id, int level) {
     if (!button || !friendTemplate) return;
     Object& made = friendTemplate(button->object(), id);
     const float c = static_cast<float>(button->countAvtOnLevel);
-    if (auto* rect = made.get<RectTransform>()) rect->set_anchored_position({2 * c, kAvatarSpot.y + 2 * c});
+    if (auto* rect = made.get<RectTransform>()) rect->set_anchored_position(button->markerSpot + glm::vec2(2 * c));
     made.set_local_scale(1.0f);
     button->countAvtOnLevel += 1;
 }

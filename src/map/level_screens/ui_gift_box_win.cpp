@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/score_text.h"
 #include "map/level_screens/star.h"
 #include "map/level_screens/ui_normal_win.h"
 #include "platform/anim/skeleton_graphic.h"
@@ -43,7 +44,7 @@ Routine UIGiftBoxWin::IECountScore() {
     for (int64_t shown = 0; shown < score;) {
         co_await physics_step();
         shown = std::clamp<int64_t>(shown + step, 0, score);
-        if (txtScore) txtScore->set_text(UINormalWin::FormatScore(shown));
+        if (txtScore) txtScore->set_text(format_score(shown));
     }
 }
 

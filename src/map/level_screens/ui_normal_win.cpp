@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "level/score_text.h"
 #include "map/level_screens/star.h"
 #include "map/level_screens/ui_watch_video_gift_box.h"
 #include "platform/anim/tween_set.h"
 #include "platform/system/culture.h"
 #include "platform/ui/text.h"
 #include "shop/hx_ads.h"
-#include "ui/tools/digit_groups.h"
 
 namespace gb {
 
@@ -24,13 +24,6 @@ constexpr float kAfterStars = 1.5f;
 int64_t UINormalWin::ScoreStep(int64_t value, float seconds) {
     const double step = culture::round_half_even(static_cast<double>(value) / (seconds * kTicksPerSecond));
     return std::max<int64_t>(1, static_cast<int64_t>(step));
-}
-
-std::string UINormalWin::FormatScore(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (digits.size() < 2) digits = "0" + digits;
-    const std::string out = group_digits(digits, ',');
-    return value < 0 ? "-" + out : out;
 }
 
 void UINormalWin::on_enable() {
@@ -77,7 +70,7 @@ void UINormalWin::Init(int stars, int value) {
 }
 
 void UINormalWin::SetScore(float delay) {
-    if (txtScore) txtScore->set_text(FormatScore(0));
+    if (txtScore) txtScore->set_text(format_score(0));
     start_routine(IECountScore(delay));
 }
 
@@ -92,9 +85,9 @@ Routine UINormalWin::IECountScore(float delay) {
     while (shown < score) {
         co_await physics_step();
         shown = std::clamp<int64_t>(shown + step, 0, score);
-        if (txtScore) txtScore->set_text(FormatScore(shown));
+        if (txtScore) txtScore->set_text(format_score(shown));
     }
-    if (txtScore) txtScore->set_text(FormatScore(score));
+    if (txtScore) txtScore->set_text(format_score(score));
 }
 
 void UINormalWin::DoneOpenPopup() {

@@ -50,8 +50,6 @@ public:
 
     // The count's step: score / (seconds x 20), halves to even, at least 1.
     static int64_t ScoreStep(int64_t score, float seconds);
-    // "12,345"; at least two digits ("05").
-    static std::string FormatScore(int64_t value);
 
 protected:
     void on_enable() override;

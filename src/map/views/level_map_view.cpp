@@ -42,19 +42,27 @@ constexpr const char* kParts[] = {"island_low", "island_high", "islet", "props_l
 // The path of a world's ten levels, in section pixels from its top left (y down), from the bottom up: six on the low
 // island in two rows, four on the high one, each on the land that every theme's islands share. It keeps to the middle
 // of the section, so that the columns of buttons on either side of the screen never stand over a level or the
-// player's marker, wherever the map is scrolled; and no level stands under the marker on the one before it, nor
-// under another's stars. The lowest row's stars stay clear of the bottom bar when the section's foot stands at the
-// foot of the screen (LevelManager::WorldViewY), and each low row stays clear of the marker on the row below.
-constexpr std::array<glm::vec2, 10> kPath{{{214, 1162},
-                                           {354, 1165},
-                                           {494, 1162},
-                                           {494, 970},
-                                           {354, 966},
-                                           {214, 968},
-                                           {220, 520},
-                                           {330, 530},
-                                           {490, 440},
-                                           {380, 390}}};
+// player's marker, wherever the map is scrolled. No level, and none of its stars, stands under the marker on another
+// level. The lowest row stands at the foot of its island with its stars clear of the bottom bar when the section's
+// foot stands at the foot of the screen (LevelManager::WorldViewY); the marker there stands lower on its button, under
+// the next row's stars. The high island has no room above its eighth level, whose marker stands to its right, over the
+// inner bay.
+struct PathSpot {
+    glm::vec2 at;
+    glm::vec2 marker = ButtonLevel::kMarkerAbove;  // from the button's middle, y up
+};
+constexpr glm::vec2 kMarkerLow{0, 68};
+constexpr glm::vec2 kMarkerBeside{100, 0};
+constexpr std::array<PathSpot, 10> kPath{{{{214, 1172}, kMarkerLow},
+                                          {{354, 1172}, kMarkerLow},
+                                          {{494, 1172}, kMarkerLow},
+                                          {{494, 970}},
+                                          {{354, 966}},
+                                          {{214, 968}},
+                                          {{220, 520}},
+                                          {{330, 525}, kMarkerBeside},
+                                          {{370, 390}},
+                                          {{480, 390}}}};
 constexpr glm::vec2 kLair{560, 180};
 
 // The four cages, by partner: his skeleton, the level whose win frees him and where his cage stands, in section
@@ -228,7 +236,8 @@ void add_path(Object& section, int world, LevelManager& manager) {
     for (int i = 0; i < kLevelsPerWorld; ++i) {
         const int level = (world - 1) * kLevelsPerWorld + i + 1;
         if (level > kLevels) break;
-        ButtonLevel& button = add_button(section, level, from_top_left(kPath[i]));
+        ButtonLevel& button = add_button(section, level, from_top_left(kPath[i].at));
+        button.markerSpot = kPath[i].marker;
         button.object().set_sibling_index(after + i);
         manager.lstLevel[level - 1] = Ref<ButtonLevel>(button);
     }

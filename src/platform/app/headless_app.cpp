@@ -7,6 +7,7 @@
 #include "platform/render/recording_device.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_device.h"
+#include "platform/render/sprites.h"
 #include "platform/ui/interface_view.h"
 
 namespace gb {
@@ -30,6 +31,9 @@ HeadlessApp::~HeadlessApp() {
     if (!m_quit) quit();
     RenderSystem::uninstall();
     RenderSystem::set_automatic(true);
+    // The pictures go with the device that holds their textures, and so do the atlases decoded ahead for this run,
+    // which would otherwise wait between runs, megabytes of them, for the next run in the process to take them.
+    Sprites::clear();
     Graphics::set_device(nullptr);
 }
 

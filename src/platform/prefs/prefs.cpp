@@ -1,7 +1,9 @@
 #include "platform/prefs/prefs.h"
 
 #include <memory>
+#include <unordered_set>
 
+#include "platform/base/log.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -21,6 +23,7 @@ struct State {
     double last_try = 0;
     const Scene* scene = nullptr;
     std::string scene_name;
+    std::unordered_set<std::string> misread;  // keys of another kind already logged since the store opened
 };
 
 State& state() {
@@ -55,11 +58,20 @@ void save_stage() {
     if (!s.failing) s.flush_requested = false;
 }
 
+const char* kind_name(const PrefValue& value) {
+    constexpr const char* kNames[] = {"an integer", "a number", "a text"};
+    return kNames[value.index()];
+}
+
 template <class T>
 std::optional<T> typed(std::string_view key) {
-    const PrefValue* value = state().store->get(key);
+    auto& s = state();
+    const PrefValue* value = s.store->get(key);
     if (!value) return std::nullopt;
     if (const T* held = std::get_if<T>(value)) return *held;
+    if (s.misread.emplace(key).second)
+        log::error("saved value {} holds {} where {} is read; its default is used", key, kind_name(*value),
+                   kind_name(PrefValue(T{})));
     return std::nullopt;
 }
 }  // namespace
@@ -74,6 +86,7 @@ void Prefs::open(const std::filesystem::path& file) {
     s.store.reset();  // lets go of an earlier file first: it may be this one
     s.store = std::make_unique<PrefsStore>(file);
     s.failing = false;
+    s.misread.clear();
     Loop::add_system(Loop::Stage::Save, kSaveSystem, save_stage);
 }
 
@@ -82,6 +95,7 @@ void Prefs::close() {
     s.store = std::make_unique<PrefsStore>();
     s.flush_requested = false;
     s.failing = false;
+    s.misread.clear();
     Loop::remove_system(kSaveSystem);
 }
 

@@ -26,7 +26,7 @@ public:
     // Writes what is pending and lets the file go; the preferences go on in memory, empty.
     static void close();
 
-    // A key of another kind reads as missing.
+    // A key of another kind reads as missing, with an error in the log naming the key (once while the store is open).
     static int32_t get_int(std::string_view key, int32_t fallback = 0);
     static float get_float(std::string_view key, float fallback = 0);
     static std::string get_text(std::string_view key, std::string_view fallback = "");

@@ -72,19 +72,60 @@ std::string timestamp() {
     return text;
 }
 
-// Renames the file and its journal files beside it, under a name no earlier damaged file has taken.
-std::filesystem::path move_aside(const std::filesystem::path& file) {
+// Keeps the file and its journal files beside it, under a name no earlier damaged file has taken; the file itself
+// stays in place (as a hard link, or a copy where the folder has none) until the caller replaces or removes it, so a
+// kill never leaves the save without a file. The kept name, or empty when it could not be kept.
+std::filesystem::path keep_aside(const std::filesystem::path& file) {
     const std::string stem = file.string() + ".damaged-" + timestamp();
     std::filesystem::path aside = stem;
     std::error_code error;
     for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = stem + "-" + std::to_string(n);
-    std::filesystem::rename(file, aside, error);
-    if (error) return {};
+    std::filesystem::create_hard_link(file, aside, error);
+    if (error) {
+        std::filesystem::remove(aside, error);
+        if (!std::filesystem::copy_file(file, aside, error) || error) {
+            std::filesystem::remove(aside, error);
+            return {};
+        }
+    }
     for (const char* journal : {"-wal", "-shm"}) {
         const std::filesystem::path from = file.string() + journal;
         if (std::filesystem::exists(from, error)) std::filesystem::rename(from, aside.string() + journal, error);
     }
     return aside;
+}
+
+void remove_with_journals(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal, ignored);
+    std::filesystem::remove(file, ignored);
+}
+
+bool sync_file(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Puts a copy of the last good copy in place of the file, in one rename. False when it could not be put there; the
+// file is then as it was.
+bool restore_copy(const std::filesystem::path& copy, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path part = file.string() + ".restoring";
+    std::filesystem::remove(part, error);
+    if (!std::filesystem::copy_file(copy, part, error) || error || !sync_file(part)) {
+        std::filesystem::remove(part, error);
+        return false;
+    }
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal, error);
+    std::filesystem::rename(part, file, error);
+    if (error) {
+        std::filesystem::remove(part, error);
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -108,25 +149,93 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : m_file(file) {
         return;
     }
 
+    std::error_code ignored;
+    std::filesystem::remove(file.string() + ".restoring", ignored);  // left by a kill while a copy was put back
+
     Opened opened = open_database();
+    bool from_copy = false;
     if (opened == Opened::Damaged) {
         const std::string fault = m_db ? sqlite3_errmsg(m_db) : "damaged";
         close_database();
         m_values.clear();
-        const auto aside = move_aside(file);
+        const auto aside = keep_aside(file);
         if (aside.empty()) {
             log::error("{}: damaged ({}) and cannot be moved aside; preferences stay in memory for this run",
                        file.string(), fault);
             return;
         }
-        log::error("{}: damaged ({}); kept as {} and started afresh", file.string(), fault, aside.string());
-        opened = open_database();
+        log::error("{}: damaged ({}); kept as {}", file.string(), fault, aside.string());
+        const auto copy = last_good_copy(file);
+        const bool has_copy = std::filesystem::is_regular_file(copy, ignored);
+        if (has_copy && restore_copy(copy, file)) {
+            opened = open_database();
+            if (opened == Opened::Ok) {
+                from_copy = true;
+                log::error("{}: opened its last good copy, {}, in its place", file.string(), copy.string());
+            } else if (opened == Opened::Damaged) {
+                const std::string copy_fault = m_db ? sqlite3_errmsg(m_db) : "damaged";
+                close_database();
+                m_values.clear();
+                remove_with_journals(file);
+                const auto copy_aside = keep_aside(copy);
+                if (!copy_aside.empty()) std::filesystem::remove(copy, ignored);
+                log::error("{}: its last good copy is damaged too ({}){}; started afresh", file.string(), copy_fault,
+                           copy_aside.empty() ? "" : ", kept as " + copy_aside.string());
+                opened = open_database();
+            }
+        } else {
+            remove_with_journals(file);
+            log::error("{}: started afresh, {}", file.string(),
+                       has_copy ? "as its last good copy could not be put in its place" : "with no last good copy");
+            opened = open_database();
+        }
     }
     if (opened != Opened::Ok) {
         log::error("{}: cannot be opened ({}); preferences stay in memory for this run", file.string(),
                    m_db ? sqlite3_errmsg(m_db) : "no database");
         close_database();
         m_values.clear();
+        return;
+    }
+    if (!from_copy) keep_last_good();
+}
+
+std::filesystem::path PrefsStore::last_good_copy(const std::filesystem::path& file) {
+    return file.string() + ".last-good";
+}
+
+// Written beside the file once it has opened and read cleanly, whole or not at all: the copy is made under another
+// name and renamed over the last one.
+void PrefsStore::keep_last_good() {
+    const std::filesystem::path copy = last_good_copy(m_file);
+    const std::filesystem::path part = copy.string() + ".part";
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    sqlite3* out = nullptr;
+    int rc =
+        sqlite3_open_v2(part.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A copy cut short by a kill is only a part, thrown away at the next try, so it needs no journal; it is synced
+    // once, whole, before it takes the copy's name.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(out, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(out, "main", m_db, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(out);
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        }
+    }
+    const std::string fault = out ? sqlite3_errmsg(out) : "no database";
+    sqlite3_close_v2(out);
+    std::error_code error;
+    if (rc == SQLITE_OK && sync_file(part)) std::filesystem::rename(part, copy, error);
+    if (rc != SQLITE_OK || error) {
+        log::warn("{}: the last good copy could not be written ({}); the one before is kept", copy.string(),
+                  rc != SQLITE_OK ? fault : error.message());
+        std::filesystem::remove(part, ignored);
     }
 }
 

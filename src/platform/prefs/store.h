@@ -3,9 +3,11 @@
 // file always holds whole writes. A set touches memory only.
 //
 // The file is locked for as long as the store is open. A second copy of the game on the same file reads it once
-// and then keeps its changes in memory only. A file that is not a database or is damaged is moved aside, renamed
-// with a timestamp, and a fresh one started; it is never overwritten. A file that can't be opened for another
-// reason (permissions, a full disk) is left alone and the store works in memory only.
+// and then keeps its changes in memory only. Each time the file opens and reads cleanly, a last good copy of it is
+// written beside it ("prefs.db.last-good"). A file that is not a database or is damaged is kept aside, under its name
+// with a timestamp, and never overwritten; the last good copy is opened in its place, or a fresh file started when
+// there is none or it is damaged too (then also kept aside). A file that can't be opened for another reason
+// (permissions, a full disk) is left alone and the store works in memory only.
 
 #include <filesystem>
 #include <memory>
@@ -45,6 +47,8 @@ public:
     bool write();
     bool in_memory_only() const { return m_db == nullptr; }
     const std::filesystem::path& file() const { return m_file; }
+    // Where the last good copy of file is kept.
+    static std::filesystem::path last_good_copy(const std::filesystem::path& file);
 
 private:
     struct Hash {
@@ -57,6 +61,7 @@ private:
     Opened open_database();
     bool read_only_snapshot();
     void close_database();
+    void keep_last_good();
     bool execute_write();
 
     std::filesystem::path m_file;

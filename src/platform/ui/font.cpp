@@ -162,6 +162,12 @@ FontFace* Fonts::face_for(char32_t character) {
     return nullptr;
 }
 
+int Fonts::open_faces() {
+    const auto& f = faces();
+    return (f.main ? 1 : 0) +
+           static_cast<int>(std::ranges::count_if(f.fallback, [](const auto& face) { return !!face; }));
+}
+
 void Fonts::shut_down() {
     const HanForms forms = faces().forms;
     faces() = Faces{};

@@ -62,6 +62,8 @@ public:
     static FontFace* face_for(char32_t character);
     // Closes every face (and SDL_ttf); the next use opens them again.
     static void shut_down();
+    // The faces open now, the fallback's of each form counted apart.
+    static int open_faces();
 };
 
 }  // namespace gb

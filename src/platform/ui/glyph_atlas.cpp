@@ -32,6 +32,11 @@ void GlyphAtlas::clear() {
     m_dirty_to = kSize;
 }
 
+void GlyphAtlas::forget_faces() {
+    clear();
+    m_face_ids.clear();
+}
+
 bool GlyphAtlas::pack(glm::ivec2 size, glm::ivec2& at) {
     if (size.x + 2 * kPadding > kSize || size.y + 2 * kPadding > kSize) return false;
     if (m_pen.x + size.x + kPadding > kSize) {

@@ -37,6 +37,8 @@ public:
     TextureId texture();
     const Bitmap& image() const { return m_image; }
     void clear();
+    // Clears the atlas and forgets the faces its glyphs came from, for when they are closed.
+    void forget_faces();
 
 private:
     GlyphAtlas();

@@ -115,7 +115,7 @@ std::vector<TextInfo> Interface::texts() {
         if (!text->active_and_enabled() || text->text().empty()) continue;
         if (element_state(text->object(), view).alpha * text->color().a <= 0) continue;
         if (!text->rect_transform().screen_rect(view).overlaps(screen)) continue;
-        TextInfo info{text->text(), text->overflows(), {}};
+        TextInfo info{text->text(), text->overflows(), {}, text->shown_lines()};
         for (char32_t c : text->missing_glyphs()) info.missing_glyphs.push_back(unicode::encode(c));
         out.push_back(std::move(info));
     }

@@ -24,6 +24,7 @@ struct TextInfo {
     std::string text;
     bool overflows = false;
     std::vector<std::string> missing_glyphs;  // each character that no font has
+    std::vector<std::string> lines;           // as shown, each with the spaces at its end
 };
 
 class Interface {

@@ -70,6 +70,18 @@ int Text::shown_size() const {
     return layout().size;
 }
 
+std::vector<std::string> Text::shown_lines() const {
+    const TextLayout& laid = layout();
+    std::vector<std::string> lines;
+    for (const TextLine& line : laid.lines) {
+        std::u32string characters;
+        for (int i = line.first; i < line.first + line.count; ++i)
+            characters.push_back(laid.glyphs[static_cast<size_t>(i)].character);
+        lines.push_back(unicode::encode(characters));
+    }
+    return lines;
+}
+
 float Text::line_height() const {
     return layout().line_height;
 }

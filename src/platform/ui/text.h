@@ -5,6 +5,7 @@
 // no font has.
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/alignment.h"
 #include "platform/ui/graphic.h"
@@ -39,6 +40,8 @@ public:
     bool overflows() const;
     const std::u32string& missing_glyphs() const;
     int shown_size() const;
+    // The lines as laid out, each with the spaces at its end.
+    std::vector<std::string> shown_lines() const;
     // The size the text needs at font_size on one line per paragraph.
     glm::vec2 preferred_size() const;
     // The left end of the baseline before the character of that index, in the element's space.

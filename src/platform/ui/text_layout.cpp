@@ -12,7 +12,7 @@ bool is_space(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
 }
 // Scripts written without spaces between words (Chinese characters, kana, full-width forms) may break between any two
-// characters; Korean is written with spaces and breaks at them.
+// characters, but inside a run of katakana; Korean is written with spaces and breaks at them.
 bool ideographic(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
@@ -23,8 +23,15 @@ constexpr std::u32string_view kNoLineStart =
     U"…、。，．・：；？！ー～）］｝〕〉》」』】〙〗〟’”｠»ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々〻‐゠–〜";
 constexpr std::u32string_view kNoLineEnd = U"([{（［｛〔〈《「『【〘〖〝‘“｟«";
 
+// Katakana spells words, most of them borrowed ("サインイン"), so a run of it is kept whole like a word of letters;
+// the middle dot between two such words may end a line.
+bool katakana(char32_t c) {
+    return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 bool may_break_between(char32_t before, char32_t after) {
     if (is_space(before)) return true;
+    if (katakana(before) && katakana(after)) return false;
     if (kNoLineStart.find(after) != std::u32string_view::npos) return false;
     if (kNoLineEnd.find(before) != std::u32string_view::npos) return false;
     return ideographic(before) || ideographic(after);

@@ -1,8 +1,8 @@
 #pragma once
 // Lines of placed characters for a text at one pixel size: wrapped at spaces, around Chinese characters and kana
-// (never before a closing mark or after an opening one) and, for a word longer than the line, between any two
-// characters; explicit newlines always break. Positions are in the text's own frame: x from the line's left, lines
-// counted from the top.
+// (never inside a run of katakana, before a closing mark or after an opening one) and, for a word longer than the line,
+// between any two characters; explicit newlines always break. Positions are in the text's own frame: x from the line's
+// left, lines counted from the top.
 
 #include <limits>
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/system/links.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shop/cross_promotion.h"
 #include "shop/hx_interface.h"
 
 namespace gb {
@@ -18,7 +19,7 @@ void PopupNewGames::Init() {
     if (txtName) txtName->set_text(row.nameGame);
     if (imgAvt) imgAvt->sprite = row.sprAvt;
     indexGame = next;
-    next = static_cast<size_t>(next + 1) >= dataNewGame.size() ? 0 : next + 1;
+    next = static_cast<size_t>(next) + 1 >= dataNewGame.size() ? 0 : next + 1;
 }
 
 void PopupNewGames::_OnClickDownload() {
@@ -32,8 +33,8 @@ void PopupNewGames::_OnClickDownload() {
 }
 
 void Moregame::start() {
-    // The address was never filled in; a request to it fails, and a reply would be dropped.
-    Http::send({.url = " URL of the JSON to be Decode"}, [](const HttpReply& reply) {
+    // A reply is dropped: nothing reads the list's games.
+    Http::send({.url = PromotionList::Address(kPath)}, [](const HttpReply& reply) {
         if (!reply.ok()) log::info("ERROR: {}", reply.error);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The maker's new games from a table of the scene: each opening shows the next row, starting again with the first
-// row in every run. And the unfinished JSON variant of the list, which fetches a placeholder address and reads
-// nothing.
+// row in every run. And the JSON variant of the list, which fetches its file from the maker's web host and reads
+// nothing of it.
 
 #include <string>
 #include <vector>
@@ -39,6 +39,10 @@ struct parseJSON {
 };
 
 class Moregame : public Component {
+public:
+    // Beside the cross-promotion list on the web host of the settings.
+    static constexpr std::string_view kPath = "/more_game/files/android.json";
+
 protected:
     void start() override;
 };

@@ -19,6 +19,7 @@
 #include "shop/form_shop.h"
 #include "shop/hx_interface.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/result_pop.h"
 
 namespace gb::pack_grant {
@@ -68,7 +69,7 @@ void AddMinutes(RewardLines& lines, int minutes, const std::string& label) {
 }
 
 std::string HoursText(float hours) {
-    return fmt::format("{} Hr", hours);
+    return hours_text(fmt::format("{}", hours));
 }
 
 void StartReport(Routine report, std::string_view what) {
@@ -91,8 +92,8 @@ void MarkPayer() {
     StartReport(Torvo::IESendTypeUser(Device::facts().unique_id, kPayer), "user type report");
 }
 
-void LogIap(std::string text) {
-    StartReport(Torvo::IELogIap(Device::facts().unique_id, std::move(text)), "purchase record");
+void LogIap(const std::string& text) {
+    StartReport(Torvo::IELogIap(Device::facts().unique_id, text), "purchase record");
 }
 
 void ReloadBoosts() {

@@ -27,7 +27,7 @@ void AddBoosters(RewardLines& lines, BoostType type, int count);
 // Adds the minutes and tells the scene: the map refreshes its countdown; a level counts the lives as unlimited
 // at once, so that a replay in that time costs no life. label is the line's text; empty adds no line.
 void AddMinutes(RewardLines& lines, int minutes, const std::string& label);
-// The hours line's text: "1.5 Hr", "3 Hr".
+// The hours line's text: "1.5 Hr", "3 Hr", in the player's language.
 std::string HoursText(float hours);
 
 // Starts a game-server report on the kept localization object. The hub grants a late or held purchase through a
@@ -36,7 +36,7 @@ void StartReport(Routine report, std::string_view what);
 // The user type becomes a payer's and the game server is told.
 void MarkPayer();
 // The game server's purchase record.
-void LogIap(std::string text);
+void LogIap(const std::string& text);
 // Reloads the saved booster counts, and the level's inventory inside a level.
 void ReloadBoosts();
 // The reward popup of the loaded scene; nothing without one.

@@ -24,6 +24,7 @@
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 
@@ -203,7 +204,7 @@ void subscription_row(Object& parent, FormShop& shop) {
     Text& title = amount(row, "Amount", kLessRow);
     title.set_text(std::to_string(table.subscriptionCoins));
     chips(row,
-          {{"icons/unlimited_lives", "1 Hr"},
+          {{"icons/unlimited_lives", hours_text(1)},
            {"icons/gold", std::to_string(table.subscriptionDailyCoins) + "x" + std::to_string(table.subscriptionDays)}},
           kLessRow);
     buy_button(row, shop, FormShop::kSubscriptionItem, std::string(kName) + "/buy/26", kLessRow);
@@ -235,7 +236,7 @@ void free_user_row(Object& parent, FormShop& shop) {
     pile(row, "level_screens/gift", kLessRow);
     amount(row, "Amount", kLessRow).set_text(std::to_string(table.freeUserCoins));
     const std::string n = "x" + std::to_string(table.freeUserBoosters);
-    chips(row, {{"icons/unlimited_lives", "1 Hr"}, {"icons/dragon", n}, {"icons/rainbow", n}}, kLessRow);
+    chips(row, {{"icons/unlimited_lives", hours_text(1)}, {"icons/dragon", n}, {"icons/rainbow", n}}, kLessRow);
     buy_button(row, shop, FormShop::kFreeUserItem, std::string(kName) + "/buy/13", kLessRow);
     shop.objItemPackFreeUser = Ref<Object>(row);
     row.set_active(false);
@@ -247,10 +248,10 @@ std::array<RowLook, FormShop::kRows> row_looks() {
         {0, "shop/coins_1", {}},
         {1, "shop/coins_1", {}},
         {2, "shop/coins_2", {}},
-        {3, "shop/coins_2", {{"icons/unlimited_lives", "1 Hr"}}},
-        {4, "shop/coins_3", {{"icons/unlimited_lives", "2 Hr"}}},
-        {5, "shop/coins_3", {{"icons/unlimited_lives", "5 Hr"}}},
-        {6, "shop/coins_4", {{"icons/unlimited_lives", "24 Hr"}}},
+        {3, "shop/coins_2", {{"icons/unlimited_lives", hours_text(1)}}},
+        {4, "shop/coins_3", {{"icons/unlimited_lives", hours_text(2)}}},
+        {5, "shop/coins_3", {{"icons/unlimited_lives", hours_text(5)}}},
+        {6, "shop/coins_4", {{"icons/unlimited_lives", hours_text(24)}}},
         {2, "shop/coins_2", {}, true},
         {3, "shop/coins_3", {}, true},
         {7, "shop/coins_3", {{"icons/dragon", "+1"}}},

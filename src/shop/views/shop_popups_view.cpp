@@ -10,6 +10,7 @@
 #include "map/bottom_bar/ui_buy_live_done.h"
 #include "map/map_controller.h"
 #include "map/menu_control.h"
+#include "platform/anim/tween.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -38,6 +39,8 @@
 namespace gb {
 
 namespace {
+constexpr float kBoughtIconY = 150;  // the centre of the bought booster, below the paper's top
+constexpr float kBoughtIconScale = 1.6f;
 using namespace shop_views;
 namespace style = kit::style;
 
@@ -118,14 +121,24 @@ void map_buttons(Object& canvas, FormShop& shop, FormPopupBuyLives& lives) {
 PopupBuyBoosterSuccessful& booster_bought_view(Object& canvas) {
     auto parts = kit::popup(
         canvas,
-        {.name = "PopupBuyBoosterSuccessful", .title = "Purchase complete", .size = {520, 600}, .close = false});
+        {.name = "PopupBuyBoosterSuccessful", .title = "Purchase complete", .size = {600, 630}, .close = false});
     localize(*parts.title, Key::PurchaseComplete);
     auto& done = parts.root.add<PopupBuyBoosterSuccessful>();
-    Image& icon = kit::picture(parts.content, "Icon", {.picture = "icons/rainbow", .rect = top(-150, {180, 180})});
+    // The bought booster, large on its bed in a turning burst; the title already says the purchase went through.
+    Image& rays =
+        kit::picture(parts.content, "Rays", {.picture = "rewards/rays", .rect = top(-kBoughtIconY, {460, 460})});
+    rays.set_color({1, 1, 1, 0.7f});
+    tween::rotate_local(rays.object(), -360, 14, {.ease = Ease::Linear, .loops = -1, .relative = true});
+    kit::picture(parts.content, "Glow", {.picture = "rewards/glow", .rect = top(-kBoughtIconY, {500, 320})});
+    kit::picture(parts.content, "Slot", {.picture = "rewards/slot", .rect = top(-kBoughtIconY, {220, 220})});
+    Object& holder = kit::element(parts.content, "Holder", top(-kBoughtIconY, {180, 180}));
+    holder.set_local_scale(kBoughtIconScale);  // the popup sizes the icon to its picture; shown large on its bed
+    Image& icon = kit::picture(holder, "Icon", {.picture = "icons/rainbow", .rect = {.size = {100, 100}}});
     icon.preserve_aspect = true;
     done.Icon = icon;
-    Text& line = kit::label(parts.content, "Text", {.text = "", .rect = top(-300, {440, 80})});
-    localize(line, Key::PurchaseComplete);
+    Text& line =
+        kit::label(parts.content, "Text", {.text = "", .rect = top(-318, {480, 80}), .size = style::kTitleSize - 6});
+    localize(line, Key::Thankyou);
     done.txtPurchaseSuccessful = line;
     auto ok = kit::button(parts.content, {.role = "PopupBuyBoosterSuccessful/ok",
                                           .text = "OK",

@@ -19,6 +19,10 @@ namespace gb {
 using namespace shop_views;
 namespace style = kit::style;
 
+namespace {
+constexpr float kBenefitHeight = 72, kBenefitIcon = 54, kBenefitInset = 14;
+}  // namespace
+
 UISubcription& vip_view(Object& canvas) {
     auto parts = kit::popup(canvas, {.name = "UISubcription", .title = "VIP", .size = {640, 1080}});
     localize(*parts.title, Key::VIPMember);
@@ -47,10 +51,19 @@ UISubcription& vip_view(Object& canvas) {
         {"level_screens/clock", Key::JoinRaceTournamentForFree},
     };
     for (const auto& [icon, key] : lines) {
-        auto row = kit::list_row(benefits, {.name = "Benefit", .icon = icon, .rect = {.size = {0, 70}}});
+        auto row = kit::list_row(benefits, {.name = "Benefit", .icon = icon, .rect = {.size = {0, kBenefitHeight}}});
         localize(row.title, key);
-        row.title.object().get<RectTransform>()->set(
-            {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .position = {42, 0}, .size = {-100, -8}});
+        // Each benefit's picture large enough to read at a glance, the text beside it.
+        if (Object* picture = row.root.find_child("Icon"))
+            picture->get<RectTransform>()->set({.anchor_min = {0, 0.5f},
+                                                .anchor_max = {0, 0.5f},
+                                                .position = {kBenefitInset + kBenefitIcon / 2, 0},
+                                                .size = {kBenefitIcon, kBenefitIcon}});
+        const float left = 2 * kBenefitInset + kBenefitIcon;
+        row.title.object().get<RectTransform>()->set({.anchor_min = {0, 0},
+                                                      .anchor_max = {1, 1},
+                                                      .position = {(left - kBenefitInset) / 2, 0},
+                                                      .size = {-left - kBenefitInset, -8}});
         small(row.title);
         row.detail.object().set_active(false);
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "social/util.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/localization/units.h"
 
 namespace gb {
 
@@ -23,18 +24,17 @@ DuelSlotNumbers DuelSlotsOf(const std::vector<PVPReward>& rewards) {
 }
 
 namespace {
-std::string reward_time(int minutes, const char* unit) {
-    if (minutes < 60) return std::to_string(minutes) + unit;
-    return std::to_string(minutes / 60) + "H";
+std::string reward_time(int minutes) {
+    return minutes < 60 ? minutes_text(minutes) : hours_text(minutes / 60);
 }
 }  // namespace
 
 std::string OfferRewardTime(int minutes) {
-    return reward_time(minutes, " Min");
+    return reward_time(minutes);
 }
 
 std::string ResultRewardTime(int minutes) {
-    return reward_time(minutes, "Min");
+    return reward_time(minutes);
 }
 
 SpriteRef RivalFace(const std::vector<SpriteRef>& faces) {

@@ -25,9 +25,30 @@ inline constexpr int kTimeSlot = 4;  // unlimited lives: a duration in minutes
 using DuelSlotNumbers = std::array<int, kDuelSlots.size()>;
 DuelSlotNumbers DuelSlotsOf(const std::vector<PVPReward>& rewards);
 
-// A duration as the offer writes it: "45 Min" under an hour, else whole hours, "2H".
+// The slot setters of a duel screen, over its ActiveItemReward(slot, shown, number): the whole row from a duel's
+// rewards, and one setter a slot, in slot order. A slot shows when its number is above 0.
+template <class Screen>
+class DuelSlotSetters {
+public:
+    void ShowRewardSlots(const std::vector<PVPReward>& rewards) {
+        const DuelSlotNumbers numbers = DuelSlotsOf(rewards);
+        for (int slot = 0; slot < kDuelSlotCount; ++slot) Set(slot, numbers[static_cast<size_t>(slot)]);
+    }
+    void ActiveDragonBall(int number) { Set(0, number); }
+    void ActiveRainbowBall(int number) { Set(1, number); }
+    void ActiveThreeBallShow(int number) { Set(2, number); }
+    void ActiveShowMoreWay(int number) { Set(3, number); }
+    void ActiveHeartTime(int number) { Set(4, number); }
+    void ActiveLockDead(int number) { Set(5, number); }
+    void ActiveLockHolo(int number) { Set(6, number); }
+
+private:
+    void Set(int slot, int number) { static_cast<Screen&>(*this).ActiveItemReward(slot, number > 0, number); }
+};
+
+// A duration as the offer and the result write it: "45 Min" under an hour, else whole hours, "2 Hr", in the
+// player's language.
 std::string OfferRewardTime(int minutes);
-// The result's slot writes it without the blank: "45Min", "2H".
 std::string ResultRewardTime(int minutes);
 
 // One of the drawn rival faces, the same for the same rival on every screen; none for an empty list.

@@ -64,11 +64,7 @@ std::string UIPlayerVersusPlayer::GetRivalName() {
 }
 
 void UIPlayerVersusPlayer::SetReward() {
-    const DuelSlotNumbers numbers = DuelSlotsOf(pvp.Rewards);
-    for (int slot = 0; slot < kDuelSlotCount; ++slot) {
-        const int number = numbers[static_cast<size_t>(slot)];
-        ActiveItemReward(slot, number > 0, number);
-    }
+    ShowRewardSlots(pvp.Rewards);
 }
 
 void UIPlayerVersusPlayer::ActiveItemReward(int id, bool state, int number) {

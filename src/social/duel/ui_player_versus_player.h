@@ -18,7 +18,7 @@ class Image;
 class Text;
 class TweenSet;
 
-class UIPlayerVersusPlayer : public FormBase {
+class UIPlayerVersusPlayer : public FormBase, public DuelSlotSetters<UIPlayerVersusPlayer> {
 public:
     Ref<Image> myAvatar, myAvatarDefault, rivalAvatar, rivalAvatarDefault;
     Ref<Text> txtRivalName, txtFee;
@@ -43,14 +43,6 @@ public:
     void SetReward();
     void SetFeeText();
     void ActiveItemReward(int id, bool state, int number);
-    // One slot each, shown when the number is above 0, in slot order.
-    void ActiveDragonBall(int number) { ActiveItemReward(0, number > 0, number); }
-    void ActiveRainbowBall(int number) { ActiveItemReward(1, number > 0, number); }
-    void ActiveThreeBallShow(int number) { ActiveItemReward(2, number > 0, number); }
-    void ActiveShowMoreWay(int number) { ActiveItemReward(3, number > 0, number); }
-    void ActiveHeartTime(int number) { ActiveItemReward(4, number > 0, number); }
-    void ActiveLockDead(int number) { ActiveItemReward(5, number > 0, number); }
-    void ActiveLockHolo(int number) { ActiveItemReward(6, number > 0, number); }
     static std::string ShowRewardTime(int minutes) { return OfferRewardTime(minutes); }
     static std::string GetRivalName();
 

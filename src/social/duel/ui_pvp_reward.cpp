@@ -51,11 +51,7 @@ void UIPVPReward::Init() {
     pvp = managers->GetPvP(VariableSystem::levelCurrent);
     isYouWin = CheckYouWin();
     FadeIn(0);
-    const DuelSlotNumbers numbers = DuelSlotsOf(pvp.Rewards);
-    for (int slot = 0; slot < kDuelSlotCount; ++slot) {
-        const int number = numbers[static_cast<size_t>(slot)];
-        ActiveItemReward(slot, number > 0, number);
-    }
+    ShowRewardSlots(pvp.Rewards);
     set_shown(objBarTopWin, isYouWin);
     set_shown(objBarTopLose, !isYouWin);
     if (txtButton) txtButton->set_text(unicode::upper(text_of(isYouWin ? Key::GetNow : Key::TryLater)));

@@ -20,7 +20,7 @@ class Text;
 class TweenSet;
 class UserPVP;
 
-class UIPVPReward : public FormBase {
+class UIPVPReward : public FormBase, public DuelSlotSetters<UIPVPReward> {
 public:
     Ref<UserPVP> You, Rival;
     Ref<Object> objReward;
@@ -57,13 +57,6 @@ public:
     void SetTextVSActive(bool state, float delay);
     // The slots as the offer shows them, lit as won.
     void ActiveItemReward(int id, bool state, int number);
-    void ActiveDragonBall(int number) { ActiveItemReward(0, number > 0, number); }
-    void ActiveRainbowBall(int number) { ActiveItemReward(1, number > 0, number); }
-    void ActiveThreeBallShow(int number) { ActiveItemReward(2, number > 0, number); }
-    void ActiveShowMoreWay(int number) { ActiveItemReward(3, number > 0, number); }
-    void ActiveHeartTime(int number) { ActiveItemReward(4, number > 0, number); }
-    void ActiveLockDead(int number) { ActiveItemReward(5, number > 0, number); }
-    void ActiveLockHolo(int number) { ActiveItemReward(6, number > 0, number); }
 
 private:
     void show_later(Ref<Object> target, bool state, float delay);

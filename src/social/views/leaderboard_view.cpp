@@ -180,6 +180,7 @@ void signed_out_panel(Object& content, FormLeaderboard& form) {
                     if (a) a->SignInWithAppleButtonPressed();
                 }});
     localize(sign.label, Key::SignInWithApple);
+    sign.label.wrap = false;  // a sign-in reads as one phrase: it shrinks onto one line
 }
 }  // namespace
 

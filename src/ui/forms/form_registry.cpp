@@ -29,6 +29,7 @@
 #include "ui/forms/ui_internet_disconnect.h"
 #include "ui/forms/views/internet_disconnect_view.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/localization/units.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 #include "ui/settings/form_setting.h"
@@ -46,7 +47,7 @@ void open_result_pop(Object& canvas) {
     auto lines = std::make_shared<std::vector<ItemRewardResult>>(
         std::vector<ItemRewardResult>{{BoostType::Gold, "400"},
                                       {BoostType::Dragon, "2"},
-                                      {BoostType::UnLimitTimePlay, "1 Hr"},
+                                      {BoostType::UnLimitTimePlay, hours_text(1)},
                                       {BoostType::RemoveAds, "Remove Ads"}});
     result_pop_view(canvas).Init(nullptr, true, lines, false);
 }
@@ -57,7 +58,7 @@ void open_update(Object& canvas) {
     form.Open();
     for (size_t i = 0; i < form.lstGrid.size(); ++i) {
         form.lstGrid[i]->set_active(true);
-        form.lstText[i]->set_text(HX_Interface::arrtxtUpdate[i]);
+        form.lstText[i]->set_text(FormUpdate::NoteShown(static_cast<int>(i), HX_Interface::arrtxtUpdate[i]));
     }
 }
 

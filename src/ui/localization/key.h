@@ -189,6 +189,9 @@ namespace gb {
     X(DontMissOut) \
     X(NewUpdateIsAvailableNowWhatsNew) \
     X(Update) \
+    X(ImprovePerformance) \
+    X(ImproveGraphics) \
+    X(FixBugs) \
     X(HiThere) \
     X(YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame) \
     X(TermsOfService) \
@@ -589,7 +592,19 @@ namespace gb {
     X(PlaceSuffixSecond) \
     X(PlaceSuffixThird) \
     X(PlaceSuffixOther) \
-    X(NotBuiltYet)
+    X(NotBuiltYet) \
+    X(MinutesShort) \
+    X(HoursShort) \
+    X(DaysShort) \
+    X(TestStoreTitle) \
+    X(TestStoreNotice) \
+    X(LocalStandIn) \
+    X(SignInWithMadeUpAppleId) \
+    X(SignIn) \
+    X(SocialNetwork) \
+    X(SignInAsWithFriends) \
+    X(SharedOnLocalStandInOnly) \
+    X(ShareSheetLocalStandIn)
 // clang-format on
 
 enum class Key {

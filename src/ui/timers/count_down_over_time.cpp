@@ -4,8 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "data/variable_system.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
@@ -91,11 +89,7 @@ void CountDownOverTime::DoneCountDown() {
 }
 
 void CountDownOverTime::ShowText() {
-    if (!txtShow) return;
-    const std::string text = day <= 0 ? fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds)
-                                      : fmt::format("{}d {:02}h {:02}\"", day, hours, minutes);
-    const size_t first = text.find_first_not_of(' ');
-    txtShow->set_text(first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1));
+    if (txtShow) txtShow->set_text(timers::countdown_text(countDownTime, {.minutes = true}));
 }
 
 int CountDownOverTime::GetTime(TimeType unit) const {

@@ -1,11 +1,13 @@
 #include "ui/timers/timer_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "platform/prefs/prefs.h"
 #include "platform/system/culture.h"
+#include "ui/localization/units.h"
 
 namespace gb::timers {
 
@@ -15,9 +17,15 @@ Parts parts_of(double seconds) {
             static_cast<int>(whole % 60)};
 }
 
-std::string short_label(const Parts& parts) {
+std::string short_label(const Parts& parts, LabelOptions options) {
     if (parts.days < 1) return fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds);
-    return fmt::format("{}d {:02}h", parts.days, parts.hours);
+    std::string label = days_text(parts.days) + " " + hours_text(parts.hours);
+    if (options.minutes) label += " " + minutes_text(parts.minutes);
+    return label;
+}
+
+std::string countdown_text(double seconds, LabelOptions options) {
+    return short_label(parts_of(std::max(0.0, seconds)), options);
 }
 
 std::optional<LocalTime> read_end_time(std::string_view key) {

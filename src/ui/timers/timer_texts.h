@@ -15,8 +15,14 @@ struct Parts {
 };
 // Truncated toward zero: seconds of the minute, minutes of the hour, hours of the day, whole days.
 Parts parts_of(double seconds);
-// "07:05:09" below a day, "2d 05h" from one day on.
-std::string short_label(const Parts& parts);
+struct LabelOptions {
+    bool minutes = false;  // from one day on, the minutes after the hours
+};
+// "07:05:09" below a day; from one day on the days and hours in the short units of the player's language
+// ("2d 5 Hr", "2 T. 5 Std.", "2日 5時間"; with the minutes "2d 5 Hr 7 Min").
+std::string short_label(const Parts& parts, LabelOptions options = {});
+// The label of a countdown with that many seconds left; none left reads "00:00:00".
+std::string countdown_text(double seconds, LabelOptions options = {});
 
 std::optional<LocalTime> read_end_time(std::string_view key);
 void save_end_time(std::string_view key, LocalTime end);

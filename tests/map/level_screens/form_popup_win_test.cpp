@@ -8,6 +8,7 @@
 
 #include "level/animation_win.h"
 #include "level/mainscript.h"
+#include "level/score_text.h"
 #include "map/level_screens/form_popup_play.h"
 #include "map/level_screens/star.h"
 #include "map/level_screens/ui_normal_win.h"
@@ -91,7 +92,7 @@ TEST_F(WinScreen, TheCountStepsAndTheScoreReads) {
     } cases[] = {{12345, 309, "12,345"}, {19, 1, "19"}, {0, 1, "00"}, {5, 1, "05"}, {1234567, 30864, "1,234,567"}};
     for (const auto& c : cases) {
         EXPECT_EQ(UINormalWin::ScoreStep(c.score, 2), c.step) << c.score;
-        EXPECT_EQ(UINormalWin::FormatScore(c.score), c.shown);
+        EXPECT_EQ(format_score(c.score), c.shown);
     }
 }
 

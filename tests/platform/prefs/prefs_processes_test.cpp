@@ -1,5 +1,6 @@
 // Several processes on one save folder: a second copy of the game, and a copy killed at random moments.
 
+#include <filesystem>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -82,8 +83,8 @@ TEST_F(PrefsProcesses, ASecondCopyWorksInMemoryAndCannotTouchTheFile) {
 }
 
 // Writes frame after frame until killed: every key of frame n holds n, the float n / 2, the text "n", and "odd"
-// exists in odd frames only.
-[[noreturn]] void write_frames(const std::filesystem::path& file) {
+// exists in odd frames only. A byte goes to `written` once the first frame is on disk.
+[[noreturn]] void write_frames(const std::filesystem::path& file, int written) {
     Prefs::open(file);
     for (int n = Prefs::get_int("k0") + 1;; ++n) {
         for (int k = 0; k < 8; ++k) Prefs::set_int("k" + std::to_string(k), n);
@@ -96,6 +97,10 @@ TEST_F(PrefsProcesses, ASecondCopyWorksInMemoryAndCannotTouchTheFile) {
         }
         Prefs::flush();
         Loop::frame(1.0f / 60);
+        if (written >= 0) {
+            [[maybe_unused]] const auto sent = ::write(written, "x", 1);
+            written = -1;
+        }
     }
 }
 
@@ -117,28 +122,52 @@ int whole_frame(const PrefsStore& store) {
 TEST_F(PrefsProcesses, AWriterKilledAtRandomMomentsLeavesWholeFrames) {
     constexpr int kKills = 40;
     std::mt19937 random(20250310);
-    std::uniform_int_distribution<int> delay_us(0, 30'000);
+    std::uniform_int_distribution<int> delay_us(0, 45'000);
     int last = 0;
     int advanced = 0;
+    bool had_copy = false;
     for (int kill = 0; kill < kKills; ++kill) {
+        // Odd kills count from the start, so that some land while the store opens; even ones from the first frame
+        // on disk, so that half of them land among the writes however slowly a loaded machine opens the store.
+        Pipe written;
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) write_frames(file);
+        if (writer == 0) write_frames(file, written.fds[1]);
+        ::close(written.fds[1]);  // a writer that dies first then ends the wait
+        written.fds[1] = -1;
+        if (kill % 2 == 0) written.receive();
         ::usleep(static_cast<useconds_t>(delay_us(random)));
         ::kill(writer, SIGKILL);
         const int status = exit_status(writer);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
 
+        // The last good copy, written as the writer started, is whole too, and holds no frame the save does not;
+        // once there, it is never gone.
+        int in_copy = 0;
+        const bool has_copy = std::filesystem::exists(PrefsStore::last_good_copy(file));
+        ASSERT_TRUE(has_copy || !had_copy) << "after kill " << kill;
+        had_copy = has_copy;
+        if (has_copy) {
+            std::filesystem::remove_all(folder / "copy");
+            std::filesystem::create_directory(folder / "copy");
+            std::filesystem::copy_file(PrefsStore::last_good_copy(file), folder / "copy" / "prefs.db");
+            PrefsStore copied(folder / "copy" / "prefs.db");
+            ASSERT_FALSE(copied.in_memory_only());
+            in_copy = whole_frame(copied);
+            ASSERT_GE(in_copy, 0) << "after kill " << kill;
+        }
+
         PrefsStore reopened(file);
         ASSERT_FALSE(reopened.in_memory_only());
         const int frame = whole_frame(reopened);
         ASSERT_GE(frame, last) << "after kill " << kill;
+        ASSERT_LE(in_copy, frame) << "after kill " << kill;
         advanced += frame > last;
         last = frame;
     }
     EXPECT_THAT(logged(), ::testing::Not(Contains(HasSubstr("damaged"))));
-    // Most kills land after some frames were written; the test means nothing if none were.
-    EXPECT_GT(advanced, kKills / 2) << "frames written: " << last;
+    // Every kill after a flushed frame finds it in the file; the test means nothing if none were written.
+    EXPECT_GE(advanced, kKills / 2) << "frames written: " << last;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/prefs/prefs.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 namespace gb {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // What the file holds now, read beside the store as another program would.
 std::optional<std::string> on_disk(const std::filesystem::path& file, const std::string& key) {
@@ -156,6 +160,107 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndKept) {
     Prefs::set_int("coin", 3);
     reopen();
     EXPECT_EQ(Prefs::get_int("coin"), 3);
+}
+
+std::string file_text(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_text(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The files in folder whose names start with prefix.
+std::vector<std::filesystem::path> named(const std::filesystem::path& folder, const std::string& prefix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    return found;
+}
+
+// The ways a save is found damaged: overwritten, cut short, or a page of its records wiped.
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::string&)> apply;
+};
+const Damage kDamages[] = {
+    {"overwritten", [](const std::string&) { return std::string("not a database any more\n"); }},
+    {"cut short", [](const std::string& text) { return text.substr(0, text.size() / 3); }},
+    {"a page wiped",
+     [](const std::string& text) {
+         std::string wiped = text;
+         std::fill(wiped.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(wiped.size(), 4096)), wiped.end(),
+                   '\x5a');
+         return wiped;
+     }},
+};
+
+// Progress of two launches: the last good copy holds the first, as the second launch found it.
+struct PrefsCopyTest : PrefsTest {
+    PrefsCopyTest() {
+        Prefs::set_int("coin", 50);
+        Prefs::set_text("Level_data_key", std::string(3000, '1'));  // records over a page
+        reopen();
+        Prefs::set_int("coin", 70);
+        Prefs::close();
+    }
+    std::filesystem::path copy = PrefsStore::last_good_copy(file);
+};
+
+TEST_F(PrefsCopyTest, ADamagedFileOpensItsLastGoodCopy) {
+    int in_copy = 50;
+    for (const Damage& damage : kDamages) {
+        ASSERT_TRUE(std::filesystem::exists(copy)) << damage.name;
+        const std::string damaged = damage.apply(file_text(file));
+        write_text(file, damaged);
+        const size_t logged_before = logged().size();
+        const size_t aside_before = named(folder.path(), "prefs.db.damaged-").size();
+        Prefs::open(file);
+
+        EXPECT_FALSE(Prefs::in_memory_only()) << damage.name;
+        EXPECT_EQ(Prefs::get_int("coin"), in_copy) << damage.name;
+        EXPECT_EQ(Prefs::get_text("Level_data_key").size(), 3000u) << damage.name;
+        const std::vector<std::string> lines(logged().begin() + static_cast<std::ptrdiff_t>(logged_before),
+                                             logged().end());
+        EXPECT_THAT(lines, Contains(HasSubstr("damaged"))) << damage.name;
+        EXPECT_THAT(lines, Contains(HasSubstr("opened its last good copy"))) << damage.name;
+        EXPECT_THAT(lines, Not(Contains(HasSubstr("afresh")))) << damage.name;
+        const auto aside = named(folder.path(), "prefs.db.damaged-");
+        ASSERT_EQ(aside.size(), aside_before + 1) << damage.name;
+        EXPECT_TRUE(std::any_of(aside.begin(), aside.end(), [&](const auto& kept) {
+            return file_text(kept) == damaged;
+        })) << damage.name;
+
+        // Play goes on from the copy and is written as usual; the next launch copies that.
+        Prefs::set_int("coin", ++in_copy);
+        reopen();
+        EXPECT_EQ(Prefs::get_int("coin"), in_copy) << damage.name;
+        Prefs::set_int("coin", 70);
+        Prefs::close();
+    }
+}
+
+TEST_F(PrefsCopyTest, ADamagedFileAndADamagedCopyStartAfresh) {
+    write_text(file, "not a database\n");
+    write_text(copy, file_text(copy).substr(0, 2000));
+    Prefs::open(file);
+
+    EXPECT_FALSE(Prefs::in_memory_only());
+    EXPECT_FALSE(Prefs::has("coin"));
+    EXPECT_THAT(logged(), Contains(HasSubstr("damaged too")));
+    EXPECT_THAT(logged(), Contains(HasSubstr("started afresh")));
+    EXPECT_THAT(logged(), Not(Contains(HasSubstr("opened its last good copy"))));
+    EXPECT_EQ(named(folder.path(), "prefs.db.damaged-").size(), 1u);
+    EXPECT_EQ(named(folder.path(), "prefs.db.last-good.damaged-").size(), 1u);
+
+    // The fresh file is the new last good copy.
+    Prefs::set_int("coin", 5);
+    reopen();
+    Prefs::close();
+    write_text(file, "damaged again\n");
+    Prefs::open(file);
+    EXPECT_EQ(Prefs::get_int("coin"), 5);
 }
 
 TEST_F(PrefsTest, AnUnopenableFileIsLeftAloneAndTheGameRunsInMemory) {

@@ -117,12 +117,21 @@ std::u32string line_starts(const TextLayout& l) {
 }
 
 TEST_F(Texts, LinesBreakWhereEachScriptAllows) {
-    // Japanese breaks between any two characters but never before a closing mark, an ellipsis or a small kana.
+    // Japanese breaks between any two characters but never before a closing mark, an ellipsis or a small kana, nor
+    // inside a word of katakana.
+    const auto katakana = [](char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; };
     for (const std::u32string japanese : {U"続けるにはインターネットに接続してください。ちょっと待ってね！",
-                                          U"読み込み中…しばらくお待ちください…接続中…"}) {
-        for (int width = 160; width < 700; width += 7) {
-            for (char32_t c : line_starts(lay_out(japanese, 32, width)))
+                                          U"読み込み中…しばらくお待ちください…接続中…", U"Appleでサインイン"}) {
+        for (int width = 100; width < 700; width += 7) {
+            const TextLayout l = lay_out(japanese, 32, width);
+            for (char32_t c : line_starts(l))
                 EXPECT_EQ(std::u32string_view(U"。！ょっ…").find(c), std::u32string_view::npos) << width;
+            // A word wider than the line must break, and says so.
+            for (size_t i = 1; i < l.lines.size() && !l.split_word; ++i) {
+                const auto first = static_cast<size_t>(l.lines[i].first);
+                EXPECT_FALSE(katakana(l.glyphs[first - 1].character) && katakana(l.glyphs[first].character))
+                    << unicode::encode(japanese) << " at " << width;
+            }
         }
     }
     // Korean is written with spaces and breaks only at them.

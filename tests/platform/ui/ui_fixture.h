@@ -2,7 +2,10 @@
 // An engine with an interface: input feeding the event system, a stand-in camera on a screen of a chosen size, and
 // small builders for canvases and elements.
 
+#include <cmath>
+
 #include <glm/vec2.hpp>
+#include <gmock/gmock.h>
 
 #include "platform/input/input.h"
 #include "platform/scene.h"

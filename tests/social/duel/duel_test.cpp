@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,11 +49,32 @@ TEST_F(DuelTest, SlotsShowTheLaterRewardOfAKindAndDurationsReadAsMinutesOrWholeH
     const auto slots = DuelSlotsOf(
         {{BoostType::Dragon, 1}, {BoostType::Gold, 60}, {BoostType::Dragon, 2}, {BoostType::UnLimitTimePlay, 90}});
     EXPECT_EQ(slots, (DuelSlotNumbers{2, 0, 0, 0, 90, 0, 0}));
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {45, "45 Min", "45Min"}, {60, "1H", "1H"}, {90, "1H", "1H"}, {150, "2H", "2H"}};
-    for (auto [minutes, offer, result] : cases) {
-        EXPECT_EQ(OfferRewardTime(minutes), offer);
-        EXPECT_EQ(ResultRewardTime(minutes), result);
+    const std::pair<int, const char*> cases[] = {{45, "45 Min"}, {60, "1 Hr"}, {90, "1 Hr"}, {150, "2 Hr"}};
+    for (auto [minutes, shown] : cases) {
+        EXPECT_EQ(OfferRewardTime(minutes), shown);
+        EXPECT_EQ(ResultRewardTime(minutes), shown);
+    }
+}
+
+// Each named setter reaches the slot of its kind, and a slot shows only for a number above 0.
+TEST_F(DuelTest, TheNamedSlotSettersReachTheSlotOfTheirKind) {
+    struct Screen : DuelSlotSetters<Screen> {
+        std::vector<std::tuple<int, bool, int>> set;
+        void ActiveItemReward(int slot, bool shown, int number) { set.emplace_back(slot, shown, number); }
+    } screen;
+    using Setter = void (DuelSlotSetters<Screen>::*)(int);
+    const std::pair<Setter, BoostType> setters[] = {
+        {&Screen::ActiveDragonBall, BoostType::Dragon},           {&Screen::ActiveRainbowBall, BoostType::RainBow},
+        {&Screen::ActiveThreeBallShow, BoostType::ThreeBallShow}, {&Screen::ActiveShowMoreWay, BoostType::ShowMoreWay},
+        {&Screen::ActiveHeartTime, BoostType::UnLimitTimePlay},   {&Screen::ActiveLockDead, BoostType::LockDead},
+        {&Screen::ActiveLockHolo, BoostType::LocksubHolo}};
+    for (auto [setter, kind] : setters) {
+        const int slot = static_cast<int>(std::find(kDuelSlots.begin(), kDuelSlots.end(), kind) - kDuelSlots.begin());
+        for (int number : {3, 0}) {
+            screen.set.clear();
+            (screen.*setter)(number);
+            EXPECT_EQ(screen.set, (std::vector<std::tuple<int, bool, int>>{{slot, number > 0, number}}));
+        }
     }
 }
 

@@ -204,7 +204,7 @@ struct PopInGhostCell {
     }
     bool popped_in_a_match() const { return in_ghost_cell && popped && touched && matched.size() >= kMatchedWithShot; }
     std::string told() const {
-        const std::string rest = in_ghost_cell ? ", stopped in a dark ghost's cell" : "";
+        std::string rest = in_ghost_cell ? ", stopped in a dark ghost's cell" : "";
         if (!popped) return rest;
         return rest + ", popped with " + std::to_string(matched.size()) + " of its colour" +
                (touched ? "" : ", none touching it");

@@ -30,5 +30,23 @@ TEST_P(TallScreen, TheBotWinsWithoutTouchingAButton) {
 // Levels whose best first shots the bot would release over a partner item's or a booster's button.
 INSTANTIATE_TEST_SUITE_P(Levels, TallScreen, ::testing::Values(25, 35));
 
+// Handed back at the win, the game goes on by itself through the screens that come before the win screen: on a
+// partner's level first won, his thanks.
+TEST_F(ScenarioTest, AtWinTheBotHandsBackBeforeTheWinsOwnScreens) {
+    ok("set LauchedPolicy 1");
+    ok("set keyStory 1");
+    ok("set RateGame 1");
+    ok("set levelMax 7");
+    ok("launch");
+    ok("wait 8.5");
+    ok("level 7");
+    ok("until state Playing 20");
+    EXPECT_EQ(ok("autoplay at-win")["result"], "won");
+    EXPECT_EQ(ok("screen")["forms"].dump().find("FormPopupWin"), std::string::npos);
+    EXPECT_TRUE(ok("until form FormShowPartner 15")["ok"]);
+    EXPECT_TRUE(ok("until form FormPopupWin 15")["ok"]);
+    EXPECT_FALSE(driver.execute("autoplay casual 3 4")["ok"]) << "a word too many";
+}
+
 }  // namespace
 }  // namespace gb::drive

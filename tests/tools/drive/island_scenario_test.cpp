@@ -40,8 +40,11 @@ std::filesystem::path one_move_mini_games() {
     return folder;
 }
 
+// The island's days turn at midnight: its tests start at noon, so that no run crosses one unasked.
+constexpr const char* kNoon = "2025-03-10T12:00:00";
+
 struct Island : ScenarioTest {
-    explicit Island(Options options = {}) : ScenarioTest(std::move(options)) {}
+    explicit Island(Options options = {.now = kNoon}) : ScenarioTest(std::move(options)) {}
 
     void player(int stars) {
         std::string levels;
@@ -369,7 +372,7 @@ TEST_F(Island, TheVipTierBoughtOnTheIslandGrantsItsWelcomeAndTheVipRows) {
 }
 
 struct MiniGames : Island {
-    MiniGames() : Island({.content = one_move_mini_games()}) {}
+    MiniGames() : Island({.content = one_move_mini_games(), .now = kNoon}) {}
 };
 
 TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {

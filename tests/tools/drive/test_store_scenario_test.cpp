@@ -68,6 +68,7 @@ TEST_F(TestStoreScenario, CancelledGrantsNothingAndBoughtGrantsTheTierOnce) {
     buy_vip();
     ok("wait 0.2");
     EXPECT_TRUE(shows("Test store, nothing is charged"));
+    EXPECT_TRUE(shows("VIP Member"));  // the product by its name, not its store id
     ok("tap TestStore/cancel");
     ok("wait 0.2");
     EXPECT_FALSE(can_tap("TestStore/buy"));

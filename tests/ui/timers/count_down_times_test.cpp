@@ -52,11 +52,11 @@ TEST_F(Countdowns, LabelsShowTimeLeft) {
         double seconds;
         const char* want;
     };
-    const Case cases[] = {{86400 + 3600 + 60 + 1.5, "1d 01h"},
+    const Case cases[] = {{86400 + 3600 + 60 + 1.5, "1d 1 Hr"},
                           {3661.5, "01:01:01"},
                           {59.5, "00:00:59"},
                           {0, "00:00:00"},
-                          {2 * 86400 + 5 * 3600, "2d 05h"}};
+                          {2 * 86400 + 5 * 3600, "2d 5 Hr"}};
     for (const Case& c : cases) EXPECT_EQ(timers::short_label(timers::parts_of(c.seconds)), c.want) << c.seconds;
 }
 

@@ -103,7 +103,7 @@ TEST_F(ProductionTimers, TheLabelShowsDaysHoursAndMinutes) {
     timer.txtShow = Object::create("Label").add<Text>();
     timer.Init(kKey, 2 * 86400 + 5 * 3600 + 7 * 60 + 30, TimeType::Seconds);
     frame();
-    EXPECT_EQ(timer.txtShow->text(), "2d 05h 07\"");
+    EXPECT_EQ(timer.txtShow->text(), "2d 5 Hr 7 Min");
     EXPECT_EQ(timer.GetTime(TimeType::Day), 2);
     EXPECT_EQ(timer.GetTime(TimeType::Week), -1);
     timer.countDownTime = 3725.5;

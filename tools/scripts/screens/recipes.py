@@ -3,11 +3,13 @@
 A recipe is a function of a Session; it names each of its shots, which become the labels of the contact sheets.
 The area of a recipe groups its screens on the sheets."""
 
+import json
 import os
 import re
 
 RECIPES = []
 SHORT_LEVEL = 30  # the level that the short content cuts to two moves, so that the bot runs out of them
+RACE_HOURS = 24  # the length of the race that the map offers at level 23
 
 
 def recipe(area, short=False):
@@ -41,12 +43,11 @@ def first_start(s):
     s.shot("menu_first")
     s.tap("MenuControl/play")
     s.run("until scene MapNew 10")
-    s.wait_for("UIStory/go", 20)
+    s.expect("UIStory/go", 20)
     s.shot("story_1", 0.5)
-    s.tap("UIStory/go")
-    s.wait(3.5)
-    s.wait_for("UIStory/go", 2)
-    s.shot("story_2", 0.5)
+    s.tap("UIStory/go")  # completes the first line; the second follows its pause
+    s.expect_text(s.words("GiantOctopusOfBlackForcePirateKidnappedAllTheKittens"), 20)
+    s.shot("story_2", 0)  # the second line typed out, before its pause ends
 
 
 @recipe("menu")
@@ -54,6 +55,17 @@ def menu(s):
     s.later_player(30)
     s.launch_to_menu()
     s.shot("menu")
+
+
+@recipe("menu")
+def update_prompt(s):
+    """The remote settings name a newer version than this one: the menu asks for the update."""
+    s.later_player(30)
+    s.run("service network down")  # the shipped settings would come back over the network
+    s.run('set sc_remote_config ' + json.dumps(json.dumps({"data": {"Version": 9.0, "CountInforUpdate": 3}})))
+    s.launch_to_menu()
+    s.expect("FormUpdate/update")
+    s.shot("update", 0.5)
 
 
 # The map, its popups and side screens.
@@ -64,7 +76,7 @@ def map_and_settings(s):
     s.shot("map")
     s.tap("Map/settings")
     s.shot("settings")
-    s.tap_if("FormSetting/language")
+    s.tap("FormSetting/language")
     s.shot("settings_language")
 
 
@@ -72,7 +84,7 @@ def map_and_settings(s):
 def map_overview(s):
     s.on_map(35)
     s.tap("Map/overview")
-    s.wait_for("FormMiniMap/close", 4)
+    s.expect("FormMiniMap/close", 4)
     s.shot("world_overview", 2)
 
 
@@ -104,12 +116,15 @@ def pre_level(s):
     s.sets(("Telescope", 0))
     s.tap("FormPopupPlay/booster/1")
     s.shot("booster_offer")
+    s.tap("UIBoosterShop/buy")
+    s.expect("PopupBuyBoosterSuccessful/ok", 3)
+    s.shot("booster_bought")
 
 
 @recipe("map")
 def conversation(s):
     s.arrive(4)
-    s.wait_for("UIJackAndAlfredConversation/go", 8)
+    s.expect("UIJackAndAlfredConversation/go", 8)
     s.shot("conversation", 0.5)
 
 
@@ -120,7 +135,7 @@ def coin_shop(s):
     s.on_map(30)
     s.tap("MapTop/coins")
     s.shot("coin_shop")
-    s.tap_if("FormShop/more")
+    s.tap("FormShop/more")
     s.shot("coin_shop_more")
 
 
@@ -131,6 +146,18 @@ def lives(s):
     s.shot("lives")
     s.tap("FormPopupBuyLives/ask")
     s.shot("ask_friends")
+
+
+@recipe("shop")
+def life_from_video(s):
+    """A video's life pops up over the lives popup and flies to the lives bar."""
+    s.on_map(30, extra=(("heart", 2),))
+    s.tap("MapTop/lives")
+    s.tap("FormPopupBuyLives/video")
+    s.expect("TestAdvert/close", 3)
+    s.wait(4)  # the stand-in video pays after three seconds
+    s.tap("TestAdvert/close")
+    s.shot("life_won", 0.25)  # the heart at its full size, before it flies
 
 
 @recipe("shop")
@@ -150,15 +177,15 @@ def packs(s):
     s.run("unset DayOfYearPack")
     s.launch_to_menu()
     s.play_from_menu()
-    if s.wait_for("UIPack/buy", 8):
-        s.shot("timed_pack")
-        s.run("service store ask")
-        s.tap("UIPack/buy")
-        s.wait_for("TestStore/cancel", 4)
-        s.shot("test_store", 0.5)
-        s.tap("TestStore/cancel")
-        s.tap("Result_Pop/ok")
-        s.tap("UIPack/close")
+    s.expect("UIPack/buy", 8)
+    s.shot("timed_pack")
+    s.run("service store ask")
+    s.tap("UIPack/buy")
+    s.expect("TestStore/cancel", 4)
+    s.shot("test_store", 0.5)
+    s.tap("TestStore/cancel")
+    s.tap("Result_Pop/ok")
+    s.tap("UIPack/close")
     s.close_popups()
     s.tap("UILeftMap/allpacks")
     s.shot("all_packs")
@@ -171,7 +198,7 @@ def spend_pack(s):
     s.launch_to_menu()
     s.run("set keyOpenPackSpendUser 2")
     s.play_from_menu()
-    s.wait_for("FormPackSpecial/buy", 6)
+    s.expect("FormPackSpecial/buy", 6)
     s.shot("spend_pack")
 
 
@@ -183,7 +210,7 @@ def subscription_claim(s):
     s.sets(("keyDayStartSubIAP", today - 1), ("keyDayEndSubIAP", today + 27))
     s.launch_to_menu()
     s.wait(2)
-    s.wait_for("FormSubIAP/claim", 4)
+    s.expect("FormSubIAP/claim", 4)
     s.shot("subscription_claim", 0.5)
 
 
@@ -200,7 +227,7 @@ def reward_popup(s):
     s.run("service store approve")
     s.tap("UILeftMap/allpacks")
     s.tap("FormAllPack/buy/13")
-    s.wait_for("Result_Pop/get", 6) or s.wait_for("Result_Pop/ok", 2)
+    s.expect_any(("Result_Pop/get", "Result_Pop/ok"), 8)
     s.shot("reward", 2)
 
 
@@ -212,10 +239,10 @@ def calendar(s):
     s.run("unset keyPrevDay")
     s.launch_to_menu()
     s.play_from_menu()
-    s.wait_for("FormDailyReward/claim", 8)
+    s.expect("FormDailyReward/claim", 8)
     s.shot("calendar", 5)  # the days come in one by one
     s.tap("FormDailyReward/claim")
-    s.wait_for("Result_Pop/get", 3)
+    s.expect("Result_Pop/get", 3)
     s.shot("calendar_reward")
 
 
@@ -245,6 +272,20 @@ def wheels(s):
 
 
 @recipe("daily")
+def wheel_prize(s):
+    """A spin after the stand-in video: the advert, then the prize's popup once the wheel has stopped."""
+    s.on_map(30)
+    s.tap("Map/luckywheel")
+    s.tap("FormLuckyWheelVideo/video")
+    s.expect("TestAdvert/close", 3)
+    s.shot("advert", 0.5)
+    s.wait(3.5)  # the stand-in video pays after three seconds
+    s.tap("TestAdvert/close")
+    s.run("until shown UILuckyWheelReward 15")
+    s.shot("wheel_prize", 0.5)  # it shows for two and a half seconds
+
+
+@recipe("daily")
 def video_gifts(s):
     s.on_map(30)
     s.tap("Map/videogifts")
@@ -262,15 +303,50 @@ def daily_challenge(s):
     s.shot("daily_challenge_level", 4)
 
 
+@recipe("daily")
+def daily_challenge_lost(s):
+    """Shots that free no kitten use the challenge's bubbles up: the offer of more, and once it is declined the day's
+    replay."""
+    s.on_map(30)
+    s.tap("Map/dailychallenge")
+    s.tap("UIDailyChallenge/play")
+    s.run("until scene DailyChallenge 10")
+    s.run("until state Playing 20")
+    s.wait(1)
+    for _ in range(60):
+        if s.run("board")["state"] != "Playing":
+            break
+        s.run("shoot -3 3", must=False)  # refused while a shot is still flying
+        s.wait(0.5)
+    s.expect("UINotHaveBall/close", 10)
+    s.shot("challenge_more_bubbles")
+    s.tap("UINotHaveBall/close")  # back to the map, which offers the day's replay
+    s.expect("UIDailyChallenge/replay", 15)
+    s.shot("daily_challenge_replay")
+
+
 # Friends and competitions.
 
 @recipe("social")
 def leaderboard(s):
+    """Signing in through the stand-in: the friends' board, the player's profile and sharing an invitation."""
     s.on_map(30)
     s.tap("UIMapBottom/leaderboard")
     s.shot("leaderboard")
-    if s.tap_if("FormLeaderboard/me", 2):
-        s.shot("profile")
+    s.tap("FormLeaderboard/login")
+    s.expect("LocalSocial/signin")
+    s.shot("social_sign_in", 0.5)
+    s.tap("LocalSocial/signin")
+    s.tap("Result_Pop/get", 8)  # the sign-in's gift
+    s.expect("FormLeaderboard/me", 6)
+    s.shot("leaderboard_signed_in", 2)
+    s.tap("FormLeaderboard/me")
+    s.shot("profile")
+    s.tap("FormInfor/recruit")
+    s.expect("UIShareLink/share")
+    s.tap("UIShareLink/share")
+    s.run("until shown LocalNote 4")
+    s.shot("share_sheet", 0.4)  # the note slides in from the top
 
 
 @recipe("social")
@@ -284,21 +360,74 @@ def apple(s):
 @recipe("social")
 def duel(s):
     s.arrive(35)
-    s.wait_for("UIPlayerVersusPlayer/accept", 10)
+    s.expect("UIPlayerVersusPlayer/accept", 10)
     s.shot("duel_offer", 0.5)
+
+
+@recipe("social")
+def friends_hearts(s):
+    """Signed in, with friends: the lives popup sends hearts to them, and the messages hold theirs."""
+    s.on_map(45, extra=ISLAND_SEEN + (("heart", 2),))
+    s.sign_in()
+    s.tap("MapTop/lives")
+    s.tap("FormPopupBuyLives/ask")
+    s.expect("UISendFriends/close")
+    s.shot("send_lives")
+    s.tap("UISendFriends/close")
+    s.wait(1)
+    # The map shows a signed-in player's messages when it next opens: to the island and back.
+    s.tap("UIMapBottom/island")
+    s.run("until scene YourIsland 10")
+    s.tap("YourIsland/back", 6)
+    s.run("until scene MapNew 10")
+    s.wait(3)
+    s.close_popups()
+    s.tap("Map/messages")
+    s.shot("messages", 2)
+
+
+@recipe("social")
+def duel_played(s):
+    """The duel accepted and played: its banner, the rival's count in the level, the result and its reward."""
+    s.arrive(35)
+    s.tap("UIPlayerVersusPlayer/accept", 10)
+    s.expect("FormPopupPlay/close", 3)
+    s.tap("FormPopupPlay/playfree" if s.can_tap("FormPopupPlay/playfree") else "FormPopupPlay/play")
+    s.run("until state Playing 20")
+    s.expect("UIPVPNotify/gotit", 6)
+    s.shot("duel_notice", 0.5)
+    s.tap("UIPVPNotify/gotit")
+    s.shot("duel_level", 2)
+    s.run("autoplay")  # the bot beats the rival's count
+    s.expect("UIPVPReward/getnow", 10)
+    s.shot("duel_result", 2)
+    s.tap("UIPVPReward/getnow")
+    s.expect("PopupRewardPVPInGame/claim", 3)
+    s.shot("duel_reward", 0.5)
 
 
 @recipe("social")
 def race(s):
     s.arrive(23)
-    s.wait_for("UIRequestRaceTournament/join", 10)
+    s.expect("UIRequestRaceTournament/join", 10)
     s.shot("race_offer", 0.5)
     s.tap("UIRequestRaceTournament/join")
-    s.wait_for("FormPopupPlay/close", 4)
+    s.expect("FormPopupPlay/close", 4)
     s.shot("pre_level_race")
     s.tap("FormPopupPlay/close")
     s.tap("UILeftMap/race")
     s.shot("race", 3.5)  # the board's rows come in one after another
+    s.tap("UIRaceTournament/close")
+    s.wait(1)
+    s.run(f"away {RACE_HOURS * 3600 + 60}")  # back after the race has ended
+    s.wait(3)
+    s.close_popups()
+    s.tap("UILeftMap/race")
+    s.expect("UIRaceTournament/reward", 6)
+    s.shot("race_result", 3.5)
+    s.tap("UIRaceTournament/reward")
+    s.expect_any(("Result_Pop/get", "Result_Pop/ok"), 6)
+    s.shot("race_reward", 1)
 
 
 # The level and its screens.
@@ -313,7 +442,7 @@ def level_pause_quit(s):
     s.tap("GamePlay/pause")
     s.shot("pause")
     s.tap("FormPause/home")
-    s.wait_for("FormQuit/quit", 2)
+    s.expect("FormQuit/quit", 2)
     s.shot("quit")
 
 
@@ -328,10 +457,10 @@ def level_booster_shop(s):
 def level_lost(s):
     s.in_level(SHORT_LEVEL)
     s.run("autoplay")
-    s.wait_for("PreGameOver/giveup", 6)
+    s.expect("PreGameOver/giveup", 6)
     s.shot("out_of_moves", 1.5)
     s.tap("PreGameOver/giveup")
-    s.wait_for("FormGameOver/replay", 10)
+    s.expect("FormGameOver/replay", 10)
     s.shot("game_over")
 
 
@@ -339,8 +468,28 @@ def level_lost(s):
 def level_won(s):
     s.in_level(5)
     s.run("autoplay")
-    s.wait_for("FormPopupWin/next", 20) or s.wait_for("FormPopupWin/continue", 2)
+    s.expect_any(("FormPopupWin/next", "FormPopupWin/continue", "FormPopupWin/nothanks"), 22)  # or the gift's offer
     s.shot("win")
+
+
+@recipe("level")
+def partner_won(s):
+    """The first win of a partner's level: the partner's thanks, then the partner cheers before the win."""
+    s.in_level(7)
+    s.run("autoplay at-win")
+    s.run("until form FormShowPartner 20")
+    s.shot("partner_thanks", 0.8)
+    s.run("until form FormPreComplete 6")
+    s.shot("partner_cheers", 1)
+
+
+@recipe("level")
+def gift_won(s):
+    """The first win of level 12 gives the boosters its tutorial showed."""
+    s.in_level(12)
+    s.run("autoplay at-win")
+    s.run("until form FormGiftTutorial 20")
+    s.shot("gift_tutorial", 0.8)
 
 
 @recipe("level")
@@ -367,7 +516,7 @@ def tutorial(s):
     s.later_player(2)
     s.run("level 1")
     s.run("until state Playing 25")
-    s.wait_for("TutorialManager/next", 6)
+    s.expect("TutorialManager/next", 6)
     s.shot("tutorial_first", 0.5)
 
 
@@ -386,12 +535,32 @@ ISLAND_SEEN = (("KeyShowFirstWorld5", "true"), ("YourIslandAddressableFirstLoade
 
 @recipe("island")
 def island(s):
-    s.on_map(45, extra=ISLAND_SEEN)
+    s.on_map(45, extra=ISLAND_SEEN + (("LightHouseLevel", 1),))
     s.tap("UIMapBottom/island")
     s.run("until scene YourIsland 10")
     s.shot("island", 2)
     s.tap("YourIsland/Castle/info")  # the plot in the middle of the opening view
     s.shot("castle_information")
+    previous = "Castle"
+    for building in ("Goldmine", "Forest", "Lighthouse"):
+        s.tap(f"UI{previous}Information/close")
+        s.wait(0.6)
+        s.tap_on_island(f"YourIsland/{building}/info")
+        s.shot(f"{building.lower()}_information")
+        previous = building
+
+
+@recipe("island")
+def island_offline(s):
+    """Without the network the playground's games cannot start."""
+    s.on_map(45, extra=ISLAND_SEEN + (("PlayGroundLevel", 1),))
+    s.tap("UIMapBottom/island")
+    s.run("until scene YourIsland 10")
+    s.wait(2)
+    s.run("service network down")
+    s.tap("YourIsland/Playground/play")
+    s.run("until form UIInternetDisconnect 5")
+    s.shot("no_internet")
 
 
 @recipe("island")
@@ -399,10 +568,10 @@ def island_first_visit(s):
     """The map's hint unlocks the island; the first visit downloads it and the guide begins."""
     s.later_player(60)
     s.run("unset YourIslandFirstOpen")
-    s.run("set totalStarInGame 0")
+    s.run("set totalStarInGame 60")  # the guide opens only for a player who can pay the lighthouse's stars
     s.launch_to_menu()
     s.play_from_menu()
-    s.wait_for("UITutorialYourIsland/unlock", 6)
+    s.expect("UITutorialYourIsland/unlock", 6)
     s.shot("island_hint", 0.5)
     s.tap("UITutorialYourIsland/unlock")
     s.wait(1.5)
@@ -410,7 +579,7 @@ def island_first_visit(s):
     s.run("until form UIYourIslandLoadData 3")
     s.shot("island_download", 0.3)
     s.run("until scene YourIsland 20")
-    s.wait_for("UITutYourInslandTalk/Talk/next", 8)
+    s.expect("UITutYourInslandTalk/Talk/next", 8)
     s.shot("island_guide", 0.5)
 
 
@@ -422,6 +591,9 @@ def mini_games(s):
     s.wait(2)
     s.tap("YourIsland/Playground/play")
     s.shot("mini_games")
+    info = next(n for n in s.buttons() if n.startswith("UIPlayGround/") and n.endswith("/info"))
+    s.tap(info)
+    s.shot("mini_game_information")
 
 
 @recipe("island")
@@ -430,3 +602,12 @@ def mini_game_level(s):
     s.run("level GodSea1")
     s.wait(4)
     s.shot("mini_game_godsea")
+
+
+@recipe("island")
+def mini_game_levels(s):
+    for mode in ("Rainbow1", "Telescope1", "SuperSwap1"):
+        s.later_player(45)
+        s.run(f"level {mode}")
+        s.wait(4)
+        s.shot("mini_game_" + mode[:-1].lower())

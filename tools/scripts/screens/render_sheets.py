@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Shoots every screen a player can reach, in each language and screen shape, and lays them out as contact sheets.
 
-    /usr/bin/python3 tools/scripts/screens/render_sheets.py [--build build-debug] [--only NAME ...]
+    python3 tools/scripts/screens/render_sheets.py [--build build-debug] [--only NAME ...]
         [--locales all | LOCALE ...] [--sizes SIZE ...] [-j 6]
 
 Each recipe of recipes.py runs in a fresh driver for every language and size. The sheets go to

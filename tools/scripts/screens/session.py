@@ -3,10 +3,18 @@
 import json
 import os
 import subprocess
+import xml.etree.ElementTree as ElementTree
+
+from word_breaks import word_breaks
 
 
 class CommandFailed(Exception):
     pass
+
+
+# The language file that the game chooses for a device locale.
+LANGUAGE_FILES = {"en": "English", "fr": "French", "de": "German", "ja": "Japanese", "ko": "Korean",
+                  "pt": "Portuguese", "es": "Spanish", "zh": "Taiwanese", "vi": "Vietnamese"}
 
 
 class Session:
@@ -14,7 +22,11 @@ class Session:
 
     def __init__(self, drive, size, locale, shots_dir, content=None, now="2025-03-10T12:00:00"):
         self.shots_dir = shots_dir
+        self.locale = locale
+        self.content = os.path.join(os.path.dirname(os.path.abspath(drive)), "content")
+        self._words = None
         self.shots = []  # (screen name, file, [problem texts])
+        self.height = int(size.split("x")[1])
         extra = ["--content", content] if content else []
         self.process = subprocess.Popen(
             [drive, "--size", size, "--locale", locale, "--now", now, *extra],
@@ -65,6 +77,48 @@ class Session:
             waited += 0.2
         return self.can_tap(name)
 
+    def expect(self, name, seconds=4.0):
+        """Waits for the button of the screen that a recipe is about to shoot; without it the recipe fails."""
+        self.expect_any((name,), seconds)
+
+    def expect_any(self, names, seconds=4.0):
+        """Waits for the first of the buttons to show; the recipe fails when none does."""
+        waited = 0.0
+        while True:
+            shown = self.buttons()
+            found = next((name for name in names if name in shown), None)
+            if found:
+                return found
+            if waited >= seconds:
+                raise CommandFailed(f"no button of {list(names)}; forms {self.forms()}; buttons {shown[:30]}")
+            self.wait(0.2)
+            waited += 0.2
+
+    def texts(self):
+        return [text["text"] for text in self.screen()["texts"]]
+
+    def expect_text(self, wanted, seconds=4.0):
+        """Waits until a label shows the whole text (a typed line once it has typed out, however long it is in this
+        language); the recipe fails when none does."""
+        whole = " ".join(wanted.split())
+        waited = 0.0
+        while True:
+            shown = self.texts()
+            if any(" ".join(text.split()) == whole for text in shown):
+                return
+            if waited >= seconds:
+                raise CommandFailed(f"no text \"{wanted}\"; forms {self.forms()}; texts {shown[:20]}")
+            self.wait(0.1)
+            waited += 0.1
+
+    def words(self, key):
+        """The text of a key in the language that the game picks for this session's locale."""
+        if self._words is None:
+            language = LANGUAGE_FILES.get(self.locale.split("_")[0], "English")
+            root = ElementTree.parse(os.path.join(self.content, "Localize", language + ".xml")).getroot()
+            self._words = {entry.tag: "".join(entry.itertext()) for entry in root}
+        return self._words[key]
+
     def tap(self, name, seconds=4.0, settle=0.6):
         """Waits for the button, lets the screen come to rest and taps it."""
         if not self.wait_for(name, seconds):
@@ -72,14 +126,9 @@ class Session:
         self.wait(settle)
         self.run(f"tap {name}")
 
-    def tap_if(self, name, seconds=0.0):
-        if self.wait_for(name, seconds) if seconds else self.can_tap(name):
-            self.run(f"tap {name}")
-            return True
-        return False
-
     def shot(self, name, settle=1.0):
-        """Lets the screen's motion finish, then keeps the frame and the texts that overflow or lack glyphs."""
+        """Lets the screen's motion finish, then keeps the frame and the texts that overflow, lack glyphs or break a
+        word across lines."""
         if settle:
             self.wait(settle)
         problems = []
@@ -88,6 +137,9 @@ class Session:
                 problems.append(("overflows", text["text"]))
             if text.get("missingGlyphs"):
                 problems.append(("missing glyphs", text["text"]))
+            lines = text.get("lines", [])
+            for where in word_breaks(lines, self.locale, text["text"]):
+                problems.append((f"breaks inside a word at {where}", " / ".join(line.strip() for line in lines)))
         path = os.path.join(self.shots_dir, name + ".png")
         self.run(f"shot {path}")
         self.shots.append((name, path, problems))
@@ -147,6 +199,22 @@ class Session:
         self.later_player(level_max, extra=extra)
         self.launch_to_menu()
         self.to_map()
+
+    def tap_on_island(self, name):
+        """Taps a button of the island, dragging the view sideways until it is in sight."""
+        y = self.height - 50  # along the shore, clear of the buildings' buttons
+        for dx in (0, -300, 600):
+            if dx:
+                self.run(f"press 360 {y}")
+                self.run(f"move {360 + dx // 2} {y}")
+                self.run(f"move {360 + dx} {y}")
+                self.run("release")
+                self.wait(1)
+            if self.can_tap(name):
+                self.wait(0.3)
+                self.run(f"tap {name}")
+                return
+        raise CommandFailed(f"no button {name} on the island; buttons {self.buttons()[:30]}")
 
     def sign_in(self):
         self.tap("UIMapBottom/leaderboard")

@@ -77,8 +77,8 @@ def write_sheet(results, path, title):
 
 def write_problems(results, path):
     lines = ["# Texts that do not fit", "",
-             "Written by tools/scripts/screens/render_sheets.py: per screen, the texts that overflow their box or "
-             "lack glyphs, by language and shape.", ""]
+             "Written by tools/scripts/screens/render_sheets.py: per screen, the texts that overflow their box, "
+             "lack glyphs or break inside a word, by language and shape.", ""]
     found = False
     for result in results:
         for shot in result["shots"]:

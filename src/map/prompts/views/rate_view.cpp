@@ -19,11 +19,16 @@ namespace gb {
 
 namespace {
 constexpr int kStars = 5;
-constexpr float kStarSize = 96;
-constexpr float kStarStep = 104;
-constexpr float kStarsY = -50;
+constexpr float kStarSize = 100;
+constexpr float kStarStep = 106;
+constexpr float kStarsY = -62;
+constexpr glm::vec2 kTraySize{590, 140};  // the stars sit in a tray, which says they are one control
+constexpr glm::vec2 kJackAt{0, 112};
+constexpr float kJackScale = 0.62f;
 
 void add_stars(Object& body, FormRate& form) {
+    kit::picture(body, "Tray",
+                 {.picture = kit::style::kPanel, .rect = centre_rect({0, kStarsY}, kTraySize), .sliced = true});
     for (int i = 0; i < kStars; ++i) {
         const float x = (i - (kStars - 1) / 2.0f) * kStarStep;
         Object& spot =
@@ -43,11 +48,11 @@ void add_stars(Object& body, FormRate& form) {
 }
 
 void add_pointer(Object& body, FormRate& form) {
-    const float x = (kStars - 1) / 2.0f * kStarStep + 10;
+    // Over the last star, pointing down at it, clear of the star's own gem.
+    const float x = (kStars - 1) / 2.0f * kStarStep + 34;
     Image& paw =
-        kit::picture(body, "Pointer", {.picture = "prompts/paw", .rect = centre_rect({x, kStarsY - 100}, {84, 84})});
-    paw.object().set_local_rotation(180);
-    tween::move_local_y(paw.object(), 0.18f, 0.5f,
+        kit::picture(body, "Pointer", {.picture = "prompts/paw", .rect = centre_rect({x, kStarsY + 104}, {72, 84})});
+    tween::move_local_y(paw.object(), -12.0f, 0.5f,
                         {.ease = Ease::InOutSine, .loops = -1, .loop_type = LoopType::Yoyo, .relative = true});
     form.objTutorial = Ref<Object>(paw.object());
 }
@@ -58,8 +63,10 @@ void add_body(Object& content, FormRate& form) {
     form.popup->on_complete("Close", [f = Ref<FormRate>(form)] {
         if (f) f->Close();
     });
-    add_jack(body, {0, 70}, 0.55f, "humor");
-    auto& ask = kit::label(body, "Ask", {.text = "", .rect = centre_rect({0, -170}, {520, 80})});
+    Image& glow = kit::picture(body, "Glow", {.picture = "rewards/glow", .rect = centre_rect(kJackAt, {420, 300})});
+    glow.set_color({1, 1, 1, 0.8f});
+    add_jack(body, kJackAt, kJackScale, "humor");
+    auto& ask = kit::label(body, "Ask", {.text = "", .rect = centre_rect({0, -200}, {560, 100}), .size = 38});
     localize(ask, Key::TapAStarToRateIt);
     auto rate = kit::button(body, {.role = "FormRate/rate", .text = "", .rect = kit::at_bottom(110, 320, 30)});
     localize(rate.label, Key::RateUs);

@@ -26,6 +26,8 @@ namespace {
 constexpr float kCardX = 160;
 constexpr float kHiddenX = 620;
 constexpr float kCardY = 150;
+constexpr float kClaimItemsTop = 190;      // the centre of the claim popup's row of items, below the paper's top
+constexpr glm::vec2 kClaimCell{150, 200};  // a won item on its bed, its amount under it
 
 template <class T>
 void notify_on(TweenSet& tweens, const char* id, T& owner, void (T::*fn)()) {
@@ -92,9 +94,9 @@ UserPVP& user_card(Object& parent, UIPVPReward& result, PVPType type) {
 }
 
 void reward_slots(Object& root, UIPVPReward& result) {
-    Object& row = kit::picture(root, "Rewards",
-                               {.picture = style::kPanel, .rect = centred({0, -160}, {640, 150}), .sliced = true})
-                      .object();
+    Object& row =
+        kit::picture(root, "Rewards", {.picture = "duel/card", .rect = centred({0, -160}, {640, 170}), .sliced = true})
+            .object();
     auto& layout = row.add<LayoutGroup>();
     layout.kind = LayoutGroup::Kind::Horizontal;
     layout.spacing = 4;
@@ -102,7 +104,9 @@ void reward_slots(Object& root, UIPVPReward& result) {
     for (int slot = 0; slot < kDuelSlotCount; ++slot) {
         const char* icon = reward_icon(kDuelSlots[static_cast<size_t>(slot)]);
         Object& cell = kit::reward_icon(
-            row, {.name = "Slot" + std::to_string(slot), .icon = icon, .amount = "", .rect = {.size = {84, 130}}});
+            row, {.name = "Slot" + std::to_string(slot), .icon = icon, .amount = "", .rect = {.size = {88, 132}}});
+        Image& bed = kit::picture(cell, "Bed", {.picture = "rewards/slot", .rect = from_top({0, -44}, {92, 92})});
+        bed.object().set_as_first_sibling();
         auto& item = cell.add<ItemRewardPVP>();
         item.iconItem = Ref<Image>(*cell.find_child("Icon")->get<Image>());
         item.sprOn = Sprites::get(icon);
@@ -118,7 +122,7 @@ void reward_slots(Object& root, UIPVPReward& result) {
 
 PopupRewardPVPInGame& claim_popup(Object& canvas, UIPVPReward& result) {
     auto parts =
-        kit::popup(canvas, {.name = "PopupRewardPVPInGame", .title = "Rewards", .size = {620, 560}, .close = false});
+        kit::popup(canvas, {.name = "PopupRewardPVPInGame", .title = "Rewards", .size = {620, 600}, .close = false});
     localize(*parts.title, Key::Reward);
     Object& root = parts.root;
     auto& claim = root.add<PopupRewardPVPInGame>();
@@ -128,16 +132,25 @@ PopupRewardPVPInGame& claim_popup(Object& canvas, UIPVPReward& result) {
     bg.add("Close", TweenStep::scale(0, 0.25f, {.ease = Ease::InBack}).from(1));
     notify_on(bg, "Close", claim, &PopupRewardPVPInGame::_DoneClose);
     claim.BG = bg;
-    Object& row = kit::element(parts.content, "Items", from_top({0, -170}, {580, 170}));
+    // The won items stand on their beds in a turning burst of light, the claim's whole point.
+    Image& rays = kit::picture(parts.content, "Rays",
+                               {.picture = "rewards/rays", .rect = from_top({0, -kClaimItemsTop}, {520, 520})});
+    rays.set_color({1, 1, 1, 0.7f});
+    tween::rotate_local(rays.object(), -360, 14, {.ease = Ease::Linear, .loops = -1, .relative = true});
+    kit::picture(parts.content, "Glow",
+                 {.picture = "rewards/glow", .rect = from_top({0, -kClaimItemsTop}, {560, 360})});
+    Object& row = kit::element(parts.content, "Items", from_top({0, -kClaimItemsTop}, {580, kClaimCell.y}));
     auto& layout = row.add<LayoutGroup>();
     layout.kind = LayoutGroup::Kind::Horizontal;
-    layout.spacing = 8;
+    layout.spacing = 10;
     layout.child_alignment = Align::MiddleCenter;
     for (int slot = 0; slot < kDuelSlotCount; ++slot) {
-        Object& cell = kit::reward_icon(row, {.name = "Item" + std::to_string(slot),
-                                              .icon = reward_icon(kDuelSlots[static_cast<size_t>(slot)]),
-                                              .amount = "",
-                                              .rect = {.size = {110, 150}}});
+        Object& cell = kit::element(row, "Item" + std::to_string(slot), {.size = kClaimCell});
+        kit::picture(cell, "Slot", {.picture = "rewards/slot", .rect = from_top({0, -62}, {136, 136})});
+        kit::reward_icon(cell, {.name = "Reward",
+                                .icon = reward_icon(kDuelSlots[static_cast<size_t>(slot)]),
+                                .amount = "",
+                                .rect = {.size = {kClaimCell.x - 30, kClaimCell.y}}});
         auto& pop = cell.add<TweenSet>();
         pop.add("Open", TweenStep::scale(1, 0.4f, {.delay = 0.08f * slot, .ease = Ease::OutBack}).from(0.0f));
         pop.add("Close", TweenStep::scale(0, 0.2f, {.ease = Ease::InBack}).from(1));

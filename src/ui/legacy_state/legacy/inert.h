@@ -1,5 +1,6 @@
 #pragma once
-// Leftovers of the older scenes that do nothing, kept so that those scenes still assemble.
+// Leftovers of the older scenes that no scene places: components that do nothing, the old tile-map header, the
+// delete-everything menu option and the editor's field notes.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
-// The in-level shop's layout for 2:3 screens (which nothing applies yet), the map's rects (whose authored layout
-// fits every class), and the older ratio text of the screen.
+// Fitters that no scene places: the in-level shop's refit for 2:3 screens (its start step does not run it), the
+// map's rects (whose authored layout fits every class), and the older ratio text of the screen.
 
 #include <string>
 #include <vector>
