@@ -270,7 +270,7 @@ def add_feature(level, name, amount):
     elif name == "ball_mal":
         level.scatter(max(2, amount // 2), lambda cell: K.BALL_MAL[cell[0] % 2], 1)
     elif name == "mask":
-        level.scatter(amount, lambda cell: K.mask(colour(cell), closed=cell[0] % 2 == 0), 1)
+        level.scatter(amount, lambda cell: mask_face(level, colour(cell), closed=cell[0] % 2 == 0), 1)
     elif name == "turtle":
         level.scatter(max(1, amount // 2), lambda cell: K.TURTLE, 2)
     elif name == "countdown":
@@ -290,6 +290,14 @@ def add_feature(level, name, amount):
         met = [kind for kind, first in sorted(K.BOARD_ITEMS.items()) if level.number >= first]
         level.scatter(1 + amount // 5, lambda cell: rng.choice(met), rows // 2)
     level.features.append(name)
+
+
+def mask_face(level, colour, closed):
+    """A mask closed or open as its row asks, or the other way round where only that face of its colour has been
+    shown on the boards before, so that every face of every colour comes up in the game."""
+    if K.mask(colour, closed) in level.shown and K.mask(colour, not closed) not in level.shown:
+        closed = not closed
+    return K.mask(colour, closed)
 
 
 def add_chain(level):
