@@ -604,7 +604,20 @@ namespace gb {
     X(SocialNetwork) \
     X(SignInAsWithFriends) \
     X(SharedOnLocalStandInOnly) \
-    X(ShareSheetLocalStandIn)
+    X(ShareSheetLocalStandIn) \
+    X(Developer) \
+    X(TamperProofClock) \
+    X(ClearAllSavedData) \
+    X(OpenEveryLevel) \
+    X(DeveloperMode) \
+    X(ShowTheLog) \
+    X(PushLogToCollector) \
+    X(SkipRewardedVideos) \
+    X(AddStars) \
+    X(OneToLastLevel) \
+    X(AsTheyAre) \
+    X(Apply) \
+    X(Log)
 // clang-format on
 
 enum class Key {
