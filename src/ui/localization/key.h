@@ -617,7 +617,10 @@ namespace gb {
     X(OneToLastLevel) \
     X(AsTheyAre) \
     X(Apply) \
-    X(Log)
+    X(Log) \
+    X(Win) \
+    X(Lose) \
+    X(Push)
 // clang-format on
 
 enum class Key {
