@@ -604,7 +604,8 @@ namespace gb {
     X(SocialNetwork) \
     X(SignInAsWithFriends) \
     X(SharedOnLocalStandInOnly) \
-    X(ShareSheetLocalStandIn)
+    X(ShareSheetLocalStandIn) \
+    X(Done)
 // clang-format on
 
 enum class Key {
