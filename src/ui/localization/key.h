@@ -621,7 +621,8 @@ namespace gb {
     X(Log) \
     X(Win) \
     X(Lose) \
-    X(Push)
+    X(Push) \
+    X(Done)
 // clang-format on
 
 enum class Key {
