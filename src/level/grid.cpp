@@ -22,6 +22,7 @@ namespace gb {
 namespace {
 constexpr std::array<std::string_view, 4> kSunTags = {"item_b_y", "item_r_y", "item_g_y", "item_sun"};
 constexpr size_t kQueueHolderRoom = 2;  // the shooter holder's children at which no bubble is added
+constexpr float kRestingReach = 0.3f;   // a bubble this close to an empty slot rests on it
 constexpr int kRainbowLevel = 12;
 
 Grid* SlotOf(const Ref<Object>& slot) {
@@ -54,7 +55,13 @@ void Grid::update() {
     if (!busy) {
         box.reset();
         ball.reset();
-        if (!waitForAnim) Refill();
+        if (waitForAnim) return;
+        if (Ref<Object> resting = RestingBubble()) {
+            OnTriggerStay(*resting);
+            // In the cannon it is in hand as one moved there would be.
+            if (busy && object().name() == "boxCatapult") BallInHand();
+        }
+        if (!busy) Refill();
     } else if (!waitForAnim) {
         Release();
     }
@@ -205,6 +212,23 @@ bool Grid::PassedOn() const {
     const std::string& name = object().name();
     if (name == "boxCatapult") return false;
     return HeldBy(main->boxCatapult) == busy || (name == "boxFirst" && HeldBy(main->boxSecond) == busy);
+}
+
+// The moves granted after a loss put their bubbles where the last slot stands, held by no slot: the slot they rest
+// on takes them, so that they move up to the cannon.
+Ref<Object> Grid::RestingBubble() const {
+    const mainscript* main = mainscript::Instance.get();
+    if (!objcam || !main) return {};
+    for (Object* child : objcam->children()) {
+        const auto* bubble = child->get<gb::ball>();
+        if (!bubble || bubble->setTarget || child->destroying() || Distance2D(*child, object()) > kRestingReach)
+            continue;
+        const Ref<Object> candidate(child);
+        const bool held = std::ranges::any_of(std::array{main->boxCatapult, main->boxSecond, main->boxFirst},
+                                              [&](const Ref<Object>& slot) { return HeldBy(slot) == candidate; });
+        if (!held) return candidate;
+    }
+    return {};
 }
 
 void Grid::OnTriggerStay(Object& other) {

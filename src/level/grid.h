@@ -63,6 +63,8 @@ private:
     bool QueueHolderHasRoom() const;
     bool MakesNextBubble(GameState state) const;
     bool PassedOn() const;
+    // A shooter bubble lying on this slot that no slot holds, or none.
+    Ref<Object> RestingBubble() const;
 
     // boxFirst: bubbles made before the level's first launch. A level of one or two moves fills its queue by this
     // count, since the steady rule adds a bubble only while more than two moves remain.

@@ -61,10 +61,9 @@ void PreGameOver::Open() {
     if (popupMiniGameYourIsland) popupMiniGameYourIsland->object().set_active(isMiniGameYourIsland);
     if (isMiniGameYourIsland) {
         if (popupMiniGameYourIsland) popupMiniGameYourIsland->restart("Open");
-        // The free replay is a VIP benefit; everyone else replays after a video.
-        const bool vip = VariableSystem::IsSubcriptionRemoveAds();
-        set_shown(objButtonReplayNormal, !vip);
-        set_shown(objButtonReplayVip, vip);
+        // A lost mini game is replayed at once; the replay after a video stays wired but hidden.
+        set_shown(objButtonReplayNormal, false);
+        set_shown(objButtonReplayVip, true);
         return;
     }
     ShowLoss();

@@ -246,7 +246,7 @@ void GamePlay::ShowScreenAfterWin() {
         }
         Prefs::set_int(key, 1);
         if (screen.gift && formGiftTutorial) {
-            formGiftTutorial->indexItems = screen.value;
+            formGiftTutorial->IndexItems = screen.value;
             formGiftTutorial->Open();
         } else if (!screen.gift && formShowPartner) {
             formShowPartner->id = screen.value;

@@ -28,6 +28,7 @@
 #include "social/felbo.h"
 #include "ui/audio/sound_base.h"
 #include "ui/developer/ui_hack.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 
@@ -152,7 +153,10 @@ void MenuControl::CheckSubIAP() {
     if (daysLeft < 0) return;
     if (Prefs::get_int(KeyData::keyDayStartSubIAP) >= today) return;
     if (!formSubIAP) return;
-    formSubIAP->Open(daysLeft == 0 ? std::string("Done") : std::to_string(daysLeft),
+    // The last day's claim reads "Done" in the player's language.
+    const LocalizationManager* words = LocalizationManager::instance.get();
+    const std::string done = words && words->GetIsReady() ? words->GetLocalizedValue(Key::Done) : "Done";
+    formSubIAP->Open(daysLeft == 0 ? done : std::to_string(daysLeft),
                      std::to_string(daysLeft * CoinShop().subscriptionDailyCoins));  // what each claim pays
 }
 

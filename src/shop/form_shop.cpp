@@ -84,11 +84,13 @@ bool ad_free() {
 std::string device_id() {
     return Device::facts().unique_id;
 }
-void set_payer(std::string_view payTag) {
+void set_payer() {
+    if (AnalyticsServer::instance) AnalyticsServer::instance->IsPayer(true);
+}
+// Every coin-shop purchase leaves its mark in the history, "-" and its tag; packs 8 and 9 have no tag.
+void add_to_pay_history(std::string_view payTag) {
     if (!AnalyticsServer::instance) return;
-    AnalyticsServer::instance->IsPayer(true);
-    if (!payTag.empty())
-        AnalyticsServer::instance->PaysIndex(AnalyticsServer::instance->PaysIndex() + "-" + std::string(payTag));
+    AnalyticsServer::instance->PaysIndex(AnalyticsServer::instance->PaysIndex() + "-" + std::string(payTag));
 }
 void reload_boosts() {
     VariableSystem::ReloadBoosts();
@@ -277,6 +279,7 @@ void FormShop::PurchaseSuccess(int id) {
         return;
     }
     PlaySound(clipAudioBuyDone);
+    set_payer();
     lstItemRewardResult->clear();
     Prefs::set_int(kTotalIap, Prefs::get_int(kTotalIap) + 1);
     SetLoading(false);
@@ -306,7 +309,7 @@ void FormShop::PurchaseSuccess(int id) {
     HX_Interface::IsTypeUser(kPayer);
     pack_grant::StartReport(Torvo::IESendTypeUser(device_id(), kPayer), "user type report");
     LogIap(id);
-    set_payer(payTag);
+    add_to_pay_history(payTag);
     if (id != kSubscriptionItem) ShowRewards();
 }
 
@@ -323,7 +326,7 @@ void FormShop::PuchaseSuccessRewardPack() {
 
 void FormShop::PurchasePackUser(int id) {
     PlaySound(clipAudioBuyDone);
-    set_payer("");
+    set_payer();
     HX_Interface::IsTypeUser(kPayer);
     pack_grant::StartReport(Torvo::IESendTypeUser(device_id(), kPayer), "user type report");
     lstItemRewardResult->clear();
@@ -347,7 +350,9 @@ void FormShop::PurchasePackUser(int id) {
             lstItemRewardResult->push_back({type, count});
         }
         if (MapController* map = MapController::instance.get()) {
-            if (map->resultPopup) map->resultPopup->Init(&object(), true, lstItemRewardResult, false);
+            // The map's reward popup lies under the shop, whose row sold the pack.
+            if (!(isOpened && ShowRewardsInFront(&object(), lstItemRewardResult)) && map->resultPopup)
+                map->resultPopup->Init(&object(), true, lstItemRewardResult, false);
             if (map->formpackSpecial && map->formpackSpecial->isOpened) map->formpackSpecial->Close();
         } else if (GamePlay* play = GamePlay::Instance.get()) {
             if (play->formPackSpecial && play->formPackSpecial->isOpened) play->formPackSpecial->Close();
@@ -364,9 +369,14 @@ void FormShop::LogIap(int id) {
 }
 
 void FormShop::ShowRewards() {
-    if (!resultPopup) return;
+    ShowRewardsInFront(&object(), lstItemRewardResult);
+}
+
+bool FormShop::ShowRewardsInFront(const Object* owner, RewardLines lines) {
+    if (!resultPopup) return false;
     to_front(resultPopup->object());
-    resultPopup->Init(&object(), true, lstItemRewardResult, false);
+    resultPopup->Init(owner, true, std::move(lines), false);
+    return true;
 }
 
 void FormShop::PurchaseFailed() {

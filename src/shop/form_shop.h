@@ -70,6 +70,9 @@ public:
     void ShowEffCoin(int coin);
     void ShowEffBooster();
 
+    // Opens the scene sellers' reward popup over every popup, the shop included, with the lines; false without one.
+    bool ShowRewardsInFront(const Object* owner, RewardLines lines);
+
     // The coins item `id` pays now: the entry it reads, raised while the sale runs.
     int CoinsOf(int id) const;
     bool InLevel() const;

@@ -99,12 +99,14 @@ void ItemPack::BuySuccess() {
     Prefs::set_int("keyOpenPackSpendUser", 0);
     DataCache::SaveDataUsingItem(false);
     VariableSystem::ReloadBoosts();
+    // The scene's reward popup lies under the open shop that holds this row: the shop's own shows over it.
+    const bool inFront = formShop && formShop->isOpened && formShop->ShowRewardsInFront(&object(), lstItemRewardResult);
     if (MapController* map = MapController::instance.get()) {
-        if (map->resultPopup) map->resultPopup->Init(&object(), true, lstItemRewardResult, false);
+        if (!inFront && map->resultPopup) map->resultPopup->Init(&object(), true, lstItemRewardResult, false);
         if (map->formpackSpecial && map->formpackSpecial->isOpened) map->formpackSpecial->Close();
     } else if (GamePlay* play = GamePlay::Instance.get()) {
         if (InitScript::Instance) InitScript::Instance->ReloadBoosts();
-        if (play->popupResultPop) play->popupResultPop->Init(&object(), true, lstItemRewardResult, false);
+        if (!inFront && play->popupResultPop) play->popupResultPop->Init(&object(), true, lstItemRewardResult, false);
     }
     if (formShop) formShop->SetItem2Less(true);
     Close();

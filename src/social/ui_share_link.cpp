@@ -119,6 +119,11 @@ void UIShareLink::GiftBoxInit(int count) {
     objNotGiftBox->set_active(!anyShown);
 }
 
+std::string UIShareLink::GiftText(const ShareGift& gift) {
+    return gift.Type == BoostType::UnLimitTimePlay ? TimeConvert::MinutesConvertDateTimeString(gift.Number)
+                                                   : std::to_string(gift.Number);
+}
+
 void UIShareLink::_DoneCountDown() {
     if (countDownTime) countDownTime->ResetAllTime(0);
     for (int box = 1; box <= 5; ++box) Prefs::set_int("RecruitGiftBox" + std::to_string(box) + "Received", 0);
@@ -161,10 +166,7 @@ void UIShareLink::AddReward(RecruitBox& box) {
     if (!gifts || gifts->lstGift.empty()) return;
     auto lines = std::make_shared<std::vector<ItemRewardResult>>();
     for (const ShareGift& gift : gifts->lstGift) {
-        const std::string text = gift.Type == BoostType::UnLimitTimePlay
-                                     ? TimeConvert::MinutesConvertDateTimeString(gift.Number)
-                                     : std::to_string(gift.Number);
-        lines->emplace_back(gift.Type, text);
+        lines->emplace_back(gift.Type, GiftText(gift));
         if (gift.Type == BoostType::Gold)
             LogManager::LogResource("source", "Qua_Recruit_New_Friend", "", "gold", gift.Number,
                                     VariableSystem::LevelMax());

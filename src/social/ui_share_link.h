@@ -3,6 +3,7 @@
 // counted towards five gift boxes, each claimed once per window; and the share button. The window runs from its first
 // opening until 01:01 on the Monday after the current Sunday-to-Saturday week, and a new one starts when it ends.
 
+#include <string>
 #include <vector>
 
 #include "net/hx_fb_analytics.h"
@@ -12,6 +13,7 @@ namespace gb {
 
 class CountDownTimes;
 class Image;
+struct ShareGift;
 class RecruitBox;
 class Text;
 
@@ -43,6 +45,8 @@ public:
     static void SetTime();
     // Whether a referred player's registration falls inside the saved window, both ends included.
     static bool InWindow(const SharedUser& user);
+    // How a box's gift reads, in its preview and in the reward popup: unlimited lives as a duration.
+    static std::string GiftText(const ShareGift& gift);
 
 private:
     Routine IECount();

@@ -1,10 +1,15 @@
 #include "data/data_cache.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/data_cache/table_text.h"
 #include "data/player_fixture.h"
+#include "platform/base/log.h"
 #include "platform/system/scratch_folder.h"
 
 namespace gb {
@@ -101,6 +106,25 @@ TEST_F(ProgressTables, AShortRaceTableGrowsWithEmptyRaces) {
 
     DataCache::UpdateRacerDataIndex(0, "03:07", 2, 1);
     EXPECT_EQ(records(DataCache::RaceTournament_data_key)[0], "1-03:07-2-1");
+}
+
+// A table that grew is padded in silence; one cut inside its last record says so.
+TEST_F(ProgressTables, ARaceTableCutInsideARecordIsNamedInAWarning) {
+    std::vector<std::string> warnings;
+    log::set_listener([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Warning) warnings.emplace_back(line);
+    });
+    for (const auto* text : {"1-0-0-0,2-0-0-0,", "1-0-0-0,2-0"}) {
+        warnings.clear();
+        Prefs::set_text(DataCache::RaceTournament_data_key, text);
+        DataCache::GetDataRacerTournament();
+        EXPECT_EQ(DataCache::dataRacerCache.size(), 40u) << text;
+        const bool named = std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) {
+            return line.find(DataCache::RaceTournament_data_key) != std::string::npos;
+        });
+        EXPECT_EQ(named, std::string_view(text).back() != ',') << text;
+    }
+    log::set_listener({});
 }
 
 // Damaged texts cost only what they lost, and never the start of the game.

@@ -213,21 +213,18 @@ TEST_F(ExtraMoves, ThePanelClosesUpAroundTheLinesItShows) {
     }
 }
 
-// The free replay of a lost mini game is a VIP benefit; everyone else replays after a video.
-TEST_F(ExtraMoves, TheIslandPanelOffersTheFreeReplayToVipPlayersOnly) {
+// A lost mini game offers its free replay to every player, VIP or not, and keeps the video replay hidden.
+TEST_F(ExtraMoves, TheIslandPanelOffersTheFreeReplayToEveryPlayer) {
     PreGameOver& offer = scene_offer();
     play->isMiniGameYourIsland = true;
-    // The ad-free tier is the island's VIP, whatever the player's VIP level.
-    VariableSystem::Vip(3);
     for (bool vip : {false, true}) {
         VariableSystem::IsSubcriptionRemoveAds(vip);
         offer.Open();
         EXPECT_FALSE(offer.popupNormal->active_self());
-        EXPECT_EQ(offer.objButtonReplayVip->active_self(), vip);
-        EXPECT_EQ(offer.objButtonReplayNormal->active_self(), !vip);
+        EXPECT_TRUE(offer.objButtonReplayVip->active_self()) << vip;
+        EXPECT_FALSE(offer.objButtonReplayNormal->active_self()) << vip;
     }
     VariableSystem::IsSubcriptionRemoveAds(false);
-    VariableSystem::Vip(0);
     play->isMiniGameYourIsland = false;
 }
 

@@ -155,6 +155,31 @@ TEST_F(ShotCycle, EnteringWinUnfreezesTheQueueForTheBonusBubbles) {
     EXPECT_FALSE(Grid::waitForAnim);
 }
 
+// The offer's one or two moves after a loss put their bubbles beside the empty queue: the last slot takes each, and
+// they move up to the cannon as any other.
+TEST_F(ShotCycle, OneOrTwoMovesGrantedAfterALossReachTheCannon) {
+    for (int add : {1, 2}) {
+        SCOPED_TRACE(add);
+        load_level(1, 3);
+        start_playing();
+        settle();
+        play->isShooted = true;  // as the launch sets it
+        shoot();
+        ASSERT_EQ(held(), 0);
+        ASSERT_EQ(state(), GameState::GameOver);
+        if (add == 1)
+            main->add1ball();
+        else
+            main->Addball(add, true);
+        play->set_GameStatus(GameState::WaitAfterClose);
+        settle();
+        EXPECT_EQ(held(), add);
+        EXPECT_TRUE(slot(main->boxCatapult).busy);
+        EXPECT_TRUE(main->ballInHand);
+        EXPECT_EQ(state(), GameState::Playing);
+    }
+}
+
 TEST_F(ShotCycle, GrantedMovesReArmTheLevel) {
     load_level(1, 3);
     start_playing();

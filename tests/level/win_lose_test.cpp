@@ -124,7 +124,7 @@ TEST_F(EndOfLevel, AFirstWinOfAGiftOrPartnerLevelOpensItsScreenOnce) {
             EXPECT_EQ(c.screen->isOpened, time == 0) << c.level;
             EXPECT_EQ(win->isOpened, time == 1) << c.level;
         }
-        EXPECT_EQ(c.screen == &gift ? gift.indexItems : thanks.id, c.value) << c.level;
+        EXPECT_EQ(c.screen == &gift ? gift.IndexItems : thanks.id, c.value) << c.level;
     }
     // A duel on a gift level already given: the screen after the win, not the duel reward.
     if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();

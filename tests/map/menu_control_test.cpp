@@ -92,6 +92,20 @@ TEST_F(MenuStart, OffersTheSubscriptionCoinsOnlyWhenAClaimIsDue) {
     EXPECT_TRUE(claim.opened.empty());
 }
 
+TEST_F(MenuStart, TheLastDaysClaimReadsDoneInThePlayersLanguage) {
+    auto& claim = Object::create("Claim").add<RecordedClaim>();
+    menu.formSubIAP = Ref<FormSubIAP>(claim);
+    Prefs::set_int("keyDayStartSubIAP", kOleToday - 1);
+    Prefs::set_int("keyDayEndSubIAP", kOleToday);
+    for (const auto& [language, done] : {std::pair{"German", "Fertig"}, std::pair{"Japanese", "完了"}}) {
+        LocalizationManager::Install().ChooseLanguage(language);
+        claim.opened.clear();
+        menu.CheckSubIAP();
+        ASSERT_EQ(claim.opened.size(), 1u) << language;
+        EXPECT_EQ(claim.opened[0].first, done) << language;
+    }
+}
+
 TEST_F(MenuStart, SixHiddenTapsAndThenAnotherOpenTheDeveloperPanel) {
     for (int taps : {6, 7}) {
         menu.countHack = 0;

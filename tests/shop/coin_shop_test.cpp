@@ -11,6 +11,7 @@
 #include "data/variable_system.h"
 #include "level/game_play.h"
 #include "level/pre_game_over.h"
+#include "net/analytics_server.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
 #include "shop/coin_shop_table.h"
@@ -155,6 +156,17 @@ TEST_F(Shop, EachPackGrantsItsEntryAndExtrasOnce) {
     sale.isSale = true;
     sale.prosale = 20;
     EXPECT_EQ(shop.CoinsOf(0), sale.WithSale(coins[0]));
+}
+
+TEST_F(Shop, EveryPackIsMarkedInThePayHistoryAlsoWithoutATag) {
+    auto& profile = Object::create("AnalyticsServer").add<AnalyticsServer>();
+    shop.PurchaseSuccess(0);
+    shop.PurchaseSuccess(8);  // the best deal has no tag of its own
+    shop.PurchaseSuccess(FormShop::kSubscriptionItem);
+    EXPECT_TRUE(profile.IsPayer());
+    EXPECT_EQ(profile.PaysIndex(), "-1$--10$");
+    shop.PurchasePackUser(FormShop::kFreeUserItem);
+    EXPECT_EQ(profile.PaysIndex(), "-1$--10$") << "gift packs are not in the history";
 }
 
 TEST_F(Shop, TheSubscriptionPaysItsCoinsAndItsDays) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "data/download/game_managers.h"
 #include "data/player_fixture.h"
 #include "platform/core/object.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "social/recruit/recruit_box.h"
 #include "social/ui_share_link.h"
+#include "social/views/share_link_view.h"
 #include "ui/time/time_convert.h"
 
 namespace gb {
@@ -61,6 +65,27 @@ TEST_F(Recruit, BoxesFollowTheCountAndAClaimedBoxStaysReceived) {
     boxes[1]->Selected();  // a received box pays nothing more
     EXPECT_EQ(boxes[1]->RecruitType(), RecruitBoxType::Received);
     for (int i = 0; i < 5; ++i) EXPECT_NE(boxes[i]->GetRecruitType(7), RecruitBoxType::Show) << "seven reach all";
+}
+
+TEST_F(Recruit, ABoxPreviewShowsUnlimitedLivesAsTheDurationThatItsClaimPays) {
+    auto& managers = Object::create("GameManagers").add<GameManagers>();
+    managers.lstShareGift = {
+        {},
+        {},
+        {},
+        {},
+        {.lstGift = {{.Type = BoostType::Gold, .Number = 500}, {.Type = BoostType::UnLimitTimePlay, .Number = 90}}}};
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    UIShareLink& form = share_link_view(canvas);
+    const Object& preview = form.lstRecruitBox[4]->gift->object();
+    const auto amount = [&](const char* gift) {
+        const Object* label = preview.find_child(std::string(gift) + "/Amount");
+        return label && label->get<Text>() ? label->get<Text>()->text() : std::string("(none)");
+    };
+    EXPECT_EQ(amount("Gift0"), "500");
+    EXPECT_EQ(amount("Gift1"), "1h 30m");
+    EXPECT_EQ(amount("Gift1"), UIShareLink::GiftText(managers.lstShareGift[4].lstGift[1]));
 }
 
 }  // namespace

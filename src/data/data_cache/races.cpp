@@ -2,6 +2,7 @@
 #include "data/data_cache/table_text.h"
 #include "data/variable_system.h"
 #include "net/torvo.h"
+#include "platform/base/log.h"
 #include "platform/prefs/prefs.h"
 
 namespace gb {
@@ -34,7 +35,10 @@ std::string DataCache::GetRaceLimitData() {
     std::string text = Prefs::get_text(RaceTournament_data_key);
     const int saved = static_cast<int>(table_text::Records(text).size());
     if (saved >= VariableSystem::racerTournamentLimit) return text;
-    if (!text.empty() && text.back() != table_text::kRecordEnd) text += table_text::kRecordEnd;
+    if (!text.empty() && text.back() != table_text::kRecordEnd) {
+        log::warn("{} ends in a cut record: its missing fields read as none", RaceTournament_data_key);
+        text += table_text::kRecordEnd;
+    }
     text += empty_races(saved + 1, VariableSystem::racerTournamentLimit);
     Prefs::set_text(RaceTournament_data_key, text);
     return text;

@@ -262,8 +262,6 @@ void island_panel(Object& content, PreGameOver& form) {
              if (owner) owner->_ReplayVipClick();
          }});
     localize(vip.label, Key::Replay);
-    Text& badge = kit::badge(vip.button.object(), "VIP");
-    (void)badge;
     form.objButtonReplayNormal = normal.button.object();
     form.objButtonReplayVip = vip.button.object();
     auto back = kit::button(panel, {.role = role(kOffer, "island"),

@@ -110,24 +110,26 @@ void OutOfMoves(Object& canvas, GamePlay& play) {
 void DeveloperPanel(Object& canvas, GamePlay& play) {
     struct Action {
         const char* part;
-        const char* text;
+        Key text;
         kit::Tone tone;
         void (GamePlay::*act)();
     };
-    constexpr Action kActions[] = {{"wintest", "Win", kit::Tone::Green, &GamePlay::wintest},
-                                   {"losttest", "Lose", kit::Tone::Red, &GamePlay::losttest},
-                                   {"push", "Push", kit::Tone::Blue, &GamePlay::OnTestPush}};
+    constexpr Action kActions[] = {{"wintest", Key::Win, kit::Tone::Green, &GamePlay::wintest},
+                                   {"losttest", Key::Lose, kit::Tone::Red, &GamePlay::losttest},
+                                   {"push", Key::Push, kit::Tone::Blue, &GamePlay::OnTestPush}};
     Object& panel = kit::element(canvas, "pnHack", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .size = {0, 0}});
     Ref<GamePlay> owner(play);
     float y = kHackTop;
     for (const Action& action : kActions) {
-        kit::button(panel, {.role = std::string("GamePlay/") + action.part,
-                            .text = action.text,
-                            .tone = action.tone,
-                            .rect = {.position = {kHackButtonSize.x / 2 + 16, y}, .size = kHackButtonSize},
-                            .on_click = [owner, act = action.act] {
-                                if (owner) (owner.get()->*act)();
-                            }});
+        auto button =
+            kit::button(panel, {.role = std::string("GamePlay/") + action.part,
+                                .text = std::string(key_name(action.text)),
+                                .tone = action.tone,
+                                .rect = {.position = {kHackButtonSize.x / 2 + 16, y}, .size = kHackButtonSize},
+                                .on_click = [owner, act = action.act] {
+                                    if (owner) (owner.get()->*act)();
+                                }});
+        localize(button.label, action.text);
         y -= kHackGap;
     }
     panel.set_active(false);

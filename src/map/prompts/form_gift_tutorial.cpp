@@ -30,7 +30,7 @@ std::optional<FormGiftTutorial::Gift> FormGiftTutorial::GiftAt(int index) {
 }
 
 void FormGiftTutorial::Open() {
-    _InitData(indexItems);
+    _InitData(IndexItems);
     FormBase::Open();
     start_routine(IEHandOver());
 }

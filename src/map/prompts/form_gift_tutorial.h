@@ -28,7 +28,7 @@ public:
     // The gift of an index 0 to 3; none outside.
     static std::optional<Gift> GiftAt(int index);
 
-    int indexItems = 0;                      // which gift the next Open grants; set by the win sequence
+    int IndexItems = 0;                      // which gift the next Open grants; set by the win sequence
     std::vector<Ref<Object>> lstImgBooster;  // one picture a gift, by index
     Ref<Text> txtCount;
     // The level's screens it hands over to (the level controller holds the same).

@@ -28,6 +28,7 @@ struct PendingDestroy {
 
 struct State {
     std::map<std::string, Registered, std::less<>> registered;  // by every alias
+    std::vector<std::string> order;                             // the names, in the order they were added
     std::unique_ptr<Scene> active = Scenes::make_live("");
     std::unique_ptr<Scene> kept = Scenes::make_live("kept");
     Scene* building = nullptr;
@@ -99,12 +100,18 @@ int Scene::start_rank(const std::type_info& type) const {
 
 void Scenes::add(const std::string& name, Builder build, std::vector<std::string> aliases) {
     Registered entry{name, std::move(build)};
+    if (std::ranges::find(state().order, name) == state().order.end()) state().order.push_back(name);
     aliases.push_back(name);
     for (auto& alias : aliases) state().registered[alias] = entry;
 }
 
 bool Scenes::exists(std::string_view name) {
     return state().registered.contains(name);
+}
+
+std::string Scenes::name_at(int index) {
+    const auto& order = state().order;
+    return index >= 0 && static_cast<size_t>(index) < order.size() ? order[static_cast<size_t>(index)] : "";
 }
 
 Scene& Scenes::active() {

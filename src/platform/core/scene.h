@@ -54,6 +54,8 @@ public:
     // Registers a scene. Aliases load the same scene ("mapNew" and "MapNew").
     static void add(const std::string& name, Builder build, std::vector<std::string> aliases = {});
     static bool exists(std::string_view name);
+    // The name of the scene added in that place, counting from 0 in the order of adding; empty for none.
+    static std::string name_at(int index);
 
     static Scene& active();
     static Scene& kept();

@@ -42,7 +42,7 @@ GiftBoxLinkShared& preview(Object& box, int index) {
         const ShareGift& g = gifts->lstGift[static_cast<size_t>(i)];
         kit::reward_icon(bubble.object(), {.name = "Gift" + std::to_string(i),
                                            .icon = reward_picture(g.Type),
-                                           .amount = std::to_string(g.Number),
+                                           .amount = UIShareLink::GiftText(g),
                                            .rect = {.position = {(i - (n - 1) / 2.0f) * 70, 4}, .size = {66, 96}}});
     }
     bubble.object().set_active(false);

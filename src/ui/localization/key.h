@@ -1,6 +1,7 @@
 #pragma once
 // Ids of the player-facing texts. A member's name is its entry in the language files; its number is used only
-// inside the program, so members keep their order.
+// inside the program, so members keep their order: the 526 texts the game began with come first, and texts added
+// since follow them.
 
 #include <iterator>
 #include <string_view>
@@ -189,9 +190,6 @@ namespace gb {
     X(DontMissOut) \
     X(NewUpdateIsAvailableNowWhatsNew) \
     X(Update) \
-    X(ImprovePerformance) \
-    X(ImproveGraphics) \
-    X(FixBugs) \
     X(HiThere) \
     X(YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame) \
     X(TermsOfService) \
@@ -538,6 +536,9 @@ namespace gb {
     X(NowYouCanTourYourInsland) \
     X(WeHopeLoveOurGame) \
     X(Thankyou) \
+    X(ImprovePerformance) \
+    X(ImproveGraphics) \
+    X(FixBugs) \
     X(ComboSuper) \
     X(ComboMega) \
     X(ComboUltra) \
@@ -604,7 +605,24 @@ namespace gb {
     X(SocialNetwork) \
     X(SignInAsWithFriends) \
     X(SharedOnLocalStandInOnly) \
-    X(ShareSheetLocalStandIn)
+    X(ShareSheetLocalStandIn) \
+    X(Developer) \
+    X(TamperProofClock) \
+    X(ClearAllSavedData) \
+    X(OpenEveryLevel) \
+    X(DeveloperMode) \
+    X(ShowTheLog) \
+    X(PushLogToCollector) \
+    X(SkipRewardedVideos) \
+    X(AddStars) \
+    X(OneToLastLevel) \
+    X(AsTheyAre) \
+    X(Apply) \
+    X(Log) \
+    X(Win) \
+    X(Lose) \
+    X(Push) \
+    X(Done)
 // clang-format on
 
 enum class Key {

@@ -50,7 +50,7 @@ TEST_F(GiftTutorial, EachGiftGrantsItsBoosterAndSaysHowMany) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Prefs::set_int(c.key, 1);
-        gift.indexItems = c.index;
+        gift.IndexItems = c.index;
         gift.Open();
         EXPECT_EQ(Prefs::get_int(c.key), 1 + c.amount);
         EXPECT_EQ(gift.txtCount->text(), c.shown);
@@ -61,7 +61,7 @@ TEST_F(GiftTutorial, EachGiftGrantsItsBoosterAndSaysHowMany) {
 }
 
 TEST_F(GiftTutorial, AnIndexOutsideTheGiftsGrantsNothing) {
-    gift.indexItems = 4;
+    gift.IndexItems = 4;
     gift.Open();
     for (const char* key : {"RainBow", "Dragon", "ShowMoreWay", "ThreeBallShow"}) EXPECT_EQ(Prefs::get_int(key), 0);
 }
@@ -76,7 +76,7 @@ TEST_F(GiftTutorial, AfterLevelFourteenThePartnerThanksOnceElseTheLevelCompletes
         SCOPED_TRACE(c.next_level * 10 + c.partner_key);
         Prefs::set_int("GiftedPartner14", c.partner_key);
         partner.isOpened = complete.isOpened = false;
-        gift.indexItems = 3;
+        gift.IndexItems = 3;
         gift.Open();
         VariableSystem::levelCurrent = c.next_level;  // the win sequence moves on while the gift shows
         seconds_pass(3.4f);

@@ -96,6 +96,20 @@ TEST_F(CoinShopScenario, APackIsGrantedOnceAndACancelOrFailureChangesNothing) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+TEST_F(CoinShopScenario, TheSpendPackRowShowsItsGoodsOverTheShop) {
+    to_map(0);
+    ok("set keyOpenPackSpendUser 1");  // the rainbow offer, shown today by the special offer
+    ok("set ShowedInDaySpendPack_0 1");
+    ok("tap MapTop/coins");
+    buy("FormShop/buy/14", "buy");
+    EXPECT_EQ(VariableSystem::Coins(), start + CoinShop().spendPacks[0].coins);
+    ASSERT_TRUE(wait_for("Result_Pop/get", 4)) << "the reward popup shows over the shop";
+    ok("tap Result_Pop/get");
+    ASSERT_TRUE(wait_for("FormShop/close", 4));
+    EXPECT_FALSE(wait_for("FormShop/buy/14", 0.5)) << "bought: the row is gone";
+    EXPECT_TRUE(driver.all_ok());
+}
+
 TEST_F(CoinShopScenario, TheCoinSubscriptionRunsThirtyDaysOnFromItsEnd) {
     to_map(0);
     const int today = sub_iap::Today();

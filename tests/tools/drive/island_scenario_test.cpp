@@ -393,12 +393,10 @@ TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
     const auto events = ok("sent")["events"];
     // One level event as the mini game starts and one as it is lost, as in every level.
     EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "level_up"; }), 2);
-    EXPECT_FALSE(can_tap("PreGameOver/replayvip"));
-    tap_when("PreGameOver/replay", 8);
-    ASSERT_TRUE(wait_for("TestAdvert/close", 5));
-    ok("wait 6");  // the whole video
-    ok("tap TestAdvert/close");
-    ok("wait 2");
+    EXPECT_FALSE(can_tap("PreGameOver/replay")) << "the replay after a video stays hidden";
+    tap_when("PreGameOver/replayvip", 8);
+    ok("wait 1");
+    EXPECT_FALSE(can_tap("TestAdvert/close")) << "no video before the replay";
     ok("until state Playing 20");
     EXPECT_EQ(ok("get MiniGameMod")["value"].get<std::string>().rfind("Rainbow", 0), 0u) << "the same mode again";
     ok("autoplay");
@@ -410,7 +408,8 @@ TEST_F(MiniGames, AreStartedLostReplayedAndLeftBackToTheIsland) {
     EXPECT_TRUE(driver.all_ok());
 }
 
-// The ad-free tier loses every mode and replays it at once, with no video; the turns spent come back the next day.
+// The ad-free tier too loses every mode and replays it at once, with no video; the turns spent come back the next
+// day.
 TEST_F(MiniGames, AreLostAndReplayedAtOnceByAVipPlayerAndTheirTurnsComeBackOnANewDay) {
     visited(0);
     ok("set PlayGroundLevel 2");

@@ -1,6 +1,6 @@
 // The developer panel as a tester uses it: apply carries the switches and fields out in their order, a field that
 // is not a whole number stops there, the level field keeps to the levels that exist, and the panel opens on the
-// clock and push-log switches as saved.
+// clock and push-log switches as saved, in the player's language.
 
 #include "ui/developer/ui_hack.h"
 
@@ -17,6 +17,7 @@
 #include "ui/developer/cheat_game.h"
 #include "ui/developer/views/developer_panel_view.h"
 #include "ui/forms/form_registry.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb {
 namespace {
@@ -139,6 +140,15 @@ TEST_F(DeveloperPanel, OpensOnTheSavedClockAndPushLogSwitches) {
     ASSERT_TRUE(press("UIHack/cheat_time"));
     ASSERT_TRUE(press("UIHack/apply"));
     EXPECT_TRUE(VariableSystem::UseCheatTime());
+}
+
+TEST_F(DeveloperPanel, SpeaksThePlayersLanguage) {
+    LocalizationManager::Install().ChooseLanguage("German");
+    open();
+    std::vector<std::string> shown;
+    for (const TextInfo& text : Interface::texts()) shown.push_back(text.text);
+    EXPECT_THAT(shown, ::testing::IsSupersetOf({"Entwickler", "Entwicklermodus", "Münzen", "wie bisher", "Anwenden"}));
+    EXPECT_THAT(shown, ::testing::Not(::testing::Contains("Apply")));
 }
 
 TEST_F(DeveloperPanel, DeveloperModeSkippingVideosAndTheLogViewerFollowTheirSwitches) {

@@ -42,5 +42,19 @@ TEST_F(Legacy, FadeLoadsTheSceneAtItsDarkestAndIgnoresASecondRequest) {
     EXPECT_FALSE(AutoFade::Fading());
 }
 
+TEST_F(Legacy, FadeLoadsASceneByItsPlaceAndAPlainFadeLoadsNone) {
+    int built = 0;
+    Scenes::add("FadeByPlace", [&](Scene&) { ++built; });
+    int place = 0;
+    while (Scenes::name_at(place) != "FadeByPlace") ASSERT_FALSE(Scenes::name_at(place++).empty());
+    AutoFade::LoadLevel(place, 0.1f, 0.1f, Color::black());
+    run(0.5f);
+    EXPECT_EQ(built, 1);
+    AutoFade::Instance().StartFade(0.1f, 0.1f, Color::black());
+    run(0.5f);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(Scenes::active().name(), "FadeByPlace");
+}
+
 }  // namespace
 }  // namespace gb

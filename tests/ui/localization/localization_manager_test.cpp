@@ -35,6 +35,13 @@ TEST(DeviceLanguage, MapsTheLocalesLanguageAndTellsTraditionalFromSimplifiedChin
     for (const auto& [locale, language] : cases) EXPECT_EQ(language_of_locale(locale), language) << locale;
 }
 
+TEST(TextIds, KeepTheirNumbersWithTheGamesOwnTextsAfterTheListedOnes) {
+    const std::pair<Key, int> cases[] = {
+        {Key::Play, 0}, {Key::Day1, 68}, {Key::Buy, 174}, {Key::HiThere, 180}, {Key::Thankyou, 525}};
+    for (const auto& [key, number] : cases) EXPECT_EQ(static_cast<int>(key), number) << key_name(key);
+    EXPECT_GT(static_cast<int>(Key::ImprovePerformance), static_cast<int>(Key::Thankyou));
+}
+
 using Manager = LocalizationFixture;
 
 TEST_F(Manager, AFirstRunTakesTheDevicesLanguageAndSavesIt) {

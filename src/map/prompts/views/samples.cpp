@@ -26,7 +26,7 @@ void open_push_sample(Object& canvas) {
 
 void open_gift_tutorial_sample(Object& canvas) {
     FormGiftTutorial& gift = add_gift_tutorial(canvas);
-    gift.indexItems = kTelescopeGift;
+    gift.IndexItems = kTelescopeGift;
     gift.Open();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/developer/views/developer_panel_view.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/core/object.h"
@@ -19,6 +20,7 @@
 #include "ui/developer/ui_hack.h"
 #include "ui/forms/views/form_view.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localized_text.h"
 
 namespace gb {
 
@@ -44,41 +46,44 @@ RectSpec row_at(float y, float height) {
 
 struct SwitchRow {
     const char* part;
-    const char* title;
+    Key title;
     void (UIHack::*handler)(bool);
     Ref<Toggle> UIHack::*kept = nullptr;
 };
 
 // In the panel's order, top to bottom.
 const SwitchRow kSwitches[] = {
-    {"cheat_time", "Tamper-proof clock", &UIHack::_CheatTime, &UIHack::toggleCheatTime},
-    {"clear_data", "Clear all saved data", &UIHack::_ClearData},
-    {"open_levels", "Open every level", &UIHack::_OpenFullLevel},
-    {"developer", "Developer mode", &UIHack::_BuyShop},
-    {"reporter", "Show the log", &UIHack::_ReporterClick},
-    {"push_log", "Push log to collector", &UIHack::_OpenPushLog, &UIHack::toggleOpenLog},
-    {"skip_video", "Skip rewarded videos", &UIHack::_SkipVideoAds},
+    {"cheat_time", Key::TamperProofClock, &UIHack::_CheatTime, &UIHack::toggleCheatTime},
+    {"clear_data", Key::ClearAllSavedData, &UIHack::_ClearData},
+    {"open_levels", Key::OpenEveryLevel, &UIHack::_OpenFullLevel},
+    {"developer", Key::DeveloperMode, &UIHack::_BuyShop},
+    {"reporter", Key::ShowTheLog, &UIHack::_ReporterClick},
+    {"push_log", Key::PushLogToCollector, &UIHack::_OpenPushLog, &UIHack::toggleOpenLog},
+    {"skip_video", Key::SkipRewardedVideos, &UIHack::_SkipVideoAds},
 };
 
 struct FieldRow {
     const char* part;
-    const char* title;
-    const char* hint;
+    Key title;
+    std::optional<Key> hint;  // none: the hint is a plain "0"
     Ref<TextField> UIHack::*field;
 };
 
 const FieldRow kFields[] = {
-    {"level", "Level", "1 to 1210", &UIHack::inputLevelOpen},
-    {"star", "Add stars", "0", &UIHack::inputStar},
-    {"gold", "Coins", "as they are", &UIHack::inputGold},
+    {"level", Key::Level, Key::OneToLastLevel, &UIHack::inputLevelOpen},
+    {"star", Key::AddStars, std::nullopt, &UIHack::inputStar},
+    {"gold", Key::Coins, Key::AsTheyAre, &UIHack::inputGold},
 };
 
-Text& row_title(Object& row, const char* title) {
-    return kit::label(row, "Title",
-                      {.text = title,
-                       .rect = {.anchor_min = {0, 0}, .anchor_max = {0.62f, 1}, .position = {14, 0}, .size = {-14, 0}},
-                       .size = kit::style::kSmallSize + 2,
-                       .alignment = Align::MiddleLeft});
+Text& row_title(Object& row, Key title) {
+    Text& label =
+        kit::label(row, "Title",
+                   {.text = "",
+                    .rect = {.anchor_min = {0, 0}, .anchor_max = {0.62f, 1}, .position = {14, 0}, .size = {-14, 0}},
+                    .size = kit::style::kSmallSize + 2,
+                    .alignment = Align::MiddleLeft});
+    localize(label, title);
+    return label;
 }
 
 void add_switch(UIHack& panel, Object& content, const SwitchRow& spec, float y) {
@@ -120,12 +125,14 @@ void add_field(UIHack& panel, Object& content, const FieldRow& spec, float y) {
                                        .size = kit::style::kSmallSize + 2,
                                        .color = kit::style::kInk,
                                        .alignment = Align::MiddleLeft});
-    field.placeholder = kit::label(box.object(), "Hint",
-                                   {.text = spec.hint,
-                                    .rect = RectSpec::stretch(18, 4, 18, 4),
-                                    .size = kit::style::kSmallSize,
-                                    .color = Color::bytes(0xb8, 0x9a, 0x78),
-                                    .alignment = Align::MiddleLeft});
+    Text& hint = kit::label(box.object(), "Hint",
+                            {.text = "0",
+                             .rect = RectSpec::stretch(18, 4, 18, 4),
+                             .size = kit::style::kSmallSize,
+                             .color = Color::bytes(0xb8, 0x9a, 0x78),
+                             .alignment = Align::MiddleLeft});
+    if (spec.hint) localize(hint, *spec.hint);
+    field.placeholder = hint;
     Image& caret = kit::picture(box.object(), "Caret", {.rect = {.size = {3, 36}}, .color = kit::style::kInk});
     caret.object().set_active(false);  // lit only while the field is being typed in
     field.caret = caret;
@@ -162,6 +169,7 @@ CheatGame& add_cheat_object(Object& canvas, const DeveloperPanelSpec& spec) {
 
 UIHack& add_panel(Object& canvas) {
     auto parts = kit::popup(canvas, {.name = kName, .title = "Developer", .size = kSize});
+    localize(*parts.title, Key::Developer);
     auto& panel = add_form<UIHack>(parts);
     float y = kRowsTop;
     for (const SwitchRow& row : kSwitches) {
@@ -174,6 +182,7 @@ UIHack& add_panel(Object& canvas) {
     }
     auto apply =
         kit::button(parts.content, {.role = role("apply"), .text = "Apply", .rect = kit::at_bottom(100, 300, 20)});
+    localize(apply.label, Key::Apply);
     apply.button.on_click.add(panel, &UIHack::_ActiveClick);
     parts.close->on_click.clear();
     kit::add_press_motion(*parts.close, kit::style::kCancel);
@@ -191,11 +200,13 @@ Object& add_log_reporter(Object& canvas) {
                       .takes_pointer = true});
     // Built hidden: shown, the viewer becomes the log's listener.
     board.object().set_active(false);
-    kit::label(board.object(), "Title",
-               {.text = "Log",
-                .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -36}, .size = {-60, 50}},
-                .size = kit::style::kSmallSize,
-                .color = Color::bytes(0xff, 0xc5, 0x2e)});
+    Text& title =
+        kit::label(board.object(), "Title",
+                   {.text = "Log",
+                    .rect = {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .position = {0, -36}, .size = {-60, 50}},
+                    .size = kit::style::kSmallSize,
+                    .color = Color::bytes(0xff, 0xc5, 0x2e)});
+    localize(title, Key::Log);
     LogReporter& reporter = board.object().add<LogReporter>();
     // The newest lines stand at the bottom of a tall label; the window shows as many as fit above them.
     Object& window = kit::element(board.object(), "Window", RectSpec::stretch(28, 26, 28, 70));

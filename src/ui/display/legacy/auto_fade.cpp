@@ -42,22 +42,34 @@ void AutoFade::LoadLevel(const std::string& scene, float fade_out, float fade_in
     AutoFade& fade = Instance();
     if (fade.m_Fading) return;
     fade.levelName = scene;
-    fade.StartFade(fade_out, fade_in, color);
+    fade.Fade(fade_out, fade_in, color, true);
+}
+
+void AutoFade::LoadLevel(int index, float fade_out, float fade_in, Color color) {
+    AutoFade& fade = Instance();
+    if (fade.m_Fading) return;
+    fade.levelName.clear();
+    fade.levelIndex = index;
+    fade.Fade(fade_out, fade_in, color, true);
 }
 
 void AutoFade::StartFade(float fade_out, float fade_in, Color color) {
-    m_Fading = true;
-    start_routine(IEFade(fade_out, fade_in, color));
+    Fade(fade_out, fade_in, color, false);
 }
 
-Routine AutoFade::IEFade(float fade_out, float fade_in, Color color) {
+void AutoFade::Fade(float fade_out, float fade_in, Color color, bool load) {
+    m_Fading = true;
+    start_routine(IEFade(fade_out, fade_in, color, load));
+}
+
+Routine AutoFade::IEFade(float fade_out, float fade_in, Color color, bool load) {
     float t = 0;
     while (t < 1) {
         co_await end_of_frame();
         t = std::clamp(t + Time::delta / fade_out, 0.0f, 1.0f);
         DrawQuad(color, t);
     }
-    if (!levelName.empty()) Scenes::load(levelName);
+    if (load) Scenes::load(levelName.empty() ? Scenes::name_at(levelIndex) : levelName);
     while (t > 0) {
         co_await end_of_frame();
         t = std::clamp(t - Time::delta / fade_in, 0.0f, 1.0f);

@@ -18,11 +18,14 @@ class AutoFade : public Component {
 public:
     static inline Ref<AutoFade> m_Instance;
     std::string levelName;
+    int levelIndex = 0;  // the scene's place in the order of adding, read when levelName is empty
     bool m_Fading = false;
 
     static AutoFade& Instance();
     static bool Fading();
     static void LoadLevel(const std::string& scene, float fade_out, float fade_in, Color color);
+    static void LoadLevel(int index, float fade_out, float fade_in, Color color);
+    // Fades out and back in without a change of scene.
     void StartFade(float fade_out, float fade_in, Color color);
     // Fades a cover's canvas group out over the seconds, then loads the scene.
     static void FadeOut(const std::string& scene, Object& cover, float seconds);
@@ -35,7 +38,8 @@ protected:
     void awake() override;
 
 private:
-    Routine IEFade(float fade_out, float fade_in, Color color);
+    void Fade(float fade_out, float fade_in, Color color, bool load);
+    Routine IEFade(float fade_out, float fade_in, Color color, bool load);
 
     Ref<Image> m_cover;
     std::string m_after_fade_out;
