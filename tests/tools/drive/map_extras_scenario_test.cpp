@@ -13,6 +13,8 @@ namespace gb::drive {
 namespace {
 
 struct MapExtrasScenario : ScenarioTest {
+    MapExtrasScenario() : ScenarioTest({.content = shipped_levels_with_moves("map-extras", {24}, 30)}) {}
+
     bool form_open(const std::string& name) {
         const auto screen = ok("screen");
         for (const auto& form : screen["forms"])

@@ -3,6 +3,8 @@
 // that a tap can reach, and shipped level files with their moves changed.
 
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <regex>
 #include <set>
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../../level/level_file.h"
 #include "drive/driver.h"
+#include "platform/content/resources.h"
 
 namespace gb::drive {
 
@@ -68,6 +72,20 @@ inline std::string with_property(std::string level, const std::string& name, con
 // A level file's text with its moves set to moves.
 inline std::string with_moves(std::string level, int moves) {
     return with_property(std::move(level), "LMT", std::to_string(moves));
+}
+
+// A content folder of this process holding the shipped files of `levels` with `moves` moves, for a scenario that
+// plays past a level and must not hang on how tightly that level is tuned.
+inline std::filesystem::path shipped_levels_with_moves(std::string_view name, std::initializer_list<int> levels,
+                                                       int moves) {
+    auto folder = gb::testing::own_folder(name);
+    std::filesystem::create_directories(folder / "Levels");
+    for (int n : levels) {
+        const auto file = std::to_string(n) + ".xml";
+        const auto level = Resources::read_file(Resources::default_content_folder() / "Levels" / file);
+        std::ofstream(folder / "Levels" / file) << with_moves(level.value_or(""), moves);
+    }
+    return folder;
 }
 
 struct ScenarioTest : ::testing::Test {

@@ -24,7 +24,9 @@ namespace {
 constexpr int kToday = 69;  // 2025-03-10
 
 struct StoreItems : ScenarioTest {
-    explicit StoreItems(Options options = {.now = "2025-03-10T12:00:00"}) : ScenarioTest(std::move(options)) {}
+    explicit StoreItems(Options options = {.content = shipped_levels_with_moves("store-items", {23}, 30),
+                                           .now = "2025-03-10T12:00:00"})
+        : ScenarioTest(std::move(options)) {}
 
     // A player past level 23 who has seen today's calendar, today's pack and every world, on the map.
     void to_map(int levelMax) {
