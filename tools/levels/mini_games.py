@@ -200,5 +200,5 @@ MINI_GAME_BOARDS = {
 # The moves of each mini game, for about nine wins in ten of the casual bot with the mode's booster.
 MINI_GAME_MOVES = {
     "Rainbow1": 16, "Rainbow2": 10, "Rainbow3": 13, "Rainbow4": 12, "GodSea1": 49, "GodSea2": 36, "GodSea3": 13,
-    "Telescope1": 14, "Telescope2": 20, "Telescope3": 13, "SuperSwap1": 15, "SuperSwap2": 14, "SuperSwap3": 16,
+    "Telescope1": 14, "Telescope2": 33, "Telescope3": 13, "SuperSwap1": 15, "SuperSwap2": 14, "SuperSwap3": 16,
 }
