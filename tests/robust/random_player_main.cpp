@@ -76,8 +76,8 @@ int play(int argc, char** argv) {
     double next_hour = 0;
     for (const MemorySample& s : report.memory) {
         if (s.game_seconds < next_hour) continue;
-        samples.push_back(
-            {std::round(s.game_seconds / 36) / 100, std::round(s.resident_mb), std::round(s.heap_mb * 10) / 10});
+        samples.push_back({std::round(s.game_seconds / 36) / 100, std::round(s.resident_mb),
+                           std::round(static_cast<double>(s.heap_mb) * 10) / 10});
         next_hour = s.game_seconds + 3600;
     }
     nlohmann::json out = {
