@@ -12,7 +12,8 @@
 // The heap in use (its blocks less those mapped apart, mostly textures) is compared the same way, within
 // kHeapGrowthMb: it does not swing with the scene or the textures, so a growth a few times smaller shows there. What
 // it takes late in a run is a fallback font face first needed then (about 5 MB with its shaping tables, one for each
-// form of Chinese characters) and the faces' measures of new sizes and pairs of characters (some 0.1 MB a game hour).
+// form of Chinese characters) and the faces' measures of new sizes and pairs of characters (0.1 to 0.15 MB a game
+// hour).
 //
 // A relaunch frees the scene, the atlases and every cache with the driver, so in a run that relaunches, the memory
 // during play tells only how far the caches filled again since the last relaunch (up to the kept textures' cap), and
