@@ -7,11 +7,14 @@
 namespace gb::robust {
 namespace {
 
-// Samples a minute apart over an hour, rising from `from` to `to` MB.
-std::vector<MemorySample> rising(float from, float to) {
+// Samples a minute apart over an hour, the resident size rising from `from` to `to` MB and the heap in use from
+// `heap_from` to `heap_to`.
+std::vector<MemorySample> rising(float from, float to, float heap_from = 20, float heap_to = 21) {
     std::vector<MemorySample> samples;
-    for (int minute = 1; minute <= 60; ++minute)
-        samples.push_back({minute * 60.0, from + (to - from) * static_cast<float>(minute) / 60});
+    for (int minute = 1; minute <= 60; ++minute) {
+        const float part = static_cast<float>(minute) / 60;
+        samples.push_back({minute * 60.0, from + (to - from) * part, heap_from + (heap_to - heap_from) * part});
+    }
     return samples;
 }
 
@@ -30,11 +33,17 @@ TEST(MemoryCheck, JudgesPlayWithoutRelaunchesAndTheGapsBetweenLaunchesWithThem) 
     const Case cases[] = {
         {"flat play", rising(250, 252), {}, true, false},
         {"play that grows", rising(250, 350), {}, false, false},
+        // The heap does not swing with the scene and the textures: a slower growth fails there, within the room the
+        // resident size needs.
+        {"a heap that grows under a steady resident size", rising(250, 270, 20, 60), {}, false, false},
+        {"a fallback font face opened late", rising(250, 260, 20, 30), {}, true, false},
         // A big scene open at a late sample is no growth; the peak still shows it.
         {"a busy scene late", with_peak(rising(250, 252), 50, 335), {}, true, false},
         // A relaunch empties the caches; how full they got again says nothing of a leak.
         {"refills that peak late", rising(250, 350), rising(40, 41), true, true},
         {"launches that leave memory behind", rising(250, 260), rising(40, 140), false, true},
+        // Each launch fills its heap again; between launches is what counts.
+        {"a heap that refills in each launch", rising(250, 260, 20, 60), rising(40, 41), true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@
 #include "platform/core/time.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/clock.h"
+#include "sandbox/logged_services.h"
 #include "scenes/game.h"
 
 namespace gb::robust {
@@ -60,12 +61,21 @@ bool in_level() {
 }  // namespace
 
 namespace {
-// The heap's small blocks in use. Between launches the resident size swings by tens of megabytes with the freed
-// blocks the arenas keep and the pictures still decoding ahead (blocks of a megabyte or more, let go at the next
-// launch); what a launch leaves behind for good is mostly small blocks.
+// The heap's blocks in use, less those the allocator maps apart: the textures and the atlases decoded ahead, blocks
+// of megabytes, are mostly mapped apart, so this holds steady while the resident size swings by tens of megabytes
+// with them and with the freed blocks the arenas keep. 0 where it cannot be read.
 float heap_in_use_megabytes() {
 #if defined(__GLIBC__)
     return static_cast<float>(mallinfo2().uordblks) / (1024 * 1024);
+#else
+    return 0;
+#endif
+}
+
+// Between launches, the resident size where the heap cannot be read.
+float between_launches_megabytes() {
+#if defined(__GLIBC__)
+    return heap_in_use_megabytes();
 #else
     return drive::resident_megabytes();
 #endif
@@ -145,7 +155,7 @@ void RandomPlayer::relaunch() {
     // The device's clock goes on from where the trusted clock stands; a jump the player made is undone by the restart.
     m_device_now = reading(Clock::trusted_local_now());
     m_driver.reset();
-    m_report.memory_between_launches.push_back({m_report.game_seconds, heap_in_use_megabytes()});
+    m_report.memory_between_launches.push_back({m_report.game_seconds, between_launches_megabytes()});
     ++m_report.relaunches;
     start_game();
 }
@@ -355,8 +365,12 @@ bool RandomPlayer::check_way_on(const Screen& screen) {
 void RandomPlayer::sample_memory() {
     if (m_report.game_seconds < m_next_memory) return;
     m_next_memory = m_report.game_seconds + m_options.memory_every_seconds;
+    // The driver keeps what the game sent out (requests, events, notifications) for a `sent` that the player never
+    // asks for: let go, so that the samples measure the game rather than that record.
+    m_driver->take_sent();
+    sandbox::take_outbox();
     const auto stats = command("stats");
-    m_report.memory.push_back({m_report.game_seconds, stats.value("rssMb", 0.0f)});
+    m_report.memory.push_back({m_report.game_seconds, stats.value("rssMb", 0.0f), heap_in_use_megabytes()});
 }
 
 void RandomPlayer::write_ledger() {

@@ -33,7 +33,8 @@ struct PlayerOptions {
 
 struct MemorySample {
     double game_seconds;
-    float resident_mb;
+    float resident_mb;  // between launches: the heap in use, where it can be read
+    float heap_mb = 0;  // the heap's small blocks in use, during play; 0 where it cannot be read
 };
 
 struct PlayReport {

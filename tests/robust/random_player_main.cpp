@@ -4,7 +4,7 @@
 // The random player's long run on one save: prepares a save at level N in DIR (unless DIR already holds one), plays
 // H hours of game time and prints its report as one JSON object. The exit status is 0 only without a fault: no failed
 // command or callback, no screen without a way on, and no growth of the resident memory after the warm-up beyond
-// kMemoryGrowthMb (see memory_check.h).
+// kMemoryGrowthMb, nor of the heap in use beyond kHeapGrowthMb (see memory_check.h).
 
 #include <charconv>
 #include <cmath>
@@ -70,12 +70,14 @@ int play(int argc, char** argv) {
 
     const PlayReport report = RandomPlayer(options).play();
     const MemoryVerdict memory = check_memory(report);
-    // The samples themselves, a game hour each at most, so that a growth can be told from a cache filling up.
+    // The samples themselves (game hours, resident MB, heap MB), an hour apart at most, so that a growth can be told
+    // from a cache filling up.
     nlohmann::json samples = nlohmann::json::array();
     double next_hour = 0;
     for (const MemorySample& s : report.memory) {
         if (s.game_seconds < next_hour) continue;
-        samples.push_back({std::round(s.game_seconds / 36) / 100, std::round(s.resident_mb)});
+        samples.push_back({std::round(s.game_seconds / 36) / 100, std::round(s.resident_mb),
+                           std::round(static_cast<double>(s.heap_mb) * 10) / 10});
         next_hour = s.game_seconds + 3600;
     }
     nlohmann::json out = {
@@ -93,6 +95,9 @@ int play(int argc, char** argv) {
           {"lateMb", memory.late_mb},
           {"peakMb", memory.peak_mb},
           {"growthMb", memory.growth_mb},
+          {"heapWarmMb", memory.heap.warm_mb},
+          {"heapLateMb", memory.heap.late_mb},
+          {"heapGrowthMb", memory.heap.growth_mb},
           {"betweenLaunches", memory.between_launches},
           {"ok", memory.ok},
           {"hourly", samples}}},

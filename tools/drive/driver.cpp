@@ -139,7 +139,10 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_stats(std::ma
                    .locale = m_options.locale,
                    .clocks_follow_loop = true,
                    .sound = false});
-    Http::set_observer([this](const HttpRequest& request) { m_sent.push_back(request); });
+    Http::set_observer([this](const HttpRequest& request) {
+        if (m_sent.size() >= kSentKept) m_sent.pop_front();
+        m_sent.push_back(request);
+    });
     sandbox::install();
 }
 

@@ -2,6 +2,7 @@
 // The test driver: runs the real game without a window, at a fixed 1/60 s step and as fast as it can, one command a
 // line in, one JSON object a line out. Scenario tests use it as a library.
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,6 +70,8 @@ class Driver {
 public:
     using Command = std::function<nlohmann::json(Driver&, const Arguments&)>;
     static constexpr float kStep = 1.0f / 60;
+    // The requests kept for `sent`: the latest ones, so that a long run that never asks does not keep every one.
+    static constexpr size_t kSentKept = 10'000;
 
     explicit Driver(Options options);
     ~Driver();
@@ -91,8 +94,8 @@ public:
     void launch();
     bool launched() const { return m_launched; }
     HeadlessApp& app() { return *m_app; }
-    // Requests sent since the last call.
-    std::vector<HttpRequest> take_sent() { return std::exchange(m_sent, {}); }
+    // Requests sent since the last call, the latest kSentKept of them.
+    std::deque<HttpRequest> take_sent() { return std::exchange(m_sent, {}); }
     static void add_command(std::string name, Command command);
 
 private:
@@ -105,7 +108,7 @@ private:
     bool m_launched = false;
     std::unique_ptr<FrameStats> m_stats;
     std::unique_ptr<HeadlessApp> m_app;
-    std::vector<HttpRequest> m_sent;
+    std::deque<HttpRequest> m_sent;
     friend nlohmann::json stats_command(Driver&, const Arguments&);
 };
 

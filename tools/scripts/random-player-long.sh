@@ -54,12 +54,13 @@ for report in sorted(pathlib.Path(sys.argv[1]).glob("report-*.json")):
     # Under the sanitizers the resident size is the quarantine's and the shadow's: not measured there.
     measured = "sanitize" not in report.stem
     where = " between launches" if m.get("betweenLaunches") else ""
-    memory = f"memory{where} {m['warmMb']:.0f} -> {m['lateMb']:.0f} MB (peak {m['peakMb']:.0f})" if measured else "memory not measured"
+    heap = f", heap {m['heapWarmMb']:.1f} -> {m['heapLateMb']:.1f} MB" if m.get("heapWarmMb") else ""
+    memory = f"memory{where} {m['warmMb']:.0f} -> {m['lateMb']:.0f} MB (peak {m['peakMb']:.0f}){heap}" if measured else "memory not measured"
     print(f"{report.stem}: {r['gameHours']:.1f} h played, {r['actions']} actions, {r['relaunches']} relaunches, "
           f"{memory}, {len(r['faults'])} faults")
     faults += [f"{report.stem}: {f}" for f in r["faults"]]
     if measured and not m["ok"]:
-        faults.append(f"{report.stem}: memory grew by {m['growthMb']:.0f} MB")
+        faults.append(f"{report.stem}: memory grew by {m['growthMb']:.0f} MB, the heap by {m.get('heapGrowthMb', 0):.1f} MB")
 print(f"in all: {hours:.1f} h of game time played, {away:.0f} h away, {len(faults)} faults")
 for f in faults:
     print("  " + f)

@@ -122,6 +122,18 @@ TEST(Driver, SentListsEachRequestOnce) {
     Http::reset();
 }
 
+TEST(Driver, SentKeepsTheLatestRequestsOfALongRunThatNeverAsks) {
+    Driver driver({});
+    Http::serve_locally("game", [](const HttpRequest&) { return HttpReply{.status = 200, .text = "{}"}; });
+    const size_t sent_in_all = Driver::kSentKept + 3;
+    for (size_t i = 0; i < sent_in_all; ++i) Http::send({.url = "https://game/" + std::to_string(i)});
+    const auto sent = driver.execute("sent")["requests"];
+    ASSERT_EQ(sent.size(), Driver::kSentKept);
+    EXPECT_EQ(sent.front()["url"], "https://game/3");
+    EXPECT_EQ(sent.back()["url"], "https://game/" + std::to_string(sent_in_all - 1));
+    Http::reset();
+}
+
 int g_clicks = 0;
 
 // A canvas with an OK button near the top and a cover that hides the bottom half of the screen.
