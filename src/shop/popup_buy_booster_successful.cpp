@@ -1,9 +1,7 @@
 #include "shop/popup_buy_booster_successful.h"
 
 #include "data/variable_system.h"
-#include "level/game_play.h"
 #include "map/level_screens/form_popup_play.h"
-#include "map/map_controller.h"
 #include "platform/anim/tween_set.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
@@ -32,12 +30,7 @@ void PopupBuyBoosterSuccessful::SetTextPurchaseSuccessful(const std::string& tex
 }
 
 void PopupBuyBoosterSuccessful::_OKClick() {
-    FormPopupPlay* popupPlay = nullptr;
-    if (MapController::instance)
-        popupPlay = MapController::instance->formPopupPlay.get();
-    else if (GamePlay::Instance)
-        popupPlay = GamePlay::Instance->formPopupPlay.get();
-    if (popupPlay) popupPlay->LoadDataLevel(VariableSystem::levelCurrent);
+    if (FormPopupPlay* popupPlay = FormPopupPlay::OfScene()) popupPlay->LoadDataLevel(VariableSystem::levelCurrent);
     if (HX_Ads::Current) HX_Ads::Current->HideMRECs(0);
     object().set_active(false);
 }

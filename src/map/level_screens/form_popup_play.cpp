@@ -113,6 +113,17 @@ void FormPopupPlay::LoadDataLevel() {
     fill(VariableSystem::levelCurrent, false);
 }
 
+FormPopupPlay* FormPopupPlay::OfScene() {
+    if (MapController::instance) return MapController::instance->formPopupPlay.get();
+    if (GamePlay::Instance) return GamePlay::Instance->formPopupPlay.get();
+    return nullptr;
+}
+
+void FormPopupPlay::ShowNewStocks() {
+    FormPopupPlay* popup = OfScene();
+    if (popup && popup->isOpened && !popup->isClosing && !popup->isStarting) popup->LoadDataLevel();
+}
+
 bool FormPopupPlay::fill(int level, bool fromMap) {
     ClearStartBoosters();
     for (const auto& star : lstStar)

@@ -78,6 +78,12 @@ public:
     // The same filling for VariableSystem::levelCurrent, without those offers, the island-tutorial check and the
     // coin-gift label.
     void LoadDataLevel();
+    // The loaded scene's pre-level popup: the map's, else the level's; null in a scene without one.
+    static FormPopupPlay* OfScene();
+    // After a grant of start boosters made while the scene's popup stays open under the granting screen: fills it
+    // again through LoadDataLevel(), as a booster purchase does, so its widgets show the new stocks (the choices
+    // made in it start afresh). Nothing while the popup is closed, closing or starting its level.
+    static void ShowNewStocks();
 
     void OnClickPlay();
     void OnClickClose();

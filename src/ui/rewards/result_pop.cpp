@@ -1,6 +1,10 @@
 #include "ui/rewards/result_pop.h"
 
+#include <algorithm>
+
 #include "level/game_play.h"
+#include "map/level_screens/booster.h"
+#include "map/level_screens/form_popup_play.h"
 #include "platform/base/log.h"
 #include "platform/core/object.h"
 #include "ui/rewards/animation_result.h"
@@ -11,6 +15,10 @@ namespace gb {
 namespace {
 constexpr const char* kMapScene = "MapNew";
 
+bool holds_start_boosters(const RewardLines& lines) {
+    return lines && std::any_of(lines->begin(), lines->end(),
+                                [](const ItemRewardResult& line) { return Booster::use_flag(line.Type) != nullptr; });
+}
 }  // namespace
 
 void Result_Pop::Init(const Object* owner, bool status, RewardLines rewards, bool isWinGameDailyChallenge_) {
@@ -24,6 +32,8 @@ void Result_Pop::Init(const Object* owner, bool status, RewardLines rewards, boo
         if (animResult) animResult->Open();
         set_shown(objSuccessful, true);
         set_shown(objFailed, false);
+        // The goods are in the stocks already; a pre-level popup left open under the granting screen shows them.
+        if (holds_start_boosters(lstReward)) FormPopupPlay::ShowNewStocks();
         return;
     }
     // A failed purchase opens without the chime, and must not show the chest and rows of an earlier showing.

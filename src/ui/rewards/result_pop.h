@@ -3,7 +3,8 @@
 // the lines to show: the chest opens, and at its open event one row per line is revealed, one every
 // timeDelaySpawnReward seconds (scaled time), in the rows set for each kind of reward. Collecting, by a tap or by
 // the chest 3 s after it opened, closes the popup, or after a daily-challenge win goes back to the map. A failed
-// purchase shows the failure face alone.
+// purchase shows the failure face alone. A grant of start boosters refills the scene's pre-level popup when it is
+// open underneath, so that it shows the new stocks.
 
 #include <vector>
 

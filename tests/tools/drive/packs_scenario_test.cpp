@@ -96,6 +96,28 @@ TEST_F(PacksScenario, TheDaysTimedPackOpensByItselfAndIsBoughtOnceByTaps) {
     EXPECT_TRUE(driver.all_ok());
 }
 
+TEST_F(PacksScenario, APackBoughtOverThePreLevelPopupShowsInItsBoosterSlots) {
+    ok("set DayOfYearPack " + std::to_string(kToday - 1));  // the pack comes up by itself on this arrival
+    to_map();
+    // The player opens the level before the arrival's pack popup comes up over the pre-level popup.
+    ok("wait 0.3");
+    ok("tap Map/level/30");
+    ASSERT_TRUE(shown("UIPack/buy", 3));
+    ASSERT_TRUE(open("FormPopupPlay"));
+    EXPECT_EQ(stock("ShowMoreWay"), 0);
+    ok("tap UIPack/buy");
+    pay(true);
+    collect();
+    ASSERT_GT(stock("ShowMoreWay"), 0);
+
+    // The telescope slot now holds the bought ones: a tap selects one rather than selling one for coins.
+    ASSERT_TRUE(can_tap("FormPopupPlay/booster/1"));
+    ok("tap FormPopupPlay/booster/1");
+    ok("wait 1");
+    EXPECT_FALSE(open("UIBoosterShop"));
+    EXPECT_TRUE(driver.all_ok());
+}
+
 TEST_F(PacksScenario, TheButtonReopensTheOfferAndTheAllPacksScreenSellsTheGiftPacks) {
     to_map();
     ASSERT_TRUE(shown("UIPack/close", 6));
