@@ -8,12 +8,17 @@ picture. Every property is written, with its type, so that the editor shows and 
 import hashlib
 import os
 import re
+import sys
 
 from board import COLUMNS
 
 TILESET = "bubbles.tsx"
 # A cell is 0.6 across and 0.52 down on the board: 60 pixels across, and a row every (69 + 35) / 2 = 52 pixels.
 TILE_WIDTH, TILE_HEIGHT, HEX_SIDE = 60, 69, 35
+# The properties in the order that the files give them.
+PROPERTY_ORDER = ("BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4", "TG", "LMT", "FirstColor", "item_red", "item_green",
+                  "item_blue", "item_yellow", "STAR1", "STAR2", "STAR3", "prob_blue", "prob_green", "prob_red",
+                  "prob_yellow", "prob_violet", "prob_pink", "idea")
 INTEGER_PROPERTIES = {"BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4", "TG", "LMT", "FirstColor", "STAR1", "STAR2",
                       "STAR3"}
 
@@ -68,3 +73,31 @@ def tuning_hash(text):
         items = re.findall(r'<property name="item_\w+"[^>]*value="([^"]*)"', text)
         kept += "items " + "".join("1" if float(value) else "0" for value in items)
     return hashlib.sha256(kept.encode()).hexdigest()[:16]
+
+
+def read_saved(text):
+    """The board and properties of a level file as the editor saves it, which may give a tile a line, an empty cell
+    as a tile without a gid and the properties in any order: its board {(row, column): kind} and its properties
+    in the files' order, any the files do not know after them."""
+    data = re.search(r"<data>(.*)</data>", text, re.S)[1]
+    gids = [int(gid or 0) for gid in re.findall(r'<tile(?: gid="(\d+)")?\s*/>', data)]
+    tiles = {(i // COLUMNS, i % COLUMNS): gid for i, gid in enumerate(gids) if gid}
+    found = dict(re.findall(r'<property name="([^"]+)"[^>]*?value="([^"]*)"', text))
+    props = {name: found.pop(name) for name in PROPERTY_ORDER if name in found}
+    props.update(found)
+    return tiles, props
+
+
+def tidy(path):
+    """Writes a level file saved by the editor back in the files' own form, so that the level tests read it."""
+    with open(path, encoding="utf-8") as saved:
+        tiles, props = read_saved(saved.read())
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(level_text(tiles, props))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] != "tidy":
+        sys.exit("usage: levelfile.py tidy LEVEL.xml ...")
+    for level_path in sys.argv[2:]:
+        tidy(level_path)
