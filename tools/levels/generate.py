@@ -2,13 +2,19 @@
 """Writes the level files: content/Levels/1.xml to 1210.xml and the island mini games, except the hand-made levels
 of handmade.py, which it leaves as they are.
 
-    tools/levels/generate.py [content/Levels]
+    tools/levels/generate.py [--tune [--drive build/glintbay-drive] [--jobs 12]] [content/Levels]
 
 The same script always writes the same files. Each world of ten levels climbs, with small rests, to its hardest
 level, the tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
 first shows up alone and in small numbers at its first level. Every board is built round an idea (ideas.py), which
-neighbours do not share."""
+neighbours do not share.
 
+The moves and stars come from tuning.json (tune.py). With --tune each board that it does not know yet is tuned as
+soon as it is picked, so that a single run ends with every board within the casual bot's reach; without it, tune.py
+tunes the files afterwards, and where it passed boards over, the next run picks others and they are tuned in turn."""
+
+import argparse
+import concurrent.futures
 import json
 import math
 import os
@@ -48,8 +54,10 @@ WORLD_CURVE = [0.0, 0.08, 0.16, 0.1, 0.26, 0.18, 0.32, 0.4, 0.48, 0.58]
 DUEL_FIRST = 15
 # Boards tried for each level, for one that is new and that no single shot wins.
 SALTS = 40
-# The most rows above the bottom of a tall board at which its cats sit.
+# The most rows above the bottom of a tall board at which its cats sit; a marathon digs deeper, so that its upper
+# part is played too.
 CATS_DUG_ROWS = 24
+MARATHON_DUG_ROWS = 36
 # How much higher than its difficulty asks a board may hold its cats, tried in turn.
 LIFTS = (0.0, 0.3, 0.6)
 # From this level on, boards of five colours or more hold fewer cats and hold them lower.
@@ -69,6 +77,11 @@ MOST_MOVES = 250
 # fit, most often); a marathon keeps MARATHON_ROWS at the least.
 CUTS = (0, 8, 16, 24, 32)
 MARATHON_ROWS = 40
+# A full block this tall is filler however it is coloured.
+TALL_BLOCK_ROWS = 20
+# After the first worlds a board holds at least so many bubbles: fewer are over before the level has begun.
+SMALL_BOARDS_UNTIL = 30
+SMALLEST_BOARD = 45
 
 
 def difficulty(level):
@@ -101,6 +114,11 @@ def marathon(level):
     return level > 600 and level % 97 == 0
 
 
+def dug_rows(level):
+    """The most rows above the bottom of its board at which a level's cats sit."""
+    return MARATHON_DUG_ROWS if marathon(level) else CATS_DUG_ROWS
+
+
 def row_count(level, d, rng):
     if level <= 5:
         return 4 + level // 3
@@ -108,7 +126,7 @@ def row_count(level, d, rng):
     if level > 40 and level % 17 == 0:
         rows += 12 + level // 60  # now and then a tall one
     if marathon(level):
-        rows = 60 + level // 60
+        rows = MARATHON_ROWS + 4 + level // 200
     return min(rows, MAX_ROWS)
 
 
@@ -182,7 +200,7 @@ class Level:
             return
         rows = max(r for r, _ in self.tiles)
         # On a board of several screens the cats are dug out over a few of them, not from the very top.
-        wanted = max(rows * (1 - min(0.85, depth)), rows - CATS_DUG_ROWS)
+        wanted = max(rows * (1 - min(0.85, depth)), rows - dug_rows(self.number))
         cells = [cell for cell in self.plain_cells() if cell[0] >= 1]
         cells.sort(key=lambda cell: (abs(cell[0] - wanted), abs(cell[1] - 5.5), cell))
         for group in self.pairs(cells):
@@ -707,23 +725,24 @@ def special_kinds(tiles):
 
 
 def likeness(tiles, other):
-    """The share of the cells of two boards with the same cells that hold the same colour, the colours of the one
-    taken in the order that best matches the other's (their commonest pairs first), or else the same kind."""
-    pairs, same = {}, 0
+    """The share of the coloured cells of two boards with the same cells that hold the same colour, the colours of
+    the one taken in the order that best matches the other's (their commonest pairs first). A special bubble without
+    a colour (a stone, a bomb) is left out of the count: scattered over the same picture in the same colours, they do
+    not make it another board."""
+    pairs, compared = {}, 0
     for cell, kind in tiles.items():
         theirs = other[cell]
         if kind in COLOUR_OF and theirs in COLOUR_OF:
             key = COLOUR_OF[kind], COLOUR_OF[theirs]
             pairs[key] = pairs.get(key, 0) + 1
-        else:
-            same += kind == theirs
-    mine, yours = set(), set()
+            compared += 1
+    mine, yours, same = set(), set(), 0
     for (a, b), count in sorted(pairs.items(), key=lambda item: -item[1]):
         if a not in mine and b not in yours:
             mine.add(a)
             yours.add(b)
             same += count
-    return same / len(tiles)
+    return same / compared if compared else 1.0
 
 
 def recoloured(tiles, earlier):
@@ -734,8 +753,9 @@ def recoloured(tiles, earlier):
 def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, earlier=None):
     """What keeps a board from its level beyond its play: a board of the thirty levels before it (`near`, their cell
     sets), an earlier board recoloured (`earlier`, the boards so far by their cells), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
-    than three colours, a kind that the level brings in missing, cats dug more than CATS_DUG_ROWS above the bottom,
-    more moves than the tuning tries, on a marathon the family of an earlier marathon or too few rows, a chain that an
+    than three colours, a kind that the level brings in missing, cats dug deeper than `dug_rows` above the bottom,
+    a full block of TALL_BLOCK_ROWS or more, fewer than SMALLEST_BOARD bubbles after the first worlds, more moves
+    than the tuning tries, on a marathon the family of an earlier marathon or too few rows, a chain that an
     idea or a fall has parted from its lock, and no idea
     that the board holds, or the idea of the level before (`previous_idea`)."""
     found = []
@@ -755,8 +775,12 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
         if not any(first <= kind <= last for kind in level.tiles.values()):
             found.append(f"no {name}")
     cats = [r for r, _ in level.targets()]
-    if cats and max(r for r, _ in level.tiles) - min(cats) > CATS_DUG_ROWS:
+    if cats and max(r for r, _ in level.tiles) - min(cats) > dug_rows(n):
         found.append("cats dug too deep")
+    if shape == "block" and max(r for r, _ in level.tiles) + 1 >= TALL_BLOCK_ROWS:
+        found.append("a tall full block")
+    if n > SMALL_BOARDS_UNTIL and len(level.tiles) < SMALLEST_BOARD:
+        found.append("too few bubbles")
     if int(props["LMT"]) > MOST_MOVES:
         found.append("too many moves")
     if marathon(n) and (shape in marathons or max(r for r, _ in level.tiles) + 1 < MARATHON_ROWS):
@@ -825,10 +849,45 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
     return *chosen, family_of_first or chosen[2]
 
 
+class Tuner:
+    """Tunes each new board as soon as it is picked, with tune.py's games, so that a board out of the casual bot's
+    reach gives way to the level's next one in the same run, and the boards after it follow from the one kept."""
+
+    def __init__(self, drive, jobs, seeds, scratch):
+        import tune
+        self.tune, self.drive, self.seeds, self.scratch = tune, drive, seeds, scratch
+        self.pool = concurrent.futures.ThreadPoolExecutor(jobs)
+
+    def tunes(self, n, level, props):
+        """Whether the board was new, and is now tuned: its result is kept in tuning.json."""
+        text = level_text(level.tiles, props)
+        tuned = TUNING.get(str(n))
+        if tuned and tuned["hash"] == tuning_hash(text):
+            return False
+        entry = self.tune.tune(self.drive, n, self.seeds, self.pool, self.scratch, text)
+        self.tune.record(TUNING, n, entry)
+        print(f"level {n}: {entry['LMT']} moves, {entry['pass']:.0%} (aim {entry['aim']:.0%})"
+              + (" - out of reach" if entry["hard"] else " - won too soon" if entry["quick"] else ""),
+              file=sys.stderr, flush=True)
+        return True
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder", nargs="?", default=os.path.join(here, "..", "..", "content", "Levels"))
+    parser.add_argument("--tune", action="store_true", help="tune each new board as it is picked (tune.py)")
+    parser.add_argument("--drive", default=None, help="the test driver that plays the games (build/glintbay-drive)")
+    parser.add_argument("--jobs", type=int, default=12)
+    parser.add_argument("--seeds", type=int, default=20)
+    parser.add_argument("--scratch", default="/tmp/glintbay-tune")
+    args = parser.parse_args()
+    folder = args.folder
     os.makedirs(folder, exist_ok=True)
+    tuner = None
+    if args.tune:
+        from passrate import default_drive
+        tuner = Tuner(args.drive or default_drive(), args.jobs, args.seeds, args.scratch)
     seen, previous, before, cells, marathons, idea = set(), None, None, {}, set(), None
     earlier = {}  # the boards so far by their cells, so that no board is an earlier one recoloured
     shown = set()  # the kinds of the boards so far, so that a chain or a plant brings in one that none has shown
@@ -847,6 +906,9 @@ def main():
             seams.add(before)  # the family of the level before, when it was drawn again in another
         level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons, idea,
                                                           frozenset(shown), earlier)
+        while tuner and tuner.tunes(n, level, props) and too_hard(n, level, props):
+            level, props, shape, board, first_family = pick(n, previous, seen, near, seams, marathons, idea,
+                                                              frozenset(shown), earlier)
         idea = props.get("idea")
         seen.add(board)
         shown |= set(level.tiles.values())
