@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,6 +27,13 @@ std::vector<std::string> every_level_name() {
     return names;
 }
 
+// The type that the editor shows a property as: the type that the game reads its value as.
+std::string_view type_of_property(std::string_view name) {
+    if (name.starts_with("item_") || name.starts_with("prob_")) return "float";
+    if (name == "idea") return "string";
+    return "int";
+}
+
 // What is wrong with one file as an editor map.
 std::vector<std::string> map_faults(const std::string& text) {
     std::vector<std::string> found;
@@ -43,8 +51,12 @@ std::vector<std::string> map_faults(const std::string& text) {
     expect("width", "12");
     if (std::string_view(map.child("tileset").attribute("source").as_string()) != "bubbles.tsx")
         found.push_back("not the bubbles tileset");
-    for (const pugi::xml_node p : map.child("properties").children("property"))
-        if (!p.attribute("type")) found.push_back(fmt::format("property {} has no type", p.attribute("name").value()));
+    for (const pugi::xml_node p : map.child("properties").children("property")) {
+        const std::string_view type = p.attribute("type").as_string(), name = p.attribute("name").as_string();
+        if (type != type_of_property(name))
+            found.push_back(
+                fmt::format("property {} is of type \"{}\", not \"{}\"", name, type, type_of_property(name)));
+    }
 
     const pugi::xml_node data = map.child("layer").child("data");
     const int rows = map.attribute("height").as_int();
@@ -120,6 +132,9 @@ TEST_F(LevelFilesForm, TheChecksCatchBrokenMaps) {
         return line + "\n";
     };
     EXPECT_TRUE(map_faults(map(row(1) + row(2))).empty());
+    std::string untyped = map(row(1) + row(2));
+    untyped.replace(untyped.find(R"(type="int")"), 10, R"(type="float")");
+    EXPECT_EQ(map_faults(untyped).size(), 1u);  // a count that the editor would let a designer set to 1.5
     EXPECT_EQ(map_faults(map(row(1) + row(2), "2", "even")).size(), 1u);
     EXPECT_EQ(map_faults(map(row(1) + row(0), "2")).size(), 1u);           // a trailing empty row
     EXPECT_EQ(map_faults(map(row(1) + row(2) + row(3), "2")).size(), 1u);  // more rows than the height

@@ -223,6 +223,10 @@ struct LevelFiles : EngineFixture {
         const auto fault = [&](std::string text) { found.push_back(file.name + ": " + std::move(text)); };
         for (const std::string& name : unread_properties()) fault("no property " + name);
         if (LevelData::MaxAmount < 3) fault("fewer than 3 moves");
+        // Any win earns the first star, and each further star asks for more.
+        if (LevelData::star1() <= 0 || LevelData::star2() <= LevelData::star1() ||
+            LevelData::star3() <= LevelData::star2())
+            fault(fmt::format("stars at {}, {} and {}", LevelData::star1(), LevelData::star2(), LevelData::star3()));
         if (LevelData::colorsDict.empty()) fault("no blue, green, red or yellow bubble");
         const bool first_on_board = std::ranges::any_of(
             LevelData::colorsDict, [](const auto& e) { return static_cast<int>(e.second) == LevelData::firstColor; });
@@ -361,9 +365,10 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
         std::string xml = "<level>";
         for (const char* name : {"BOOST_1", "BOOST_2", "BOOST_3", "BOOST_4"}) xml += property(name, "-1");
         xml += property("TG", "1") + property("LMT", "20") + property("FirstColor", "1");
-        for (const char* name : {"item_red", "item_green", "item_blue", "item_yellow", "STAR1", "STAR2", "STAR3",
-                                 "prob_green", "prob_red", "prob_yellow", "prob_violet", "prob_pink"})
+        for (const char* name : {"item_red", "item_green", "item_blue", "item_yellow", "prob_green", "prob_red",
+                                 "prob_yellow", "prob_violet", "prob_pink"})
             xml += property(name, "0");
+        xml += property("STAR1", "100") + property("STAR2", "200") + property("STAR3", "300");
         xml += property("prob_blue", "4") + tiles + "</level>";
         ASSERT_TRUE(LevelData::ProcessGameDataFromXML(xml, "fixture"));
     };
@@ -381,6 +386,8 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     read(gids({1, 7, 17}));  // iron before level 11
     EXPECT_EQ(faults(level3).size(), 1u);
     read(gids({1, 7, 1}), {{"BOOST_2", "7"}});  // ten more moves in the bar
+    EXPECT_EQ(faults(level3).size(), 1u);
+    read(gids({1, 7, 1}), {{"STAR2", "300"}, {"STAR3", "200"}});  // three stars for less than two
     EXPECT_EQ(faults(level3).size(), 1u);
     // By level 20 every partner item is met, but a blue board charges only the blue one; the bar holds the
     // rainbow, the telescope and the super swap, and Poseidon only from level 22.
