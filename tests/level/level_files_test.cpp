@@ -40,6 +40,9 @@ constexpr Gate kGates[] = {
 constexpr int kPartnerTargetLevels[] = {4, 7, 14, 17};  // kinds 130 to 133
 constexpr int kItemLevels[] = {5, 8, 15, 18};           // red, green, blue, yellow
 constexpr int kItemColours[] = {3, 2, 1, 4};            // the plain kinds that charge them
+// The fewest bubbles of its colour on a board that offers an item: fewer are gone after a match, and the item's
+// charge with them.
+constexpr int kItemLeastBubbles = 5;
 // Ten more moves has a button of its own and helps on no board in particular: it takes no booster slot.
 constexpr int kTenMoves = 7;
 // The level whose tutorial first shows each bar booster, by code: rainbow, Poseidon, telescope, super swap. The lock
@@ -235,6 +238,7 @@ struct LevelFiles : EngineFixture {
         int targets = 0;
         bool gift = false;
         std::set<int> colours, kinds;
+        std::map<int, int> bubbles_of;  // by colour
         for (int r = 0; r < LevelData::kRows; ++r) {
             for (int c = 0; c < 12; ++c) {
                 const int kind = LevelData::map[r][c];
@@ -244,7 +248,10 @@ struct LevelFiles : EngineFixture {
                 targets += is_target(kind);
                 kinds.insert(kind);
                 gift |= kind == 87;
-                if (int colour = colour_of(kind)) colours.insert(colour);
+                if (int colour = colour_of(kind)) {
+                    colours.insert(colour);
+                    ++bubbles_of[colour];
+                }
                 if (kind >= 130 && kind <= 133 && file.level != kPartnerTargetLevels[kind - 130])
                     fault(where + ": a partner's target off its level");
                 if (const Gate* g = gate_of(kind)) {
@@ -292,9 +299,9 @@ struct LevelFiles : EngineFixture {
         }
         const bool rainbow_game = file.name.starts_with("Rainbow");
         for (int i = 0; i < 4; ++i) {
-            // An item charges only from bubbles of its colour: a board without them leaves it out.
+            // An item charges only from bubbles of its colour: a board with a handful of them or none leaves it out.
             const bool met = file.level == 0 ? !rainbow_game : item_is_met(file.level, i);
-            const bool expected = met && colours.contains(kItemColours[i]);
+            const bool expected = met && bubbles_of[kItemColours[i]] >= kItemLeastBubbles;
             if (LevelData::Id_item[i] != expected)
                 fault(fmt::format("partner item {} is {}", i, LevelData::Value_Item[i]));
         }
@@ -394,19 +401,22 @@ TEST_F(LevelFiles, TheChecksCatchBrokenBoards) {
     const LevelFile level20{"fixture", 20};
     const std::map<std::string, std::string> bar20 = {
         {"item_blue", "0.2"}, {"BOOST_1", "0"}, {"BOOST_2", "2"}, {"BOOST_3", "5"}};
-    read(gids({1, 7, 1}), bar20);
+    const std::string blue_row = gids({1, 7, 1, 1, 1, 1});
+    read(blue_row, bar20);
     EXPECT_TRUE(faults(level20).empty());
+    read(gids({1, 7, 1}), bar20);  // the blue item on a board of two blue bubbles
+    EXPECT_EQ(faults(level20).size(), 1u);
     auto with = [&](std::map<std::string, std::string> more) {
         more.insert(bar20.begin(), bar20.end());
         return more;
     };
-    read(gids({1, 7, 1}), with({{"item_red", "0.2"}}));
+    read(blue_row, with({{"item_red", "0.2"}}));
     EXPECT_EQ(faults(level20).size(), 1u);
-    read(gids({1, 7, 1}), with({{"BOOST_4", "1"}}));  // Poseidon before it is met
+    read(blue_row, with({{"BOOST_4", "1"}}));  // Poseidon before it is met
     EXPECT_EQ(faults(level20).size(), 1u);
-    read(gids({1, 7, 1}), with({{"BOOST_4", "4"}}));  // a death bubble's lock with none on the board
+    read(blue_row, with({{"BOOST_4", "4"}}));  // a death bubble's lock with none on the board
     EXPECT_EQ(faults(level20).size(), 1u);
-    read(gids({1, 7, 1}), with({{"BOOST_3", "-1"}}));  // the super swap left out with slots free
+    read(blue_row, with({{"BOOST_3", "-1"}}));  // the super swap left out with slots free
     EXPECT_EQ(faults(level20).size(), 1u);
     // A rainbow mini game: no partner items, and no kind that acts by level number.
     const LevelFile mini{"Rainbow9", 0};

@@ -82,6 +82,11 @@ TALL_BLOCK_ROWS = 20
 # After the first worlds a board holds at least so many bubbles: fewer are over before the level has begun.
 SMALL_BOARDS_UNTIL = 30
 SMALLEST_BOARD = 45
+# A partner item charges from the bubbles of its colour: a colour of fewer bubbles is gone after a match or two, and
+# the item's charge with it.
+ITEM_LEAST_BUBBLES = 5
+# Kinds drawn in a colour that the game does not read as bubbles of it: the partners' cages, the dice and the vines.
+UNMATCHED_COLOURS = frozenset(range(130, 134)) | frozenset(range(140, 160))
 
 
 def difficulty(level):
@@ -454,9 +459,14 @@ def board_colours(level):
 
 
 def items(level, n, d, rng, mini_game=None):
-    """Each partner item's charge per match: only items that the player has met and whose colour the board holds, so
-    that they can charge. A rainbow mini game and level 12 (whose rainbow is free) charge none."""
+    """Each partner item's charge per match: only items that the player has met and whose colour the board holds in
+    ITEM_LEAST_BUBBLES bubbles or more, so that they can charge. A rainbow mini game and level 12 (whose rainbow is
+    free) charge none."""
     colours = board_colours(level)
+    counts = {}
+    for kind in level.tiles.values():
+        if kind in COLOUR_OF and kind not in UNMATCHED_COLOURS:
+            counts[COLOUR_OF[kind] - 1] = counts.get(COLOUR_OF[kind] - 1, 0) + 1
     values = []
     for first, colour in zip(K.ITEM_FIRST_LEVEL, K.ITEM_COLOURS):
         if mini_game:
@@ -465,7 +475,8 @@ def items(level, n, d, rng, mini_game=None):
             on = n >= first and n != 12
         on = on and colour in colours
         choices = [0.1, 0.125, 0.15, 0.2] if d < 0.8 else [0.08, 0.1, 0.125]
-        values.append(rng.choice(choices) if on else 0)
+        value = rng.choice(choices) if on else 0
+        values.append(value if counts.get(colour, 0) >= ITEM_LEAST_BUBBLES else 0)
     return values
 
 
@@ -754,7 +765,8 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
     """What keeps a board from its level beyond its play: a board of the thirty levels before it (`near`, their cell
     sets), an earlier board recoloured (`earlier`, the boards so far by their cells), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
     than three colours, a kind that the level brings in missing, cats dug deeper than `dug_rows` above the bottom,
-    a full block of TALL_BLOCK_ROWS or more, fewer than SMALLEST_BOARD bubbles after the first worlds, more moves
+    a full block of TALL_BLOCK_ROWS or more, fewer than SMALLEST_BOARD bubbles after the first worlds, a gift bubble
+    with no partner item for it to open into, more moves
     than the tuning tries, on a marathon the family of an earlier marathon or too few rows, a chain that an
     idea or a fall has parted from its lock, and no idea
     that the board holds, or the idea of the level before (`previous_idea`)."""
@@ -781,6 +793,8 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
         found.append("a tall full block")
     if n > SMALL_BOARDS_UNTIL and len(level.tiles) < SMALLEST_BOARD:
         found.append("too few bubbles")
+    if K.GIFT in level.tiles.values() and not any(float(props[name]) for name in K.ITEM_NAMES):
+        found.append("a gift with no partner item")
     if int(props["LMT"]) > MOST_MOVES:
         found.append("too many moves")
     if marathon(n) and (shape in marathons or max(r for r, _ in level.tiles) + 1 < MARATHON_ROWS):

@@ -10,7 +10,9 @@ board. A level file names its idea in its `idea` property.
 - `guarded`: the lowest cats sit on a hazard (iron, or ice from its level), so that the way to them is opened first
   or they are dropped from above.
 
-    tools/levels/ideas.py check [content/Levels]   # every generated level names its idea, and its board holds it
+    tools/levels/ideas.py check [content/Levels]
+
+checks that every generated level names its idea, that its board holds it and that the level before has another.
 """
 
 import math
@@ -411,13 +413,15 @@ def build_guarded(level, hazard):
 
 
 def check(folder):
-    """The generated levels of a folder that name no idea, or whose board does not hold it."""
+    """The generated levels of a folder that name no idea, whose board does not hold it, or that share it with the
+    level before."""
     from handmade import LEVELS as HANDMADE
     from levelfile import read_tiles
     import re
-    found = []
+    found, previous = [], None
     for n in range(1, 1211):
         if n in HANDMADE:
+            previous = None
             continue
         with open(os.path.join(folder, f"{n}.xml"), encoding="utf-8") as level_file:
             text = level_file.read()
@@ -426,6 +430,9 @@ def check(folder):
             found.append(f"{n}: no idea")
         elif not holds(named[1], read_tiles(text)):
             found.append(f"{n}: the board does not hold its idea, {named[1]}")
+        elif named[1] == previous:
+            found.append(f"{n}: the idea of the level before, {named[1]}")
+        previous = named[1] if named else None
     return found
 
 
