@@ -36,6 +36,13 @@ struct PacksScenario : ScenarioTest {
         ok("wait 0.8");
         return true;
     }
+    // Taps a button that is there to tap, and lets what the tap opens or closes settle.
+    bool tapped(std::string_view button) {
+        if (!can_tap(button)) return false;
+        ok("tap " + std::string(button));
+        ok("wait 1");
+        return true;
+    }
     int coins() { return ok("get coin")["value"].get<int>(); }
     int stock(const char* booster) {
         const auto value = ok(std::string("get ") + booster)["value"];
@@ -111,9 +118,7 @@ TEST_F(PacksScenario, APackBoughtOverThePreLevelPopupShowsInItsBoosterSlots) {
     ASSERT_GT(stock("ShowMoreWay"), 0);
 
     // The telescope slot now holds the bought ones: a tap selects one rather than selling one for coins.
-    ASSERT_TRUE(can_tap("FormPopupPlay/booster/1"));
-    ok("tap FormPopupPlay/booster/1");
-    ok("wait 1");
+    ASSERT_TRUE(tapped("FormPopupPlay/booster/1"));
     EXPECT_FALSE(open("UIBoosterShop"));
     EXPECT_TRUE(driver.all_ok());
 }
@@ -140,9 +145,7 @@ TEST_F(PacksScenario, TheButtonReopensTheOfferAndTheAllPacksScreenSellsTheGiftPa
     collect();
     EXPECT_EQ(coins(), before + 1500);
     EXPECT_EQ(stock("Dragon"), 2);
-    ASSERT_TRUE(can_tap("FormAllPack/close"));
-    ok("tap FormAllPack/close");
-    ok("wait 1");
+    ASSERT_TRUE(tapped("FormAllPack/close"));
     EXPECT_FALSE(open("FormAllPack"));
     EXPECT_TRUE(driver.all_ok());
 }
