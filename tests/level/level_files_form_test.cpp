@@ -1,8 +1,9 @@
 // Every level file is also a map that the level editor opens: a hexagonal map whose odd rows are shifted as the
-// board's, one board row a line, no empty rows at the end, every property typed, and the one tileset beside the
-// files naming every bubble kind in gid order.
+// board's, one board row a line, no empty rows at the end, every property typed and named once, and the one tileset
+// beside the files naming every bubble kind in gid order.
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -51,11 +52,14 @@ std::vector<std::string> map_faults(const std::string& text) {
     expect("width", "12");
     if (std::string_view(map.child("tileset").attribute("source").as_string()) != "bubbles.tsx")
         found.push_back("not the bubbles tileset");
+    std::set<std::string_view> named;
     for (const pugi::xml_node p : map.child("properties").children("property")) {
         const std::string_view type = p.attribute("type").as_string(), name = p.attribute("name").as_string();
         if (type != type_of_property(name))
             found.push_back(
                 fmt::format("property {} is of type \"{}\", not \"{}\"", name, type, type_of_property(name)));
+        // The game takes the last of two, the tools the first: a level would play other than it was tuned.
+        if (!named.insert(name).second) found.push_back(fmt::format("property {} is named twice", name));
     }
 
     const pugi::xml_node data = map.child("layer").child("data");
@@ -135,6 +139,9 @@ TEST_F(LevelFilesForm, TheChecksCatchBrokenMaps) {
     std::string untyped = map(row(1) + row(2));
     untyped.replace(untyped.find(R"(type="int")"), 10, R"(type="float")");
     EXPECT_EQ(map_faults(untyped).size(), 1u);  // a count that the editor would let a designer set to 1.5
+    std::string twice = map(row(1) + row(2));
+    twice.replace(twice.find("</properties>"), 0, R"(<property name="TG" type="int" value="3"/>)");
+    EXPECT_EQ(map_faults(twice).size(), 1u);
     EXPECT_EQ(map_faults(map(row(1) + row(2), "2", "even")).size(), 1u);
     EXPECT_EQ(map_faults(map(row(1) + row(0), "2")).size(), 1u);           // a trailing empty row
     EXPECT_EQ(map_faults(map(row(1) + row(2) + row(3), "2")).size(), 1u);  // more rows than the height

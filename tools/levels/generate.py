@@ -27,7 +27,7 @@ from handmade import COLOUR_OF, LEVELS as HANDMADE, expand
 from levelfile import level_text, tuning_hash, write_level
 from mini_games import MINI_GAME_BOARDS, MINI_GAME_MOVES
 from one_shot import best_single_shot, greedy_shots
-from board import COLUMNS, MAX_ROWS, distance, exists, hanging, mirror, neighbours, step, unlocked_chains
+from board import COLUMNS, distance, exists, hanging, mirror, neighbours, step, unlocked_chains
 from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
 
 ASYMMETRIC_SHAPES = {"stairs"}
@@ -54,12 +54,14 @@ WORLD_CURVE = [0.0, 0.08, 0.16, 0.1, 0.26, 0.18, 0.32, 0.4, 0.48, 0.58]
 DUEL_FIRST = 15
 # Boards tried for each level, for one that is new and that no single shot wins.
 SALTS = 40
-# The most rows above the bottom of a tall board at which its cats sit; a marathon digs deeper, so that its upper
-# part is played too.
+# The most rows above the bottom of a board at which its cats sit; a marathon or a tall board digs deeper, so that
+# its upper part is played too.
 CATS_DUG_ROWS = 24
 MARATHON_DUG_ROWS = 36
 # How much higher than its difficulty asks a board may hold its cats, tried in turn.
 LIFTS = (0.0, 0.3, 0.6)
+# Levels over which a board gains a row, whatever its difficulty.
+BOARD_GROWTH = 150
 # From this level on, boards of five colours or more hold fewer cats and hold them lower.
 EASED_FROM = 300
 # Levels this close may not share a board's cells, so that neighbours do not read as one board.
@@ -77,8 +79,10 @@ MOST_MOVES = 250
 # fit, most often); a marathon keeps MARATHON_ROWS at the least.
 CUTS = (0, 8, 16, 24, 32)
 MARATHON_ROWS = 40
-# A full block this tall is filler however it is coloured.
-TALL_BLOCK_ROWS = 20
+# A board this tall that fills this share of its cells is filler however it is coloured or outlined: a wall that the
+# player digs through screen after screen.
+TALL_BOARD_ROWS = 20
+TALL_BOARD_FILL = 0.85
 # After the first worlds a board holds at least so many bubbles: fewer are over before the level has begun.
 SMALL_BOARDS_UNTIL = 30
 SMALLEST_BOARD = 45
@@ -119,20 +123,27 @@ def marathon(level):
     return level > 600 and level % 97 == 0
 
 
+def tall(level):
+    """Whether the level is one of the tall boards that come now and then."""
+    return level > 40 and level % 17 == 0
+
+
 def dug_rows(level):
     """The most rows above the bottom of its board at which a level's cats sit."""
-    return MARATHON_DUG_ROWS if marathon(level) else CATS_DUG_ROWS
+    return MARATHON_DUG_ROWS if marathon(level) or tall(level) else CATS_DUG_ROWS
 
 
 def row_count(level, d, rng):
     if level <= 5:
         return 4 + level // 3
-    rows = 6 + int(d * 6) + rng.randint(0, 2)
-    if level > 40 and level % 17 == 0:
-        rows += 12 + level // 60  # now and then a tall one
+    # Boards deepen over the worlds as well as with the difficulty: from about a screen on the first worlds to two or
+    # more on the last.
+    rows = 6 + int(d * 6) + rng.randint(0, 2) + level // BOARD_GROWTH
+    if tall(level):
+        rows += 12 + level // 100
     if marathon(level):
-        rows = MARATHON_ROWS + 4 + level // 200
-    return min(rows, MAX_ROWS)
+        return MARATHON_ROWS + 4 + level // 200
+    return min(rows, MARATHON_ROWS)
 
 
 class Level:
@@ -731,6 +742,14 @@ def monotonous(level, shape):
     return one_colour * 2 >= rows
 
 
+def tall_and_full(level, shape):
+    """Whether a board other than a picture is TALL_BOARD_ROWS deep or more and fills TALL_BOARD_FILL of its cells."""
+    if shape in PICTURES:
+        return False
+    rows = max(r for r, _ in level.tiles) + 1
+    return rows >= TALL_BOARD_ROWS and len(level.tiles) >= TALL_BOARD_FILL * (rows * COLUMNS - rows // 2)
+
+
 def special_kinds(tiles):
     return [kind for kind in tiles.values() if kind > 6 and kind not in K.TARGET_KINDS]
 
@@ -765,7 +784,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
     """What keeps a board from its level beyond its play: a board of the thirty levels before it (`near`, their cell
     sets), an earlier board recoloured (`earlier`, the boards so far by their cells), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
     than three colours, a kind that the level brings in missing, cats dug deeper than `dug_rows` above the bottom,
-    a full block of TALL_BLOCK_ROWS or more, fewer than SMALLEST_BOARD bubbles after the first worlds, a gift bubble
+    a board of TALL_BOARD_ROWS or more that is all but full, fewer than SMALLEST_BOARD bubbles after the first worlds, a gift bubble
     with no partner item for it to open into, more moves
     than the tuning tries, on a marathon the family of an earlier marathon or too few rows, a chain that an
     idea or a fall has parted from its lock, and no idea
@@ -789,8 +808,8 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
     cats = [r for r, _ in level.targets()]
     if cats and max(r for r, _ in level.tiles) - min(cats) > dug_rows(n):
         found.append("cats dug too deep")
-    if shape == "block" and max(r for r, _ in level.tiles) + 1 >= TALL_BLOCK_ROWS:
-        found.append("a tall full block")
+    if tall_and_full(level, shape):
+        found.append("a tall full board")
     if n > SMALL_BOARDS_UNTIL and len(level.tiles) < SMALLEST_BOARD:
         found.append("too few bubbles")
     if K.GIFT in level.tiles.values() and not any(float(props[name]) for name in K.ITEM_NAMES):
@@ -905,7 +924,7 @@ def main():
     seen, previous, before, cells, marathons, idea = set(), None, None, {}, set(), None
     earlier = {}  # the boards so far by their cells, so that no board is an earlier one recoloured
     shown = set()  # the kinds of the boards so far, so that a chain or a plant brings in one that none has shown
-    hand_families = {n: nearest_family(expand(spec["board"])) for n, spec in HANDMADE.items()}
+    hand_families = {n: nearest_family(expand(drawn["board"])) for n, drawn in HANDMADE.items()}
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
             cells[n] = frozenset(expand(HANDMADE[n]["board"]))

@@ -618,46 +618,46 @@ def expand(rows):
     return tiles
 
 
-def properties(number, spec, tiles):
+def properties(number, drawn, tiles):
     count = {}
     for kind in tiles.values():
         if kind in COLOUR_OF:
             count[COLOUR_OF[kind]] = count.get(COLOUR_OF[kind], 0) + 1
     total = sum(count.values())
-    weights = spec["weights"] or {c: max(1, round(20 * n / total)) for c, n in count.items()}
+    weights = drawn["weights"] or {c: max(1, round(20 * n / total)) for c, n in count.items()}
     targets = sum(kind in TARGETS for kind in tiles.values())
-    props = {f"BOOST_{i + 1}": str(code) for i, code in enumerate(spec["boosters"])}
-    props["TG"] = str(spec["targets"] or targets)
-    props["LMT"] = str(spec["moves"])
-    props["FirstColor"] = str(spec["first"])
+    props = {f"BOOST_{i + 1}": str(code) for i, code in enumerate(drawn["boosters"])}
+    props["TG"] = str(drawn["targets"] or targets)
+    props["LMT"] = str(drawn["moves"])
+    props["FirstColor"] = str(drawn["first"])
     # An item charges only from bubbles of its colour (red, green, blue, yellow): none where the board has none.
-    for name, colour, value in zip(["item_red", "item_green", "item_blue", "item_yellow"], [3, 2, 1, 4], spec["items"]):
+    for name, colour, value in zip(["item_red", "item_green", "item_blue", "item_yellow"], [3, 2, 1, 4], drawn["items"]):
         props[name] = f"{value if colour in count else 0:g}"
-    for i, value in enumerate(spec["stars"]):
+    for i, value in enumerate(drawn["stars"]):
         props[f"STAR{i + 1}"] = str(value)
     for colour, name in enumerate(WEIGHT_NAMES, start=1):
         props[name] = str(weights.get(colour, 0))
     return props
 
 
-def check(number, spec, tiles):
+def check(number, drawn, tiles):
     loose = set(tiles) - hanging(set(tiles))
     if loose:
         raise ValueError(f"level {number}: {sorted(loose)} hang from nothing")
     for cell in tiles:
         if not exists(*cell):
             raise ValueError(f"level {number}: no cell {cell}")
-    for cell in spec["lesson"]:
+    for cell in drawn["lesson"]:
         if cell not in tiles:
             raise ValueError(f"level {number}: the lesson's cell {cell} is empty")
-    if not 0 < spec["stars"][0] < spec["stars"][1] < spec["stars"][2]:
-        raise ValueError(f"level {number}: stars {spec['stars']}")
+    if not 0 < drawn["stars"][0] < drawn["stars"][1] < drawn["stars"][2]:
+        raise ValueError(f"level {number}: stars {drawn['stars']}")
 
 
-def write(folder, number, spec):
-    tiles = expand(spec["board"])
-    check(number, spec, tiles)
-    props = properties(number, spec, tiles)
+def write(folder, number, drawn):
+    tiles = expand(drawn["board"])
+    check(number, drawn, tiles)
+    props = properties(number, drawn, tiles)
     write_level(folder, number, tiles, {key: props[key] for key in ORDER})
 
 
@@ -665,8 +665,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Levels")
     os.makedirs(folder, exist_ok=True)
-    for number, spec in sorted(LEVELS.items()):
-        write(folder, number, spec)
+    for number, drawn in sorted(LEVELS.items()):
+        write(folder, number, drawn)
 
 
 if __name__ == "__main__":

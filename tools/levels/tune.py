@@ -121,10 +121,11 @@ def tune(drive, level, seeds, pool, scratch, text=None):
     if least == MOST_MOVES:
         least = 0
     moves = max(moves or MOST_MOVES, least)
-    # A duel's player has the spare moves too, and each one left at the win pays its bonus.
+    # A duel's player has the spare moves too, and each one left at the win pays its bonus; but one who spends them
+    # wins too, and any win earns the first star, so that star is measured as if there were none.
     wins = [score_with(reply, generous, moves + spare) for reply in won if reply["movesNeeded"] <= moves]
     stuck = sum(not reply or reply["result"] == "stuck" for reply in replies)
-    lowest = min(wins, default=0)
+    lowest = min((score_with(reply, generous, moves) for reply in won if reply["movesNeeded"] <= moves), default=0)
     median, best_quarter = quartile(wins, 0.5), quartile(wins, 0.75)
     stars = [max(100, lowest // 2), max(lowest // 2 + 100, median), max(median + 200, best_quarter)]
     passed = len(wins) / seeds
