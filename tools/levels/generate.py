@@ -81,7 +81,7 @@ CUTS = (0, 8, 16, 24, 32)
 MARATHON_ROWS = 40
 # A board this tall that fills this share of its cells is filler however it is coloured or outlined: a wall that the
 # player digs through screen after screen.
-TALL_BOARD_ROWS = 20
+TALL_BOARD_ROWS = 15
 TALL_BOARD_FILL = 0.85
 # After the first worlds a board holds at least so many bubbles: fewer are over before the level has begun.
 SMALL_BOARDS_UNTIL = 30
