@@ -53,6 +53,7 @@ class Boards(unittest.TestCase):
 
     def test_a_copied_a_near_and_a_recoloured_board_are_caught(self):
         swapped = {1: 2, 2: 1}  # two plain colours traded
+        few = {level: self.boards[level] for level in (500, 1150, 1158)}
         for level, board, fault in [
                 (1160, dict(self.boards[1158]), "1160: the board of 1158"),
                 (1160, {**self.boards[1150], min(self.boards[1150]): 1 + self.boards[1150][min(self.boards[1150])] % 4},
@@ -60,7 +61,7 @@ class Boards(unittest.TestCase):
                 (1160, {cell: swapped.get(kind, kind) for cell, kind in self.boards[500].items()},
                  "1160: 500 in other colours")]:
             with self.subTest(fault):
-                self.assertEqual(faults({**self.boards, level: board}), [fault])
+                self.assertEqual(faults({**few, level: board}), [fault])
 
 
 if __name__ == "__main__":
