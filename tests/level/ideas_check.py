@@ -14,7 +14,7 @@ import generate as G  # noqa: E402
 import ideas as I  # noqa: E402
 import kinds as K  # noqa: E402
 import one_shot as S  # noqa: E402
-from board import COLUMNS, exists, mirror  # noqa: E402
+from board import COLUMNS, exists, mirror, neighbours  # noqa: E402
 
 BLUE, GREEN, RED, YELLOW = (K.plain(c) for c in range(4))
 
@@ -82,7 +82,10 @@ class ChecksCatchBrokenIdeas(unittest.TestCase):
         level.place_targets(2, 0.3)
         self.assertTrue(I.build_guarded(level, K.ICE))
         ice = [cell for cell, kind in level.tiles.items() if kind == K.ICE]
-        self.assertFalse(I.holds("guarded", {**level.tiles, ice[0]: GREEN}))
+        # The ice goes under the lone cat's mirror image too, so the board keeps its mirror.
+        self.assertEqual({mirror(*cell) for cell in ice}, set(ice))
+        under_a_cat = [cell for cell in ice if set(neighbours(*cell)) & set(level.targets())]
+        self.assertFalse(I.holds("guarded", {**level.tiles, under_a_cat[0]: GREEN}))
         self.assertFalse(I.holds("guarded", {cell: kind for cell, kind in level.tiles.items() if kind != K.ICE}))
 
     def test_a_pop_thaws_the_ice_beside_it(self):
@@ -93,6 +96,25 @@ class ChecksCatchBrokenIdeas(unittest.TestCase):
         tiles.update({(1, c): K.ICE for c in range(COLUMNS - 1)})
         tiles.update({(2, c): GREEN for c in range(COLUMNS)})
         self.assertEqual(S.greedy_shots(tiles, 2, most=250), 2)
+
+
+class DeathBubbles(unittest.TestCase):
+    def test_each_sits_in_a_rosette_that_drops_it(self):
+        # A shot that comes to rest against a bare death bubble loses the level: each sits in a ring of one colour,
+        # so the match that bursts the ring leaves it hanging from nothing. The cats are three cells away or more.
+        level = block(12)
+        level.place_targets(2, 0.0)
+        G.add_death_bubbles(level, 2, 12)
+        dies = [cell for cell, kind in level.tiles.items() if kind == K.DIE]
+        self.assertEqual(len(dies), 2)
+        for die in dies:
+            ring = {level.tiles[cell] for cell in neighbours(*die)}
+            self.assertEqual(len(ring), 1, ring)
+            self.assertTrue(ring <= {BLUE, GREEN, RED, YELLOW}, ring)
+            self.assertTrue(level.far_from_targets(die, 3))
+            rest = {cell: kind for cell, kind in level.tiles.items()
+                    if cell != die and cell not in neighbours(*die)}
+            self.assertNotIn(die, G.hanging(set(rest) | {die}))
 
 
 class NoBoardIsAnEarlierOneRecoloured(unittest.TestCase):

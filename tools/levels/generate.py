@@ -83,6 +83,8 @@ MARATHON_ROWS = 40
 # player digs through screen after screen.
 TALL_BOARD_ROWS = 15
 TALL_BOARD_FILL = 0.85
+# A board on which more than this share of the plain bubbles touch none of their colour reads as noise.
+SPECKLED = 0.3
 # After the first worlds a board holds at least so many bubbles: fewer are over before the level has begun.
 SMALL_BOARDS_UNTIL = 30
 SMALLEST_BOARD = 45
@@ -168,6 +170,10 @@ class Level:
                 elif letter == "b" and patterned:
                     # Past the first worlds the body of a picture is striped, so that it is no single big match.
                     self.place(cell, colours[PATTERNS[pattern](*cell, len(colours), k)])
+                elif letter == "a" and patterned:
+                    # and its ceiling and the cords it hangs by come in short runs of a colour, so that no one
+                    # match brings the whole picture down.
+                    self.place(cell, colours[(PATTERNS["stripes"](*cell, len(colours), 1) + 1) % len(colours)])
                 else:
                     self.place(cell, colours[(ord(letter) - ord("a")) % len(colours)])
             return
@@ -192,10 +198,6 @@ class Level:
 
     def far_from_targets(self, cell, cells_apart):
         return all(distance(cell, other) >= cells_apart for other in self.targets())
-
-    def surrounded(self, cell):
-        """Whether bubbles on every side hide a cell from the shooter."""
-        return all(other in self.tiles for other in neighbours(*cell))
 
     def pairs(self, cells):
         """Cells with their mirror images, each pair once."""
@@ -282,11 +284,7 @@ def add_feature(level, name, amount):
     elif name == "plus":
         level.scatter(amount, lambda cell: K.plus(colour(cell)), 2)
     elif name == "die":
-        # Death bubbles hang high, hidden among others and away from the cats: a shot meets one only once the
-        # bubbles around it have gone, and the way to the cats is to drop them with what holds them, not to aim
-        # past them again and again.
-        level.scatter(max(1, amount // 3), lambda cell: K.DIE, 2, max(3, rows // 2),
-                      lambda cell: level.surrounded(cell) and level.far_from_targets(cell, 3))
+        add_death_bubbles(level, max(1, amount // 3), rows)
     elif name == "cloud":
         level.scatter(amount, lambda cell: K.CLOUD, 2)
     elif name == "holo":
@@ -324,6 +322,42 @@ def add_feature(level, name, amount):
         met = [kind for kind, first in sorted(K.BOARD_ITEMS.items()) if level.number >= first]
         level.scatter(1 + amount // 5, lambda cell: rng.choice(met), rows // 2)
     level.features.append(name)
+
+
+def add_death_bubbles(level, count, rows):
+    """Death bubbles away from the cats, high on the board where they fit, each in a rosette of the colour whose
+    place it takes: the shot that bursts the rosette drops the death bubble with it, while one that comes to rest
+    against a bare death bubble loses the level. Hidden among bubbles of other colours, they were laid bare by the
+    way to the cats sooner or later, and a player who aims a little off lost to them however many moves they had."""
+    dies = []
+
+    def free(cell):
+        return cell in level.tiles and level.tiles[cell] <= 6 and cell not in level.reserved
+
+    def fits(cell, lowest):
+        return (2 <= cell[0] < lowest and free(cell) and all(free(other) for other in neighbours(*cell))
+                and level.far_from_targets(cell, 3) and all(distance(cell, die) >= 3 for die in dies))
+
+    for lowest in (max(3, rows // 2), rows - 3):
+        groups = [group for group in level.pairs([cell for cell in level.plain_cells() if fits(cell, lowest)])
+                  if len(group) == 1 or distance(*group) >= 3]
+        if groups:
+            break
+    else:
+        return
+    spread = max(1, len(groups) // count)
+    for group in groups[level.rng.randrange(spread)::spread]:
+        if len(dies) >= count:
+            return
+        if not all(fits(cell, lowest) for cell in group):
+            continue  # a rosette before it took a cell of it
+        for cell in group:
+            colour = level.colour_of[cell]
+            for other in neighbours(*cell):
+                level.colour_of[other] = colour
+                level.tiles[other] = K.plain(colour)
+            level.tiles[cell] = K.DIE
+            dies.append(cell)
 
 
 def mask_face(level, colour, closed):
@@ -742,6 +776,14 @@ def monotonous(level, shape):
     return one_colour * 2 >= rows
 
 
+def speckled(level):
+    """Whether a board reads as noise: more than SPECKLED of its plain bubbles touch none of their colour, as on thin
+    strands whose colour changes from cell to cell."""
+    plain = {cell: kind for cell, kind in level.tiles.items() if 1 <= kind <= 6}
+    alone = sum(1 for cell, kind in plain.items() if all(plain.get(other) != kind for other in neighbours(*cell)))
+    return alone > SPECKLED * len(plain)
+
+
 def tall_and_full(level, shape):
     """Whether a board other than a picture is TALL_BOARD_ROWS deep or more and fills TALL_BOARD_FILL of its cells."""
     if shape in PICTURES:
@@ -830,7 +872,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
 def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset(), previous_idea=None,
          shown=frozenset(), earlier=None):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
-    that the tuning has not found too hard, that is not mostly stripes, that no single shot wins (its best shot frees
+    that the tuning has not found too hard, that is not mostly stripes nor speckled, that no single shot wins (its best shot frees
     at most half the cats it needs), that takes its fewest shots and that has none of the `faults`.
     When none does, the new board that comes nearest. A board with faults gives way preferably to one of its own
     family, so that the level after it keeps its own; where no board is free of them, rows come off (`CUTS`).
@@ -855,7 +897,7 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
                     anything = anything or (level, props, shape, board)  # when all else fails
                     if family_of_first is not None:
                         continue
-                varied = not monotonous(level, shape)
+                varied = not monotonous(level, shape) and not speckled(level)
                 one_shot = best_single_shot(level.tiles) > max(1, cats // 2)
                 shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
                 good = shots >= least and varied

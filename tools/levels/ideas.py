@@ -397,7 +397,7 @@ def build_lock_first(level):
 
 def build_guarded(level, hazard):
     """The lowest pair of cats sits on `hazard`: every cell below them holds it (a lone cat on the centre line, the
-    next one up with it)."""
+    next one up with it). The hazard goes under a lone cat's mirror image too, so that the board stays mirrored."""
     targets = sorted(cats(level.tiles), key=lambda cell: -cell[0])
     guarded = 0
     for group in level.pairs(targets):
@@ -405,9 +405,10 @@ def build_guarded(level, hazard):
             break
         for cell in group:
             for below in neighbours(*cell):
-                if below[0] > cell[0] and level.tiles.get(below, 0) <= 6:
-                    level.tiles[below] = hazard
-                    level.reserved.add(below)
+                for under in (below, mirror(*below)):
+                    if below[0] > cell[0] and level.tiles.get(under, 0) <= 6:
+                        level.tiles[under] = hazard
+                        level.reserved.add(under)
             guarded += 1
     return holds("guarded", level.tiles)
 

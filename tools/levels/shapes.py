@@ -34,16 +34,16 @@ PICTURES = {
     ],
     "anchor": [
         "aaaaaaaaaaaa",
-        ".....aa.....",
+        "...a....a...",
         "....bbbb....",
-        "...bb..bb...",
+        "...b*..*b...",
         "....bbbb....",
         ".....bb.....",
         "..cccbbccc..",
         ".....bb.....",
         ".c...bb...c.",
         ".cc..bb..cc.",
-        "..cc.**.cc..",
+        "..cc.cc.cc..",
         "...cccccc...",
     ],
     "flower": [
@@ -244,7 +244,7 @@ PICTURES = {
     ],
     "tree": [
         "aaaaaaaaaaaa",
-        ".....aa.....",
+        "...a....a...",
         "....bbbb....",
         "...bb*bbb...",
         "..bbbbbbbb..",
@@ -257,23 +257,23 @@ PICTURES = {
     ],
     "umbrella": [
         "aaaaaaaaaaaa",
-        ".....aa.....",
+        "...a....a...",
         "...bbbbbb...",
         ".bbccbbccbb.",
-        "bbccbbbbccbb",
+        "bbc*bbbb*cbb",
         "b.b..bb..b.b",
         ".....cc.....",
         ".....cc.....",
         ".....cc.....",
-        "...*.cc.*...",
+        "...c.cc.....",
         "....ccc.....",
     ],
     "key": [
         "aaaaaaaaaaaa",
-        ".....aa.....",
+        "...a....a...",
         "...bbbbbb...",
         "..bb....bb..",
-        "..b..**..b..",
+        "..b.b**b.b..",
         "..bb....bb..",
         "...bbbbbb...",
         ".....cc.....",
@@ -333,10 +333,12 @@ def pillars(rows):
 
 
 def vee(rows):
-    """Two arms meeting in the middle at the bottom."""
+    """Two arms meeting in the middle at the bottom: they come in by a cell every two rows, or more slowly on a deep
+    board, so that they meet at its bottom rather than cross."""
     cells = set(block(2))
+    rows_a_cell = max(2.0, (rows - 1) / 5)
     for (r, c) in block(rows):
-        left = r // 2
+        left = int(r / rows_a_cell)
         if left - 1 <= c <= left + 1 or mirror(r, c)[1] in range(left - 1, left + 2):
             cells.add((r, c))
     return cells
