@@ -28,7 +28,7 @@ from levelfile import level_text, tuning_hash, write_level
 from mini_games import MINI_GAME_BOARDS, MINI_GAME_MOVES
 from one_shot import best_single_shot, greedy_shots
 from board import COLUMNS, distance, exists, hanging, mirror, neighbours, step, unlocked_chains
-from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
+from shapes import PATTERNS, PICTURES, SHAPES, STACKED, picture_cells, symmetric, upper_rows
 
 ASYMMETRIC_SHAPES = {"stairs"}
 # The island mini games are blocks or one of the first pictures.
@@ -36,6 +36,8 @@ MINI_GAME_PICTURES = sorted(["heart", "fish", "anchor", "flower", "crab", "crown
                              "jellyfish", "palm"])
 # Outlines that read well only up to so many rows.
 SMALL_SHAPES = {"spiral": 14, "hoops": 14, "hourglass": 20, "pillars": 16}
+# Boards this deep or deeper may stack two outlines.
+STACKED_FROM_ROWS = 20
 
 LEVELS = 1210
 # The moves and stars that tune.py found with the casual bot, by level, for the board they were found on.
@@ -418,20 +420,38 @@ def add_plant(level):
             level.tiles[cell] = K.vine(level.colour_of[cell], 1 + (cell[1] % 2))
 
 
+def fits_rows(name, rows, spare=4):
+    """Whether an outline reads well at so many rows (a small one is cut to its size, up to `spare` rows); a stacked
+    one when it is deep and each of its two reads well as it is."""
+    if name in STACKED:
+        upper, lower = name.split("/")
+        split = upper_rows(rows)
+        return rows >= STACKED_FROM_ROWS and fits_rows(upper, split, 0) and fits_rows(lower, rows - split, 0)
+    return rows <= SMALL_SHAPES.get(name, rows) + spare
+
+
+def outlines_of(name):
+    """The outlines that a family is made of: itself, or the two of a stacked one."""
+    return set(name.split("/"))
+
+
 def family(n, rows, rng, avoid):
-    """The layout family of a level: an outline or, on boards of about a screen, now and then a picture; never the
-    family of the level before."""
+    """The layout family of a level: an outline, two stacked on a deep board, or, on boards of about a screen, now
+    and then a picture; never the family of the level before, nor one that shares an outline with it."""
     outlines = [name for name in sorted(SHAPES) if name not in ASYMMETRIC_SHAPES or rng.random() < 0.3]
     if n > 6 and rows <= 13 and rng.random() < 0.4:
         choices = sorted(PICTURES)
     else:
-        choices = [name for name in outlines if rows <= SMALL_SHAPES.get(name, rows) + 4]
-    choices = [name for name in choices if name not in avoid] or [name for name in outlines if name not in avoid]
+        choices = [name for name in outlines if fits_rows(name, rows)]
+    avoided = set().union(*(outlines_of(name) for name in avoid if name))
+    choices = ([name for name in choices if not outlines_of(name) & avoided]
+               or [name for name in outlines if name not in STACKED and not outlines_of(name) & avoided])
     return rng.choice(choices)
 
 
 def nearest_family(tiles):
-    """The layout family whose cells a hand-drawn board shares most of, so that the level after it takes another."""
+    """The layout family (an outline or a picture, never two stacked) whose cells a hand-drawn board shares most of, so
+    that the level after it takes another."""
     cells = set(tiles)
     rows = max(r for r, _ in cells) + 1
 
@@ -442,7 +462,7 @@ def nearest_family(tiles):
             other = SHAPES[name](rows)
             other = other if name in ASYMMETRIC_SHAPES else symmetric(other)
         return len(cells & other) / len(cells | other)
-    return max(sorted(PICTURES) + sorted(SHAPES), key=overlap)
+    return max(sorted(PICTURES) + sorted(set(SHAPES) - set(STACKED)), key=overlap)
 
 
 def fresh_kinds(n):
@@ -836,7 +856,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
         found.append("the cells of a level near it")
     if earlier and recoloured(level.tiles, earlier):
         found.append("an earlier board recoloured")
-    if shape in seams:
+    if outlines_of(shape) & set().union(*(outlines_of(name) for name in seams)):
         found.append("the family of a neighbour")
     specials = special_kinds(level.tiles)
     if len(set(specials)) > MOST_KINDS or len(specials) > MOST_SPECIAL_SHARE * len(level.tiles):
