@@ -35,7 +35,7 @@ ASYMMETRIC_SHAPES = {"stairs"}
 MINI_GAME_PICTURES = sorted(["heart", "fish", "anchor", "flower", "crab", "crown", "mushroom", "boat", "cat", "star",
                              "jellyfish", "palm"])
 # Outlines that read well only up to so many rows.
-SMALL_SHAPES = {"spiral": 14, "hoops": 14, "hourglass": 20, "pillars": 16}
+SMALL_SHAPES = {"spiral": 14, "hoops": 14, "hourglass": 20, "pillars": 16, "pyramid": 12}
 # Boards this deep or deeper may stack two outlines.
 STACKED_FROM_ROWS = 20
 
@@ -173,8 +173,8 @@ class Level:
                     # Past the first worlds the body of a picture is striped, so that it is no single big match.
                     self.place(cell, colours[PATTERNS[pattern](*cell, len(colours), k)])
                 elif letter == "a" and patterned:
-                    # and its ceiling and the cords it hangs by come in short runs of a colour, so that no one
-                    # match brings the whole picture down.
+                    # and its ceiling and the cords it hangs by come in short runs of a colour, so that one match
+                    # of the ceiling does not bring the whole picture down.
                     self.place(cell, colours[(PATTERNS["stripes"](*cell, len(colours), 1) + 1) % len(colours)])
                 else:
                     self.place(cell, colours[(ord(letter) - ord("a")) % len(colours)])
@@ -780,14 +780,16 @@ def too_hard(n, level, props):
 
 
 def monotonous(level, shape):
-    """Whether a board reads as filler rather than as a design: a full block in straight stripes, or an outline that
-    is mostly full rows of one colour each."""
+    """Whether a board reads as filler rather than as a design: a full block in straight stripes, a tall board in
+    bands, or an outline that is mostly full rows of one colour each."""
     if shape in PICTURES:
         return False
     rows = max(r for r, _ in level.tiles) + 1
     cells = rows * COLUMNS - rows // 2  # odd rows are a cell short
     if level.pattern in ("bands", "stripes", "chevrons") and len(level.tiles) >= 0.9 * cells:
         return True
+    if level.pattern == "bands" and rows >= TALL_BOARD_ROWS:
+        return True  # a stripe of a colour a row, screen after screen
     plain = {}
     for (r, _), kind in level.tiles.items():
         if 1 <= kind <= 6:
