@@ -546,12 +546,15 @@ def items(level, n, d, rng, mini_game=None):
 
 
 def weights(level, count):
+    """The cannon's weight for each colour, by the share of the board's cells drawn in it; none for a colour that
+    only stones and other colourless bubbles took the place of, which the shots would match nowhere."""
     seen = {}
     for cell, colour in level.colour_of.items():
         if cell in level.tiles:
             seen[colour] = seen.get(colour, 0) + 1
     total = sum(seen.values())
-    return {colour: max(1, round(20 * amount / total)) for colour, amount in seen.items()}
+    held = board_colours(level)
+    return {colour: max(1, round(20 * amount / total)) for colour, amount in seen.items() if colour in held}
 
 
 def moves(level, colours, d, n, mini_game):
