@@ -937,7 +937,7 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
                     other = (level, props, shape, board)
                 if good and lifted is None:
                     lifted = (level, props, shape, board)
-                rank = (varied, not one_shot, shots)
+                rank = (not one_shot, varied, shots)  # a board won by one lucky shot is the worst of all
                 if best is None or rank > best[0]:
                     best = (rank, (level, props, shape, board))
         other = other or lifted
