@@ -28,7 +28,8 @@ from levelfile import level_text, tuning_hash, write_level
 from mini_games import MINI_GAME_BOARDS, MINI_GAME_MOVES
 from one_shot import best_single_shot, greedy_shots
 from board import COLUMNS, distance, exists, hanging, mirror, neighbours, step, unlocked_chains
-from shapes import PATTERNS, PICTURES, SHAPES, STACKED, picture_cells, symmetric, upper_rows
+from shapes import (HUNG_PICTURES, PATTERNS, PICTURES, SHAPES, STACKED, picture_cells, rows_over_picture,
+                    symmetric, upper_rows)
 
 ASYMMETRIC_SHAPES = {"stairs"}
 # The island mini games are blocks or one of the first pictures.
@@ -165,25 +166,35 @@ class Level:
     # The board.
     def lay_out(self, shape, rows, colours, pattern, k, patterned):
         self.pattern = pattern
-        if shape in PICTURES:
-            for cell, letter in picture_cells(shape).items():
-                if letter == "*":
-                    self.place(cell, colours[(cell[0] // 2) % len(colours)], target=True)
-                elif letter == "b" and patterned:
-                    # Past the first worlds the body of a picture is striped, so that it is no single big match.
-                    self.place(cell, colours[PATTERNS[pattern](*cell, len(colours), k)])
-                elif letter == "a" and patterned:
-                    # and its ceiling and the cords it hangs by come in short runs of a colour, so that one match
-                    # of the ceiling does not bring the whole picture down.
-                    self.place(cell, colours[(PATTERNS["stripes"](*cell, len(colours), 1) + 1) % len(colours)])
-                else:
-                    self.place(cell, colours[(ord(letter) - ord("a")) % len(colours)])
-            return
-        cells = SHAPES[shape](rows)
-        if shape not in ASYMMETRIC_SHAPES:
-            cells = symmetric(cells)
-        for (r, c) in cells:
-            self.place((r, c), colours[PATTERNS[pattern](r, c, len(colours), k)])
+        if shape in HUNG_PICTURES:
+            upper, picture = shape.split("/")
+            top = rows_over_picture(rows, picture)
+            self.lay_out(upper, top, colours, pattern, k, patterned)
+            self.lay_out_picture(picture, colours, pattern, k, patterned, top)
+        elif shape in PICTURES:
+            self.lay_out_picture(shape, colours, pattern, k, patterned)
+        else:
+            cells = SHAPES[shape](rows)
+            if shape not in ASYMMETRIC_SHAPES:
+                cells = symmetric(cells)
+            for (r, c) in cells:
+                self.place((r, c), colours[PATTERNS[pattern](r, c, len(colours), k)])
+
+    def lay_out_picture(self, picture, colours, pattern, k, patterned, top=0):
+        """A picture with its top row at row `top`."""
+        for (r, c), letter in picture_cells(picture).items():
+            cell = (r + top, c)
+            if letter == "*":
+                self.place(cell, colours[(cell[0] // 2) % len(colours)], target=True)
+            elif letter == "b" and patterned:
+                # Past the first worlds the body of a picture is striped, so that it is no single big match.
+                self.place(cell, colours[PATTERNS[pattern](*cell, len(colours), k)])
+            elif letter == "a" and patterned:
+                # and its ceiling and the cords it hangs by come in short runs of a colour, so that one match
+                # of the ceiling does not bring the whole picture down.
+                self.place(cell, colours[(PATTERNS["stripes"](*cell, len(colours), 1) + 1) % len(colours)])
+            else:
+                self.place(cell, colours[(ord(letter) - ord("a")) % len(colours)])
 
     def place(self, cell, colour, target=False):
         self.colour_of[cell] = colour
@@ -427,11 +438,14 @@ def fits_rows(name, rows, spare=4):
         upper, lower = name.split("/")
         split = upper_rows(rows)
         return rows >= STACKED_FROM_ROWS and fits_rows(upper, split, 0) and fits_rows(lower, rows - split, 0)
+    if name in HUNG_PICTURES:
+        upper, picture = name.split("/")
+        return rows >= STACKED_FROM_ROWS and fits_rows(upper, rows_over_picture(rows, picture), 0)
     return rows <= SMALL_SHAPES.get(name, rows) + spare
 
 
 def outlines_of(name):
-    """The outlines that a family is made of: itself, or the two of a stacked one."""
+    """The outlines and pictures that a family is made of: itself, or the two of a stacked one or a hung picture."""
     return set(name.split("/"))
 
 
@@ -445,12 +459,12 @@ def family(n, rows, rng, avoid):
         choices = [name for name in outlines if fits_rows(name, rows)]
     avoided = set().union(*(outlines_of(name) for name in avoid if name))
     choices = ([name for name in choices if not outlines_of(name) & avoided]
-               or [name for name in outlines if name not in STACKED and not outlines_of(name) & avoided])
+               or [name for name in outlines if "/" not in name and not outlines_of(name) & avoided])
     return rng.choice(choices)
 
 
 def nearest_family(tiles):
-    """The layout family (an outline or a picture, never two stacked) whose cells a hand-drawn board shares most of, so
+    """The layout family (an outline or a picture, never two in one) whose cells a hand-drawn board shares most of, so
     that the level after it takes another."""
     cells = set(tiles)
     rows = max(r for r, _ in cells) + 1
@@ -462,7 +476,7 @@ def nearest_family(tiles):
             other = SHAPES[name](rows)
             other = other if name in ASYMMETRIC_SHAPES else symmetric(other)
         return len(cells & other) / len(cells | other)
-    return max(sorted(PICTURES) + sorted(set(SHAPES) - set(STACKED)), key=overlap)
+    return max(sorted(PICTURES) + sorted(set(SHAPES) - set(STACKED) - set(HUNG_PICTURES)), key=overlap)
 
 
 def fresh_kinds(n):

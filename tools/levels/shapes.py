@@ -539,6 +539,28 @@ STACKED = {f"{upper}/{lower}": stacked(upper, lower) for upper, lower in [
 SHAPES.update(STACKED)
 
 
+def rows_over_picture(rows, picture):
+    """The rows of the outline over a hung picture: what the picture leaves of the board, and even, so that the
+    picture's rows keep their offsets."""
+    return 2 * ((rows - len(PICTURES[picture])) // 2)
+
+
+def over_picture(upper, picture):
+    """A picture hanging from the foot of an outline over the top of a deep board."""
+    def cells(rows):
+        top = rows_over_picture(rows, picture)
+        return SHAPES[upper](top) | {(r + top, c) for r, c in picture_cells(picture)}
+    return cells
+
+
+# Pictures that hang well under an outline, named outline/picture, so that deep boards have pictures too.
+HUNG_PICTURES = {f"{upper}/{picture}": over_picture(upper, picture) for upper, picture in [
+    ("curtains", "heart"), ("towers", "fish"), ("pillars", "crown"), ("arch", "boat"), ("comb", "jellyfish"),
+    ("maze", "cat"), ("curtains", "butterfly"), ("towers", "bell"), ("pillars", "ship"), ("arch", "lighthouse"),
+    ("bridge", "octopus"), ("comb", "whale")]}
+SHAPES.update(HUNG_PICTURES)
+
+
 # Colour patterns: slot of a cell given the number of colours n and a width k. All but the bands are mirrored about
 # the board's centre line, and none changes colour from one cell to the next across a row, so that every board reads
 # as a design of clusters, not as noise.
