@@ -28,14 +28,17 @@ from levelfile import level_text, tuning_hash, write_level
 from mini_games import MINI_GAME_BOARDS, MINI_GAME_MOVES
 from one_shot import best_single_shot, greedy_shots
 from board import COLUMNS, distance, exists, hanging, mirror, neighbours, step, unlocked_chains
-from shapes import PATTERNS, PICTURES, SHAPES, picture_cells, symmetric
+from shapes import (HUNG_PICTURES, PATTERNS, PICTURES, SHAPES, STACKED, picture_cells, rows_over_picture,
+                    symmetric, upper_rows)
 
 ASYMMETRIC_SHAPES = {"stairs"}
 # The island mini games are blocks or one of the first pictures.
 MINI_GAME_PICTURES = sorted(["heart", "fish", "anchor", "flower", "crab", "crown", "mushroom", "boat", "cat", "star",
                              "jellyfish", "palm"])
 # Outlines that read well only up to so many rows.
-SMALL_SHAPES = {"spiral": 14, "hoops": 14, "hourglass": 20, "pillars": 16}
+SMALL_SHAPES = {"spiral": 14, "hoops": 14, "hourglass": 20, "pillars": 16, "pyramid": 12}
+# Boards this deep or deeper may stack two outlines.
+STACKED_FROM_ROWS = 20
 
 LEVELS = 1210
 # The moves and stars that tune.py found with the casual bot, by level, for the board they were found on.
@@ -163,25 +166,35 @@ class Level:
     # The board.
     def lay_out(self, shape, rows, colours, pattern, k, patterned):
         self.pattern = pattern
-        if shape in PICTURES:
-            for cell, letter in picture_cells(shape).items():
-                if letter == "*":
-                    self.place(cell, colours[(cell[0] // 2) % len(colours)], target=True)
-                elif letter == "b" and patterned:
-                    # Past the first worlds the body of a picture is striped, so that it is no single big match.
-                    self.place(cell, colours[PATTERNS[pattern](*cell, len(colours), k)])
-                elif letter == "a" and patterned:
-                    # and its ceiling and the cords it hangs by come in short runs of a colour, so that no one
-                    # match brings the whole picture down.
-                    self.place(cell, colours[(PATTERNS["stripes"](*cell, len(colours), 1) + 1) % len(colours)])
-                else:
-                    self.place(cell, colours[(ord(letter) - ord("a")) % len(colours)])
-            return
-        cells = SHAPES[shape](rows)
-        if shape not in ASYMMETRIC_SHAPES:
-            cells = symmetric(cells)
-        for (r, c) in cells:
-            self.place((r, c), colours[PATTERNS[pattern](r, c, len(colours), k)])
+        if shape in HUNG_PICTURES:
+            upper, picture = shape.split("/")
+            top = rows_over_picture(rows, picture)
+            self.lay_out(upper, top, colours, pattern, k, patterned)
+            self.lay_out_picture(picture, colours, pattern, k, patterned, top)
+        elif shape in PICTURES:
+            self.lay_out_picture(shape, colours, pattern, k, patterned)
+        else:
+            cells = SHAPES[shape](rows)
+            if shape not in ASYMMETRIC_SHAPES:
+                cells = symmetric(cells)
+            for (r, c) in cells:
+                self.place((r, c), colours[PATTERNS[pattern](r, c, len(colours), k)])
+
+    def lay_out_picture(self, picture, colours, pattern, k, patterned, top=0):
+        """A picture with its top row at row `top`."""
+        for (r, c), letter in picture_cells(picture).items():
+            cell = (r + top, c)
+            if letter == "*":
+                self.place(cell, colours[(cell[0] // 2) % len(colours)], target=True)
+            elif letter == "b" and patterned:
+                # Past the first worlds the body of a picture is striped, so that it is no single big match.
+                self.place(cell, colours[PATTERNS[pattern](*cell, len(colours), k)])
+            elif letter == "a" and patterned:
+                # and its ceiling and the cords it hangs by come in short runs of a colour, so that one match
+                # of the ceiling does not bring the whole picture down.
+                self.place(cell, colours[(PATTERNS["stripes"](*cell, len(colours), 1) + 1) % len(colours)])
+            else:
+                self.place(cell, colours[(ord(letter) - ord("a")) % len(colours)])
 
     def place(self, cell, colour, target=False):
         self.colour_of[cell] = colour
@@ -418,20 +431,41 @@ def add_plant(level):
             level.tiles[cell] = K.vine(level.colour_of[cell], 1 + (cell[1] % 2))
 
 
+def fits_rows(name, rows, spare=4):
+    """Whether an outline reads well at so many rows (a small one is cut to its size, up to `spare` rows); a stacked
+    one when it is deep and each of its two reads well as it is."""
+    if name in STACKED:
+        upper, lower = name.split("/")
+        split = upper_rows(rows)
+        return rows >= STACKED_FROM_ROWS and fits_rows(upper, split, 0) and fits_rows(lower, rows - split, 0)
+    if name in HUNG_PICTURES:
+        upper, picture = name.split("/")
+        return rows >= STACKED_FROM_ROWS and fits_rows(upper, rows_over_picture(rows, picture), 0)
+    return rows <= SMALL_SHAPES.get(name, rows) + spare
+
+
+def outlines_of(name):
+    """The outlines and pictures that a family is made of: itself, or the two of a stacked one or a hung picture."""
+    return set(name.split("/"))
+
+
 def family(n, rows, rng, avoid):
-    """The layout family of a level: an outline or, on boards of about a screen, now and then a picture; never the
-    family of the level before."""
+    """The layout family of a level: an outline, two stacked on a deep board, or, on boards of about a screen, now
+    and then a picture; never the family of the level before, nor one that shares an outline with it."""
     outlines = [name for name in sorted(SHAPES) if name not in ASYMMETRIC_SHAPES or rng.random() < 0.3]
     if n > 6 and rows <= 13 and rng.random() < 0.4:
         choices = sorted(PICTURES)
     else:
-        choices = [name for name in outlines if rows <= SMALL_SHAPES.get(name, rows) + 4]
-    choices = [name for name in choices if name not in avoid] or [name for name in outlines if name not in avoid]
+        choices = [name for name in outlines if fits_rows(name, rows)]
+    avoided = set().union(*(outlines_of(name) for name in avoid if name))
+    choices = ([name for name in choices if not outlines_of(name) & avoided]
+               or [name for name in outlines if "/" not in name and not outlines_of(name) & avoided])
     return rng.choice(choices)
 
 
 def nearest_family(tiles):
-    """The layout family whose cells a hand-drawn board shares most of, so that the level after it takes another."""
+    """The layout family (an outline or a picture, never two in one) whose cells a hand-drawn board shares most of, so
+    that the level after it takes another."""
     cells = set(tiles)
     rows = max(r for r, _ in cells) + 1
 
@@ -442,7 +476,7 @@ def nearest_family(tiles):
             other = SHAPES[name](rows)
             other = other if name in ASYMMETRIC_SHAPES else symmetric(other)
         return len(cells & other) / len(cells | other)
-    return max(sorted(PICTURES) + sorted(SHAPES), key=overlap)
+    return max(sorted(PICTURES) + sorted(set(SHAPES) - set(STACKED) - set(HUNG_PICTURES)), key=overlap)
 
 
 def fresh_kinds(n):
@@ -526,12 +560,15 @@ def items(level, n, d, rng, mini_game=None):
 
 
 def weights(level, count):
+    """The cannon's weight for each colour, by the share of the board's cells drawn in it; none for a colour that
+    only stones and other colourless bubbles took the place of, which the shots would match nowhere."""
     seen = {}
     for cell, colour in level.colour_of.items():
         if cell in level.tiles:
             seen[colour] = seen.get(colour, 0) + 1
     total = sum(seen.values())
-    return {colour: max(1, round(20 * amount / total)) for colour, amount in seen.items()}
+    held = board_colours(level)
+    return {colour: max(1, round(20 * amount / total)) for colour, amount in seen.items() if colour in held}
 
 
 def moves(level, colours, d, n, mini_game):
@@ -760,14 +797,16 @@ def too_hard(n, level, props):
 
 
 def monotonous(level, shape):
-    """Whether a board reads as filler rather than as a design: a full block in straight stripes, or an outline that
-    is mostly full rows of one colour each."""
+    """Whether a board reads as filler rather than as a design: a full block in straight stripes, a tall board in
+    bands, or an outline that is mostly full rows of one colour each."""
     if shape in PICTURES:
         return False
     rows = max(r for r, _ in level.tiles) + 1
     cells = rows * COLUMNS - rows // 2  # odd rows are a cell short
     if level.pattern in ("bands", "stripes", "chevrons") and len(level.tiles) >= 0.9 * cells:
         return True
+    if level.pattern == "bands" and rows >= TALL_BOARD_ROWS:
+        return True  # a stripe of a colour a row, screen after screen
     plain = {}
     for (r, _), kind in level.tiles.items():
         if 1 <= kind <= 6:
@@ -836,7 +875,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
         found.append("the cells of a level near it")
     if earlier and recoloured(level.tiles, earlier):
         found.append("an earlier board recoloured")
-    if shape in seams:
+    if outlines_of(shape) & set().union(*(outlines_of(name) for name in seams)):
         found.append("the family of a neighbour")
     specials = special_kinds(level.tiles)
     if len(set(specials)) > MOST_KINDS or len(specials) > MOST_SPECIAL_SHARE * len(level.tiles):
@@ -912,7 +951,7 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
                     other = (level, props, shape, board)
                 if good and lifted is None:
                     lifted = (level, props, shape, board)
-                rank = (varied, not one_shot, shots)
+                rank = (not one_shot, varied, shots)  # a board won by one lucky shot is the worst of all
                 if best is None or rank > best[0]:
                     best = (rank, (level, props, shape, board))
         other = other or lifted

@@ -33,6 +33,8 @@ TRIES = 4
 # Kinds that stand in a figure with others (chains and their locks, a plant and its vines), which an idea leaves
 # whole.
 FIGURES = set(range(29, 65)) | set(range(146, 160))
+# Outlines that are not mirrored, which a weak link would leave lopsided.
+LOPSIDED = {"stairs"}
 # Outlines with a stem or a waist, which carry a weak link best.
 STEMMED = {"chandelier", "diamond", "hourglass", "bridge", "cross"}
 
@@ -64,6 +66,9 @@ def order(n, shape, previous, fresh):
     if shape in STEMMED and "weak_link" in ideas:
         ideas.remove("weak_link")
         ideas.insert(0, "weak_link")
+    # A neck cut into an outline that is not mirrored leaves a lopsided piece hanging from it, which reads as cut off.
+    if shape in LOPSIDED and "weak_link" in ideas and len(ideas) > 1:
+        ideas.remove("weak_link")
     # Behind the preferred idea the lock comes last: a chain across the board fits nearly any board, and would take
     # the turns of the others wherever their first boards do not fit.
     if "lock_first" in ideas[1:]:

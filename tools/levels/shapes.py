@@ -516,6 +516,51 @@ SHAPES = {
 }
 
 
+def upper_rows(rows):
+    """The rows of a stacked board's upper outline: about two fifths of it, and even, so that the lower outline's
+    rows keep their offsets."""
+    return 2 * (rows // 5)
+
+
+def stacked(upper, lower):
+    """Two outlines in one board: `upper` over its top rows and `lower` hanging from the upper one's foot."""
+    def cells(rows):
+        split = upper_rows(rows)
+        return SHAPES[upper](split) | {(r + split, c) for r, c in SHAPES[lower](rows - split)}
+    return cells
+
+
+# Outlines that combine well on a deep board, each one's foot carrying the next one's ceiling, named upper/lower.
+STACKED = {f"{upper}/{lower}": stacked(upper, lower) for upper, lower in [
+    ("towers", "hourglass"), ("pillars", "pyramid"), ("arch", "diamond"), ("comb", "vee"),
+    ("curtains", "chandelier"), ("maze", "hoops"), ("bridge", "spiral"), ("chandelier", "bridge"),
+    ("diamond", "hoops"), ("hoops", "vee"), ("spiral", "pillars"), ("towers", "chandelier"),
+    ("pillars", "diamond"), ("funnel", "towers"), ("cross", "pyramid")]}
+SHAPES.update(STACKED)
+
+
+def rows_over_picture(rows, picture):
+    """The rows of the outline over a hung picture: what the picture leaves of the board, and even, so that the
+    picture's rows keep their offsets."""
+    return 2 * ((rows - len(PICTURES[picture])) // 2)
+
+
+def over_picture(upper, picture):
+    """A picture hanging from the foot of an outline over the top of a deep board."""
+    def cells(rows):
+        top = rows_over_picture(rows, picture)
+        return SHAPES[upper](top) | {(r + top, c) for r, c in picture_cells(picture)}
+    return cells
+
+
+# Pictures that hang well under an outline, named outline/picture, so that deep boards have pictures too.
+HUNG_PICTURES = {f"{upper}/{picture}": over_picture(upper, picture) for upper, picture in [
+    ("curtains", "heart"), ("towers", "fish"), ("pillars", "crown"), ("arch", "boat"), ("comb", "jellyfish"),
+    ("maze", "cat"), ("curtains", "butterfly"), ("towers", "bell"), ("pillars", "ship"), ("arch", "lighthouse"),
+    ("bridge", "octopus"), ("comb", "whale")]}
+SHAPES.update(HUNG_PICTURES)
+
+
 # Colour patterns: slot of a cell given the number of colours n and a width k. All but the bands are mirrored about
 # the board's centre line, and none changes colour from one cell to the next across a row, so that every board reads
 # as a design of clusters, not as noise.
