@@ -121,11 +121,16 @@ class NoBoardIsAnEarlierOneRecoloured(unittest.TestCase):
     def test_recoloured(self):
         board = block(6).tiles
         swapped = {cell: {BLUE: RED, RED: GREEN, GREEN: BLUE}.get(kind, kind) for cell, kind in board.items()}
-        earlier = {frozenset(board): [board]}
-        self.assertTrue(G.recoloured(swapped, earlier))
+        earlier = G.Earlier()
+        earlier.add(board, 500)
+        self.assertEqual(earlier.copied(swapped), 500)
+        # A few cells more or fewer do not make it another board; a few more than that do.
+        corner = sorted(board)
+        self.assertEqual(earlier.copied({cell: swapped[cell] for cell in corner[G.NEAR_COPY_CELLS:]}), 500)
+        self.assertIsNone(earlier.copied({cell: swapped[cell] for cell in corner[G.NEAR_COPY_CELLS + 1:]}))
         # The same cells in bands of their own are another board.
         banded = {cell: K.plain(cell[0] % 3) for cell in board}
-        self.assertFalse(G.recoloured(banded, earlier))
+        self.assertIsNone(earlier.copied(banded))
 
 
 class GeneratedBoardsHaveIdeas(unittest.TestCase):

@@ -53,6 +53,10 @@ MINI_GAME_BOOSTER = {"Rainbow": K.RAINBOW, "GodSea": K.DRAGON, "Telescope": K.SH
 # Offsets of difficulty within a world: a sawtooth that climbs, with a breather on the fourth and sixth levels, to
 # the tenth; the next world starts easy again.
 WORLD_CURVE = [0.0, 0.08, 0.16, 0.1, 0.26, 0.18, 0.32, 0.4, 0.48, 0.58]
+# A kind is shown alone on the level that brings it in and the next ones, FRESH_LEVELS in all, and is then on each of
+# the SETTLING_LEVELS generated levels after them, before it mixes in with the others.
+FRESH_LEVELS = 3
+SETTLING_LEVELS = 6
 # Every fifth level from 15 may host a duel, won by finishing with more moves left than the rival.
 DUEL_FIRST = 15
 # Boards tried for each level, for one that is new and that no single shot wins.
@@ -69,9 +73,11 @@ BOARD_GROWTH = 150
 EASED_FROM = 300
 # Levels this close may not share a board's cells, so that neighbours do not read as one board.
 NEAR_LEVELS = 30
-# A board whose colours, taken in some other order, match an earlier board of the same cells on this share of them
-# is that board recoloured.
+# A board whose colours, taken in some other order, match an earlier board's on this share of the cells they share
+# is that board recoloured, where their cells differ in NEAR_COPY_CELLS or fewer: a guard or a special bubble moved
+# by the idea does not make another board.
 RECOLOURED = 0.85
+NEAR_COPY_CELLS = 4
 # The most kinds of special bubble on a board, and the largest share of its bubbles that they take, so that a board
 # still reads as its outline and pattern.
 MOST_KINDS = 8
@@ -86,8 +92,10 @@ MARATHON_ROWS = 40
 # player digs through screen after screen.
 TALL_BOARD_ROWS = 15
 TALL_BOARD_FILL = 0.85
-# A board on which more than this share of the plain bubbles touch none of their colour reads as noise.
+# A board on which more than this share of the plain bubbles touch none of their colour reads as noise, and one on
+# which a single group of one colour holds this share of all its bubbles reads as a flat slab.
 SPECKLED = 0.3
+SLAB = 0.3
 # After the first worlds a board holds at least so many bubbles: fewer are over before the level has begun.
 SMALL_BOARDS_UNTIL = 30
 SMALLEST_BOARD = 45
@@ -481,7 +489,14 @@ def nearest_family(tiles):
 
 def fresh_kinds(n):
     """The kinds that level n is still introducing, which it shows alone."""
-    return [name for name, first, _ in K.FEATURES if first <= n < first + 3]
+    return [name for name, first, _ in K.FEATURES if first <= n < first + FRESH_LEVELS]
+
+
+def settling(n, first):
+    """Whether level n is one of the SETTLING_LEVELS generated levels after those that show alone a kind that came
+    on level `first`: the kind is on each of them, before it mixes in with the others."""
+    start = first + FRESH_LEVELS
+    return start <= n and sum(1 for m in range(start, n) if m not in HANDMADE) < SETTLING_LEVELS
 
 
 def choose_features(level, n, d, rng, mini_game):
@@ -489,17 +504,19 @@ def choose_features(level, n, d, rng, mini_game):
         # Mini games read no level number, so they keep to kinds that act on any level.
         return [(name, 3) for name in rng.sample(["iron", "mal", "cloud", "balloon"], 2)]
     unlocked = [name for name, first, _ in K.FEATURES if n >= first]
-    fresh = [name for name in unlocked if K.FIRST_LEVEL[name] <= n < K.FIRST_LEVEL[name] + 3]
+    fresh = fresh_kinds(n)
     if fresh:
         return [(fresh[-1], 3 if n == K.FIRST_LEVEL[fresh[-1]] else 4)]
     unlocked += [name for name, first in K.MIXED_IN if n >= first]
     if not unlocked:
         return []
     count = min(len(unlocked), 1 + int(d * 2.2) + (1 if rng.random() < 0.3 else 0))
-    # The kinds of the last hundred levels come up most, and every older one keeps mixing in with them to the end.
+    # A kind just brought in fills the next few levels; then the kinds of the last hundred levels come up most, and
+    # every older one keeps mixing in with them to the end.
     first = dict(K.FIRST_LEVEL, **dict(K.MIXED_IN))
     weight = {name: 3.0 if n - first[name] < 100 else 1.0 for name in unlocked}
-    chosen = []
+    chosen = [name for name in unlocked if settling(n, first[name])]
+    count = max(count, len(chosen))
     while len(chosen) < count:
         left = [name for name in unlocked if name not in chosen]
         chosen.append(rng.choices(left, [weight[name] for name in left])[0])
@@ -654,8 +671,8 @@ def build_idea(level, idea, count, depth, in_mass):
 
 
 def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, previous_idea=None, shown=frozenset()):
-    """Level n's board for a salt and a lift of its cats; `ease` steps (see `strain`) make it shorter to play: a
-    colour, some rows, some of its special bubbles and a cat fewer each, its cats lower. `cut` takes rows off. Its
+    """Level n's board for a salt and a lift of its cats; `ease` steps (see `strain`) make it shorter to play: some
+    rows, some of its special bubbles and a cat fewer each, its cats lower, and from the second a colour fewer. `cut` takes rows off. Its
     idea is the first of `ideas.order` that the board can carry, and comes after the level before's,
     `previous_idea`, only where no other fits; the first SALTS / 2 salts try only the first."""
     rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else "") + (f"-eased{ease}" if ease else ""))
@@ -663,8 +680,8 @@ def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, pr
     level = Level(name, n, rng)
     level.shown = shown
     ncolours = colour_count(n, d, rng) if not mini_game else 4
-    if ease and ncolours >= 5:
-        ncolours -= 1
+    if ease >= 2 and ncolours >= 5:
+        ncolours -= 1  # at the second step only, so that the late worlds keep their fifth and sixth colours
     palette = list(range(4))
     rng.shuffle(palette)
     # A fifth colour is violet or pink, and a sixth the other one.
@@ -823,6 +840,26 @@ def speckled(level):
     return alone > SPECKLED * len(plain)
 
 
+def slabbed(level, shape):
+    """Whether one group of plain bubbles of one colour holds SLAB of the board's bubbles or more, as on a vee of two
+    halves or a block of broad bands: a picture's body aside."""
+    if shape in PICTURES:
+        return False
+    plain = {cell: kind for cell, kind in level.tiles.items() if 1 <= kind <= 6}
+    left, largest = set(plain), 0
+    while left:
+        start = left.pop()
+        group, todo = 1, [start]
+        while todo:
+            for other in neighbours(*todo.pop()):
+                if other in left and plain[other] == plain[start]:
+                    left.remove(other)
+                    todo.append(other)
+                    group += 1
+        largest = max(largest, group)
+    return largest >= SLAB * len(level.tiles)
+
+
 def tall_and_full(level, shape):
     """Whether a board other than a picture is TALL_BOARD_ROWS deep or more and fills TALL_BOARD_FILL of its cells."""
     if shape in PICTURES:
@@ -831,18 +868,25 @@ def tall_and_full(level, shape):
     return rows >= TALL_BOARD_ROWS and len(level.tiles) >= TALL_BOARD_FILL * (rows * COLUMNS - rows // 2)
 
 
+def marathon_played_low(bottom, cats, needed):
+    """Whether the `needed` cats nearest the bottom row of a marathon (`cats`, their rows) all sit in its lower half,
+    so that the level is won without its upper screens."""
+    heights = sorted(bottom - row for row in cats)
+    return len(heights) >= needed and heights[needed - 1] < (bottom + 1) // 2
+
+
 def special_kinds(tiles):
     return [kind for kind in tiles.values() if kind > 6 and kind not in K.TARGET_KINDS]
 
 
 def likeness(tiles, other):
-    """The share of the coloured cells of two boards with the same cells that hold the same colour, the colours of
-    the one taken in the order that best matches the other's (their commonest pairs first). A special bubble without
-    a colour (a stone, a bomb) is left out of the count: scattered over the same picture in the same colours, they do
-    not make it another board."""
+    """The share of the coloured cells that two boards share that hold the same colour, the colours of the one taken
+    in the order that best matches the other's (their commonest pairs first). A special bubble without a colour (a
+    stone, a bomb) is left out of the count: scattered over the same picture in the same colours, they do not make it
+    another board."""
     pairs, compared = {}, 0
     for cell, kind in tiles.items():
-        theirs = other[cell]
+        theirs = other.get(cell)
         if kind in COLOUR_OF and theirs in COLOUR_OF:
             key = COLOUR_OF[kind], COLOUR_OF[theirs]
             pairs[key] = pairs.get(key, 0) + 1
@@ -856,24 +900,44 @@ def likeness(tiles, other):
     return same / compared if compared else 1.0
 
 
-def recoloured(tiles, earlier):
-    """Whether the board is one of `earlier` (the boards before it, by their cells) in other colours."""
-    return any(likeness(tiles, other) >= RECOLOURED for other in earlier.get(frozenset(tiles), ()))
+class Earlier:
+    """The boards so far, by their size, so that no board is an earlier one in other colours, give or take a few
+    cells."""
+
+    def __init__(self):
+        self.by_size = {}
+
+    def add(self, tiles, name=None):
+        self.by_size.setdefault(len(tiles), []).append((frozenset(tiles), dict(tiles), name))
+
+    def copied(self, tiles):
+        """The name of an earlier board that `tiles` is in other colours, its cells NEAR_COPY_CELLS or fewer apart,
+        or None."""
+        cells = frozenset(tiles)
+        for size in range(len(tiles) - NEAR_COPY_CELLS, len(tiles) + NEAR_COPY_CELLS + 1):
+            for other_cells, other, name in self.by_size.get(size, ()):
+                if len(cells ^ other_cells) <= NEAR_COPY_CELLS and likeness(tiles, other) >= RECOLOURED:
+                    return name
+        return None
+
+    def recoloured(self, tiles):
+        return self.copied(tiles) is not None
 
 
 def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, earlier=None):
     """What keeps a board from its level beyond its play: a board of the thirty levels before it (`near`, their cell
-    sets), an earlier board recoloured (`earlier`, the boards so far by their cells), the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
+    sets), an earlier board recoloured (`earlier`, the boards so far), give or take a few cells, the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
     than three colours, a kind that the level brings in missing, cats dug deeper than `dug_rows` above the bottom,
     a board of TALL_BOARD_ROWS or more that is all but full, fewer than SMALLEST_BOARD bubbles after the first worlds, a gift bubble
     with no partner item for it to open into, more moves
-    than the tuning tries, on a marathon the family of an earlier marathon or too few rows, a chain that an
+    than the tuning tries, on a marathon the family of an earlier marathon, too few rows or the cats it needs all in
+    its lower half, a chain that an
     idea or a fall has parted from its lock, and no idea
     that the board holds, or the idea of the level before (`previous_idea`)."""
     found = []
     if frozenset(level.tiles) in near:
         found.append("the cells of a level near it")
-    if earlier and recoloured(level.tiles, earlier):
+    if earlier is not None and earlier.recoloured(level.tiles):
         found.append("an earlier board recoloured")
     if outlines_of(shape) & set().union(*(outlines_of(name) for name in seams)):
         found.append("the family of a neighbour")
@@ -887,8 +951,11 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
         if not any(first <= kind <= last for kind in level.tiles.values()):
             found.append(f"no {name}")
     cats = [r for r, _ in level.targets()]
-    if cats and max(r for r, _ in level.tiles) - min(cats) > dug_rows(n):
+    bottom = max(r for r, _ in level.tiles)
+    if cats and bottom - min(cats) > dug_rows(n):
         found.append("cats dug too deep")
+    if marathon(n) and cats and marathon_played_low(bottom, cats, int(props["TG"])):
+        found.append("a marathon won low")
     if tall_and_full(level, shape):
         found.append("a tall full board")
     if n > SMALL_BOARDS_UNTIL and len(level.tiles) < SMALLEST_BOARD:
@@ -911,7 +978,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
 def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset(), previous_idea=None,
          shown=frozenset(), earlier=None):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
-    that the tuning has not found too hard, that is not mostly stripes nor speckled, that no single shot wins (its best shot frees
+    that the tuning has not found too hard, that is not mostly stripes, speckled nor slabbed, that no single shot wins (its best shot frees
     at most half the cats it needs), that takes its fewest shots and that has none of the `faults`.
     When none does, the new board that comes nearest. A board with faults gives way preferably to one of its own
     family, so that the level after it keeps its own; where no board is free of them, rows come off (`CUTS`).
@@ -936,7 +1003,7 @@ def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=froze
                     anything = anything or (level, props, shape, board)  # when all else fails
                     if family_of_first is not None:
                         continue
-                varied = not monotonous(level, shape) and not speckled(level)
+                varied = not monotonous(level, shape) and not speckled(level) and not slabbed(level, shape)
                 one_shot = best_single_shot(level.tiles) > max(1, cats // 2)
                 shots = 0 if one_shot else greedy_shots(level.tiles, cats, most=least)
                 good = shots >= least and varied
@@ -1003,13 +1070,13 @@ def main():
         from passrate import default_drive
         tuner = Tuner(args.drive or default_drive(), args.jobs, args.seeds, args.scratch)
     seen, previous, before, cells, marathons, idea = set(), None, None, {}, set(), None
-    earlier = {}  # the boards so far by their cells, so that no board is an earlier one recoloured
+    earlier = Earlier()  # the boards so far, so that no board is an earlier one recoloured
     shown = set()  # the kinds of the boards so far, so that a chain or a plant brings in one that none has shown
     hand_families = {n: nearest_family(expand(drawn["board"])) for n, drawn in HANDMADE.items()}
     for n in range(1, LEVELS + 1):
         if n in HANDMADE:
             cells[n] = frozenset(expand(HANDMADE[n]["board"]))
-            earlier.setdefault(cells[n], []).append(expand(HANDMADE[n]["board"]))
+            earlier.add(expand(HANDMADE[n]["board"]), n)
             shown |= set(expand(HANDMADE[n]["board"]).values())
             previous = before = hand_families[n]
             idea = None
@@ -1027,7 +1094,7 @@ def main():
         seen.add(board)
         shown |= set(level.tiles.values())
         cells[n] = frozenset(level.tiles)
-        earlier.setdefault(cells[n], []).append(dict(level.tiles))
+        earlier.add(level.tiles, n)
         # The next level's family is chosen, as it always was, as if this board had been its first one; it may not
         # be this board's family either.
         previous, before = first_family, shape
