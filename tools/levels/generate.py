@@ -5,9 +5,9 @@ of handmade.py, which it leaves as they are.
     tools/levels/generate.py [--tune [--drive build/glintbay-drive] [--jobs 12]] [content/Levels]
 
 The same script always writes the same files. Each world of ten levels climbs, with small rests, to its hardest
-level, the tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of bubble
-first shows up alone and in small numbers at its first level. Every board is built round an idea (ideas.py), which
-neighbours do not share.
+level, the tenth; the whole game climbs slowly, with more colours, deeper boards and more obstacles. A new kind of
+bubble first shows up alone and in small numbers at its first level, is on each of the next few, and then mixes in.
+Every board is built round an idea (ideas.py), which neighbours do not share.
 
 The moves and stars come from tuning.json (tune.py). With --tune each board that it does not know yet is tuned as
 soon as it is picked, so that a single run ends with every board within the casual bot's reach; without it, tune.py
@@ -672,9 +672,9 @@ def build_idea(level, idea, count, depth, in_mass):
 
 def build(name, n, mini_game=None, avoid=(), salt=0, lift=0.0, ease=0, cut=0, previous_idea=None, shown=frozenset()):
     """Level n's board for a salt and a lift of its cats; `ease` steps (see `strain`) make it shorter to play: some
-    rows, some of its special bubbles and a cat fewer each, its cats lower, and from the second a colour fewer. `cut` takes rows off. Its
-    idea is the first of `ideas.order` that the board can carry, and comes after the level before's,
-    `previous_idea`, only where no other fits; the first SALTS / 2 salts try only the first."""
+    rows, some of its special bubbles and a cat fewer each, its cats lower, and from the second a colour fewer.
+    `cut` takes rows off. Its idea is the first of `ideas.order` that the board can carry, and comes after the level
+    before's, `previous_idea`, only where no other fits; the first SALTS / 2 salts try only the first."""
     rng = random.Random(f"glintbay-level-{name}" + (f"-{salt}" if salt else "") + (f"-eased{ease}" if ease else ""))
     d = difficulty(n) if not mini_game else 0.3
     level = Level(name, n, rng)
@@ -926,14 +926,13 @@ class Earlier:
 
 def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, earlier=None):
     """What keeps a board from its level beyond its play: a board of the thirty levels before it (`near`, their cell
-    sets), an earlier board recoloured (`earlier`, the boards so far), give or take a few cells, the family of a hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
-    than three colours, a kind that the level brings in missing, cats dug deeper than `dug_rows` above the bottom,
-    a board of TALL_BOARD_ROWS or more that is all but full, fewer than SMALLEST_BOARD bubbles after the first worlds, a gift bubble
-    with no partner item for it to open into, more moves
-    than the tuning tries, on a marathon the family of an earlier marathon, too few rows or the cats it needs all in
-    its lower half, a chain that an
-    idea or a fall has parted from its lock, and no idea
-    that the board holds, or the idea of the level before (`previous_idea`)."""
+    sets), an earlier board recoloured, give or take a few cells (`earlier`, the boards so far), the family of a
+    hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
+    than three colours, a kind that the level brings in missing, cats dug deeper than `dug_rows` above the bottom, a
+    board of TALL_BOARD_ROWS or more that is all but full, fewer than SMALLEST_BOARD bubbles after the first worlds, a
+    gift bubble with no partner item for it to open into, more moves than the tuning tries, on a marathon the family
+    of an earlier marathon, too few rows or the cats it needs all in its lower half, a chain that an idea or a fall
+    has parted from its lock, and no idea that the board holds, or the idea of the level before (`previous_idea`)."""
     found = []
     if frozenset(level.tiles) in near:
         found.append("the cells of a level near it")
@@ -978,8 +977,9 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
 def pick(n, previous, seen, near=frozenset(), seams=frozenset(), marathons=frozenset(), previous_idea=None,
          shown=frozenset(), earlier=None):
     """The first board of level n, over a run of salts and of its cats set ever higher, that no level before has,
-    that the tuning has not found too hard, that is not mostly stripes, speckled nor slabbed, that no single shot wins (its best shot frees
-    at most half the cats it needs), that takes its fewest shots and that has none of the `faults`.
+    that the tuning has not found too hard, that is not mostly stripes, speckled nor slabbed, that no single shot
+    wins (its best shot frees at most half the cats it needs), that takes its fewest shots and that has none of the
+    `faults`.
     When none does, the new board that comes nearest. A board with faults gives way preferably to one of its own
     family, so that the level after it keeps its own; where no board is free of them, rows come off (`CUTS`).
     Returns the level, its properties, its family, its cells and kinds, and the family that its first board without
