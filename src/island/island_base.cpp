@@ -17,7 +17,7 @@ namespace gb {
 namespace {
 
 std::string level_text(int level) {
-    return LocalizationManager::Install().GetLocalizedValue(Key::Level) + " " + std::to_string(level);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(Key::Level) + " " + std::to_string(level);
 }
 }  // namespace
 
@@ -44,7 +44,7 @@ void IslandBase::Init() {
 void IslandBase::SetLevel() {
     if (!txtLevel) return;
     txtLevel->set_text(Level > 0 ? level_text(Level)
-                                 : LocalizationManager::Install().GetLocalizedValue(Key::NotBuiltYet));
+                                 : LocalizationManager::GetOrCreate().GetLocalizedValue(Key::NotBuiltYet));
 }
 
 void IslandBase::SetLevelUnlock() {
@@ -137,7 +137,7 @@ void IslandBase::ShowDisconnect() {
     auto manager = YourIslandManager::Instance();
     if (manager && manager->uiInternetDisconnect)
         manager->uiInternetDisconnect->Init(
-            LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));
+            LocalizationManager::GetOrCreate().GetLocalizedValue(Key::ConnectInternetToContinue));
 }
 
 }  // namespace gb

@@ -147,7 +147,7 @@ void UIYourIsland::SetLock() {
 
 void UIYourIsland::SetTextLock() {
     if (txtLock)
-        txtLock->set_text(unicode::upper(LocalizationManager::Install().GetLocalizedValue(Key::Level)) + " " +
+        txtLock->set_text(unicode::upper(LocalizationManager::GetOrCreate().GetLocalizedValue(Key::Level)) + " " +
                           std::to_string(unlock_level()));
 }
 

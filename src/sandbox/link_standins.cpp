@@ -15,7 +15,7 @@ namespace gb::sandbox {
 
 namespace {
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 constexpr const char* kAppleFile = "sandbox_apple_id.txt";
 constexpr const char* kAppleDialog = "LocalApple";

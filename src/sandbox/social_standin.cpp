@@ -19,7 +19,7 @@ namespace gb::sandbox {
 
 namespace {
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 constexpr const char* kDialog = "LocalSocial";
 constexpr size_t kMadeUpFriends = 5;  // the first made-up players, the heart senders of a new player among them

@@ -27,7 +27,7 @@ RectSpec from_top(float y, glm::vec2 size) {
 }
 
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 
 Ref<Object>& dialog() {

@@ -65,7 +65,7 @@ void install() {
 void launch() {
     // A second launch in one process (the driver, a test) is a true new run; Start loads the saved values again.
     VariableSystem::ClearRunState();
-    LocalizationManager::Install();
+    LocalizationManager::GetOrCreate();
     // The transport, the analytics start, the remote settings and the reminder, kept for the whole run.
     add_service_objects();
     // The audio hub is kept from the first scene on; the menu starts its music once the switches are loaded.
@@ -73,7 +73,7 @@ void launch() {
     // The content manager lives for the whole run: its first frame asks for the downloadable content.
     if (!GameManagers::Instance()) Object::create("GameManagers").add<GameManagers>();
     // The older global state is kept from the first scene on; its start waits for the player state.
-    game_controller::Install();
+    game_controller::GetOrCreate();
     // The third developer switch and its frame-rate counter, kept for the whole run.
     add_partner_control();
     // The play-time counter of the daily missions, kept for the whole run.

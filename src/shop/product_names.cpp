@@ -27,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 13> kNames = {{
 constexpr std::string_view kCoinPack = "vq.pack";  // "vq.pack1" to "vq.pack7": the coin shop's first seven rows
 
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 }  // namespace
 

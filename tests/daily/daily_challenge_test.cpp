@@ -37,7 +37,7 @@ struct Challenge : FormFixture {
 
     void SetUp() override {
         Prefs::erase_all();
-        LocalizationManager::Install().ChooseLanguage("English");
+        LocalizationManager::GetOrCreate().ChooseLanguage("English");
         game = &Object::create("GameManagers").add<GameManagers>();
         game->lstLevelDailyChallenge = {23, 24, 26, 27, 28};
         game->lstDailyChallenge = {

@@ -32,7 +32,7 @@ struct PrizeWheels : FormFixture {
     UILuckyWheel* chooser = nullptr;
 
     void SetUp() override {
-        LocalizationManager::Install().ChooseLanguage("English");
+        LocalizationManager::GetOrCreate().ChooseLanguage("English");
         Prefs::set_text(MiniGame_Controller::kFreeKey, "");
         Prefs::set_text("nextspin", "");
         Prefs::set_text("nextspinVideo", "");

@@ -23,7 +23,7 @@ struct VideoGifts : FormFixture {
 
     void SetUp() override {
         Prefs::erase_all();
-        LocalizationManager::Install().ChooseLanguage("English");
+        LocalizationManager::GetOrCreate().ChooseLanguage("English");
         using namespace std::chrono;
         Clock::use_manual_time(from_local(LocalTime(local_days{year{2026} / December / 31} + hours(21))));
         gifts = &video_gifts_view(canvas);

@@ -25,7 +25,7 @@ TEST_F(Buildings, UnlockByTheHighestLevelReached) {
 
 // A locked plot names the level that opens it, a built one its own level; an empty plot has none and says so.
 TEST_F(Buildings, ThePlatesNameTheLevelThatOpensAndTheLevelBuilt) {
-    auto& words = LocalizationManager::Install();
+    auto& words = LocalizationManager::GetOrCreate();
     const std::string level = words.GetLocalizedValue(Key::Level);
     struct Case {
         int levelMax, built;

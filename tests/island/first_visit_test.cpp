@@ -76,7 +76,7 @@ TEST_F(FirstVisit, ARowWithoutGamesShowsAnEmptyBarAndIsPlayed) {
 // The gold mine lists one gift a level: its second cells stay empty, with no blank square where an icon would be.
 // A gift whose kind has no picture keeps its cell's text but shows no icon either.
 TEST_F(FirstVisit, AnInformationCellShowsAnIconOnlyForAGiftWithAPicture) {
-    LocalizationManager::Install().ChooseLanguage("English");
+    LocalizationManager::GetOrCreate().ChooseLanguage("English");
     Object& canvas = Object::create("Canvas");
     canvas.add<Canvas>();
     add_information_views(canvas, *manager);

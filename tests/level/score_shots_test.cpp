@@ -18,7 +18,7 @@ namespace {
 struct ComboShots : ScoreFixture, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ComboShots, DISABLED_ShowsAComboOverTheBoard) {
-    LocalizationManager::Install().LoadLocalizedText(GetParam());
+    LocalizationManager::GetOrCreate().LoadLocalizedText(GetParam());
     Object& sea = Object::create("background");
     auto& picture = sea.add<SpriteRenderer>(Sprites::get("worlds/beach/background"));
     picture.sorting_layer = "Background";

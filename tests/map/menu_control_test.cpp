@@ -98,7 +98,7 @@ TEST_F(MenuStart, TheLastDaysClaimReadsDoneInThePlayersLanguage) {
     Prefs::set_int("keyDayStartSubIAP", kOleToday - 1);
     Prefs::set_int("keyDayEndSubIAP", kOleToday);
     for (const auto& [language, done] : {std::pair{"German", "Fertig"}, std::pair{"Japanese", "完了"}}) {
-        LocalizationManager::Install().ChooseLanguage(language);
+        LocalizationManager::GetOrCreate().ChooseLanguage(language);
         claim.opened.clear();
         menu.CheckSubIAP();
         ASSERT_EQ(claim.opened.size(), 1u) << language;
@@ -134,13 +134,13 @@ TEST_F(MenuStart, TheUpdatePromptFillsNoMoreLinesThanItHas) {
 
 // The built-in notes are the game's own texts; a note of the remote settings is shown as the maker wrote it.
 TEST_F(MenuStart, TheBuiltInUpdateNotesReadInThePlayersLanguage) {
-    LocalizationManager::Install().ChooseLanguage("German");
+    LocalizationManager::GetOrCreate().ChooseLanguage("German");
     const DataRemote defaults;
     EXPECT_EQ(FormUpdate::NoteShown(0, defaults.TextInforUpdate1), "Bessere Leistung");
     EXPECT_EQ(FormUpdate::NoteShown(2, defaults.TextInforUpdate3), "Fehlerbehebungen");
     EXPECT_EQ(FormUpdate::NoteShown(1, "Neue Welten"), "Neue Welten");
     EXPECT_EQ(FormUpdate::NoteShown(1, defaults.TextInforUpdate1), defaults.TextInforUpdate1) << "another line's note";
-    LocalizationManager::Install().ChooseLanguage("English");
+    LocalizationManager::GetOrCreate().ChooseLanguage("English");
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ TEST_F(StorePurchases, ASpendPackAnsweredAfterItsPopupClosedGrantsTheOfferShown)
 }
 
 TEST_F(StorePurchases, APurchaseGrantedThroughAClosedShopIsStillReportedToTheGameServer) {
-    LocalizationManager::Install();
+    LocalizationManager::GetOrCreate();
     std::vector<std::string> scripts;
     Http::set_observer(
         [&scripts](const HttpRequest& request) { scripts.push_back(request.url.substr(request.url.rfind('/') + 1)); });

@@ -73,7 +73,7 @@ TEST_F(Identity, ALoginOnTheMapEndsTheDuelAndRefundsTheLevelItWasAcceptedFor) {
 TEST_F(Identity, WithoutAnAnalyticsProfileOrAScreenShapeThePlayerIsStillRegistered) {
     ASSERT_FALSE(AnalyticsServer::instance);
     ASSERT_FALSE(SetAspectRatio::current);
-    LocalizationManager::Install();  // where the registration requests run
+    LocalizationManager::GetOrCreate();  // where the registration requests run
     std::vector<std::string> sent;
     Http::set_observer([&sent](const HttpRequest& request) { sent.push_back(request.url + " " + request.body); });
     sign_in();

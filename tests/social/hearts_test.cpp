@@ -68,7 +68,7 @@ struct HeartClaims : Messages {
 
     HeartClaims() {
         Prefs::erase_all();
-        LocalizationManager::Install();
+        LocalizationManager::GetOrCreate();
         Http::serve_locally(std::string(Torvo::kLocalHost), [this](const HttpRequest& r) { return server.answer(r); },
                             {.delay = 0.05f});
         Felbo::UserId = "me";

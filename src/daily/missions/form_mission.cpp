@@ -107,7 +107,7 @@ void FormMission::SelectTab(int id) {
 void FormMission::CheckMissionAll() {
     idGiftAllCurrent = std::clamp(idGiftAllCurrent, 0, 2);
     maxMissionDailyAll = kChestGoals[idGiftAllCurrent];
-    write(txtTitleAll, LocalizationManager::Install().GetLocalizedValue(kChestTitles[idGiftAllCurrent]));
+    write(txtTitleAll, LocalizationManager::GetOrCreate().GetLocalizedValue(kChestTitles[idGiftAllCurrent]));
     if (imgFill)
         kit::show_progress(*imgFill, std::min(1.0f, static_cast<float>(countDailyAll) / maxMissionDailyAll), {});
     write(txtProcessDailyAll, std::to_string(countDailyAll) + "/" + std::to_string(maxMissionDailyAll));

@@ -23,7 +23,7 @@ std::optional<int> number(const pugi::xml_node& node, const char* attribute) {
 }
 
 std::string text_of(std::optional<Key> key) {
-    return key ? LocalizationManager::Install().GetLocalizedValue(*key) : std::string();
+    return key ? LocalizationManager::GetOrCreate().GetLocalizedValue(*key) : std::string();
 }
 
 // One goal element: its number (1 to count), target and reward, or a log line naming where it fails.

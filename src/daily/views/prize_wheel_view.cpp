@@ -63,7 +63,7 @@ std::string prize_text(const WheelSlice& slice) {
     switch (slice.prize) {
         case BoostType::Gold: return std::to_string(slice.amount);
         case BoostType::UnLimitTimePlay: return minutes_text(slice.amount);
-        case BoostType::None: return LocalizationManager::Install().GetLocalizedValue(Key::Full);
+        case BoostType::None: return LocalizationManager::GetOrCreate().GetLocalizedValue(Key::Full);
         default: return "x" + std::to_string(slice.amount);
     }
 }

@@ -19,7 +19,7 @@ namespace gb {
 
 namespace {
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 
 std::string trimmed(const std::string& value) {

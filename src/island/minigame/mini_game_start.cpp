@@ -41,7 +41,7 @@ const ModeRow* row(BoostType mode) {
 }
 
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 
 PlayGroundIsland* playground() {

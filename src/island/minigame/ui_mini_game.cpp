@@ -17,7 +17,7 @@ namespace gb {
 
 namespace {
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 }  // namespace
 

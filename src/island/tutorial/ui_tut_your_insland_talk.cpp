@@ -26,7 +26,7 @@ void open(const Ref<Object>& popup) {
 }
 
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 }  // namespace
 

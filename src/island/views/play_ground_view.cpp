@@ -39,7 +39,7 @@ const ModeLook kSuperSwap{"superswap", "icons/three_ball_show", Key::SuperSwapCh
 const ModeLook kTelescope{"telescope", "icons/show_more_way", Key::TelescopeChallenge, 1};
 
 std::string text(Key key) {
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 
 Object& row_frame(Object& content, int index, const ModeLook& look) {

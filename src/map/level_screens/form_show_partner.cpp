@@ -40,7 +40,7 @@ Ref<Object> FormShowPartner::Partner() const {
 void FormShowPartner::Open() {
     FormBase::Open();
     const Key* key = ThanksKey(id);
-    if (txtDes) txtDes->set_text(key ? LocalizationManager::Install().GetLocalizedValue(*key) : std::string());
+    if (txtDes) txtDes->set_text(key ? LocalizationManager::GetOrCreate().GetLocalizedValue(*key) : std::string());
     for (const auto& partner : lstObject)
         if (partner) partner->set_active(false);
     m_show.stop();

@@ -99,7 +99,7 @@ Routine MapController::IEShowSteps(float delay, bool late) {
     if (canvasUI) canvasUI->blocks_raycasts = false;
     if (Felbo::IsLoggedIn()) {
         // On the kept localization object, so that a scene change does not cut the post short.
-        LocalizationManager::Install().start_routine(Torvo::PostUserUpdateInfor(
+        LocalizationManager::GetOrCreate().start_routine(Torvo::PostUserUpdateInfor(
             VariableSystem::UserId(), VariableSystem::Coins(), Prefs::get_text(DataCache::Achievement_data_key),
             Prefs::get_text(DataCache::Missiondaily_data_key), VariableSystem::Vip()));
         if (buttonMessages) buttonMessages->Init(FormMessage::isHaveRequest);

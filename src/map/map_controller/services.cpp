@@ -70,7 +70,8 @@ void MapController::LoadYourIsland(bool loaded) {
     if (!uiInternetDisconnect)
         if (Object* canvas = object().parent()) uiInternetDisconnect = Ref(internet_disconnect_view(*canvas));
     if (uiInternetDisconnect)
-        uiInternetDisconnect->Init(LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));
+        uiInternetDisconnect->Init(
+            LocalizationManager::GetOrCreate().GetLocalizedValue(Key::ConnectInternetToContinue));
 }
 
 void MapController::SetLoadingActive(bool active) {

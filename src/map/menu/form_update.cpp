@@ -30,7 +30,7 @@ std::string FormUpdate::NoteShown(int line, const std::string& note) {
     if (line < 0 || line >= static_cast<int>(std::size(kBuiltIn))) return note;
     const auto& [builtIn, key] = kBuiltIn[line];
     if (note != *builtIn) return note;
-    return LocalizationManager::Install().GetLocalizedValue(key);
+    return LocalizationManager::GetOrCreate().GetLocalizedValue(key);
 }
 
 void FormUpdate::_Init() {

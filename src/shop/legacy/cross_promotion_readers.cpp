@@ -50,7 +50,7 @@ void CorvaleAD::Read(const PromotionList& list) {
     for (const PromotionList::Sale& sale : list.sales) {
         if (!sale.status || !sale.proportion) return;
         if (*sale.status == 0 || !contains(sale.link, IdGame)) continue;
-        game_controller& legacy = game_controller::Install();
+        game_controller& legacy = game_controller::GetOrCreate();
         legacy.sale = 1;
         legacy.proportion = *sale.proportion;
         log::info("pro: {}", *sale.proportion);
@@ -99,7 +99,7 @@ bool CorvalePush::Read(const PromotionList& list) {
 void CorvalePush::download() {
     Prefs::set_int(kPushKey, 1);
     HX_Interface::OpenPromotionLink(linkPush);
-    game_controller& legacy = game_controller::Install();
+    game_controller& legacy = game_controller::GetOrCreate();
     legacy.AddGems(kBonusGems);
 }
 

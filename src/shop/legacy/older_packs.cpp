@@ -99,7 +99,7 @@ void NoelPackManager::ShowPackEgg() {
 }
 
 void NoelPackManager::CheckActiveChar(int id) {
-    game_controller::Install().CharId(id);
+    game_controller::GetOrCreate().CharId(id);
     set_shown(successBuyPack, true);
     for (size_t i = 0; i < lstCharInSuccess.size(); ++i) set_shown(lstCharInSuccess[i], static_cast<int>(i) == id);
 }
@@ -121,7 +121,7 @@ void NoelPackManager::CallbackNoelPack(int id) {
     };
     // Items 30 to 33 dress a character in a skin.
     constexpr std::array<Outfit, 4> kOutfits{{{1, 11}, {0, 11}, {2, 6}, {3, 5}}};
-    game_controller& legacy = game_controller::Install();
+    game_controller& legacy = game_controller::GetOrCreate();
     log_purchase(legacy);
     arritem.fill("0");
     if (id >= 30 && id <= 37) {
@@ -167,7 +167,7 @@ void DonateManager::start() {
 }
 
 void DonateManager::on_enable() {
-    if (!gameController) gameController = Ref<game_controller>(game_controller::Install());
+    if (!gameController) gameController = Ref<game_controller>(game_controller::GetOrCreate());
     set_shown(objEffectEndgame, false);
     if (idPack == 0) coinAdd = 500;
     if (idPack == 1) coinAdd = 2500;
@@ -226,7 +226,7 @@ void DonateManager::LocalizeTitle() {
 void DonateManager::CallBackBuy(int id) {
     arritem.fill("0");
     Prefs::set_int("Total_IAP", Prefs::get_int("Total_IAP") + 1);
-    game_controller& legacy = game_controller::Install();
+    game_controller& legacy = game_controller::GetOrCreate();
     legacy.UserId(1);
     log_purchase(legacy);
     legacy.AddGems(coinAdd);

@@ -40,7 +40,7 @@ namespace gb {
 namespace {
 void open_internet_disconnect(Object& canvas) {
     internet_disconnect_view(canvas).Init(
-        LocalizationManager::Install().GetLocalizedValue(Key::ConnectInternetToContinue));
+        LocalizationManager::GetOrCreate().GetLocalizedValue(Key::ConnectInternetToContinue));
 }
 
 void open_result_pop(Object& canvas) {

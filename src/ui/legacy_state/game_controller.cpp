@@ -30,7 +30,7 @@ bool player_state_loaded() {
 }
 }  // namespace
 
-game_controller& game_controller::Install() {
+game_controller& game_controller::GetOrCreate() {
     if (current) return *current;
     Object& made = Object::create(kObjectName);
     return made.add<game_controller>();

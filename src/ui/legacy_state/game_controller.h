@@ -27,7 +27,7 @@ public:
     static inline Ref<game_controller> current;
 
     // The kept object with the live instance, made when there is none.
-    static game_controller& Install();
+    static game_controller& GetOrCreate();
 
     int CapOfLife = kStartCapOfLife;  // raised by the start step
     bool UnLimitTime = false;         // while set, lives are not spent

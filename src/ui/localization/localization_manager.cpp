@@ -34,7 +34,7 @@ void append_inner_text(pugi::xml_node node, std::string& text) {
 }
 }  // namespace
 
-LocalizationManager& LocalizationManager::Install() {
+LocalizationManager& LocalizationManager::GetOrCreate() {
     if (auto* existing = instance.get()) return *existing;
     Object& holder = Object::create(std::string(kObjectName));
     holder.keep();

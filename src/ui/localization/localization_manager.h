@@ -29,7 +29,7 @@ public:
     LanguageChoose language = LanguageChoose::English;
 
     // The kept object with its manager, made when there is none yet.
-    static LocalizationManager& Install();
+    static LocalizationManager& GetOrCreate();
     // The manager on the object named "LocalizeManager"; empty when there is none.
     static Ref<LocalizationManager> GetHost();
 

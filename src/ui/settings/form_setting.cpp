@@ -26,7 +26,7 @@ void show(Ref<Image>& image, const std::array<SpriteRef, 2>& pictures, bool on) 
 
 LocalizationManager& localization() {
     if (Ref<LocalizationManager> manager = LocalizationManager::instance) return *manager;
-    return LocalizationManager::Install();
+    return LocalizationManager::GetOrCreate();
 }
 
 // "Version: 1.4", its word in the player's language.

@@ -32,7 +32,7 @@ struct LevelExits : testing::LevelFixture {
     FormPause* pause = nullptr;
 
     void SetUp() override {
-        LocalizationManager::Install().ChooseLanguage("English");
+        LocalizationManager::GetOrCreate().ChooseLanguage("English");
         maps = 0;
         load_level(20, 3, 30);
         start_playing();

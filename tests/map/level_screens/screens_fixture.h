@@ -18,7 +18,7 @@ struct ScreensFixture : FormFixture {
 
     ScreensFixture() {
         Prefs::erase_all();
-        LocalizationManager::Install().ChooseLanguage("English");
+        LocalizationManager::GetOrCreate().ChooseLanguage("English");
         MapController::instance.reset();
         GamePlay::Instance.reset();
         LevelData::Boost = {-1, -1, -1, -1};

@@ -42,7 +42,7 @@ TEST_F(PromotionReaders, TheMoreGamesChoiceAvoidsThisGameUntilItsDrawsRunOut) {
                                                     "<sale><status>2</status><link>" + std::string(kOwnGame) +
                                                     "</link><proportion>40</proportion></sale>")));
     EXPECT_EQ(other.linkMoreGame, "market://details?id=z");
-    EXPECT_EQ(game_controller::Install().proportion, 40);
+    EXPECT_EQ(game_controller::GetOrCreate().proportion, 40);
 
     // A proportion that is not a whole number ends the pass before the games.
     auto& broken = Object::create("Broken").add<CorvaleAD>();
@@ -56,10 +56,10 @@ TEST_F(PromotionReaders, ThePushedGameIsShownOnceUntilNoPushIsOn) {
     pushed.IdGame = std::string(kOwnGame);
     EXPECT_TRUE(pushed.Read(*PromotionList::Parse(promotion_list(push(1, "first") + push(1, "second")))));
     EXPECT_EQ(pushed.namePush, "second");
-    const int gems = game_controller::Install().Gems();
+    const int gems = game_controller::GetOrCreate().Gems();
     pushed.download();
     EXPECT_EQ(Prefs::get_int("push"), 1);
-    EXPECT_EQ(game_controller::Install().Gems(), gems + CorvalePush::kBonusGems);
+    EXPECT_EQ(game_controller::GetOrCreate().Gems(), gems + CorvalePush::kBonusGems);
     EXPECT_FALSE(pushed.Read(*PromotionList::Parse(promotion_list(push(1, "second")))));
     EXPECT_FALSE(pushed.Read(*PromotionList::Parse(promotion_list(push(0, "second")))));
     EXPECT_EQ(Prefs::get_int("push"), 0);

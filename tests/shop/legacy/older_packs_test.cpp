@@ -35,7 +35,7 @@ TEST_F(OlderPacks, BoughtSeasonalPacksLeaveTheListButTheThreeOnSale) {
     const std::vector<bool> shown{false, true, true, true, true, true, true, true};
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(noel.lstNoelPack[i]->active_self(), shown[i]) << i;
     EXPECT_EQ(Prefs::get_int("Skin_1:11"), 1);
-    EXPECT_EQ(game_controller::Install().CharId(), 1);
+    EXPECT_EQ(game_controller::GetOrCreate().CharId(), 1);
     EXPECT_EQ(Prefs::get_int("key_BuyNoelPack7"), today);
 }
 
@@ -45,9 +45,9 @@ TEST_F(OlderPacks, ADonationPaysTheGemsOfItsPack) {
     auto& donate = popup.add<DonateManager>();
     donate.idPack = 1;
     popup.set_active(true);
-    const int gems = game_controller::Install().Gems();
+    const int gems = game_controller::GetOrCreate().Gems();
     donate.CallBackBuy(28);
-    EXPECT_EQ(game_controller::Install().Gems(), gems + 2500);
+    EXPECT_EQ(game_controller::GetOrCreate().Gems(), gems + 2500);
     EXPECT_EQ(Prefs::get_int("boughtDonatePack2"), 1);
     EXPECT_EQ(donate.arritem[5], "2");
     EXPECT_EQ(donate.arritem[2], "2500");

@@ -143,7 +143,7 @@ TEST_F(DeveloperPanel, OpensOnTheSavedClockAndPushLogSwitches) {
 }
 
 TEST_F(DeveloperPanel, SpeaksThePlayersLanguage) {
-    LocalizationManager::Install().ChooseLanguage("German");
+    LocalizationManager::GetOrCreate().ChooseLanguage("German");
     open();
     std::vector<std::string> shown;
     for (const TextInfo& text : Interface::texts()) shown.push_back(text.text);

@@ -18,7 +18,7 @@ constexpr float kSettleSeconds = 1;
 
 // As the settings form does.
 void use_language(LanguageChoose language) {
-    LocalizationManager::Install().ChooseLanguage(std::string(language_name(language)));
+    LocalizationManager::GetOrCreate().ChooseLanguage(std::string(language_name(language)));
 }
 
 std::vector<RegisteredForm> every_form() {

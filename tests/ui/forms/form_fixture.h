@@ -62,7 +62,7 @@ protected:
         const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / folder_name;
         std::filesystem::create_directories(folder);
         for (const char* language : languages) {
-            LocalizationManager::Install().ChooseLanguage(language);
+            LocalizationManager::GetOrCreate().ChooseLanguage(language);
             for (glm::ivec2 size : sizes) {
                 app.resize(size);
                 for (const ShotScreen& shown : screens) {

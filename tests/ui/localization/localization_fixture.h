@@ -38,7 +38,7 @@ protected:
     void language_file(std::string_view name, std::string_view entries) {
         own.write("Localize/" + std::string(name) + ".xml", "<Texts>" + std::string(entries) + "</Texts>");
     }
-    static LocalizationManager& start_manager() { return LocalizationManager::Install(); }
+    static LocalizationManager& start_manager() { return LocalizationManager::GetOrCreate(); }
 
     testing::ScratchFolder own;
 

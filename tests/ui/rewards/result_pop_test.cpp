@@ -136,7 +136,7 @@ TEST_F(Popup, TheChestOpensRevealsTheLinesAndOffersCollect) {
 
 // The words that granting screens write are shown in the player's language; counts stay as written.
 TEST_F(Popup, ShowsTheGrantedWordsInThePlayersLanguage) {
-    LocalizationManager::Install().ChooseLanguage("German");
+    LocalizationManager::GetOrCreate().ChooseLanguage("German");
     popup.Init(nullptr, true,
                lines({{BoostType::Gold, "400"}, {BoostType::RemoveAds, "Remove Ads"}, {BoostType::Dragon, "BONUS"}}),
                false);
@@ -147,7 +147,7 @@ TEST_F(Popup, ShowsTheGrantedWordsInThePlayersLanguage) {
     EXPECT_EQ(texts[BoostType::Gold], "400");
     EXPECT_EQ(texts[BoostType::RemoveAds], "Werbung entfernen");
     EXPECT_EQ(texts[BoostType::Dragon], "BONUS");
-    LocalizationManager::Install().ChooseLanguage("Japanese");
+    LocalizationManager::GetOrCreate().ChooseLanguage("Japanese");
     popup._GetRewardClick();
     popup.Init(nullptr, true, lines({{BoostType::Dragon, "BONUS"}}), false);
     ASSERT_TRUE(wait_for([&] { return rows_shown() == 1; }));

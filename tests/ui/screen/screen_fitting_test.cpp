@@ -187,7 +187,7 @@ TEST_F(Fitting, OlderRatioTextHasTwoDecimals) {
 
 // The menu and the map fit their canvas by the screen's class: height on a tablet, width on a long phone.
 TEST_F(Fitting, TheMenuAndTheMapFitTheirCanvasByTheScreensClass) {
-    LocalizationManager::Install();
+    LocalizationManager::GetOrCreate();
     add_menu_scene();
     add_map_scene();
     for (const char* scene : {"menuNew", "MapNew"}) {
@@ -211,7 +211,7 @@ TEST_F(Fitting, TheMenuAndTheMapFitTheirCanvasByTheScreensClass) {
 // The menu's own fitter over the real menu: on a tablet the table's moves apply to the menu's pieces, and on every
 // shape the logo, the character and the play button stay whole on the screen and clear of each other.
 TEST_F(Fitting, TheMenuSceneFitsItsLayoutOnEveryShape) {
-    LocalizationManager::Install();
+    LocalizationManager::GetOrCreate();
     add_menu_scene();
     for (glm::ivec2 size : {glm::ivec2{720, 960}, glm::ivec2{720, 1280}, glm::ivec2{720, 1680}}) {
         screen(size.x, size.y);

@@ -24,7 +24,7 @@ struct Settings : FormFixture {
     Settings() {
         Prefs::close();
         testing::PlayerFixture::fresh_run();
-        LocalizationManager::Install().ChooseLanguage("English");
+        LocalizationManager::GetOrCreate().ChooseLanguage("English");
     }
     ~Settings() override { Prefs::close(); }
 

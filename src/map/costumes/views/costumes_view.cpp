@@ -136,7 +136,7 @@ UICostumes& costumes_view(Object& canvas) {
 }
 
 void open_costumes(UICostumes& costumes) {
-    const auto& texts = LocalizationManager::Install();
+    const auto& texts = LocalizationManager::GetOrCreate();
     for (size_t i = 0; i < costumes.lstHeroSkin.size() && i < std::size(kSkins); ++i) {
         HeroSkin* entry = costumes.lstHeroSkin[i].get();
         if (!entry) continue;
