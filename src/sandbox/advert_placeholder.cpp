@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/component.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::sandbox {
 
@@ -22,15 +24,24 @@ constexpr const char* kName = "TestAdvert";
 constexpr Color kScreen = Color::bytes(0x10, 0x24, 0x3a, 0xf0);
 constexpr Color kBoxColour = Color::bytes(0x26, 0x4d, 0x73, 0xe6);
 
-const char* title_of(AdFormat format) {
+// The stand-in's words in the player's language, with {0} filled in; English before any language is loaded, since
+// the launch's app-open advert can come first.
+std::string words(Key key, std::string_view english, std::string_view value = {}) {
+    const LocalizationManager* texts = LocalizationManager::instance.get();
+    std::string said = texts && texts->GetIsReady() ? texts->GetLocalizedValue(key) : std::string(english);
+    if (const size_t at = said.find("{0}"); at != std::string::npos) said.replace(at, 3, value);
+    return said;
+}
+
+std::string title_of(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return "Rewarded video";
-        case AdFormat::AppOpen: return "App-open advert";
-        case AdFormat::Banner: return "Banner";
-        case AdFormat::MediumRectangle: return "Medium rectangle";
+        case AdFormat::Rewarded: return words(Key::AdvertRewardedVideo, "Rewarded video");
+        case AdFormat::AppOpen: return words(Key::AdvertAppOpen, "App-open advert");
+        case AdFormat::Banner: return words(Key::AdvertBanner, "Banner");
+        case AdFormat::MediumRectangle: return words(Key::AdvertMediumRectangle, "Medium rectangle");
         case AdFormat::Interstitial: break;
     }
-    return "Interstitial";
+    return words(Key::AdvertInterstitial, "Interstitial");
 }
 
 // Counts real seconds, so that a game at time scale 0 still sees the video end.
@@ -45,10 +56,11 @@ protected:
         if (left <= 0) return;
         left -= Time::unscaled_delta;
         if (left > 0) {
-            if (label) label->set_text("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
+            const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+            if (label) label->set_text(words(Key::AdvertRewardIn, "Reward in {0} s", seconds));
             return;
         }
-        if (label) label->set_text("Reward earned");
+        if (label) label->set_text(words(Key::AdvertRewardEarned, "Reward earned"));
         if (auto done = std::exchange(earned, nullptr)) done();
     }
 };
@@ -71,17 +83,17 @@ Ref<Object> show_advert_placeholder(const PlaceholderSpec& spec) {
     kit::picture(root, "Screen", {.color = kScreen, .takes_pointer = true});
     // No motion: the placeholder must work while the game's time stands still.
     auto parts = kit::popup(root, {.name = kName, .title = title_of(spec.format), .size = {620, 760}, .close = false});
-    Image& bubble = kit::picture(parts.content, "Bubble", {.picture = "bubbles/blue", .rect = at(150, {150, 150})});
-    (void)bubble;
+    kit::picture(parts.content, "Bubble", {.picture = "bubbles/blue", .rect = at(150, {150, 150})});
     kit::label(parts.content, "Notice",
-               {.text = "Stand-in advert: no advert network here",
+               {.text = words(Key::AdvertStandInNotice, "Stand-in advert: no advert network here"),
                 .rect = at(20, {540, 110}),
                 .color = kit::style::kRedOutline});
-    Text& status =
-        kit::label(parts.content, "Status",
-                   {.text = spec.reward_seconds > 0 ? "Watch to the end for the reward" : "Close it to go on",
-                    .rect = at(-80, {540, 60}),
-                    .size = kit::style::kSmallSize});
+    Text& status = kit::label(
+        parts.content, "Status",
+        {.text = spec.reward_seconds > 0 ? words(Key::AdvertWatchForReward, "Watch to the end for the reward")
+                                         : words(Key::AdvertCloseToGoOn, "Close it to go on"),
+         .rect = at(-80, {540, 60}),
+         .size = kit::style::kSmallSize});
     if (spec.reward_seconds > 0) {
         auto& countdown = root.add<RewardCountdown>();
         countdown.left = spec.reward_seconds;
@@ -90,7 +102,7 @@ Ref<Object> show_advert_placeholder(const PlaceholderSpec& spec) {
     }
     kit::button(parts.content,
                 {.role = std::string(kName) + "/close",
-                 .text = "Close",
+                 .text = words(Key::AdvertClose, "Close"),
                  .tone = kit::Tone::Red,
                  .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, 90}, .size = {300, 110}},
                  .on_click = spec.on_close});
@@ -109,7 +121,9 @@ Ref<Object> show_advert_box(AdFormat format, AdPosition position) {
         {.rect = {.anchor_min = {0.5f, y_anchor}, .anchor_max = {0.5f, y_anchor}, .position = {0, y}, .size = size},
          .color = kBoxColour});
     kit::label(box.object(), "Label",
-               {.text = std::string("Stand-in ") + title_of(format), .color = Color::white(), .shrink = true});
+               {.text = words(Key::AdvertStandInBox, "Stand-in: {0}", title_of(format)),
+                .color = Color::white(),
+                .shrink = true});
     return Ref<Object>(root);
 }
 

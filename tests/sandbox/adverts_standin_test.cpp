@@ -1,11 +1,14 @@
-// The stand-in advert networks: which units each fill mode fills, and the placeholder's close and reward.
+// The stand-in advert networks: which units each fill mode fills, and the placeholder's close, reward and words.
 
 #include "sandbox/adverts_standin.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/object.h"
 #include "platform/testing/engine_fixture.h"
+#include "platform/ui/text.h"
+#include "ui/localization/localization_manager.h"
 
 namespace gb::sandbox {
 namespace {
@@ -62,6 +65,30 @@ TEST_F(StandInAdverts, APlaceholderEarnsAfterItsRealTimeEvenWithTheGameClockStop
     frame();
     EXPECT_FALSE(Object::find("TestAdvert"));
     EXPECT_FALSE(ads->is_ready(AdFormat::Rewarded, "unit"));  // shown once, loaded again only when asked
+}
+
+TEST_F(StandInAdverts, APlaceholderSpeaksThePlayersLanguage) {
+    LocalizationManager::GetOrCreate().ChooseLanguage("German");
+    auto ads = test_adverts();
+    ads->load(AdFormat::Rewarded, "unit");
+    frame();
+    ads->show(AdFormat::Rewarded, "unit");
+    frame();
+    auto texts = [] {
+        std::vector<std::string> shown;
+        if (Ref<Object> placeholder = Object::find("TestAdvert"))
+            for (const Text* text : placeholder->get_all_in_children<Text>()) shown.push_back(text->text());
+        return shown;
+    };
+    EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Video mit Belohnung", "Ersatz-Werbung: Hier gibt es kein Werbenetz",
+                                                  "Belohnung in 3 s", "Schließen"}));
+    run(TestAdverts::kRewardSeconds - 1.5f);
+    EXPECT_THAT(texts(), ::testing::Contains("Belohnung in 2 s"));
+    run(2);
+    EXPECT_THAT(texts(), ::testing::Contains("Belohnung erhalten"));
+    ads->close();
+    frame();
+    LocalizationManager::GetOrCreate().ChooseLanguage("English");
 }
 
 }  // namespace

@@ -622,7 +622,19 @@ namespace gb {
     X(Win) \
     X(Lose) \
     X(Push) \
-    X(Done)
+    X(Done) \
+    X(AdvertRewardedVideo) \
+    X(AdvertAppOpen) \
+    X(AdvertBanner) \
+    X(AdvertMediumRectangle) \
+    X(AdvertInterstitial) \
+    X(AdvertStandInNotice) \
+    X(AdvertWatchForReward) \
+    X(AdvertCloseToGoOn) \
+    X(AdvertRewardIn) \
+    X(AdvertRewardEarned) \
+    X(AdvertClose) \
+    X(AdvertStandInBox)
 // clang-format on
 
 enum class Key {
