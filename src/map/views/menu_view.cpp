@@ -37,7 +37,8 @@ void add_policy_jack(Object& content) {
     if (jack.valid()) jack.skeleton().set_animation(0, "idleNormal", true);
 }
 
-// The two links' names shrink far enough that a long word fits whole rather than breaking inside it.
+// The two links, one above the other so that each has the popup's width: a long word fits whole at a readable
+// size rather than breaking inside it.
 void small_link(Text& label) {
     label.font_size = kit::style::kSmallSize;
     label.max_size = kit::style::kSmallSize;
@@ -47,18 +48,18 @@ void small_link(Text& label) {
 }  // namespace
 
 FormPolicy& policy_view(Object& canvas) {
-    auto parts = kit::popup(canvas, {.name = "FormPolicy", .title = "Terms", .size = {620, 900}, .close = false});
+    auto parts = kit::popup(canvas, {.name = "FormPolicy", .title = "Terms", .size = {620, 960}, .close = false});
     auto& form = add_form<FormPolicy>(parts);
     localize(*parts.title, Key::TermsOfService);
     add_policy_jack(parts.content);
-    auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 320, 40, 290)});
+    auto& body = kit::label(parts.content, "Text", {.text = "", .rect = RectSpec::stretch(40, 340, 40, 300)});
     localize(body, Key::YouNeedAcceptOurTermsOfServiceAndPrivacyPolicyToPlayThisGame);
     auto terms = kit::button(
         parts.content,
         {.role = "FormPolicy/terms",
          .text = "",
          .tone = kit::Tone::Blue,
-         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {-140, 260}, .size = {260, 96}}});
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, 284}, .size = {460, 76}}});
     small_link(terms.label);
     localize(terms.label, Key::TermsOfService);
     terms.button.on_click.add(form, &FormPolicy::ClickUrlTerms);
@@ -67,7 +68,7 @@ FormPolicy& policy_view(Object& canvas) {
         {.role = "FormPolicy/privacy",
          .text = "",
          .tone = kit::Tone::Blue,
-         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 260}, .size = {260, 96}}});
+         .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {0, 198}, .size = {460, 76}}});
     small_link(privacy.label);
     localize(privacy.label, Key::PrivacyPolicy);
     privacy.button.on_click.add(form, &FormPolicy::ClickUrlPolicy);

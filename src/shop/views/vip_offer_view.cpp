@@ -21,6 +21,9 @@ namespace style = kit::style;
 
 namespace {
 constexpr float kBenefitHeight = 72, kBenefitIcon = 54, kBenefitInset = 14;
+// The two policy links side by side under the price, wide enough for one long word at a readable size.
+constexpr float kLinkWidth = 286, kLinkOffset = 149;
+constexpr int kLinkMinSize = 18;
 }  // namespace
 
 UISubcription& vip_view(Object& canvas) {
@@ -89,19 +92,19 @@ UISubcription& vip_view(Object& canvas) {
     auto terms = kit::button(content, {.role = "UISubcription/terms",
                                        .text = "Terms",
                                        .tone = kit::Tone::Blue,
-                                       .rect = bottom(40, {250, 70}, -135),
+                                       .rect = bottom(40, {kLinkWidth, 72}, -kLinkOffset),
                                        .on_click = on(vip, [](UISubcription& v) { v._TermsOfServiceClick(); })});
     localize(terms.label, Key::TermsOfService);
     small(terms.label);
-    terms.label.min_size = 12;  // a long name takes two lines before it shrinks
+    terms.label.min_size = kLinkMinSize;  // a long name takes two lines before it shrinks
     auto privacy = kit::button(content, {.role = "UISubcription/privacy",
                                          .text = "Privacy",
                                          .tone = kit::Tone::Blue,
-                                         .rect = bottom(40, {250, 70}, 135),
+                                         .rect = bottom(40, {kLinkWidth, 72}, kLinkOffset),
                                          .on_click = on(vip, [](UISubcription& v) { v._PrivacyPolicyClick(); })});
     localize(privacy.label, Key::PrivacyPolicy);
     small(privacy.label);
-    privacy.label.min_size = 12;
+    privacy.label.min_size = kLinkMinSize;
     Object& wait = kit::cover(parts.root, {.name = "Loading", .waiting = true});
     wait.set_active(false);
     vip.loading = Ref<Object>(wait);
