@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "platform/anim/tween.h"
 #include "platform/core/object.h"
@@ -18,9 +19,10 @@ namespace gb::sandbox {
 namespace {
 constexpr int kDialogOrder = 900;  // over every scene's popups and covers
 constexpr int kNoteOrder = 901;
-// A note of more than two lines grows to hold them.
-constexpr float kNoteWidth = 520, kNoteLine = 42, kNotePadding = 24;
-constexpr int kNoteFitLines = 2;
+// A note of more than two lines grows to hold them, its top just under the screen's, over the bars rather than
+// the popup that it tells about.
+constexpr float kNoteWidth = 520, kNoteLine = 42, kNotePadding = 24, kNoteTop = 16;
+constexpr int kNoteFitLines = 2, kNoteLetters = 34;  // letters of a line at the note's size
 constexpr const char* kSlot = "rewards/slot";
 constexpr const char* kFace = "social/avatar_default";  // the account that the answer signs in
 // Centres below the paper's top: the notice, the account's face, what the answer will be.
@@ -35,6 +37,20 @@ std::map<std::string, Ref<Object>>& dialogs() {
 
 RectSpec from_top(float y, glm::vec2 size) {
     return {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .position = {0, y}, .size = size};
+}
+
+// The lines a note takes: one for each of its own, and more where one runs longer than a line holds.
+int note_lines(std::string_view text) {
+    int lines = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        const auto letters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        lines += 1 + static_cast<int>(letters) / kNoteLetters;
+        start = end + 1;
+    }
+    return lines;
 }
 }  // namespace
 
@@ -73,7 +89,7 @@ void show_local_dialog(const LocalDialogSpec& spec) {
         kit::button(
             parts.content,
             {.role = spec.cancel_role,
-             .text = LocalizationManager::Install().GetLocalizedValue(Key::Cancel),
+             .text = LocalizationManager::GetOrCreate().GetLocalizedValue(Key::Cancel),
              .tone = kit::Tone::Red,
              .rect = {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .position = {140, 90}, .size = {260, 100}},
              .on_click = spec.cancel});
@@ -91,11 +107,12 @@ void show_local_note(const std::string& text) {
     Object& root = Object::create("LocalNote");
     root.keep();
     root.add<Canvas>().order = kNoteOrder;
-    Object& strip = kit::element(root, "Strip", from_top(-200, {640, 120}));
+    const int lines = std::max(note_lines(text), kNoteFitLines);
+    const float height = kNoteLine * static_cast<float>(lines) + kNotePadding;
+    Object& strip = kit::element(root, "Strip", from_top(-kNoteTop - height / 2, {640, height}));
     Object& note = kit::toast(strip, text, 2.4f);
-    const auto lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
     if (auto* rect = note.get<RectTransform>(); rect && lines > kNoteFitLines)
-        rect->set_size_delta({kNoteWidth, kNoteLine * static_cast<float>(lines) + kNotePadding});
+        rect->set_size_delta({kNoteWidth, height});
     // The note removes itself; its canvas goes with it.
     tween::value(note, 0.0f, 1.0f, 3.4f, [](float) {}, {.unscaled = true}).on_complete([ref = Ref<Object>(root)] {
         if (Object* gone = ref.get()) Object::destroy(*gone);
