@@ -32,7 +32,7 @@
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/camera_bounds_2d.h"
-#include "ui/screen/fix_resolution_canvas.h"
+#include "ui/screen/views/screen_canvas_view.h"
 #include "ui/timers/new_day_count_down_time.h"
 
 namespace gb {
@@ -105,10 +105,8 @@ void camera(YourIslandManager& manager) {
     Object& bounds = Object::create("Bounds");
     auto& area = bounds.add<CameraBounds2D>();
     area.scaleBound = kIslandWorldSize;
-    Object& eye = Object::create("Main Camera");
-    eye.set_tag("MainCamera");
-    auto& lens = eye.add<Camera>();
-    auto& control = eye.add<YourIslandCamera>();
+    Camera& lens = add_main_camera();
+    auto& control = lens.object().add<YourIslandCamera>();
     lens.size = std::clamp(kStartSize * kLaidOutAspect / lens.aspect(), kStartSize, control.zoomMax);
     control.cam = Ref<Camera>(lens);
     control.bounds = Ref<CameraBounds2D>(area);
@@ -116,10 +114,7 @@ void camera(YourIslandManager& manager) {
 }
 
 void build(Scene&) {
-    Object& canvas = Object::create("Canvas");
-    canvas.add<Canvas>();
-    canvas.add<Raycaster>();
-    canvas.add<FixResolutionCanvas>();
+    Object& canvas = add_screen_canvas({.follows_aspect = false});
     Object& hub = Object::create("YourIslandManager", &canvas);
     auto& manager = hub.add<YourIslandManager>();
     camera(manager);

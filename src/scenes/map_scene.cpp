@@ -33,7 +33,6 @@
 #include "map/world_reveal/views/world_reveal_view.h"
 #include "net/hx_fb_analytics.h"
 #include "net/views/service_objects.h"
-#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprites.h"
 #include "platform/scene.h"
@@ -41,7 +40,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "shop/hx_interface.h"
 #include "shop/views/coin_shop_view.h"
@@ -62,7 +60,7 @@
 #include "ui/rewards/views/result_pop_view.h"
 #include "ui/screen/fix_resolution_canvas.h"
 #include "ui/screen/screen_class.h"
-#include "ui/screen/set_aspect_ratio.h"
+#include "ui/screen/views/screen_canvas_view.h"
 #include "ui/settings/form_setting.h"
 #include "ui/settings/views/setting_view.h"
 
@@ -162,14 +160,8 @@ void map_covers(Object& canvas, MapController& map) {
 void add_map_scene() {
     Scenes::add("MapNew",
                 [](Scene&) {
-                    Object& eye = Object::create("Main Camera");
-                    eye.set_tag("MainCamera");
-                    eye.add<Camera>();
-                    Object& canvas = Object::create("Canvas");
-                    canvas.add<Canvas>();
-                    canvas.add<Raycaster>();
-                    canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
-                    canvas.add<SetAspectRatio>();
+                    add_main_camera();
+                    Object& canvas = add_screen_canvas();
                     // The screen's ratio text, by which the story places its boss lower on the long screens.
                     canvas.get<FixResolutionCanvas>()->screenRatio = screen_ratio_text(Screen::aspect());
                     Object& levels = kit::element(canvas, "Levels");

@@ -5,31 +5,21 @@
 #include "map/menu_decor/views/menu_decor_view.h"
 #include "map/views/menu_view.h"
 #include "net/views/service_objects.h"
-#include "platform/render/camera.h"
 #include "platform/scene.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/raycaster.h"
 #include "shop/views/coin_shop_view.h"
 #include "shop/views/kept_objects_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/result_pop.h"
 #include "ui/rewards/views/result_pop_view.h"
-#include "ui/screen/fix_resolution_canvas.h"
-#include "ui/screen/set_aspect_ratio.h"
 #include "ui/screen/views/fix_resolution_menu_view.h"
+#include "ui/screen/views/screen_canvas_view.h"
 
 namespace gb {
 
 void add_menu_scene() {
     Scenes::add("menuNew", [](Scene&) {
-        Object& eye = Object::create("Main Camera");
-        eye.set_tag("MainCamera");
-        eye.add<Camera>();
-        Object& canvas = Object::create("Canvas");
-        canvas.add<Canvas>();
-        canvas.add<Raycaster>();
-        canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
-        canvas.add<SetAspectRatio>();
+        add_main_camera();
+        Object& canvas = add_screen_canvas();
         MenuControl& menu = menu_view(canvas);
         add_menu_decorations(canvas);
         // The login calendar, which opens when the menu is entered again.

@@ -13,17 +13,14 @@
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/raycaster.h"
 #include "platform/ui/text.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/elements.h"
 #include "ui/kit/style.h"
 #include "ui/localization/localized_text.h"
-#include "ui/screen/fix_resolution_canvas.h"
-#include "ui/screen/set_aspect_ratio.h"
+#include "ui/screen/views/screen_canvas_view.h"
 
 namespace gb {
 
@@ -138,11 +135,7 @@ void DeveloperPanel(Object& canvas, GamePlay& play) {
 }  // namespace
 
 Object& build_level_hud(GamePlay& play, mainscript& main) {
-    Object& canvas = Object::create("Canvas");
-    canvas.add<Canvas>().order = kHudOrder;
-    canvas.add<Raycaster>();            // the pause button and the ten-moves button take taps
-    canvas.add<FixResolutionCanvas>();  // the screen's class sets the canvas's fit
-    canvas.add<SetAspectRatio>();
+    Object& canvas = add_screen_canvas({.order = kHudOrder});  // the pause button and the ten-moves button take taps
     build_moves_counter(canvas, main, "cannon");
     PauseButton(canvas, play, main);
     ReadyGo(canvas, play);
