@@ -133,6 +133,15 @@ class NoBoardIsAnEarlierOneRecoloured(unittest.TestCase):
         self.assertIsNone(earlier.copied(banded))
 
 
+class FillerGivesWay(unittest.TestCase):
+    def test_a_slab_of_one_colour(self):
+        """A board of two halves in one colour each reads as two slabs, not as a design; a picture's body may."""
+        halves = block(8, colour_of=lambda r, c: 0 if c < COLUMNS // 2 else 1)
+        self.assertTrue(G.slabbed(halves, "block"))
+        self.assertFalse(G.slabbed(block(8), "block"))
+        self.assertFalse(G.slabbed(halves, sorted(G.PICTURES)[0]))
+
+
 class GeneratedBoardsHaveIdeas(unittest.TestCase):
     def test_a_run_of_levels(self):
         """Levels of three stretches of the game, each chosen after the one before it as the generator chooses

@@ -15,6 +15,7 @@ tunes the files afterwards, and where it passed boards over, the next run picks 
 
 import argparse
 import concurrent.futures
+import functools
 import json
 import math
 import os
@@ -77,7 +78,7 @@ NEAR_LEVELS = 30
 # is that board recoloured, where their cells differ in NEAR_COPY_CELLS or fewer: a guard or a special bubble moved
 # by the idea does not make another board.
 RECOLOURED = 0.85
-NEAR_COPY_CELLS = 4
+NEAR_COPY_CELLS = 10
 # The most kinds of special bubble on a board, and the largest share of its bubbles that they take, so that a board
 # still reads as its outline and pattern.
 MOST_KINDS = 8
@@ -492,11 +493,23 @@ def fresh_kinds(n):
     return [name for name, first, _ in K.FEATURES if first <= n < first + FRESH_LEVELS]
 
 
+@functools.cache
 def settling(n, first):
     """Whether level n is one of the SETTLING_LEVELS generated levels after those that show alone a kind that came
-    on level `first`: the kind is on each of them, before it mixes in with the others."""
+    on level `first`: the kind is on each of them, before it mixes in with the others. A level that shows another
+    kind alone is not one of them."""
     start = first + FRESH_LEVELS
-    return start <= n and sum(1 for m in range(start, n) if m not in HANDMADE) < SETTLING_LEVELS
+    return start <= n and sum(1 for m in range(start, n) if m not in HANDMADE and not fresh_kinds(m)) < SETTLING_LEVELS
+
+
+@functools.cache
+def settling_kinds(n):
+    """The kinds that level n holds because they came shortly before it (`settling`); none on a level that shows a
+    kind alone."""
+    if fresh_kinds(n):
+        return ()
+    first = dict(K.FIRST_LEVEL, **dict(K.MIXED_IN))
+    return tuple(name for name, level in first.items() if settling(n, level))
 
 
 def choose_features(level, n, d, rng, mini_game):
@@ -515,7 +528,7 @@ def choose_features(level, n, d, rng, mini_game):
     # every older one keeps mixing in with them to the end.
     first = dict(K.FIRST_LEVEL, **dict(K.MIXED_IN))
     weight = {name: 3.0 if n - first[name] < 100 else 1.0 for name in unlocked}
-    chosen = [name for name in unlocked if settling(n, first[name])]
+    chosen = list(settling_kinds(n))
     count = max(count, len(chosen))
     while len(chosen) < count:
         left = [name for name in unlocked if name not in chosen]
@@ -928,7 +941,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
     """What keeps a board from its level beyond its play: a board of the thirty levels before it (`near`, their cell
     sets), an earlier board recoloured, give or take a few cells (`earlier`, the boards so far), the family of a
     hand-made neighbour or of the level before (`seams`), too many kinds of special bubble or too many of them, fewer
-    than three colours, a kind that the level brings in missing, cats dug deeper than `dug_rows` above the bottom, a
+    than three colours, a kind that the level brings in or that settles on it missing, cats dug deeper than `dug_rows` above the bottom, a
     board of TALL_BOARD_ROWS or more that is all but full, fewer than SMALLEST_BOARD bubbles after the first worlds, a
     gift bubble with no partner item for it to open into, more moves than the tuning tries, on a marathon the family
     of an earlier marathon, too few rows or the cats it needs all in its lower half, a chain that an idea or a fall
@@ -945,7 +958,7 @@ def faults(n, level, props, shape, near, seams, marathons, previous_idea=None, e
         found.append("too many special bubbles")
     if len(board_colours(level)) < 3:
         found.append("fewer than three colours")
-    for name in fresh_kinds(n):
+    for name in fresh_kinds(n) + [name for name in settling_kinds(n) if name in K.FEATURE_KINDS]:
         first, last = K.FEATURE_KINDS[name]
         if not any(first <= kind <= last for kind in level.tiles.values()):
             found.append(f"no {name}")
