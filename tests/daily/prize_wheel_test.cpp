@@ -136,6 +136,27 @@ TEST_F(PrizeWheels, SwitchingTabsDuringThePrizeClosesThePrizePopup) {
     EXPECT_TRUE(chooser->isOpened);
 }
 
+// A wheel hidden while it turns used to keep its round for good: its popup would not close and it would not spin again.
+TEST_F(PrizeWheels, AWheelHiddenWhileItTurnsEndsItsRound) {
+    PrizeWheel& wheel = wheel_of(video());
+    wheel.StartSpinning(3);
+    frames(10);
+    ASSERT_TRUE(rounds(video()).spinning);
+    video().object().set_active(false);
+    frames(1);
+    video().object().set_active(true);
+    frames(2);
+    EXPECT_FALSE(chooser->CheckSpinning());
+    wheel.StartSpinning(5);
+    ASSERT_TRUE(rounds(video()).spinning);
+    settle(video());
+    EXPECT_EQ(wheel.idResult, 5);
+    frames(200);
+    chooser->_CloseClick();
+    frames(60);
+    EXPECT_FALSE(chooser->isOpened);
+}
+
 TEST_F(PrizeWheels, APaidSpinNeedsItsCoinsAndStartsNoCooldown) {
     show(normal());
     auto& controller = rounds(normal());

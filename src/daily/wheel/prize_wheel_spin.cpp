@@ -253,8 +253,11 @@ Routine PrizeWheel::LuckyReward(int id) {
     if (UILuckyWheelReward) UILuckyWheelReward->Close();
 }
 
-// The reward step's routine dies with the wheel: a wheel hidden during it must not leave its prize popup open.
+// The spin's and the reward step's routines die with the wheel: a wheel hidden while it turns or pays ends its round,
+// so that it may spin again and its popup may close, and leaves no prize popup open.
 void PrizeWheel::on_disable() {
+    mIsPlaying = false;
+    if (_Controller) _Controller->spinning = false;
     if (UILuckyWheelReward) UILuckyWheelReward->Close();
 }
 
